@@ -1,0 +1,23 @@
+#include "engine/text_format.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrevan {
+namespace {
+
+TEST(Format, FillsPlaceholders) {
+    EXPECT_EQ(Format("{1} took {0} from {1}", 25u, std::string("Ada")), "Ada took 25 from Ada");
+    EXPECT_EQ(Format("{0:D2}:{1:D2}:{2:d3}", 7, 123, -4), "07:123:-004");
+    EXPECT_EQ(Format("{0}% {1:F1} {2:N0} {3:F}", 0.1f, 2.26, -1234567, uint8_t{3}), "0.1% 2.3 -1,234,567 3.00");
+    EXPECT_EQ(Format("{{{0}}} {1}", "{1}", UINT64_MAX), "{{1}} 18446744073709551615");
+}
+
+TEST(Format, LeavesBadPatternsAsTheyStand) {
+    for (const char* pattern : {"{", "}", "{}", "{1}", "{-1}", "{x}", "{0", "{0:Q}", "{0:D999999999999999999999}"}) {
+        EXPECT_EQ(Format(pattern, 5), pattern);
+    }
+    EXPECT_EQ(Format("{ {0} {0}"), "{ {0} {0}");
+}
+
+}  // namespace
+}  // namespace ostrevan

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Text is UTF-8 everywhere; positions are byte offsets and lengths are counted in characters.
+namespace ostrevan::utf8 {
+
+// The offset of the character after, or before, the one at `offset`; never outside the text.
+size_t Next(std::string_view text, size_t offset);
+size_t Previous(std::string_view text, size_t offset);
+
+size_t Length(std::string_view text);
+std::string_view Prefix(std::string_view text, size_t characters);
+
+// The text with "?" in place of every byte that is no part of a well-formed character.
+std::string Repair(std::string_view text);
+
+}  // namespace ostrevan::utf8

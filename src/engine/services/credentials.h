@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ostrevan {
+
+// Protected storage for secrets, which must never reach the plain key-value store.
+class Credentials {
+public:
+    virtual ~Credentials() = default;
+
+    // Empty when nothing is stored under `name`.
+    virtual std::string Get(std::string_view name) = 0;
+    virtual void Set(std::string_view name, std::string_view secret) = 0;
+};
+
+}  // namespace ostrevan

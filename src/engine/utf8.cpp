@@ -6,9 +6,7 @@
 namespace ostrevan::utf8 {
 namespace {
 
-bool IsContinuation(char byte) {
-    return std::countl_one(static_cast<unsigned char>(byte)) == 1;
-}
+bool IsContinuation(char byte) { return std::countl_one(static_cast<unsigned char>(byte)) == 1; }
 
 // The size of the well-formed character that the text starts with, or 0.
 size_t CharacterSize(std::string_view text) {
@@ -26,6 +24,13 @@ size_t CharacterSize(std::string_view text) {
     return code >= kLeastOfSize[size] && code <= 0x10FFFF && !surrogate ? size : 0;
 }
 
+size_t AsciiRun(std::string_view text) {
+    const char* const end = text.data() + text.size();
+    const char* at = text.data();
+    while (at != end && (*at & 0x80) == 0) ++at;
+    return static_cast<size_t>(at - text.data());
+}
+
 }  // namespace
 
 size_t Next(std::string_view text, size_t offset) {
@@ -35,7 +40,8 @@ size_t Next(std::string_view text, size_t offset) {
 
 size_t Previous(std::string_view text, size_t offset) {
     offset = std::min(offset, text.size());
-    while (offset > 0 && IsContinuation(text[--offset])) {}
+    while (offset > 0 && IsContinuation(text[--offset])) {
+    }
     return offset;
 }
 
@@ -51,12 +57,12 @@ std::string_view Prefix(std::string_view text, size_t characters) {
     return text.substr(0, offset);
 }
 
-std::string Repair(std::string_view text) {
+std::string Repair(std::string_view text, std::string_view replacement) {
     std::string repaired;
     repaired.reserve(text.size());
     while (!text.empty()) {
-        const size_t size = CharacterSize(text);
-        repaired += size > 0 ? text.substr(0, size) : "?";
+        const size_t size = std::max(AsciiRun(text), CharacterSize(text));
+        repaired += size > 0 ? text.substr(0, size) : replacement;
         text.remove_prefix(std::max<size_t>(size, 1));
     }
     return repaired;

@@ -13,7 +13,7 @@ size_t Previous(std::string_view text, size_t offset);
 size_t Length(std::string_view text);
 std::string_view Prefix(std::string_view text, size_t characters);
 
-// The text with "?" in place of every byte that is no part of a well-formed character.
-std::string Repair(std::string_view text);
+// The text with `replacement` in place of every byte that is no part of a well-formed character.
+std::string Repair(std::string_view text, std::string_view replacement = "?");
 
 }  // namespace ostrevan::utf8

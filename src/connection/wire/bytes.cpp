@@ -14,7 +14,7 @@ std::string BytesToStr(ByteView strbuff) {
     const ByteView bytes = StrAdd0(strbuff);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const bool ascii = std::ranges::all_of(bytes, [](uint8_t byte) { return byte < 0x80; });
-    return ascii ? std::string(text) : utf8::Repair(text);
+    return ascii ? std::string(text) : utf8::Repair(text, "\uFFFD");
 }
 
 }  // namespace ostrevan::DataConvert

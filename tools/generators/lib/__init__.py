@@ -1,0 +1,1 @@
+"""What the art and sound generators share. See docs/art.md."""

@@ -1,0 +1,128 @@
+#include "engine/stage.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "engine/clock.h"
+#include "engine/layout.h"
+#include "engine/log.h"
+#include "engine/painter.h"
+
+namespace ostrevan {
+namespace {
+
+Stage* current_stage = nullptr;
+
+void CollectComponents(const std::vector<Object*>& objects, std::vector<Component*>& found) {
+    for (const Object* object : objects) {
+        found.insert(found.end(), object->components().begin(), object->components().end());
+        CollectComponents(object->children(), found);
+    }
+}
+
+}  // namespace
+
+Stage::Stage(Screen& screen) : screen_(screen) { current_stage = this; }
+
+Stage::~Stage() {
+    // A component's farewell may bring a manager back, so go on until nothing is left.
+    do {
+        while (!roots_.empty()) roots_.back()->Destroy();
+        FreeDoomed();
+    } while (!roots_.empty());
+    current_stage = nullptr;
+}
+
+Stage& Stage::Current() {
+    if (current_stage) return *current_stage;
+    LogError("the scene was used with no stage");
+    std::abort();
+}
+
+void Stage::HandleInput(const InputEvent& event) {
+    using enum InputEvent::Kind;
+    if (event.kind == kQuit) {
+        if (std::exchange(quitting_, true)) return;
+        for (Component* each : AllComponents()) each->OnQuit();
+    } else if (event.kind == kPause || event.kind == kResume) {
+        const bool paused = event.kind == kPause;
+        if (std::exchange(paused_, paused) == paused) return;
+        for (Component* each : AllComponents()) each->OnPause(paused);
+    } else {
+        input_.Route(event);
+    }
+}
+
+void Stage::Frame(float seconds) {
+    Clock::AdvanceFrame(seconds);
+    StartComponents();
+    RunEach(framed_, &Component::OnFrame, &Component::wants_frames_);
+    routines_.StepAll();
+    RunEach(late_framed_, &Component::OnLateFrame, &Component::wants_late_frames_);
+    LoadQueuedScenes();
+    FreeDoomed();
+    settling();
+}
+
+DrawList Stage::Paint() const { return Painter::PaintScene(roots_, View(screen_.PixelSize())); }
+
+void Stage::Enrol(Component& component) { unstarted_.emplace_back(&component); }
+
+void Stage::StartComponents() {
+    // By index: a start may create components, and those start in this frame too.
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* component = unstarted_[i].get();
+        if (!component || !component->object().ActiveInScene()) continue;
+        unstarted_[i] = nullptr;
+        framed_.emplace_back(component);
+        late_framed_.emplace_back(component);
+        component->OnStart();
+    }
+    std::erase_if(unstarted_, [](const HandleBase& each) { return !each; });
+}
+
+void Stage::RunEach(Components& components, void (Component::*step)(), bool Component::*wanted) {
+    for (const Handle<Component>& each : components) {
+        if (each && each->object().ActiveInScene()) (each.get()->*step)();
+    }
+    // Most components are widgets with nothing to do, which the default step has just said.
+    std::erase_if(components, [wanted](const Handle<Component>& each) { return !each || !(each.get()->*wanted); });
+}
+
+void Stage::LoadQueuedScenes() {
+    for (const SceneLoad& load : std::exchange(scene_loads_, {})) {
+        if (!load.additive) {
+            for (Object* root : std::vector(roots_)) {
+                if (!root->survivor()) root->Destroy();
+            }
+            FreeDoomed();
+            scene_ = load.name;
+        }
+        LoadLayout("Scenes/" + load.name, load.name);
+    }
+}
+
+void Stage::FreeDoomed() {
+    std::vector<Object*> announced;
+    while (!doomed_.empty()) {
+        for (Object* object : std::exchange(doomed_, {})) {
+            AnnounceDestruction(*object);
+            announced.push_back(object);
+        }
+    }
+    routines_.Sweep();
+    for (Object* object : announced) delete object;
+}
+
+void Stage::AnnounceDestruction(const Object& object) {
+    for (Component* component : std::vector(object.components())) component->OnDestroyed();
+    for (const Object* child : std::vector(object.children())) AnnounceDestruction(*child);
+}
+
+std::vector<Component*> Stage::AllComponents() const {
+    std::vector<Component*> found;
+    CollectComponents(roots_, found);
+    return found;
+}
+
+}  // namespace ostrevan

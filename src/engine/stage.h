@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/pointer_router.h"
+#include "engine/routine_runner.h"
+#include "engine/services/screen.h"
+#include "engine/signal.h"
+
+namespace ostrevan {
+
+// Owns the scene and runs its frames. There is one at a time; game code needs only objects and components.
+class Stage {
+public:
+    struct SceneLoad {
+        std::string name;
+        bool additive = false;
+    };
+
+    explicit Stage(Screen& screen);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    static Stage& Current();
+
+    void HandleInput(const InputEvent& event);
+    // Starts, frames, routines, late frames; then scene loads, the freeing of what was destroyed, and `settling`.
+    void Frame(float seconds);
+    DrawList Paint() const;
+    bool quitting() const { return quitting_; }
+
+    Screen& screen() const { return screen_; }
+    const std::vector<Object*>& roots() const { return roots_; }
+    PointerRouter& input() { return input_; }
+    RoutineRunner& routines() { return routines_; }
+    const std::string& scene() const { return scene_; }
+    void QueueScene(SceneLoad load) { scene_loads_.push_back(std::move(load)); }
+
+    // The last step of a frame, when the game has had its say: the time to lay widgets out.
+    Signal<> settling;
+
+private:
+    friend class Component;
+    friend class Object;
+    using Components = std::vector<Handle<Component>>;
+
+    void Enrol(Component& component);
+    void FreeAtFrameEnd(Object* object) { doomed_.push_back(object); }
+    void StartComponents();
+    static void RunEach(Components& components, void (Component::*step)(), bool Component::*wanted);
+    void LoadQueuedScenes();
+    void FreeDoomed();
+    static void AnnounceDestruction(const Object& object);
+    std::vector<Component*> AllComponents() const;
+
+    Screen& screen_;
+    std::vector<Object*> roots_;   // owned
+    std::vector<Object*> doomed_;  // owned
+    Components unstarted_;
+    Components framed_;
+    Components late_framed_;
+    RoutineRunner routines_;
+    PointerRouter input_;
+    std::string scene_;
+    std::vector<SceneLoad> scene_loads_;
+    bool paused_ = false;
+    bool quitting_ = false;
+};
+
+}  // namespace ostrevan

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "foundation/texts.h"
+
+namespace ostrevan {
+
+struct CombatData;
+
+namespace ZelCmn {
+
+// Each of these seven also ends the wait behind the loading overlay.
+void ShowWarnWindow(const std::string& content);
+// `on_acknowledged` belongs to this warning alone: a later one drops it.
+void ShowWarnWindowCallback(const std::string& content, std::function<void()> on_acknowledged);
+void ShowPromptWindow(bool auto_close, const std::string& content);
+void ShowQuitWindow(const std::string& content);
+void ShowNetErrWindow();
+void ShowLevelUpWindow(uint32_t level);
+// For a lack of diamonds: opens the store and says why.
+void ShowRechargePromptWindow();
+
+void ShowLackVipWin(const std::string& content);
+void ShowBattleResultWin(bool result);
+void OpenBattleResult(const CombatData& combat);
+// Opens the mail writer, addressed to this lord for good.
+void WritePrivateMail(const std::string& recipient);
+
+}  // namespace ZelCmn
+
+// A refusal that the player acknowledges: Warn(MB_TEXT::NO_ITEM_USE, item.Name).
+template <class... Arguments>
+void Warn(MB_TEXT number, const Arguments&... arguments) {
+    ZelCmn::ShowWarnWindow(Text(number, arguments...));
+}
+
+// A notice that closes itself.
+template <class... Arguments>
+void Prompt(MB_TEXT number, const Arguments&... arguments) {
+    ZelCmn::ShowPromptWindow(true, Text(number, arguments...));
+}
+
+template <class... Arguments>
+void PromptUntilTapped(MB_TEXT number, const Arguments&... arguments) {
+    ZelCmn::ShowPromptWindow(false, Text(number, arguments...));
+}
+
+// A title and a longer explanation.
+void ShowBulletin(const std::string& title, const std::string& text);
+
+// True when the player has the diamonds; otherwise shows the recharge prompt.
+bool RequireDiamonds(uint64_t price);
+
+// What the player is shown for one result code.
+struct Refusal {
+    enum class Kind { Warning, Prompt, PromptUntilTapped, LackVip, Recharge };
+    using enum Kind;
+
+    Refusal(auto code, MB_TEXT text, Kind kind = Warning) : code(static_cast<int32_t>(code)), text(text), kind(kind) {}
+    Refusal(auto code, Kind kind) : Refusal(code, MB_TEXT::DIAMOND_NOT_ENOUGH, kind) {}
+
+    int32_t code;
+    MB_TEXT text;
+    Kind kind;
+};
+
+bool ShowRefusal(int32_t code, std::initializer_list<Refusal> refusals, std::optional<MB_TEXT> otherwise);
+
+// True for any result but success, after showing what the table has for it. A code that is not listed warns with
+// `otherwise`, or shows nothing.
+//
+//     if (Refused(reply->nRst1, {{RST_FULL, MB_TEXT::TRAIN_QUEUE_IS_FULL, Refusal::LackVip},
+//                                {RST_NO_GOLD, MB_TEXT::GOLD_NOT_ENOUGH},
+//                                {RST_NO_DIAMOND, Refusal::Recharge}})) return;
+bool Refused(auto result, std::initializer_list<Refusal> refusals = {}, std::optional<MB_TEXT> otherwise = {}) {
+    return ShowRefusal(static_cast<int32_t>(result), refusals, otherwise);
+}
+
+}  // namespace ostrevan

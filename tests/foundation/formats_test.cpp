@@ -1,0 +1,98 @@
+#include "foundation/formats.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/services/assets.h"
+#include "foundation/icon_names.h"
+#include "foundation/reward_names.h"
+#include "foundation/texts.h"
+#include "tables/lord_tables.h"
+#include "tables/reward_text.h"
+#include "tables/table_store.h"
+
+namespace ostrevan::test {
+namespace {
+
+using namespace ZelCmn;
+using testing::ElementsAre;
+
+class Formats : public testing::Test {
+    void SetUp() override {
+        const TableSource tables = [](std::string_view name) {
+            return Assets().Read(fmt::format("MB/Update/{}.txt", name));
+        };
+        ASSERT_EQ(CommonMB::LoadTable(tables, "warn_err_tips"), std::nullopt);
+    }
+};
+
+TEST_F(Formats, EveryMessageHasATextAndTheNetworkErrorNeedsNoTable) {
+    for (int32_t number = 0; number <= static_cast<int32_t>(MB_TEXT::TAPJOY_NO_ADS); ++number) {
+        EXPECT_TRUE(CommonMB::Warn_Err_Tips_Map.contains(number)) << number;
+    }
+    EXPECT_EQ(Text(MB_TEXT::TECH_RESEARCH_OK, 3, "Masonry"), "Research finished: Masonry Lv.3.");
+
+    CommonMB::Warn_Err_Tips_Map.clear();
+    EXPECT_EQ(Text(MB_TEXT::NET_ERR), "Net error,please check internet");
+    EXPECT_EQ(Text(MB_TEXT::FOOD), "unknown err");
+}
+
+TEST_F(Formats, CountsShrinkToThreeDigits) {
+    const std::pair<uint32_t, std::string> counts[] = {{999, "999"},     {1000, "1K"},       {1005, "1.01K"},
+                                                       {1500, "1.5K"},   {9999, "10K"},      {10050, "10.1K"},
+                                                       {12340, "12.3K"}, {99960, "100K"},    {999999, "999K"},
+                                                       {1000000, "1M"},  {1234567, "1.23M"}, {4294967295, "4294M"}};
+    for (const auto& [count, text] : counts) EXPECT_EQ(GetNumStr(count), text);
+
+    EXPECT_EQ(GetSignedNumStr(0), "+0");
+    EXPECT_EQ(GetSignedNumStr(INT32_MIN), "[FF0000]-2147M[-]");
+    EXPECT_EQ(GetNumThousand(1999), "1K");
+    EXPECT_EQ(HeldOfNeeded(999, 1000), "[FF0000]999[-]/1K");
+    EXPECT_EQ(HeldOfNeeded(1000, 1000), "1K/1K");
+}
+
+TEST_F(Formats, FractionsAndPages) {
+    EXPECT_EQ(GetFloatStr(2, 1), "2.0");
+    EXPECT_EQ(GetFloatStr(10, 3), "10");
+    EXPECT_EQ(GetFloatStr(-0.125f, 2), "-0.13");
+    EXPECT_THAT((std::array{GetPageNum(0, 10), GetPageNum(10, 10), GetPageNum(11, 10), GetPageNum(5, 0)}),
+                ElementsAre(1, 1, 2, 1));
+}
+
+TEST_F(Formats, DurationsInTheirFourLengths) {
+    const std::pair<int32_t, std::string> durations[] = {
+        {0, "|0s|0m|0m"},
+        {45, "45s|45s|1m|1m"},
+        {60, "1m|1m0s|1m|1m"},
+        {3601, "1h1s|1h0m1s|1h0m|1h0m"},
+        {86399, "23h59m59s|23h59m59s|23h59m|23h59m"},
+        {86400, "1d|1d0h0m|1d0h0m|1d0h"},
+        {90061, "1d1h1m1s|1d1h1m|1d1h1m|1d1h"},
+        {-65, "|-5s|0m|0m"},
+    };
+    for (const auto& [sec, texts] : durations) {
+        EXPECT_EQ(fmt::format("{}|{}|{}|{}", GetTimeStrFromSec(sec), GetFullTimeStrFromSec(sec),
+                              GetSmpTimeStrFromSec(sec), GetTwoNumTimeStrFromSec(sec)),
+                  texts);
+    }
+}
+
+TEST_F(Formats, RewardTextsSkipWhatIsMalformedAndNameTheRest) {
+    CommonMB::ItemInfo_Map[70].Name = "Horn";
+    CommonMB::ItemInfo_Map[70].IconName = "horn";
+    std::vector<std::string> shown;
+    for (const LootUnit& unit :
+         ParseRewards("2*1500*0,1*2,5*1500*0,1*2*3*4,6*3*70,x*1*1,7*1500*0,13*9*0,6*1*71,0*1*0")) {
+        shown.push_back(GetIconNameFromLootUnit(unit) + " " + GetNameFromLootUnit(unit));
+    }
+    EXPECT_THAT(shown, ElementsAre("woodicon Wood*1.5K", "diamond_icon Diamonds*1500", "horn Horn*3", "exp EXP+1.5K",
+                                   "darkmedal ", "transparent *1", "transparent "));
+    EXPECT_THAT(ParseItemRewards("70*2*-1*5*71*3*72"),
+                ElementsAre(LootUnit{LOOT_TYPE::ITEM, 70, 2}, LootUnit{LOOT_TYPE::ITEM, 71, 3}));
+
+    for (const RESOURCE_TYPE type : kResources) EXPECT_EQ(GetResType(GetResName(type)), type);
+    EXPECT_EQ(GetItemDetailByID(4).Name, "Gold");
+    EXPECT_EQ(GetWorldResName(RESOURCE_TYPE::ORE), "Ore Mine");
+}
+
+}  // namespace
+}  // namespace ostrevan::test

@@ -1,0 +1,16 @@
+#include "foundation/common_data.h"
+
+#include "foundation/settings.h"
+
+namespace ostrevan::CommonData {
+
+const VERSION_TYPE& VERSION = AppSettings().store_kind;
+const APP_VERSION_TYPE& APP_VERSION = AppSettings().edition;
+
+SERVER_UNIT select_server;
+CMN_PLAYER_CARD_INFO player_online_info;
+std::string AccountBandMac;
+std::string NowOpenUDID;
+bool IPV6NET = false;
+
+}  // namespace ostrevan::CommonData

@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "engine/camera.h"
+#include "engine/depth_stack.h"
+#include "engine/painter.h"
+#include "engine/singleton.h"
+#include "engine/window.h"
+#include "tests/support/bare_stage.h"
+
+namespace ostrevan {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum InputEvent::Kind;
+
+using StageTest = test::BareStage;
+
+// A window 100 units square that notes what happens to it.
+class Probe : public WindowBase {
+public:
+    explicit Probe(std::vector<std::string>& notes) : notes_(notes) {}
+
+    void Say(const std::string& text) { notes_.push_back(text); }
+    void Count(uint8_t number) { Say(std::to_string(number)); }
+    void Maybe(std::optional<bool> flag) { Say(flag ? "some" : "none"); }
+    Routine Pause() { co_await Seconds(1); }
+    Routine Script() {
+        Say("begun");
+        co_await Pause();
+        Say("waited");
+        StopRoutine("script");
+        co_await NextFrame();
+        Say("never");
+    }
+
+    std::function<void()> on_tap;
+
+private:
+    OPERATIONS(Say, Count, Maybe);
+
+    void OnCreated() override { object().size = {100, 100}; }
+    void OnDestroyed() override { Say("destroyed"); }
+    void Paint(Painter& painter) override { painter.Fill(object().LocalRect(), kWhite); }
+    bool TakesTouch(Vec2 local) const override { return object().LocalRect().Contains(local); }
+    void OnTap(const Touch&) override {
+        if (on_tap) on_tap();
+        Say("tapped " + object().name());
+    }
+
+    std::vector<std::string>& notes_;
+};
+
+// Outlives the stage, whose end is noted too.
+std::vector<std::string> notes;
+
+Probe& NewProbe(std::string name, Object* parent = nullptr) {
+    notes.clear();
+    return Object::Create(std::move(name), parent).Add<Probe>(notes);
+}
+
+TEST_F(StageTest, AWindowMayCloseItselfInItsOwnTapWhileItsRoutineAndSubscriptionRun) {
+    Signal<> changed;
+    const Handle<Probe> window = &NewProbe("Folder/Window");
+    window->Every(0.1f, [&] { window->Say("tick"); });
+    changed.Subscribe(window.get(), [&] { window->Say("changed"); });
+    window->on_tap = [&] { window->DismissPanel(); };
+
+    Finger(kDown, {});
+    Finger(kUp, {});
+    EXPECT_FALSE(window);
+    changed();
+    ZelCmn::SendMessage("Folder/Window", "Say", "too late");
+    RunFrames(3);
+
+    EXPECT_THAT(notes, ElementsAre("tick", "tapped Folder/Window", "destroyed"));
+}
+
+TEST_F(StageTest, RoutinesRunAtOnceNestAndStopByName) {
+    Probe& probe = NewProbe("probe");
+    probe.StartRoutine("script", probe.Script());
+    RunFrames(5);
+    probe.StartRoutine("script", probe.Script());
+    RunFrames(9);
+    EXPECT_THAT(notes, ElementsAre("begun", "begun"));
+    RunFrames(5);
+    EXPECT_THAT(notes, ElementsAre("begun", "begun", "waited"));
+}
+
+TEST_F(StageTest, CallsByNameCheckTheirArgumentAndSkipHiddenObjects) {
+    Probe& probe = NewProbe("probe");
+    ZelCmn::SendMessage("probe", "Say", "text");
+    ZelCmn::SendMessage("probe", "Count", 200);
+    ZelCmn::SendMessage("probe", "Maybe");
+    ZelCmn::SendMessage("probe", "Maybe", false);
+    ZelCmn::SendMessage("probe", "Count", 300);
+    ZelCmn::SendMessage("probe", "Say");
+    ZelCmn::SendMessage("probe", "Sing");
+    probe.Hide();
+    ZelCmn::SendMessage("probe", "Say", "hidden");
+
+    EXPECT_THAT(notes, ElementsAre("text", "200", "none", "some"));
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("Probe::Count"), HasSubstr("Probe::Say"), HasSubstr("Sing")));
+}
+
+TEST_F(StageTest, TheNearestObjectIsPaintedLastAndTapped) {
+    Probe& front = NewProbe("front");
+    Probe& back = NewProbe("back");
+    back.BringToFront();
+    front.BringToFront();
+    front.object().MoveTo({10, 0});
+    ZelCmn::ScaleScreen(back.object());
+    NewProbe("raised child", &back.object()).object().position.z = -100;
+
+    EXPECT_EQ(stage.Paint().back().area, (Rect{{400, 220}, {600, 420}}));
+    for (const float x : {0.f, -45.f}) {
+        Finger(kDown, {x, 0});
+        Finger(kUp, {x, 0});
+    }
+    EXPECT_THAT(notes, ElementsAre("tapped front", "tapped raised child"));
+}
+
+TEST_F(StageTest, ReopeningAWindowGivesItsOldDepthBack) {
+    Probe& scene = NewProbe("scene");
+    Probe& popup = NewProbe("popup");
+    scene.BringToFront();
+    popup.BringToFront();
+    popup.BringToFront();
+    EXPECT_FALSE(scene.IsFrontMost());
+    popup.DismissPanel();
+    EXPECT_TRUE(scene.IsFrontMost());
+}
+
+TEST(DepthStack, LeavesGapsAndStartsOverPastTheFront) {
+    DepthStack stack;
+    for (float depth = -2; depth >= -9; --depth) EXPECT_EQ(stack.Take(), depth);
+    stack.GiveBack(-3);
+    EXPECT_EQ(stack.Take(), -10);
+    EXPECT_EQ(stack.Take(), -2);
+    EXPECT_EQ(stack.FrontMost(), 0);
+}
+
+TEST_F(StageTest, DraggingPansTheCameraWithinItsBoundsAndCancelsTheTap) {
+    Camera& camera = Object::Create("world").Add<Camera>();
+    camera.SetBounds(Rect::Around({}, {1000, 1000}));
+    NewProbe("house", &camera.object());
+    RunFrames(1);
+
+    Finger(kDown, {});
+    Finger(kMove, {-40, 0});
+    EXPECT_EQ(camera.centre(), (Vec2{40, 0}));
+    RunFrames(1, 0.01f);
+    Finger(kUp, {-40, 0});
+    RunFrames(30);
+
+    EXPECT_EQ(camera.centre(), (Vec2{260, 0}));
+    EXPECT_THAT(notes, ElementsAre());
+}
+
+TEST_F(StageTest, APinchZoomsAboutThePointBetweenTheFingers) {
+    Camera& camera = Object::Create("world").Add<Camera>();
+    camera.SetZoomRange(1, 2);
+    Finger(kDown, {90, 0}, 1);
+    Finger(kDown, {100, 0}, 2);
+    Finger(kMove, {130, 0}, 2);
+
+    EXPECT_EQ(camera.zoom(), 2);
+    EXPECT_EQ(camera.object().WorldTransform().ToLocal({110, 0}), (Vec2{110, 0}));
+}
+
+}  // namespace
+}  // namespace ostrevan

@@ -19,6 +19,8 @@ inline TableError TryLoadRows(std::string_view name, std::string rows) {
     return CommonMB::LoadTable([&](std::string_view) { return text; }, name);
 }
 
-inline void LoadRows(std::string_view name, const std::string& rows) { ASSERT_EQ(TryLoadRows(name, rows), std::nullopt); }
+inline void LoadRows(std::string_view name, const std::string& rows) {
+    ASSERT_EQ(TryLoadRows(name, rows), std::nullopt);
+}
 
 }  // namespace ostrevan::test

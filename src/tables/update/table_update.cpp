@@ -70,7 +70,8 @@ void TableUpdate::OnRouterReply(const std::string& reply) {
 
 void TableUpdate::OnServerListChecksum(const std::string& checksum) {
     if (checksum.empty()) return End(UpdateState::Failed, kNetworkError);
-    if (cache_.Read(kServerListChecksumFile) == checksum && Matches(cache_.Read(kServerListFile).value_or(""), checksum)) {
+    if (cache_.Read(kServerListChecksumFile) == checksum &&
+        Matches(cache_.Read(kServerListFile).value_or(""), checksum)) {
         return RequestFile(kIndexChecksumFile, &TableUpdate::OnIndexChecksum);
     }
     checksum_ = checksum;

@@ -7,7 +7,7 @@
 #include "engine/services/files.h"
 #include "engine/services/http.h"
 #include "tables/table_cipher.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/temp_directory.h"
 
 namespace ostrevan::test {
 namespace {
@@ -52,7 +52,7 @@ public:
 class TableUpdateTest : public testing::Test {
 protected:
     void SetUp() override {
-        Files package(folder_.Path() + "/assets/MB/Update");
+        Files package(folder_.path() + "/assets/MB/Update");
         package.MakeDirectory();
         package.Write("index_list.txt", std::string(kIndexTitles) + "\ta\ta\n\tb\tb\n\tc\tc\n");
         for (const char* name : {"a.txt", "b.txt", "c.txt"}) package.Write(name, "old");
@@ -78,9 +78,9 @@ protected:
 
     std::optional<std::string> Cached(std::string_view table) const { return cache_.Tables()(table); }
 
-    TempDir folder_;
-    Assets assets_{folder_.Path()};
-    Files files_{folder_.Path() + "/data"};
+    TempDirectory folder_;
+    Assets assets_{folder_.path()};
+    Files files_{folder_.path() + "/data"};
     TableCache cache_{assets_, files_, kKey};
     ScriptedService service_;
 };

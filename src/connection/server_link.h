@@ -1,0 +1,83 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+
+#include "connection/wire/frames.h"
+#include "engine/services/sockets.h"
+
+namespace ostrevan {
+
+enum class TcpSate : int32_t {
+    nothing = 0,
+    INVARDO = 1,  // on the access server
+    INCLS = 2,    // on the logic server
+    CLOSE = 3,    // lost; the next frame resets it
+};
+
+// The socket to the current server and all that the main thread shares with the socket's thread, which assembles
+// frames, answers key exchanges and queues data frames. Every public operation is for the main thread.
+class ServerLink {
+public:
+    // `logic_ready` is raised, on the socket's thread, once the logic server's keys are in place.
+    explicit ServerLink(std::atomic<bool>& logic_ready) : logic_ready_(logic_ready) {}
+    ~ServerLink() { Disconnect(); }
+
+    // Replaces the current socket, and forgets whatever that one had delivered.
+    void Open(std::unique_ptr<Socket> socket, TcpSate server);
+    // Leaves the access server, keeping its ticket for the logic server.
+    void Redirect(const VARDO4Web_CLIENT_GOTOCLS4Web_T& redirect);
+    // Back to the state before any connect.
+    void Clear();
+    void Fail(const char* reason);
+
+    // False, and nothing is sent, until the logic server has exchanged keys.
+    bool SendRecord(ByteView record);
+    void SendTickData();
+    // Fails the link unless some frame has arrived since the last check.
+    void CheckAlive();
+    // The sub-command and record of the oldest data frame. One with a wrong check byte fails the link instead.
+    std::optional<Bytes> TakeUnit();
+
+    TcpSate State() const { return tcpstate_; }
+    bool Greeted() const { return CntrID_ != 0; }
+    bool HasQueuedFrames() const;
+    // Why the link last failed or refused a record.
+    std::string_view LastError() const { return err_str_.load(); }
+
+private:
+    void Disconnect();
+    void SendData(ByteView frame);
+
+    // On the socket's thread.
+    void Receive(ByteView bytes);
+    void DealCmdIn_Basic(Frame frame);
+    void AnswerGreeting(const Frame& frame);
+    void SendKeyData(ByteView record, int32_t connection_id);
+    void SetCodeKey(ByteView srcKey);
+
+    // Changed by the main thread only while no receiver can run.
+    std::unique_ptr<Socket> socket_;
+    FrameSplitter splitter_;
+    int32_t ConnectClsID_ = 0;
+    int32_t ConnectClsPass_ = 0;
+
+    std::atomic<bool>& logic_ready_;
+    std::atomic<TcpSate> tcpstate_ = TcpSate::nothing;
+    std::atomic<int32_t> CntrID_ = 0;
+    std::atomic<bool> recvtick_ = false;
+    std::atomic<const char*> err_str_ = "";
+
+    // Guards what follows. Never held across a socket call: receivers take it while holding the socket's own lock.
+    mutable std::mutex mutex_;
+    std::deque<Bytes> messagequeue_;
+    LinkKey sendkey_{};
+    LinkKey recvkey_{};
+};
+
+}  // namespace ostrevan

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace ostrevan {
+
+// A connected TCP socket. Send may be called from any thread.
+class Socket {
+public:
+    // Runs on a pool thread with each piece of the stream, and with no bytes once the peer has closed. A receive error
+    // ends the calls without a word.
+    using Receiver = std::function<void(std::span<const uint8_t>)>;
+
+    virtual ~Socket() = default;
+
+    virtual void StartReceiving(Receiver receiver) = 0;
+    // Writes all of `bytes` before any other write begins. False on any error.
+    virtual bool Send(std::span<const uint8_t> bytes) = 0;
+    // Once this returns the receiver is not running and never runs again. Destruction closes too.
+    virtual void Close() = 0;
+};
+
+enum class AddressFamily { kIPv4, kIPv6 };
+
+class Sockets {
+public:
+    struct Attempt {
+        std::unique_ptr<Socket> socket;  // null when the connect failed
+        bool unusable_address = false;   // it could not even be tried
+    };
+
+    virtual ~Sockets() = default;
+
+    // `address` is numeric. Blocks for at most `timeout`.
+    virtual Attempt Connect(const std::string& address, uint16_t port, std::chrono::milliseconds timeout) = 0;
+    // The family of the first address that `host` resolves to. Blocks.
+    virtual std::optional<AddressFamily> FamilyOf(const std::string& host) = 0;
+};
+
+}  // namespace ostrevan

@@ -1,0 +1,170 @@
+#include "connection/server_link.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "connection/wire/codec.h"
+#include "platform/asio_sockets.h"
+#include "tests/support/hex.h"
+
+namespace ostrevan::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const Bytes kKey = Hex("000102030405060708090a0b0c0d0e0f");
+const Bytes kGreeting = Hex("1d000000 05000000 01 03000000 1e000000 10000000 000102030405060708090a0b0c0d0e0f");
+
+// The link on a real socket and its own thread, against a server that the test plays byte by byte.
+class Link : public testing::Test {
+protected:
+    Link() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof(address);
+        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(listener_, 1);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+    }
+
+    ~Link() override {
+        close(peer_);
+        close(listener_);
+    }
+
+    void Connect(TcpSate server) {
+        link_.Open(sockets_.Connect("127.0.0.1", port_, 3s).socket, server);
+        close(std::exchange(peer_, accept(listener_, nullptr, nullptr)));
+    }
+
+    void ServerSends(ByteView bytes) const { send(peer_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    Bytes ServerReads(size_t size) const {
+        Bytes bytes(size);
+        recv(peer_, bytes.data(), size, MSG_WAITALL);
+        return bytes;
+    }
+
+    static bool Eventually(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    // Takes frames as the game would, until the link fails.
+    std::string_view CloseReason() {
+        const bool closed = Eventually([&] { return !link_.TakeUnit() && link_.State() == TcpSate::CLOSE; });
+        return closed ? link_.LastError() : "still open";
+    }
+
+    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    int peer_ = -1;
+    uint16_t port_ = 0;
+    platform::AsioSockets sockets_;
+    std::atomic<bool> ready_ = false;
+    ServerLink link_{ready_};
+};
+
+TEST_F(Link, AnswersBothGreetingsThenScramblesRecords) {
+    Connect(TcpSate::INVARDO);
+    ServerSends(kGreeting);
+    EXPECT_EQ(ServerReads(41), Hex("21000000 05000000 01 03000000 1e000000 10000000"
+                                   "000102030405060708090a0b0c0d0e0f 01000000"));
+    EXPECT_FALSE(link_.SendRecord(Hex("07")));
+    EXPECT_FALSE(ready_);
+
+    link_.Redirect({.nPassword4 = 0x22, .nClientID5 = 0x11});
+    Connect(TcpSate::INCLS);
+    EXPECT_FALSE(link_.SendRecord(Hex("07"))) << "no keys yet";
+    ServerSends(kGreeting);
+    ASSERT_TRUE(Eventually([&] { return ready_.load(); }));
+    EXPECT_TRUE(link_.SendRecord(Hex("06 1b270000 0807060504030201")));
+    link_.SendTickData();
+    EXPECT_EQ(ServerReads(45), Hex("25000000 05000000 01 03000000 1e000000 10000000"
+                                   "000102030405060708090a0b0c0d0e0f 11000000 22000000"));
+    EXPECT_EQ(ServerReads(24), Hex("10000000 05000000 04 79 39e41ff70f419f09e65a622661b1"));
+    EXPECT_EQ(ServerReads(9), Hex("01000000 05000000 02"));
+}
+
+TEST_F(Link, DeliversABurstInOrder) {
+    Connect(TcpSate::INCLS);
+    ServerSends(kGreeting);
+    LinkKey key = DeriveLinkKey(kKey);
+    const auto record = [](uint8_t i) { return Bytes(i * 5u, i); };
+    for (uint8_t i = 0; i < 200; ++i) {
+        ServerSends(DataConvert::PackageData(record(i), 5, SUBCMD::CLS4Web_CLIENT_DATA, key));
+    }
+    for (uint8_t i = 0; i < 200; ++i) {
+        ASSERT_TRUE(Eventually([&] { return link_.HasQueuedFrames(); }));
+        ASSERT_EQ(link_.TakeUnit(), WireWriter().Write(SUBCMD::CLS4Web_CLIENT_DATA).WriteArray(record(i)).Finish());
+    }
+}
+
+TEST_F(Link, BadInputClosesItWithItsReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"00000000 05000000", "end end"},
+        {"01000000 05000000 09  01000000 05000000 03", "net err 3"},
+        {"80841e00 05000000", "end end"},
+        {"04000000 05000000 04 00 5c01", "CRC err"},
+        {"0d000000 05000000 01 03000000 1e000000 ffffff7f", "bad key exchange"},
+        {"02000000 05000000 04 00", "CRC err"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        Connect(TcpSate::INVARDO);
+        ServerSends(Hex(bytes));
+        EXPECT_EQ(CloseReason(), reason) << bytes;
+    }
+}
+
+TEST_F(Link, NoticesAPeerThatLeftAndSurvivesWritingToIt) {
+    Connect(TcpSate::INVARDO);
+    shutdown(peer_, SHUT_WR);
+    EXPECT_EQ(CloseReason(), "end end");
+
+    // Closing with unread bytes resets the connection, which only a write can notice.
+    Connect(TcpSate::INVARDO);
+    link_.SendTickData();
+    ServerReads(1);
+    close(std::exchange(peer_, -1));
+    EXPECT_TRUE(Eventually([&] {
+        link_.SendTickData();
+        return link_.State() == TcpSate::CLOSE;
+    }));
+}
+
+TEST_F(Link, ASilentCheckPeriodClosesIt) {
+    Connect(TcpSate::INVARDO);
+    ServerSends(kGreeting);
+    ASSERT_TRUE(Eventually([&] { return link_.Greeted(); }));
+    link_.CheckAlive();
+    EXPECT_EQ(link_.State(), TcpSate::INVARDO);
+    link_.CheckAlive();
+    EXPECT_EQ(CloseReason(), "no recv heart tick");
+}
+
+TEST_F(Link, AReplacedSocketHasNoEffect) {
+    for (int i = 0; i < 100; ++i) {
+        Connect(TcpSate::INCLS);
+        EXPECT_EQ(link_.State(), TcpSate::INCLS);
+        EXPECT_FALSE(link_.Greeted() || link_.HasQueuedFrames() || ready_);
+        ServerSends(kGreeting);
+        ServerSends(Hex("03000000 05000000 04 aabb  01000000 05000000 03"));
+    }
+}
+
+TEST_F(Link, TellsARefusalFromAnUnusableAddress) {
+    EXPECT_TRUE(sockets_.Connect("localhost", port_, 3s).unusable_address);
+    close(std::exchange(listener_, -1));
+    const auto refused = sockets_.Connect("127.0.0.1", port_, 3s);
+    EXPECT_FALSE(refused.socket || refused.unusable_address);
+}
+
+}  // namespace
+}  // namespace ostrevan::test

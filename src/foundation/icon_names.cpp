@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tables/item_tables.h"
+#include "tables/reward_text.h"
 
 namespace ostrevan::ZelCmn {
 namespace {
@@ -87,10 +88,7 @@ std::string GetIconNameFromLotteryUnit(const LotteryUnit& unit) {
 }
 
 std::string GetIconNameByTypeID(uint32_t type, uint32_t excel_id) {
-    return IconOf(type, {{1, GetDiamondIconName()},
-                         {2, GetItemInfo(excel_id).IconName},
-                         {3, GetEquipDesc(excel_id).IconName},
-                         {4, GetResIconName(static_cast<RESOURCE_TYPE>(excel_id))}});
+    return GetIconNameFromLootUnit(LootByTypeID(type, excel_id, 1));
 }
 
 }  // namespace ostrevan::ZelCmn

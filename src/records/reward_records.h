@@ -4,6 +4,33 @@
 
 namespace ostrevan {
 
+// A stack of one item.
+struct ItemUnit {
+    uint32_t nExcelID1 = 0;
+    uint32_t nNum2 = 0;
+    WIRE_FIELDS(nExcelID1, nNum2);
+
+    bool operator==(const ItemUnit&) const = default;
+};
+static_assert(WireSize<ItemUnit>() == 8);
+
+// The items that the code knows by name. They compare with the plain ids of records and tables.
+namespace ItemExcelID {
+inline constexpr uint32_t PROTECT_8_HOURS = 1101;
+inline constexpr uint32_t PROTECT_1_DAY = 1102;
+inline constexpr uint32_t PROTECT_3_DAY = 1103;
+inline constexpr uint32_t LOCATE_MOVE_CITY = 6000;
+inline constexpr uint32_t MODIFY_CHAR_NAME = 7000;
+inline constexpr uint32_t MODIFY_GUILD_NAME = 7001;
+inline constexpr uint32_t MODIFY_HEAD_ICON = 7002;
+inline constexpr uint32_t MEDAL = 8000;
+inline constexpr uint32_t ADD_COM = 8001;
+inline constexpr uint32_t DRAW_POINT = 8005;
+inline constexpr uint32_t VP_RESET = 8006;
+inline constexpr uint32_t BT_RESET = 8007;
+inline constexpr uint32_t CRYSTAL = 52000;
+}  // namespace ItemExcelID
+
 // The first four have the numbers of RESOURCE_TYPE.
 enum class LOOT_TYPE : uint32_t {
     FOOD = 1,

@@ -38,6 +38,19 @@ std::vector<LootUnit> ParseRewards(std::string_view text) {
     return rewards;
 }
 
+LootUnit LootByTypeID(uint32_t type, uint32_t id, int32_t count) {
+    constexpr uint32_t kResource = 4;
+    constexpr LOOT_TYPE kOthers[kResource] = {{}, LOOT_TYPE::DIAMOND, LOOT_TYPE::ITEM, LOOT_TYPE::EQUIP};
+    if (type == kResource && LOOT_TYPE{id} <= LOOT_TYPE::GOLD) return {LOOT_TYPE{id}, 0, count};
+    return {type < kResource ? kOthers[type] : LOOT_TYPE{}, id, count};
+}
+
+std::vector<LootUnit> ParseRewardsByTypeID(std::string_view text) {
+    std::vector<LootUnit> rewards = ParseRewards(text);
+    for (LootUnit& unit : rewards) unit = LootByTypeID(static_cast<uint32_t>(unit.nType1), unit.nExtData2, unit.nNum3);
+    return rewards;
+}
+
 std::vector<LootUnit> ParseItemRewards(std::string_view text) {
     std::vector<LootUnit> rewards;
     for (const auto& numbers : ParseNumberGroups(text, 2)) {

@@ -4,6 +4,7 @@
 
 #include "engine/services/assets.h"
 #include "foundation/icon_names.h"
+#include "foundation/random_name_en.h"
 #include "foundation/reward_names.h"
 #include "foundation/texts.h"
 #include "tables/lord_tables.h"
@@ -89,9 +90,26 @@ TEST_F(Formats, RewardTextsSkipWhatIsMalformedAndNameTheRest) {
     EXPECT_THAT(ParseItemRewards("70*2*-1*5*71*3*72"),
                 ElementsAre(LootUnit{LOOT_TYPE::ITEM, 70, 2}, LootUnit{LOOT_TYPE::ITEM, 71, 3}));
 
+    EXPECT_THAT(ParseRewardsByTypeID("4*50*3,2*1*70"),
+                ElementsAre(LootUnit{LOOT_TYPE::ORE, 0, 50}, LootUnit{LOOT_TYPE::ITEM, 70, 1}));
+
     for (const RESOURCE_TYPE type : kResources) EXPECT_EQ(GetResType(GetResName(type)), type);
     EXPECT_EQ(GetItemDetailByID(4).Name, "Gold");
     EXPECT_EQ(GetWorldResName(RESOURCE_TYPE::ORE), "Ore Mine");
+}
+
+TEST(RandomNames, DrawFromTheColumnOfTheSexAndOnlyWhatItHolds) {
+    const auto library = MBDeal::readMBFromBytes("Family\tMale\tFemale\nAsh\tBram\tCora\n\tDoran\n", false, false);
+    RandomNameEn names(*library, 1);
+    std::set<std::string> girls;
+    std::set<std::string> either;
+    for (int i = 0; i < 50; ++i) {
+        girls.insert(names.gen(false, false));
+        either.insert(names.gen(true, true));
+    }
+    EXPECT_THAT(girls, ElementsAre("Cora.Ash"));
+    EXPECT_THAT(either, ElementsAre("Bram.Ash", "Cora.Ash", "Doran.Ash"));
+    EXPECT_EQ(RandomNameEn(*MBDeal::readMBFromBytes("Family\nAsh", false, false), 1).gen(true, false), "");
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ float Constrain(float min, float max, float half_view) {
     return std::clamp(0.f, std::min(to_start, to_end), std::max(to_start, to_end));
 }
 
-float Give(float overshoot, float view) { return overshoot == 0 ? 1 : 1 - std::min(std::abs(overshoot) / (view * kOverdrag), 1.f); }
+float Give(float overshoot, float view) {
+    return overshoot == 0 ? 1 : 1 - std::min(std::abs(overshoot) / (view * kOverdrag), 1.f);
+}
 
 }  // namespace
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/log.h"
+#include "engine/singleton.h"
+
+namespace ostrevan {
+
+// Research and its bonuses.
+class TechnologyManager : public Singleton<TechnologyManager> {
+public:
+    float GetTechAddRate(uint32_t /*id*/) {
+        NotBuilt();
+        return {};
+    }
+};
+
+}  // namespace ostrevan

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/log.h"
+#include "engine/singleton.h"
+#include "records/reward_records.h"
+
+namespace ostrevan {
+
+// The player's items.
+class ItemsManager : public Singleton<ItemsManager> {
+public:
+    ItemUnit GetItem(uint32_t /*excel_id*/) {
+        NotBuilt();
+        return {};
+    }
+    void UseModifyNameItem(uint32_t /*type*/, const std::string& /*name*/) { NotBuilt(); }
+    void UseChangeHeadItem(uint32_t /*head_id*/) { NotBuilt(); }
+    bool HasEquipment() {
+        NotBuilt();
+        return {};
+    }
+};
+
+}  // namespace ostrevan

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/log.h"
+#include "engine/singleton.h"
+
+namespace ostrevan {
+
+// The rise-of-empire event.
+class RiseofEmpireManager : public Singleton<RiseofEmpireManager> {
+public:
+    void GetStatus(bool /*show*/) { NotBuilt(); }
+};
+
+}  // namespace ostrevan

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/log.h"
+#include "engine/singleton.h"
+
+namespace ostrevan {
+
+// The quest lists and their rewards.
+class QuestManager : public Singleton<QuestManager> {
+public:
+    void ReqCharQuest(bool /*show_loading*/) { NotBuilt(); }
+    void ReqBuildQuest(bool /*show_loading*/) { NotBuilt(); }
+    void GetGuideQuest() { NotBuilt(); }
+    void ReqContinuesLoginReward() { NotBuilt(); }
+};
+
+}  // namespace ostrevan

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/log.h"
+#include "engine/singleton.h"
+
+namespace ostrevan {
+
+// Where a new player stands in the guide.
+class TaskManager : public Singleton<TaskManager> {
+public:
+    void CheckNewbie() { NotBuilt(); }
+    bool WhetherFinishNewbieGuide() {
+        NotBuilt();
+        return {};
+    }
+};
+
+}  // namespace ostrevan

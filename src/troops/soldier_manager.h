@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/log.h"
+#include "engine/singleton.h"
+
+namespace ostrevan {
+
+// The player's troops.
+class SoldierManager : public Singleton<SoldierManager> {
+public:
+    void UploadArmyShadow() { NotBuilt(); }
+};
+
+}  // namespace ostrevan

@@ -1,9 +1,9 @@
 #include "tables/event_tables.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 
+#include "tables/reward_text.h"
 #include "tables/table_reader.h"
 
 namespace ostrevan {
@@ -53,10 +53,7 @@ TABLE(InitialArenaEventScore, "activity_arena_score") { table.Fill(ArenaEventSco
 
 bool ServerEventInfo::Counts(RISEOFEMPIRE_EVENT_TYPE type) const {
     return std::ranges::any_of(SplitCell(EventStr, '*'), [type](std::string_view piece) {
-        uint32_t number = 0;
-        const char* const end = piece.data() + piece.size();
-        const auto [stop, error] = std::from_chars(piece.data(), end, number);
-        return error == std::errc() && stop == end && number == static_cast<uint32_t>(type);
+        return ParseCount(piece) == static_cast<uint32_t>(type);
     });
 }
 

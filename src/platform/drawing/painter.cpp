@@ -1,0 +1,216 @@
+#include "platform/drawing/painter.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+namespace ostrevan::platform {
+namespace {
+
+constexpr size_t kCacheBytes = size_t{256} << 20;
+constexpr float kLongestTextureSide = 4096;
+
+int Nearest(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
+
+// A moving thing keeps its size in pixels, and rounding that up leaves no seam between neighbours.
+Rect Snapped(const Rect& area) {
+    constexpr float kNoise = 0.05f;
+    const Vec2 corner{std::floor(area.min.x + 0.5f), std::floor(area.min.y + 0.5f)};
+    return {corner, corner + Vec2{std::ceil(area.size().x - kNoise), std::ceil(area.size().y - kNoise)}};
+}
+
+SDL_Rect ToSdl(const Rect& area) {
+    const int x = Nearest(area.min.x);
+    const int y = Nearest(area.min.y);
+    return {x, y, Nearest(area.max.x) - x, Nearest(area.max.y) - y};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.empty() || b.empty()) return a.empty() ? b : a;
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+// No pixel outside this is touched.
+Rect Reach(const DrawCommand& command) {
+    Vec2 size = command.area.size() + Vec2{4, 4};
+    if (command.kind == DrawCommand::Kind::kText) size += Vec2{1, 2} * command.style.size;
+    if (command.rotation != 0) size = Vec2{1, 1} * size.Length();
+    return Rect::Around(command.area.centre(), size).Intersection(command.clip);
+}
+
+std::span<uint32_t> Row(const SDL_Surface& surface, int y) {
+    return {static_cast<uint32_t*>(surface.pixels) + y * surface.pitch / 4, static_cast<size_t>(surface.w)};
+}
+
+bool IsOpaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        if (std::ranges::any_of(Row(surface, y), [](uint32_t pixel) { return pixel < 0xFF000000; })) return false;
+    }
+    return true;
+}
+
+void Flip(SDL_Surface& surface, bool flip_x, bool flip_y) {
+    for (int y = 0; flip_x && y < surface.h; ++y) std::ranges::reverse(Row(surface, y));
+    for (int y = 0; flip_y && y < surface.h / 2; ++y) {
+        std::ranges::swap_ranges(Row(surface, y), Row(surface, surface.h - 1 - y));
+    }
+}
+
+std::string TextSubject(const DrawCommand& command) {
+    std::string subject{'/', static_cast<char>(command.style.font)};  // no sprite's name holds a "/"
+    for (const Color& color : {command.style.color, command.style.outline, command.style.shadow}) {
+        for (const uint8_t channel : {color.r, color.g, color.b, color.a}) subject += static_cast<char>(channel);
+    }
+    return subject + command.text;
+}
+
+bool IsSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return info.flags & SDL_RENDERER_SOFTWARE;
+}
+
+}  // namespace
+
+Painter::Painter(const Assets& assets, SDL_Renderer& renderer)
+    : renderer_(renderer), software_(IsSoftware(renderer)), sprites_(assets), cache_(kCacheBytes) {}
+
+bool Painter::Paint(const DrawList& picture, Vec2 size, Quality quality) {
+    const Rect whole{{}, size};
+    Rect damage = valid_ ? Union(Damage(picture), approximate_).Intersection(whole) : whole;
+    painted_ = picture;
+    if (damage.empty()) return false;
+    // A graphics card keeps nothing from one frame to the next.
+    if (!software_) damage = whole;
+    quality_ = quality;
+    approximate_ = {};
+
+    const size_t first = FirstVisible(picture, damage);
+    if (first == 0) {
+        const SDL_Rect area = ToSdl(damage);
+        SDL_RenderSetClipRect(&renderer_, &area);
+        Draw({.area = whole, .color = Color::Rgb(0)});
+    }
+    for (const DrawCommand& command : std::span(picture).subspan(first)) {
+        if (command.color.a == 0 || !Reach(command).Overlaps(damage)) continue;
+        const SDL_Rect clip = ToSdl(command.clip.Intersection(damage));
+        if (SDL_RectEmpty(&clip)) continue;
+        SDL_RenderSetClipRect(&renderer_, &clip);
+        Draw(command);
+    }
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_RenderFlush(&renderer_);
+    cache_.EndFrame();
+    valid_ = true;
+    return true;
+}
+
+Rect Painter::Damage(const DrawList& picture) const {
+    std::span<const DrawCommand> before = painted_;
+    std::span<const DrawCommand> after = picture;
+    while (!before.empty() && !after.empty() && before.back() == after.back()) {
+        before = before.first(before.size() - 1);
+        after = after.first(after.size() - 1);
+    }
+    Rect damage;
+    for (size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+        if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
+        if (i < before.size()) damage = Union(damage, Reach(before[i]));
+        if (i < after.size()) damage = Union(damage, Reach(after[i]));
+    }
+    return damage;
+}
+
+// The front-most command that hides everything behind it, or 0.
+size_t Painter::FirstVisible(const DrawList& picture, const Rect& damage) {
+    for (size_t i = picture.size(); i-- > 0;) {
+        const DrawCommand& command = picture[i];
+        if (command.kind == DrawCommand::Kind::kText || command.color.a < 255 || command.rotation != 0) continue;
+        if (Snapped(command.area).Intersection(command.clip).Intersection(damage) != damage) continue;
+        if (command.kind == DrawCommand::Kind::kFill || (command.sprite && SpriteRaster(command).opaque)) return i;
+    }
+    return 0;
+}
+
+void Painter::Draw(const DrawCommand& command) {
+    if (command.kind == DrawCommand::Kind::kText) return DrawText(command);
+    const SDL_Rect area = ToSdl(Snapped(command.area));
+    if (SDL_RectEmpty(&area)) return;
+    if (command.kind == DrawCommand::Kind::kSprite) {
+        if (command.sprite) Copy(SpriteRaster(command), area, command);
+        return;
+    }
+    const Color color = command.color;
+    SDL_SetRenderDrawBlendMode(&renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(&renderer_, &area);
+}
+
+void Painter::DrawText(const DrawCommand& command) {
+    constexpr float kSizeSteps = 8;
+    TextStyle style = command.style;
+    style.size = std::round(style.size * kSizeSteps) / kSizeSteps;
+    if (command.text.empty() || style.size < 1) return;
+    const Raster& raster = Cached(TextSubject(command), {.scale = style.size}, command, [&] {
+        const auto lettering = typesetter_.Render(command.text, style);
+        return Upload(lettering.surface, lettering.origin);
+    });
+    const float zoom = style.size / raster.shape.scale;
+    const Vec2 corner = Vec2{command.area.min.x, command.area.centre().y} - raster.origin * zoom;
+    Copy(raster, ToSdl(Snapped({corner, corner + raster.size * zoom})), command);
+}
+
+const Raster& Painter::SpriteRaster(const DrawCommand& command) {
+    const SpriteInfo& sprite = *command.sprite;
+    const Vec2 wanted = Snapped(command.area).size();
+    const float shrink = std::min(1.f, kLongestTextureSide / std::max(wanted.x, wanted.y));
+    const Vec2 size{std::ceil(wanted.x * shrink), std::ceil(wanted.y * shrink)};
+    constexpr float kScaleSteps = 256;
+    const float border_scale = std::ceil(command.pixels_per_unit * shrink * kScaleSteps - 0.5f) / kScaleSteps;
+    const Shape shape{size, IsNineSlice(sprite) ? std::max(border_scale, 1 / kScaleSteps) : size.Length()};
+    // A flip is cached too: in software it would cost as much as a rotation on every frame.
+    const char flips = static_cast<char>('0' + command.flip_x + 2 * command.flip_y);
+    return Cached(sprite.name + flips, shape, command, [&] {
+        const Surface surface = sprites_.Rasterise(sprite, Nearest(size.x), Nearest(size.y), shape.scale);
+        if (surface) Flip(*surface, command.flip_x, command.flip_y);
+        return Upload(surface);
+    });
+}
+
+template <typename Make>
+const Raster& Painter::Cached(const std::string& subject, const Shape& shape, const DrawCommand& command, Make make) {
+    if (const Raster* raster = cache_.Find(subject, shape, quality_ == Quality::kExact)) {
+        if (raster->shape != shape) approximate_ = Union(approximate_, Reach(command));
+        return *raster;
+    }
+    Raster raster = make();
+    raster.shape = shape;
+    return cache_.Add(subject, std::move(raster));
+}
+
+Raster Painter::Upload(const Surface& surface, Vec2 origin) {
+    if (!surface) return {};
+    Raster raster{.texture = Texture(SDL_CreateTextureFromSurface(&renderer_, surface.get())),
+                  .size = {static_cast<float>(surface->w), static_cast<float>(surface->h)},
+                  .origin = origin};
+    raster.opaque = raster.texture && IsOpaque(*surface);
+    if (raster.texture) SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
+    return raster;
+}
+
+void Painter::Copy(const Raster& raster, const SDL_Rect& to, const DrawCommand& command) {
+    SDL_Texture* texture = raster.texture.get();
+    if (!texture) return;
+    const bool hides = raster.opaque && command.color.a == 255 && command.rotation == 0;
+    SDL_SetTextureBlendMode(texture, hides ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
+    SDL_SetTextureAlphaMod(texture, command.color.a);
+    if (command.rotation == 0) {
+        SDL_RenderCopy(&renderer_, texture, nullptr, &to);
+    } else {
+        SDL_RenderCopyEx(&renderer_, texture, nullptr, &to, -command.rotation, nullptr, SDL_FLIP_NONE);
+    }
+}
+
+}  // namespace ostrevan::platform

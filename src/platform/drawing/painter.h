@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/services/screen.h"
+#include "platform/drawing/raster_cache.h"
+#include "platform/drawing/sprite_library.h"
+#include "platform/drawing/typesetter.h"
+#include "platform/sdl.h"
+
+namespace ostrevan::platform {
+
+// Turns draw lists into pixels. It does as little as it can: nothing for an unchanged list and, in software, only
+// the part of the picture that changed.
+class Painter {
+public:
+    enum class Quality { kQuick, kExact };  // kQuick lets sizes that are changing be scaled from cached ones
+
+    Painter(const Assets& assets, SDL_Renderer& renderer);
+
+    SpriteLibrary& sprites() { return sprites_; }
+    Typesetter& typesetter() { return typesetter_; }
+
+    // Paints into the renderer's viewport, which is `size` large. False when the picture was already there.
+    bool Paint(const DrawList& picture, Vec2 size, Quality quality);
+    // The next Paint starts from nothing.
+    void Invalidate() { valid_ = false; }
+    void DropTextures() { cache_.Clear(); }
+
+private:
+    Rect Damage(const DrawList& picture) const;
+    size_t FirstVisible(const DrawList& picture, const Rect& damage);
+    void Draw(const DrawCommand& command);
+    void DrawText(const DrawCommand& command);
+    const Raster& SpriteRaster(const DrawCommand& command);
+    template <typename Make>
+    const Raster& Cached(const std::string& subject, const Shape& shape, const DrawCommand& command, Make make);
+    Raster Upload(const Surface& surface, Vec2 origin = {});
+    void Copy(const Raster& raster, const SDL_Rect& to, const DrawCommand& command);
+
+    SDL_Renderer& renderer_;
+    bool software_;
+    SpriteLibrary sprites_;
+    Typesetter typesetter_;
+    RasterCache cache_;
+    Quality quality_ = Quality::kExact;
+    DrawList painted_;
+    bool valid_ = false;
+    Rect approximate_;  // the part that was drawn from stand-ins, to be drawn again
+};
+
+}  // namespace ostrevan::platform

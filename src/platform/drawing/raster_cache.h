@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "platform/sdl.h"
+
+namespace ostrevan::platform {
+
+// One size of a sprite or a text.
+struct Shape {
+    Vec2 size;
+    float scale = 1;  // of its details: a nine-slice sprite may have one size at several scales
+    bool operator==(const Shape&) const = default;
+};
+
+struct Raster {
+    Shape shape;
+    Texture texture;  // null when it could not be made; kept so that it is not tried on every frame
+    Vec2 size;
+    Vec2 origin;
+    bool opaque = false;
+    uint64_t last_used = 0;
+};
+
+// Textures within a memory budget; the longest unused go first. Rasterising is too slow for every frame of a zoom,
+// so a shape is drawn from a near one until it has been asked for on two frames running.
+class RasterCache {
+public:
+    explicit RasterCache(size_t budget_bytes) : budget_bytes_(budget_bytes) {}
+
+    // Null when the caller has to rasterise the shape and Add it. What these return is good until the next call.
+    const Raster* Find(const std::string& subject, const Shape& shape, bool exactly);
+    const Raster& Add(const std::string& subject, Raster raster);
+    void EndFrame();
+    void Clear();
+
+private:
+    struct Wish {
+        Shape shape;
+        uint64_t frame;
+    };
+    struct Subject {
+        std::vector<Raster> rasters;
+        std::vector<Wish> wishes;  // shapes lately drawn from another
+    };
+
+    void Evict();
+
+    size_t budget_bytes_;
+    size_t bytes_ = 0;
+    uint64_t frame_ = 1;
+    std::unordered_map<std::string, Subject> subjects_;
+};
+
+}  // namespace ostrevan::platform

@@ -1,0 +1,134 @@
+#include "platform/drawing/typesetter.h"
+
+#include <numbers>
+#include <stdexcept>
+
+#include "engine/utf8.h"
+
+namespace ostrevan::platform {
+namespace {
+
+constexpr int kMeasuringEm = 1000;
+constexpr size_t kMostWidthsKept = 20000;
+// SDL_ttf takes whole points; at 9 dots to the inch a point is an eighth of a pixel.
+constexpr unsigned kDotsPerInch = 9;
+constexpr float kPointsPerPixel = 72.f / kDotsPerInch;
+// In ems.
+constexpr float kHalfCapitalHeight = 0.355f;
+constexpr float kLineHeight = 1.6f;
+constexpr float kOutlineWidth = 0.075f;
+constexpr float kShadowDrop = 0.07f;
+constexpr int kOutlineStamps = 12;
+
+int Pixels(float length) { return static_cast<int>(std::lround(length)); }
+
+uint32_t CodePoint(std::string_view character) {
+    const auto lead = static_cast<uint8_t>(character[0]);
+    uint32_t code = character.size() == 1 ? lead : lead & (0x7Fu >> character.size());
+    for (const char byte : character.substr(1)) code = code << 6 | (static_cast<uint8_t>(byte) & 0x3Fu);
+    return code;
+}
+
+// Blending into a transparent pixel still mixes in its colour, so that has to be the colour of what comes first.
+Surface NewSurfaceFor(Color first, int width, int height) {
+    Surface surface = NewSurface(width, height);
+    if (surface) SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, first.r, first.g, first.b, 0));
+    return surface;
+}
+
+void Stamp(SDL_Surface& letters, SDL_Surface& target, int x, int y, Color color) {
+    SDL_SetSurfaceColorMod(&letters, color.r, color.g, color.b);
+    SDL_SetSurfaceAlphaMod(&letters, color.a);
+    SDL_Rect to{x, y, 0, 0};
+    SDL_BlitSurface(&letters, nullptr, &target, &to);
+}
+
+// Colours white letters, over their shadow and outline.
+Surface Decorate(SDL_Surface& letters, const TextStyle& style) {
+    const Color first = style.shadow.a ? style.shadow : style.outline.a ? style.outline : style.color;
+    Surface target = NewSurfaceFor(first, letters.w, letters.h);
+    if (!target) return nullptr;
+    const float radius = style.outline.a ? std::max(1.f, style.size * kOutlineWidth) : 0;
+    if (style.shadow.a) {
+        const float drop = std::max(1.f, style.size * kShadowDrop);
+        Stamp(letters, *target, Pixels(drop / 2), Pixels(drop + radius), style.shadow);
+    }
+    for (int stamp = 0; style.outline.a && stamp < kOutlineStamps; ++stamp) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(stamp) / kOutlineStamps;
+        Stamp(letters, *target, Pixels(radius * std::cos(angle)), Pixels(radius * std::sin(angle)), style.outline);
+    }
+    Stamp(letters, *target, 0, 0, style.color);
+    return target;
+}
+
+}  // namespace
+
+Typesetter::Typesetter()
+    : faces_{Open("/usr/share/fonts/truetype/lato/Lato-Semibold.ttf"),
+             Open("/usr/share/fonts/truetype/lato/Lato-Heavy.ttf"),
+             Open("/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf")},
+      fallback_(Open("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf")) {}
+
+float Typesetter::Width(std::string_view text, Font font, float size) {
+    auto& known = faces_[static_cast<size_t>(font)].ems;
+    if (known.size() > kMostWidthsKept) known.clear();
+    const auto [entry, is_new] = known.try_emplace(std::string(text));
+    if (is_new) {
+        for (const Piece& piece : Split(text, font)) entry->second += Ems(piece);
+    }
+    return entry->second * size;
+}
+
+Typesetter::Lettering Typesetter::Render(std::string_view text, const TextStyle& style) {
+    const int margin = Pixels(style.size / 5) + 2;
+    const int height = Pixels(style.size * kLineHeight) + 2;
+    const int baseline = height / 2 + Pixels(style.size * kHalfCapitalHeight);
+    const Surface letters = NewSurfaceFor(kWhite, Pixels(Width(text, style.font, style.size)) + 2 * margin, height);
+    if (!letters) return {};
+
+    float x = 0;
+    for (const Piece& piece : Split(text, style.font)) {
+        TTF_Font* font = piece.face->drawing.get();
+        TTF_SetFontSizeDPI(font, std::max(1, Pixels(style.size * kPointsPerPixel)), kDotsPerInch, kDotsPerInch);
+        if (const Surface run{TTF_RenderUTF8_Blended(font, piece.text.c_str(), {255, 255, 255, 255})}) {
+            Stamp(*run, *letters, margin + Pixels(x), baseline - TTF_FontAscent(font), kWhite);
+        }
+        x += Ems(piece) * style.size;
+    }
+    return {Decorate(*letters, style), {static_cast<float>(margin), static_cast<float>(height / 2)}};
+}
+
+Typesetter::Face Typesetter::Open(const char* path) {
+    Face face;
+    face.measuring.reset(TTF_OpenFont(path, kMeasuringEm));
+    face.drawing.reset(TTF_OpenFont(path, kMeasuringEm));
+    if (!face.measuring || !face.drawing) throw std::runtime_error(std::string("cannot open the font ") + path);
+    TTF_SetFontHinting(face.measuring.get(), TTF_HINTING_NONE);
+    TTF_SetFontHinting(face.drawing.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+    return face;
+}
+
+float Typesetter::Ems(const Piece& piece) {
+    int width = 0;
+    TTF_SizeUTF8(piece.face->measuring.get(), piece.text.c_str(), &width, nullptr);
+    return static_cast<float>(width) / kMeasuringEm;
+}
+
+std::vector<Typesetter::Piece> Typesetter::Split(std::string_view raw_text, Font font) {
+    const std::string text = utf8::Repair(raw_text);
+    Face& wanted = faces_[static_cast<size_t>(font)];
+    std::vector<Piece> pieces;
+    for (size_t at = 0; at < text.size();) {
+        const std::string_view character = std::string_view(text).substr(at, utf8::Next(text, at) - at);
+        at += character.size();
+        const auto is_in = [code = CodePoint(character)](const Face& face) {
+            return TTF_GlyphIsProvided32(face.measuring.get(), code) != 0;
+        };
+        Face* face = is_in(wanted) || !is_in(fallback_) ? &wanted : &fallback_;
+        if (pieces.empty() || pieces.back().face != face) pieces.push_back({face, ""});
+        pieces.back().text += character;
+    }
+    return pieces;
+}
+
+}  // namespace ostrevan::platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/services/screen.h"
+#include "platform/sdl.h"
+
+namespace ostrevan::platform {
+
+// Measures and renders single runs of text. Widths scale exactly with size, so a layout is the same on every screen.
+class Typesetter {
+public:
+    struct Lettering {
+        Surface surface;
+        Vec2 origin;  // where the run starts, half-way up its capitals
+    };
+
+    Typesetter();
+
+    float Width(std::string_view text, Font font, float size);
+    Lettering Render(std::string_view text, const TextStyle& style);
+
+private:
+    struct Library {
+        Library() { TTF_Init(); }
+        ~Library() { TTF_Quit(); }
+    };
+    struct Face {
+        Owned<TTF_Font, TTF_CloseFont> measuring;
+        Owned<TTF_Font, TTF_CloseFont> drawing;
+        std::unordered_map<std::string, float> ems;  // widths already measured
+    };
+    struct Piece {
+        Face* face;
+        std::string text;
+    };
+
+    static Face Open(const char* path);
+    static float Ems(const Piece& piece);
+    // Cuts the text where it passes between the font and the fallback that has the characters the font lacks.
+    std::vector<Piece> Split(std::string_view text, Font font);
+
+    Library library_;
+    std::array<Face, 3> faces_;
+    Face fallback_;
+};
+
+}  // namespace ostrevan::platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/services/screen.h"
+
+namespace ostrevan {
+class Assets;
+}
+
+// Both screens draw with the same painter. Their constructors throw std::runtime_error with a line for the player.
+namespace ostrevan::platform {
+
+// A picture in memory. Present only keeps the list; nothing is drawn until somebody looks.
+class OffscreenScreen : public Screen {
+public:
+    static std::unique_ptr<OffscreenScreen> Create(const Assets& assets, int width, int height);
+
+    virtual const DrawList& Picture() const = 0;
+    // Draws the list last presented, as a window without a graphics card would.
+    virtual void Draw() = 0;
+    virtual Color PixelAt(int x, int y) = 0;
+    // Creates the file's folder when it is missing.
+    virtual bool SavePng(const std::string& path) = 0;
+};
+
+// The game's window. Resizing it scales the picture, which keeps its shape.
+class WindowScreen : public Screen {
+public:
+    static std::unique_ptr<WindowScreen> Create(const Assets& assets, const std::string& title, int width, int height);
+
+    virtual std::vector<InputEvent> TakeInput() = 0;
+    // How long the picture has been standing still.
+    virtual std::chrono::steady_clock::duration StillFor() const = 0;
+};
+
+}  // namespace ostrevan::platform

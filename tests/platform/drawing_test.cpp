@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "engine/log.h"
+#include "engine/services/assets.h"
+#include "engine/services/files.h"
+#include "platform/screens.h"
+#include "tests/support/temp_directory.h"
+
+namespace ostrevan::test {
+namespace {
+
+using Kind = DrawCommand::Kind;
+
+constexpr Color kRed = Color::Rgb(0xFF0000);
+constexpr Color kBlue = Color::Rgb(0x0000FF);
+constexpr Color kBlack = Color::Rgb(0);
+constexpr Rect kWhole{{0, 0}, {200, 100}};
+
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        Files files(folder_.path());
+        files.MakeDirectory("assets/art/test");
+        files.Write("assets/art/test/flag.svg", R"(<svg width="20" height="10" data-pivot="0 10">
+            <rect width="10" height="10" fill="#f00"/><rect x="10" width="10" height="10" fill="#00f"/></svg>)");
+        files.Write("assets/art/test/frame.svg", R"(<svg width="12" height="12" data-slice="2 2 2 2">
+            <rect width="12" height="12" fill="#f00"/><rect x="2" y="2" width="8" height="8" fill="#00f"/></svg>)");
+        screen_ = platform::OffscreenScreen::Create(assets_, 200, 100);
+    }
+
+    DrawCommand SpriteAt(std::string_view name, Rect area) {
+        return {.kind = Kind::kSprite, .area = area, .clip = kWhole, .sprite = screen_->FindSprite(name)};
+    }
+
+    Color At(const DrawCommand& command, int x, int y) {
+        screen_->Present({command});
+        return screen_->PixelAt(x, y);
+    }
+
+    TempDirectory folder_;
+    Assets assets_{folder_.path()};
+    std::unique_ptr<platform::OffscreenScreen> screen_;
+};
+
+TEST_F(Drawing, SpritesAreStretchedFlippedTurnedTintedAndClipped) {
+    EXPECT_EQ(screen_->FindSprite("none"), nullptr);
+    EXPECT_EQ(screen_->FindSprite("flag")->pivot, (Vec2{-10, -5}));
+
+    DrawCommand flag = SpriteAt("flag", {{0, 0}, {80, 80}});
+    EXPECT_EQ(At(flag, 39, 79), kRed);
+    EXPECT_EQ(At(flag, 40, 79), kBlue);
+    flag.rotation = 90;
+    EXPECT_EQ(At(flag, 20, 20), kBlue);
+    flag.rotation = 0;
+    flag.flip_x = true;
+    EXPECT_EQ(At(flag, 60, 60), kRed);
+    flag.color = Color::Rgb(0x80FFFF);
+    flag.clip.max.x = 50;
+    EXPECT_EQ(At(flag, 49, 60), Color::Rgb(0x800000));
+    EXPECT_EQ(At(flag, 50, 60), kBlack);
+}
+
+TEST_F(Drawing, ANineSliceBorderKeepsItsWidth) {
+    DrawCommand frame = SpriteAt("frame", kWhole);
+    frame.pixels_per_unit = 3;
+    EXPECT_EQ(At(frame, 5, 50), kRed);
+    EXPECT_EQ(At(frame, 6, 50), kBlue);
+    EXPECT_EQ(At(frame, 100, 93), kBlue);
+    EXPECT_EQ(At(frame, 100, 94), kRed);
+    frame.area.max.x = 3;
+    EXPECT_EQ(At(frame, 2, 50), kRed) << "narrower than its own border";
+}
+
+TEST_F(Drawing, WhatMovesAwayUncoversWhatWasBehindIt) {
+    const DrawCommand ground{.area = kWhole, .clip = kWhole, .color = kWhite};
+    screen_->Present({ground, SpriteAt("flag", {{0, 0}, {20, 10}})});
+    EXPECT_EQ(screen_->PixelAt(5, 5), kRed);
+    screen_->Present({ground, SpriteAt("flag", {{100, 50}, {120, 60}})});
+    EXPECT_EQ(screen_->PixelAt(5, 5), kWhite);
+    EXPECT_EQ(screen_->PixelAt(105, 55), kRed);
+    screen_->Present({ground});
+    EXPECT_EQ(screen_->PixelAt(105, 55), kWhite);
+}
+
+TEST_F(Drawing, TextIsAsWideAsItWasMeasured) {
+    for (const char* text : {"Will little villains fill it all in?", "Lord 王国 Åsa"}) {
+        for (const Font font : {Font::kText, Font::kBold, Font::kTitle}) {
+            constexpr float kSize = 11.4f;
+            screen_->Present(
+                {{.kind = Kind::kText, .area = kWhole, .clip = kWhole, .text = text, .style = {font, kSize}}});
+            int end = 199;
+            const auto inked = [&] {
+                for (int y = 44; y < 56; ++y) {
+                    if (screen_->PixelAt(end, y) != kBlack) return true;
+                }
+                return false;
+            };
+            while (end > 0 && !inked()) --end;
+            EXPECT_NEAR(end + 1, screen_->TextWidth(text, font, kSize), 2) << text;
+        }
+    }
+    EXPECT_NEAR(screen_->TextWidth("王国", Font::kText, 10), 20, 0.5) << "the fallback font's characters are square";
+}
+
+TEST(Art, EverySpriteHasItsOwnNameAndASize) {
+    const Assets assets;
+    const auto screen = platform::OffscreenScreen::Create(assets, 1, 1);
+    std::set<std::string> names;
+    for (const std::string& path : assets.List("art", ".svg")) {
+        const std::string name = std::filesystem::path(path).stem();
+        EXPECT_TRUE(names.insert(name).second) << path << " has the name of another sprite";
+        EXPECT_NE(screen->FindSprite(name), nullptr) << path;
+    }
+}
+
+}  // namespace
+}  // namespace ostrevan::test

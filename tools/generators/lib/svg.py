@@ -1,6 +1,7 @@
 """Writes sprites in the subset of SVG that the game's renderer draws: shapes, gradients, opacity, transforms."""
 
 import math
+import re
 from contextlib import contextmanager
 
 from . import output
@@ -13,6 +14,16 @@ def number(value):
 def outline(points):
     """Path data of the closed polygon through (x, y) points."""
     return "M" + "L".join(f"{number(x)} {number(y)}" for x, y in points) + "Z"
+
+
+def symmetric(half):
+    """Closes path data (absolute M, L, Q and C, from x = 0 to x = 0) with its mirror image."""
+    segments = [(command, re.findall(r"(-?[\d.]+) (-?[\d.]+)", rest))
+                for command, rest in re.findall(r"([MLQC])([^MLQC]+)", half)]
+    data = half
+    for (_, before), (command, points) in reversed(list(zip(segments, segments[1:]))):
+        data += command + " ".join(f"{-float(x):g} {y}" for x, y in [*reversed(points[:-1]), before[-1]])
+    return data + "Z"
 
 
 def star_points(x, y, outer, inner, tips=5):

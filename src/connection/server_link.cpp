@@ -59,9 +59,12 @@ void ServerLink::SendKeyData(ByteView record, int32_t connection_id) {
 }
 
 void ServerLink::SendData(ByteView frame) {
+    if (IsUp() && !socket_->Send(frame)) Fail("net err 2");
+}
+
+bool ServerLink::IsUp() const {
     const TcpSate state = tcpstate_;
-    if (state != TcpSate::INVARDO && state != TcpSate::INCLS) return;
-    if (!socket_->Send(frame)) Fail("net err 2");
+    return state == TcpSate::INVARDO || state == TcpSate::INCLS;
 }
 
 void ServerLink::CheckAlive() {

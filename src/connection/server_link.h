@@ -8,17 +8,11 @@
 #include <optional>
 #include <string_view>
 
+#include "connection/tcp_state.h"
 #include "connection/wire/frames.h"
 #include "engine/services/sockets.h"
 
 namespace ostrevan {
-
-enum class TcpSate : int32_t {
-    nothing = 0,
-    INVARDO = 1,  // on the access server
-    INCLS = 2,    // on the logic server
-    CLOSE = 3,    // lost; the next frame resets it
-};
 
 // The socket to the current server and all that the main thread shares with the socket's thread, which assembles
 // frames, answers key exchanges and queues data frames. Every public operation is for the main thread.
@@ -45,6 +39,7 @@ public:
     std::optional<Bytes> TakeUnit();
 
     TcpSate State() const { return tcpstate_; }
+    bool IsUp() const;
     bool Greeted() const { return CntrID_ != 0; }
     bool HasQueuedFrames() const;
     // Why the link last failed or refused a record.

@@ -61,7 +61,8 @@ struct Refusal {
     enum class Kind { Warning, Prompt, PromptUntilTapped, LackVip, Recharge };
     using enum Kind;
 
-    Refusal(auto code, MB_TEXT text, Kind kind = Warning) : code(static_cast<int32_t>(code)), text(text), kind(kind) {}
+    Refusal(auto code, MB_TEXT text, Kind kind = Kind::Warning)
+        : code(static_cast<int32_t>(code)), text(text), kind(kind) {}
     Refusal(auto code, Kind kind) : Refusal(code, MB_TEXT::DIAMOND_NOT_ENOUGH, kind) {}
 
     int32_t code;

@@ -61,8 +61,8 @@ std::optional<std::string> Settings::Set(std::string_view name, std::string_view
     if (name == "store_kind") return Assign(store_kind, StoreKindNamed(value), is_not("a store kind"));
     if (name == "edition") return Assign(edition, EditionNamed(value), is_not("an edition"));
     if (name == "table_key") return Assign(table_key, AsTableKey(value), "table_key takes 32 digits of 0-9 and a-f");
-    if (name == "store_key") {
-        store_key = value;
+    if (name == "store_key" || name == "probe_host") {
+        (name == "store_key" ? store_key : probe_host) = value;
         return std::nullopt;
     }
     for (const auto& [known, address] : kAddresses) {

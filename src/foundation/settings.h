@@ -22,6 +22,8 @@ struct Settings {
     std::string first_update_page;
     std::string second_update_page;
 
+    std::string probe_host;
+
     std::string table_key;
     std::string store_key;
 

@@ -8,6 +8,7 @@
 #include "engine/services/http.h"
 #include "engine/services/key_value_store.h"
 #include "engine/services/notifications.h"
+#include "engine/services/sockets.h"
 
 namespace ostrevan {
 
@@ -21,6 +22,7 @@ struct PlatformServices {
     Audio& audio;
     Notifications& notifications;
     Device& device;
+    Sockets& sockets;
 };
 
 PlatformServices& Services();

@@ -1,0 +1,14 @@
+#include "app/features.h"
+
+namespace ostrevan {
+
+// Each is defined in its feature's routes.cpp.
+void AddAccountRoutes(Routes& routes);
+
+Routes FeatureRoutes() {
+    Routes routes;
+    AddAccountRoutes(routes);
+    return routes;
+}
+
+}  // namespace ostrevan

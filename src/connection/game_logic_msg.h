@@ -1,0 +1,19 @@
+#pragma once
+
+#include "connection/wire/bytes.h"
+
+namespace ostrevan {
+
+class Routes;
+
+// The one road from the network into the features.
+namespace GameLogicMsg {
+
+// Set once, before the first scene loads.
+void SetRoutes(Routes routes);
+
+// `pData` is a whole reply or notice, head included. The loading overlay hears of it before its handler does.
+void DealCmdIn(ByteView pData);
+
+}  // namespace GameLogicMsg
+}  // namespace ostrevan

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/singleton.h"
+#include "foundation/mb_text.h"
+#include "records/game_msg.h"
+
+namespace ostrevan {
+
+// The busy overlay, which blocks touches until an awaited reply arrives or time runs out. It also holds the login data
+// gate: the first time it hides after the gate was armed, the scene switcher is told "LoginOver".
+class LoadingManager : public Singleton<LoadingManager> {
+public:
+    static constexpr int32_t TimeOut = 30;  // seconds
+
+    // Each forgets whatever was awaited before.
+    void AddLoadingCmd(GAME_MSG cmd);
+    void AddLoadingCmdNoAnim(GAME_MSG cmd);
+
+    // These leave the awaited numbers alone. Every show restarts the time-out, which ends in the warning `err`.
+    void ShowLoading(int32_t seconds = TimeOut, bool show_anim = true, MB_TEXT err = MB_TEXT::NET_REQ_TIMEOUT);
+    void HideLoading();
+
+    void CmdListClear() { CommandList.clear(); }
+    void CheckCmdReturn(GAME_MSG cmd);
+    // Arms the gate with the replies to the main scene's start requests.
+    void LoginAddInitialData();
+
+    bool IsShown() const { return LoadingSprite && LoadingSprite->active(); }
+    const std::vector<GAME_MSG>& Awaited() const { return CommandList; }
+
+private:
+    Routine Countdown(int32_t Secs, MB_TEXT err);
+
+    std::vector<GAME_MSG> CommandList;
+    Handle<Object> LoadingSprite;  // dies with its scene
+    bool loginover = true;
+};
+
+}  // namespace ostrevan

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace ostrevan {
+
+// The player record's account name and password digest, kept between runs. The digest is a credential, so it goes to
+// the protected storage.
+void SaveAccount();
+void LoadAccount();
+bool HasSavedAccount();
+
+// The name of the chosen server.
+void SaveLastServer();
+void LoadLastServer();
+
+// Logs in with the player record's account. The logic server must be ready.
+void SendLoginRecord();
+
+}  // namespace ostrevan

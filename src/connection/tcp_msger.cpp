@@ -1,0 +1,136 @@
+#include "connection/tcp_msger.h"
+
+#include "connection/login/logic_deal.h"
+#include "connection/login/login_manager.h"
+#include "connection/server_link.h"
+#include "engine/services/services.h"
+#include "engine/window.h"
+#include "foundation/common_data.h"
+#include "foundation/popups.h"
+#include "foundation/settings.h"
+#include "tables/server_tables.h"
+
+namespace ostrevan {
+namespace {
+
+using CommonData::IPV6NET;
+using CommonData::select_server;
+using DataConvert::ByteToStruct;
+
+constexpr std::chrono::milliseconds kAccessTimeOut{3000};
+constexpr std::chrono::milliseconds kLogicTimeOut{5000};
+constexpr float kSendTickSeconds = 10;
+constexpr float kRecvCheckSeconds = 6;
+
+void ChooseAddressFamily() {
+    if (ZelCmn::GetCmnDefNum(CMN_DEF::OPEN_IPV6) != 1) {
+        IPV6NET = false;
+    } else if (const auto family = Services().sockets.FamilyOf(AppSettings().probe_host)) {
+        IPV6NET = family == AddressFamily::kIPv6;
+    }
+}
+
+}  // namespace
+
+COMPONENT(TcpMsger);
+
+TcpMsger::TcpMsger() : link_(std::make_unique<ServerLink>(LoginManager::enable_login)) {}
+TcpMsger::~TcpMsger() = default;
+
+TcpSate TcpMsger::tcpstate() const { return link_->State(); }
+
+void TcpMsger::BeginConnectServer() {
+    ChooseAddressFamily();
+    if (select_server.ServerIsFull) return Warn(MB_TEXT::SERVER_IS_FULL);
+    firstconnect = true;
+    ConnectVardo();
+}
+
+void TcpMsger::ConnectVardo() {
+    Connect(static_cast<uint16_t>(select_server.ServerPort), TcpSate::INVARDO, kAccessTimeOut);
+}
+
+void TcpMsger::ConnectCls(uint16_t port) { Connect(port, TcpSate::INCLS, kLogicTimeOut); }
+
+void TcpMsger::Connect(uint16_t port, TcpSate server, std::chrono::milliseconds timeout) {
+    const std::string& address = IPV6NET ? select_server.ServerIPV6 : select_server.ServerIP;
+    Sockets::Attempt attempt = Services().sockets.Connect(address, port, timeout);
+    if (attempt.socket) return link_->Open(std::move(attempt.socket), server);
+    if (attempt.unusable_address) return ZelCmn::ShowNetErrWindow();
+    if (link_->IsUp()) return;
+    if (firstconnect) return TryConnectAgain();
+    ZelCmn::ShowNetErrWindow();
+}
+
+void TcpMsger::TryConnectAgain() {
+    firstconnect = false;
+    IPV6NET = !IPV6NET;
+    ConnectVardo();
+    // Reconnects make no second try, so they must not be left on a family that has never worked.
+    if (tcpstate() == TcpSate::nothing) IPV6NET = !IPV6NET;
+}
+
+bool TcpMsger::Send(ByteView record) {
+    if (link_->SendRecord(record)) return true;
+    Warn(MB_TEXT::NET_ERR);
+    return false;
+}
+
+void TcpMsger::OnFrame() {
+    if (tcpstate() == TcpSate::CLOSE) {
+        Clear();
+        ZelCmn::SendMessage("ReLoginManager", "StartLogin");
+    }
+    DealCmdIn_Logic();
+    if (link_->Greeted() && !tickrunning) {
+        tickrunning = true;
+        StartRoutine(StartSendTick());
+        StartRoutine(StartRecvTick());
+    }
+}
+
+void TcpMsger::OnQuit() { Clear(); }
+
+void TcpMsger::Clear() {
+    StopAllRoutines();
+    tickrunning = false;
+    link_->Clear();
+}
+
+void TcpMsger::DealCmdIn_Logic() {
+    const std::optional<Bytes> unit = link_->TakeUnit();
+    if (!unit) return;
+    switch (SUBCMD{unit->front()}) {
+        case SUBCMD::CLS4Web_CLIENT_DATA:
+            return LogicDeal::DealCmdIn_Logic(ByteView(*unit).subspan(WireSize<CMN_MSG_SUBCMD_T>()));
+        case SUBCMD::VARDO4Web_CLIENT_GOTOCLS4Web: {
+            const auto redirect = ByteToStruct<VARDO4Web_CLIENT_GOTOCLS4Web_T>(*unit);
+            if (!redirect) return link_->Fail("bad redirect");
+            link_->Redirect(*redirect);
+            return ConnectCls(redirect->nPort2);
+        }
+        case SUBCMD::VARDO4Web_CLIENT_VARDO4WebINFO: {
+            const auto info = ByteToStruct<VARDO4Web_CLIENT_VARDO4WebINFO_T>(*unit);
+            if (!info) return link_->Fail("bad server information");
+            select_server.ServerVersion = info->szVer4;
+            return;
+        }
+        default: return;
+    }
+}
+
+Routine TcpMsger::StartSendTick() {
+    for (;;) {
+        link_->SendTickData();
+        co_await Seconds(kSendTickSeconds);
+    }
+}
+
+Routine TcpMsger::StartRecvTick() {
+    for (;;) {
+        co_await Seconds(kRecvCheckSeconds);
+        link_->CheckAlive();
+    }
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,9 @@
+#include "foundation/start_requests.h"
+
+#include "engine/log.h"
+
+namespace ostrevan {
+
+void SendStartRequestsAgain() { NotBuilt(); }
+
+}  // namespace ostrevan

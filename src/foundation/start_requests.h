@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ostrevan {
+
+// After a reconnect: every feature asks for its state again.
+void SendStartRequestsAgain();
+
+}  // namespace ostrevan

@@ -8,6 +8,7 @@ namespace ostrevan {
 // The city's buildings and their construction.
 class BuildingManager : public Singleton<BuildingManager> {
 public:
+    void Start() { NotBuilt(); }
     void InitialBuildingState() { NotBuilt(); }
     void ShowBuildingQueue() { NotBuilt(); }
     void CheckHalfTime() { NotBuilt(); }
@@ -16,6 +17,9 @@ public:
         return {};
     }
     static inline uint32_t WareHouseLevel = 0;
+
+private:
+    OPERATIONS(Start);
 };
 
 }  // namespace ostrevan

@@ -9,6 +9,7 @@ namespace ostrevan {
 // The player's items.
 class ItemsManager : public Singleton<ItemsManager> {
 public:
+    void Start() { NotBuilt(); }
     ItemUnit GetItem(uint32_t /*excel_id*/) {
         NotBuilt();
         return {};
@@ -19,6 +20,9 @@ public:
         NotBuilt();
         return {};
     }
+
+private:
+    OPERATIONS(Start);
 };
 
 }  // namespace ostrevan

@@ -8,7 +8,11 @@ namespace ostrevan {
 // The player's troops.
 class SoldierManager : public Singleton<SoldierManager> {
 public:
+    void Start() { NotBuilt(); }
     void UploadArmyShadow() { NotBuilt(); }
+
+private:
+    OPERATIONS(Start);
 };
 
 }  // namespace ostrevan

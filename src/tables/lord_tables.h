@@ -12,7 +12,11 @@ struct CharTemplate {
     uint32_t BaseCom = 0;  // command at lord level 1
     uint32_t GrowCom = 0;  // command gained with each level
     uint32_t BuildQueue = 0;
-    TABLE_COLUMNS(At(5), BaseCom, GrowCom, BuildQueue);
+    uint32_t Food = 0;  // what a new lord starts with; only the practice realm reads these
+    uint32_t Wood = 0;
+    uint32_t Ore = 0;
+    uint32_t Gold = 0;
+    TABLE_COLUMNS(At(1), Food, Wood, Ore, Gold, BaseCom, GrowCom, BuildQueue);
 };
 
 struct CharLevelExp {

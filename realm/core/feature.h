@@ -1,0 +1,82 @@
+#pragma once
+
+// All that a feature's file needs. docs/realm.md shows how one is written.
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+#include "realm/core/deeds.h"
+#include "realm/core/message.h"
+#include "realm/core/realm.h"
+
+namespace ostrevan::realm {
+
+/// What came of a request.
+struct Outcome {
+    bool readable = true;
+    std::optional<Bytes> reply;  // without its head
+};
+
+/// One function of a feature. Its signature says when it is called.
+class Hook {
+public:
+    /// Answers the request's own command number.
+    template <class Reply, class Request>
+        requires requires(Request request) { request.nGameCmd2; }
+    Hook(Reply (*handler)(Lord&, const Request&)) : Hook(Request{}.nGameCmd2, handler) {}
+
+    /// Answers `number`, for a record that travels under several.
+    template <class Reply, class Request>
+    Hook(GAME_MSG number, Reply (*handler)(Lord&, const Request&))
+        : command(number), answer([handler](Lord& lord, ByteView record) {
+              const auto request = DataConvert::ByteToStruct<Request>(record);
+              if (!request) return Outcome{.readable = false};
+              return Call(handler, lord, *request);
+          }) {}
+
+    /// Listens for a deed.
+    template <class Deed>
+        requires(!requires(Deed deed) { deed.nGameCmd2; })
+    Hook(void (*listener)(Lord&, const Deed&))
+        : deed_type(KeyOf<Deed>()),
+          listen([listener](Lord& lord, const void* deed) { listener(lord, *static_cast<const Deed*>(deed)); }) {}
+
+    /// Runs when the realm is founded, after the seeded lords have been Created.
+    Hook(void (*on_start)(Realm&)) : start(on_start) {}
+
+    GAME_MSG command{};
+    std::function<Outcome(Lord&, ByteView)> answer;
+    TypeKey deed_type = nullptr;
+    std::function<void(Lord&, const void*)> listen;
+    void (*start)(Realm&) = nullptr;
+
+private:
+    template <class Reply, class Request>
+    static Outcome Call(Reply (*handler)(Lord&, const Request&), Lord& lord, const Request& request) {
+        if constexpr (std::is_void_v<Reply>) {
+            handler(lord, request);
+            return {};
+        } else if constexpr (requires(Reply reply) { reply.has_value(); }) {
+            const Reply reply = handler(lord, request);
+            return reply ? Outcome{.reply = Encode(*reply)} : Outcome{};
+        } else {
+            return {.reply = Encode(handler(lord, request))};
+        }
+    }
+};
+
+/// A constant of this type adds its hooks to every realm. Features are called in the order of their names.
+class Feature {
+public:
+    Feature(std::string_view name, std::initializer_list<Hook> hooks);
+
+    /// Null when no feature answers that number.
+    static const Hook* HandlerOf(GAME_MSG command);
+    static void Announce(Lord& lord, TypeKey deed_type, const void* deed);
+    static void StartAll(Realm& realm);
+};
+
+}  // namespace ostrevan::realm

@@ -1,0 +1,187 @@
+#include "realm/core/lord.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "realm/core/feature.h"
+#include "records/player_records.h"
+#include "tables/lord_tables.h"
+#include "tables/troop_tables.h"
+
+namespace ostrevan::realm {
+namespace {
+
+constexpr uint32_t kCommandSkill = 100;
+
+}  // namespace
+
+AllianceId Lord::AllianceNumber() const {
+    return alliance ? alliance->id : 0;
+}
+
+std::string Lord::AllianceName() const {
+    return alliance ? alliance->name : "";
+}
+
+uint32_t Lord::BuildingLevel(uint32_t type) const {
+    uint32_t highest = 0;
+    for (const auto& [place, building] : buildings) {
+        if (building.type == type) highest = std::max(highest, building.level);
+    }
+    return highest;
+}
+
+uint32_t Lord::BuildQueues() const {
+    return CommonMB::CharTemplate_Info.BuildQueue + build_queues_bought;
+}
+
+uint32_t Lord::Command() const {
+    return ZelCmn::GetComOfChar(level) + ZelCmn::GetAddCom(skills.Count(kCommandSkill));
+}
+
+uint32_t Lord::Force() const {
+    double force = 0;
+    for (const auto& [troop, count] : troops) {
+        force += double{ZelCmn::GetSoldierInfoFromMb(troop.type, troop.level).Force} * count;
+    }
+    return static_cast<uint32_t>(std::clamp<double>(force, 0, kMaxAmount));
+}
+
+bool Lord::Pay(const Goods& price) {
+    if (!wallet.Pay(price)) return false;
+    if (price.diamonds > 0) Announce(DiamondsSpent{static_cast<uint32_t>(price.diamonds)});
+    return true;
+}
+
+void Lord::Grant(std::span<const LootUnit> loot, Notice notice) {
+    for (const LootUnit& unit : loot) {
+        if (unit.nNum3 <= 0) continue;
+        const auto amount = static_cast<uint32_t>(unit.nNum3);
+        switch (unit.nType1) {
+            case LOOT_TYPE::FOOD:
+            case LOOT_TYPE::WOOD:
+            case LOOT_TYPE::ORE:
+            case LOOT_TYPE::GOLD: Grant(Goods::Of(static_cast<RESOURCE_TYPE>(unit.nType1), amount)); break;
+            case LOOT_TYPE::DIAMOND: Grant(Goods{.diamonds = amount}); break;
+            case LOOT_TYPE::ITEM: GrantItem(unit.nExtData2, amount, notice); break;
+            case LOOT_TYPE::EXP: GrantExperience(amount); break;
+            case LOOT_TYPE::EQUIP: GrantEquipment(unit.nExtData2, amount, notice); break;
+            default: Announce(ScoreGranted{unit.nType1, amount}); break;
+        }
+    }
+}
+
+void Lord::GrantExperience(uint32_t amount) {
+    experience = CappedSum(experience, amount);
+    const auto& levels = CommonMB::CharLevelExp_Map;
+    for (auto next = levels.find(level + 1); next != levels.end(); next = levels.find(level + 1)) {
+        const auto needed = static_cast<uint32_t>(next->second.Exp);
+        if (experience < needed) break;
+        experience -= needed;
+        ++level;
+        Announce(LevelGained{});
+    }
+}
+
+void Lord::GrantItem(uint32_t item, uint32_t count, Notice notice) {
+    items.Add(item, count);
+    if (notice == Notice::kPush && count > 0) Announce(ItemGranted{item, count});
+}
+
+bool Lord::TakeItem(uint32_t item, uint32_t count, Notice notice) {
+    if (!items.Take(item, count)) return false;
+    if (notice == Notice::kPush && count > 0) Announce(ItemTaken{item, count});
+    return true;
+}
+
+void Lord::GrantEquipment(uint32_t equipment, uint32_t count, Notice notice) {
+    Announce(EquipmentGranted{equipment, count, notice});
+}
+
+void Lord::GrantTroops(Troop troop, uint32_t count, Notice notice) {
+    troops.Add(troop, count);
+    if (notice == Notice::kPush) Announce(RosterChanged{});
+}
+
+void Lord::AnnounceDeed(TypeKey type, const void* deed) {
+    Feature::Announce(*this, type, deed);
+}
+
+void Lord::SkipWalletPush() {
+    if (known_short_record_) known_short_record_ = ShortRecord();
+}
+
+void Lord::LogIn() {
+    online_ = true;
+    last_login = realm.Now();
+    Announce(LoggedIn{});
+}
+
+void Lord::LogOut() {
+    if (!std::exchange(online_, false)) return;
+    last_logout = realm.Now();
+    known_short_record_.reset();
+    outbox_.clear();
+    Announce(LoggedOut{});
+}
+
+Bytes Lord::ShortRecord() const {
+    return Encode(STC_GAMECMD_GET_SIMPLE_CHAR_ATB_T{
+        .nAccountID2 = id,
+        .nFood3 = wallet.food,
+        .nWood4 = wallet.wood,
+        .nOre5 = wallet.ore,
+        .nGold6 = wallet.gold,
+        .nDiamond7 = wallet.diamonds,
+        .nLevel8 = level,
+        .nExp9 = experience,
+    });
+}
+
+Bytes Lord::TakeRecord() {
+    record_is_due_ = false;
+    if (online_) known_short_record_ = ShortRecord();
+    return Encode(STC_GAMECMD_GET_CHAR_ATB_T{
+        .nAccountID2 = id,
+        .szName4 = name,
+        .nLastLoginTime5 = last_login,
+        .nLastLogoutTime6 = last_logout,
+        .nFood7 = wallet.food,
+        .nWood8 = wallet.wood,
+        .nOre9 = wallet.ore,
+        .nGold10 = wallet.gold,
+        .nDiamond11 = wallet.diamonds,
+        .nTotalDiamond12 = diamonds_bought,
+        .nLevel13 = level,
+        .nExp14 = experience,
+        .nHeadID15 = portrait,
+        .nPosX16 = position.x,
+        .nPosY17 = position.y,
+        .nVip18 = vip,
+        .nVipPoint19 = vip_points,
+        .bVipDisplay20 = shows_vip,
+        .bBinded21 = has_mail_account,
+        .nGuideStep23 = guide_step,
+        .nAddBuildNum24 = build_queues_bought,
+        .nGuildID25 = AllianceNumber(),
+        .szGuildName27 = AllianceName(),
+        .nTotalBuildNum30 = BuildQueues(),
+        .nFriendBuyTimes31 = friend_places_bought,
+        .bGuideQuestFinished32 = guide_quests_done,
+        .bCloseSelfScoutMail33 = refuses_scout_mail,
+    });
+}
+
+std::vector<Bytes> Lord::TakePushes() {
+    if (known_short_record_) {
+        // The short record goes first, since only it makes the client celebrate a new level.
+        if (Bytes current = ShortRecord(); current != *known_short_record_) {
+            Push(GAME_MSG::GAMECMD_GET_SIMPLE_CHAR_ATB, current);
+            known_short_record_ = std::move(current);
+        }
+        if (record_is_due_) Push(GAME_MSG::GAMECMD_GET_CHAR_ATB, TakeRecord());
+    }
+    return std::exchange(outbox_, {});
+}
+
+}  // namespace ostrevan::realm

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "realm/server/accounts.h"
+#include "realm/server/saved_realm.h"
+
+namespace ostrevan::realm {
+
+class LogicLink;
+
+/// What all the links of a server share.
+struct Backend {
+    explicit Backend(std::string data_dir) : files(std::move(data_dir)) {}
+
+    Files files;
+    Accounts accounts{files};
+    SavedRealm realm{files};
+    bool veteran = false;  // how new characters start
+
+    std::string version;
+    uint16_t logic_port = 0;
+    int32_t last_connection_id = 0;
+    std::map<int32_t, int32_t> tickets;  // the pass number of each client that the access server has sent on
+    std::vector<LogicLink*> links;       // oldest first
+
+    /// Sees every record first, and returns true for one that it has dealt with. Only tests set it.
+    std::function<bool(LogicLink& link, ByteView record)> intercept;
+};
+
+}  // namespace ostrevan::realm

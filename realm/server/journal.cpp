@@ -1,0 +1,56 @@
+#include "realm/server/journal.h"
+
+#include "connection/wire/digest.h"
+#include "engine/log.h"
+#include "realm/core/message.h"
+
+namespace ostrevan::realm {
+namespace {
+
+constexpr const char* kFileName = "journal";
+
+struct EntryHead {
+    uint32_t size1 = 0;
+    uint32_t inverted_size2 = 0;  // tells a damaged size from an entry that was cut short
+    uint32_t checksum3 = 0;
+    WIRE_FIELDS(size1, inverted_size2, checksum3);
+};
+
+}  // namespace
+
+std::optional<std::vector<JournalEntry>> Journal::Load() {
+    std::vector<JournalEntry> entries;
+    if (!files_.Exists(kFileName)) return entries;
+    const auto content = files_.Read(kFileName);
+    if (!content) return std::nullopt;
+
+    ByteView rest = AsBytes(*content);
+    while (const auto head = DataConvert::ByteToStruct<EntryHead>(rest)) {
+        if (head->size1 != ~head->inverted_size2) return std::nullopt;
+        if (head->size1 > rest.size() - WireSize<EntryHead>()) break;
+        const ByteView body = rest.subspan(WireSize<EntryHead>(), head->size1);
+        auto entry = DataConvert::ByteToStruct<JournalEntry>(body);
+        if (!entry || DataConvert::CRC32(body) != head->checksum3) return std::nullopt;
+        entries.push_back(std::move(*entry));
+        rest = rest.subspan(WireSize<EntryHead>() + body.size());
+    }
+    const std::string_view whole_entries(content->data(), content->size() - rest.size());
+    if (!rest.empty() && !files_.Write(kFileName, whole_entries)) return std::nullopt;
+    return entries;
+}
+
+bool Journal::Append(const JournalEntry& entry) {
+    if (failed_) return false;
+    const Bytes body = Encode(entry);
+    const auto size = static_cast<uint32_t>(body.size());
+    const Bytes bytes = Encode(EntryHead{size, ~size, DataConvert::CRC32(body)}, body);
+    failed_ = !files_.Append(kFileName, std::string(bytes.begin(), bytes.end()));
+    if (failed_) Log("realm: cannot write {}; progress from now on is not saved", Path());
+    return !failed_;
+}
+
+std::string Journal::Path() const {
+    return files_.Directory() + kFileName;
+}
+
+}  // namespace ostrevan::realm

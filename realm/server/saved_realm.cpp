@@ -1,0 +1,99 @@
+#include "realm/server/saved_realm.h"
+
+#include "engine/log.h"
+
+namespace ostrevan::realm {
+namespace {
+
+using Kind = JournalEntry::Kind;
+
+Outcome Dispatch(Lord& lord, ByteView request) {
+    const auto head = DataConvert::ByteToStruct<QRN_LPGAMEPLAY_CLIENT_GAME_CMD_T>(request);
+    const Hook* handler = head ? Feature::HandlerOf(head->nGameCmd2) : nullptr;
+    return handler ? handler->answer(lord, request) : Outcome{.readable = false};
+}
+
+}  // namespace
+
+std::optional<std::string> SavedRealm::Open(UnixTime now) {
+    const auto entries = journal_.Load();
+    if (!entries) return fmt::format("{} is damaged or unreadable; remove its folder to start afresh", journal_.Path());
+
+    realm_.emplace(entries->empty() ? now : entries->front().time1);
+    for (const JournalEntry& entry : *entries) Apply(entry);
+
+    // Whoever was online when the realm was killed left then, not now.
+    const JournalEntry start{realm_->Now(), Kind::kStart};
+    Apply(start);
+    if (!journal_.Append(start)) return fmt::format("cannot write {}", journal_.Path());
+    realm_->AdvanceTo(now);
+    return std::nullopt;
+}
+
+Lord* SavedRealm::LordOf(AccountId account) const {
+    const auto found = lords_.find(account);
+    return found == lords_.end() ? nullptr : found->second;
+}
+
+Lord& SavedRealm::CreateLord(AccountId account, const QRN_CLIENT_LPGAMEPLAY_CREATECHAR_T& character, bool veteran) {
+    Commit(veteran ? Kind::kVeteranLord : Kind::kNewLord, account, Encode(character));
+    return *LordOf(account);
+}
+
+void SavedRealm::LogIn(Lord& lord) {
+    Commit(Kind::kLogIn, lord.id);
+}
+
+void SavedRealm::LogOut(Lord& lord) {
+    Commit(Kind::kLogOut, lord.id);
+}
+
+Outcome SavedRealm::Answer(Lord& lord, GAME_MSG command, ByteView request) {
+    if (Feature::HandlerOf(command)) return Commit(Kind::kRequest, lord.id, request);
+    if (unanswered_.insert(command).second) Log("realm: no feature answers request {}", static_cast<int>(command));
+    return {};
+}
+
+// Written after it is done and before anything is sent: what a client has seen is saved, and a request that brings
+// the realm down does not do so again at every start.
+Outcome SavedRealm::Commit(Kind kind, uint64_t who, ByteView record) {
+    const JournalEntry entry{realm_->Now(), kind, who, Bytes(record.begin(), record.end())};
+    Outcome outcome = Apply(entry);
+    if (outcome.readable) journal_.Append(entry);
+    return outcome;
+}
+
+Outcome SavedRealm::Apply(const JournalEntry& entry) {
+    realm_->AdvanceTo(entry.time1);
+    Outcome outcome = Perform(entry);
+    realm_->AdvanceTo(entry.time1);
+    return outcome;
+}
+
+Outcome SavedRealm::Perform(const JournalEntry& entry) {
+    Lord* lord = realm_->FindLord(entry.who3);
+    switch (entry.kind2) {
+        case Kind::kStart:
+            for (Lord* each : realm_->Lords()) each->LogOut();
+            break;
+        case Kind::kNewLord:
+        case Kind::kVeteranLord:
+            if (const auto character = DataConvert::ByteToStruct<QRN_CLIENT_LPGAMEPLAY_CREATECHAR_T>(entry.record5)) {
+                const Origin origin = entry.kind2 == Kind::kNewLord ? Origin::kNew : Origin::kVeteran;
+                lords_[entry.who3] = &realm_->CreateLord(character->szName3, character->nHeadID4, origin);
+            }
+            break;
+        case Kind::kLogIn:
+            if (lord) lord->LogIn();
+            break;
+        case Kind::kLogOut:
+            if (lord) lord->LogOut();
+            break;
+        case Kind::kRequest:
+            if (lord) return Dispatch(*lord, entry.record5);
+            break;
+    }
+    return {};
+}
+
+}  // namespace ostrevan::realm

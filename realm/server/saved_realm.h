@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "realm/core/feature.h"
+#include "realm/server/journal.h"
+#include "records/login_records.h"
+
+namespace ostrevan::realm {
+
+using AccountId = uint64_t;
+
+/// The realm behind its journal. Whatever changes the realm from outside comes through here, is written down, and is
+/// done again at the next start.
+class SavedRealm {
+public:
+    explicit SavedRealm(Files& files) : journal_(files) {}
+
+    /// Replays the journal and catches up with `now`. Returns what went wrong, if anything.
+    [[nodiscard]] std::optional<std::string> Open(UnixTime now);
+
+    Realm& World() { return *realm_; }
+    /// Null until the account has a character.
+    Lord* LordOf(AccountId account) const;
+
+    Lord& CreateLord(AccountId account, const QRN_CLIENT_LPGAMEPLAY_CREATECHAR_T& character, bool veteran);
+    void LogIn(Lord& lord);
+    void LogOut(Lord& lord);
+    /// `request` is the whole record, which travels under `command`.
+    Outcome Answer(Lord& lord, GAME_MSG command, ByteView request);
+
+    /// The numbers that were requested and that no feature answers.
+    const std::set<GAME_MSG>& Unanswered() const { return unanswered_; }
+
+private:
+    Outcome Commit(JournalEntry::Kind kind, uint64_t who, ByteView record = {});
+    Outcome Apply(const JournalEntry& entry);
+    Outcome Perform(const JournalEntry& entry);
+
+    Journal journal_;
+    std::optional<Realm> realm_;
+    std::map<AccountId, Lord*> lords_;
+    std::set<GAME_MSG> unanswered_;
+};
+
+}  // namespace ostrevan::realm

@@ -13,7 +13,7 @@ namespace ostrevan::realm {
 
 // Announced by the core.
 
-/// The shared state is filled according to `lord.origin`; features add their own.
+// The shared state is filled according to `lord.origin`; features add their own.
 struct Created {};
 struct LoggedIn {};
 struct LoggedOut {};
@@ -30,28 +30,28 @@ struct LeftAlliance {
 
 // Announced by Lord's operations, for the feature that owns the records to carry out.
 
-/// The items are in the bag, and the client does not know yet.
+// The items are in the bag, and the client does not know yet.
 struct ItemGranted {
     uint32_t item = 0;
     uint32_t count = 0;
 };
-/// The items have left the bag, and the client does not know yet.
+// The items have left the bag, and the client does not know yet.
 struct ItemTaken {
     uint32_t item = 0;
     uint32_t count = 0;
 };
-/// The pieces are still to be made.
+// The pieces are still to be made.
 struct EquipmentGranted {
     uint32_t equipment = 0;
     uint32_t count = 0;
     Notice notice = Notice::kPush;
 };
-/// Loot that only an event keeps: a score, medals or prosperity.
+// Loot that only an event keeps: a score, medals or prosperity.
 struct ScoreGranted {
     LOOT_TYPE type{};
     uint32_t amount = 0;
 };
-/// The client's copy of the troops or the wounded is out of date.
+// The client's copy of the troops or the wounded is out of date.
 struct RosterChanged {};
 
 // Announced by features, for quests and events to count.

@@ -5,7 +5,7 @@
 
 namespace ostrevan::realm {
 
-/// The realm's one source of chance (SplitMix64). The same seed gives the same throws with every standard library.
+// The realm's one source of chance (SplitMix64). The same seed gives the same throws with every standard library.
 class Dice {
 public:
     explicit Dice(uint64_t seed) : state_(seed) {}
@@ -17,13 +17,13 @@ public:
         return static_cast<uint32_t>((mixed ^ (mixed >> 31)) >> 32);
     }
 
-    /// From 0 to `count` - 1; 0 for a count of 0.
+    // From 0 to `count` - 1; 0 for a count of 0.
     uint32_t Below(uint64_t count) { return count == 0 ? 0 : static_cast<uint32_t>(Next() % count); }
-    /// Both ends included.
+    // Both ends included.
     uint32_t Between(uint32_t low, uint32_t high) { return high > low ? low + Below(uint64_t{high} - low + 1) : low; }
     bool Chance(uint32_t percent) { return Below(100) < percent; }
 
-    /// One element of a range that is not empty.
+    // One element of a range that is not empty.
     const auto& Pick(const auto& range) { return *std::next(std::begin(range), Below(std::size(range))); }
 
 private:

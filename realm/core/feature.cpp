@@ -7,7 +7,7 @@
 namespace ostrevan::realm {
 namespace {
 
-/// Sorted by name, because the order in which files are linked must not change what a journal replays to.
+// Sorted by name, because the order in which files are linked must not change what a journal replays to.
 std::multimap<std::string_view, Hook>& AllHooks() {
     static std::multimap<std::string_view, Hook> hooks;
     return hooks;

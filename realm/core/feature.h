@@ -14,21 +14,21 @@
 
 namespace ostrevan::realm {
 
-/// What came of a request.
+// What came of a request.
 struct Outcome {
     bool readable = true;
     std::optional<Bytes> reply;  // without its head
 };
 
-/// One function of a feature. Its signature says when it is called.
+// One function of a feature. Its signature says when it is called.
 class Hook {
 public:
-    /// Answers the request's own command number.
+    // Answers the request's own command number.
     template <class Reply, class Request>
-        requires requires(Request request) { request.nGameCmd2; }
+    requires requires(Request request) { request.nGameCmd2; }
     Hook(Reply (*handler)(Lord&, const Request&)) : Hook(Request{}.nGameCmd2, handler) {}
 
-    /// Answers `number`, for a record that travels under several.
+    // Answers `number`, for a record that travels under several.
     template <class Reply, class Request>
     Hook(GAME_MSG number, Reply (*handler)(Lord&, const Request&))
         : command(number), answer([handler](Lord& lord, ByteView record) {
@@ -37,14 +37,13 @@ public:
               return Call(handler, lord, *request);
           }) {}
 
-    /// Listens for a deed.
+    // Listens for a deed.
     template <class Deed>
-        requires(!requires(Deed deed) { deed.nGameCmd2; })
-    Hook(void (*listener)(Lord&, const Deed&))
+    requires(!requires(Deed deed) { deed.nGameCmd2; }) Hook(void (*listener)(Lord&, const Deed&))
         : deed_type(KeyOf<Deed>()),
           listen([listener](Lord& lord, const void* deed) { listener(lord, *static_cast<const Deed*>(deed)); }) {}
 
-    /// Runs when the realm is founded, after the seeded lords have been Created.
+    // Runs when the realm is founded, after the seeded lords have been Created.
     Hook(void (*on_start)(Realm&)) : start(on_start) {}
 
     GAME_MSG command{};
@@ -68,12 +67,12 @@ private:
     }
 };
 
-/// A constant of this type adds its hooks to every realm. Features are called in the order of their names.
+// A constant of this type adds its hooks to every realm. Features are called in the order of their names.
 class Feature {
 public:
     Feature(std::string_view name, std::initializer_list<Hook> hooks);
 
-    /// Null when no feature answers that number.
+    // Null when no feature answers that number.
     static const Hook* HandlerOf(GAME_MSG command);
     static void Announce(Lord& lord, TypeKey deed_type, const void* deed);
     static void StartAll(Realm& realm);

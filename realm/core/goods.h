@@ -6,11 +6,9 @@
 
 namespace ostrevan::realm {
 
-constexpr bool IsResource(RESOURCE_TYPE type) {
-    return type >= RESOURCE_TYPE::FOOD && type <= RESOURCE_TYPE::GOLD;
-}
+constexpr bool IsResource(RESOURCE_TYPE type) { return type >= RESOURCE_TYPE::FOOD && type <= RESOURCE_TYPE::GOLD; }
 
-/// A price or a gain. Wide enough for a table's price times any count from the wire.
+// A price or a gain. Wide enough for a table's price times any count from the wire.
 struct Goods {
     int64_t food = 0;
     int64_t wood = 0;
@@ -18,10 +16,10 @@ struct Goods {
     int64_t gold = 0;
     int64_t diamonds = 0;
 
-    /// Nothing at all for a type that is no resource: check one from a request with IsResource.
+    // Nothing at all for a type that is no resource: check one from a request with IsResource.
     static Goods Of(RESOURCE_TYPE type, int64_t amount);
 
-    /// The Food, Wood, Ore and, if it has one, Gold columns of a table row.
+    // The Food, Wood, Ore and, if it has one, Gold columns of a table row.
     static Goods ResourcesOf(const auto& row) {
         Goods goods{row.Food, row.Wood, row.Ore};
         if constexpr (requires { row.Gold; }) goods.gold = row.Gold;
@@ -33,7 +31,7 @@ struct Goods {
     bool operator==(const Goods&) const = default;
 };
 
-/// What a lord holds, in the widths of the wire.
+// What a lord holds, in the widths of the wire.
 struct Wallet {
     uint32_t food = 0;
     uint32_t wood = 0;
@@ -41,13 +39,13 @@ struct Wallet {
     uint32_t gold = 0;
     uint32_t diamonds = 0;
 
-    /// 0 for a type that is no resource.
+    // 0 for a type that is no resource.
     uint32_t Amount(RESOURCE_TYPE type) const;
-    /// False for a price with a negative part.
+    // False for a price with a negative part.
     bool Covers(const Goods& price) const;
-    /// Takes all of the price, or nothing.
+    // Takes all of the price, or nothing.
     bool Pay(const Goods& price);
-    /// Ignores negative parts, and stops at kMaxAmount.
+    // Ignores negative parts, and stops at kMaxAmount.
     void Add(const Goods& gain);
 
     bool operator==(const Wallet&) const = default;

@@ -15,13 +15,9 @@ constexpr uint32_t kCommandSkill = 100;
 
 }  // namespace
 
-AllianceId Lord::AllianceNumber() const {
-    return alliance ? alliance->id : 0;
-}
+AllianceId Lord::AllianceNumber() const { return alliance ? alliance->id : 0; }
 
-std::string Lord::AllianceName() const {
-    return alliance ? alliance->name : "";
-}
+std::string Lord::AllianceName() const { return alliance ? alliance->name : ""; }
 
 uint32_t Lord::BuildingLevel(uint32_t type) const {
     uint32_t highest = 0;
@@ -31,13 +27,9 @@ uint32_t Lord::BuildingLevel(uint32_t type) const {
     return highest;
 }
 
-uint32_t Lord::BuildQueues() const {
-    return CommonMB::CharTemplate_Info.BuildQueue + build_queues_bought;
-}
+uint32_t Lord::BuildQueues() const { return CommonMB::CharTemplate_Info.BuildQueue + build_queues_bought; }
 
-uint32_t Lord::Command() const {
-    return ZelCmn::GetComOfChar(level) + ZelCmn::GetAddCom(skills.Count(kCommandSkill));
-}
+uint32_t Lord::Command() const { return ZelCmn::GetComOfChar(level) + ZelCmn::GetAddCom(skills.Count(kCommandSkill)); }
 
 uint32_t Lord::Force() const {
     double force = 0;
@@ -103,9 +95,7 @@ void Lord::GrantTroops(Troop troop, uint32_t count, Notice notice) {
     if (notice == Notice::kPush) Announce(RosterChanged{});
 }
 
-void Lord::AnnounceDeed(TypeKey type, const void* deed) {
-    Feature::Announce(*this, type, deed);
-}
+void Lord::AnnounceDeed(TypeKey type, const void* deed) { Feature::Announce(*this, type, deed); }
 
 void Lord::SkipWalletPush() {
     if (known_short_record_) known_short_record_ = ShortRecord();

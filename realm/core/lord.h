@@ -20,8 +20,8 @@ namespace ostrevan::realm {
 class Alliance;
 class Realm;
 
-/// One character, with the state that several features share. A lord is never removed or moved, so timers may keep a
-/// reference to him.
+// One character, with the state that several features share. A lord is never removed or moved, so timers may keep a
+// reference to him.
 class Lord : public States {
 public:
     Lord(Realm& home, LordId lord_id, Origin lord_origin) : realm(home), id(lord_id), origin(lord_origin) {}
@@ -63,54 +63,54 @@ public:
 
     bool IsSeeded() const { return origin == Origin::kSeeded; }
     bool IsOnline() const { return online_; }
-    /// 0 and empty outside an alliance.
+    // 0 and empty outside an alliance.
     AllianceId AllianceNumber() const;
     std::string AllianceName() const;
-    /// The highest of that type, or 0.
+    // The highest of that type, or 0.
     uint32_t BuildingLevel(uint32_t type) const;
     uint32_t BuildQueues() const;
-    /// How many troops he can lead at once.
+    // How many troops he can lead at once.
     uint32_t Command() const;
-    /// Of all the troops at home.
+    // Of all the troops at home.
     uint32_t Force() const;
 
-    /// Takes all of the price, or nothing.
+    // Takes all of the price, or nothing.
     bool Pay(const Goods& price);
     void Grant(const Goods& gain) { wallet.Add(gain); }
     void Grant(std::span<const LootUnit> loot, Notice notice = Notice::kPush);
     void GrantExperience(uint32_t amount);
     void GrantItem(uint32_t item, uint32_t count, Notice notice = Notice::kPush);
-    /// Takes all of `count`, or nothing.
+    // Takes all of `count`, or nothing.
     bool TakeItem(uint32_t item, uint32_t count, Notice notice = Notice::kPush);
     void GrantEquipment(uint32_t equipment, uint32_t count, Notice notice = Notice::kPush);
     void GrantTroops(Troop troop, uint32_t count, Notice notice = Notice::kPush);
 
-    /// Tells every feature that listens for this type of deed, at once.
+    // Tells every feature that listens for this type of deed, at once.
     template <class Deed>
     void Announce(const Deed& deed) {
         AnnounceDeed(KeyOf<Deed>(), &deed);
     }
 
-    /// Sends Encode(parts...) if he is online, after the reply to any request that is being handled.
+    // Sends Encode(parts...) if he is online, after the reply to any request that is being handled.
     template <class... Part>
     void Push(GAME_MSG command, const Part&... parts) {
         if (online_) outbox_.push_back(GameRecord(command, Encode(parts...)));
     }
 
-    /// Sends the whole player record last of all. The wallet, level and experience need no call: they follow any change.
+    // Sends the whole player record last of all. The wallet, level and experience need no call: they follow any change.
     void PushRecord() { record_is_due_ = true; }
-    /// For a gain that the client will credit itself, but later than the reply: keeps the wallet from being pushed.
+    // For a gain that the client will credit itself, but later than the reply: keeps the wallet from being pushed.
     void SkipWalletPush();
 
     // For the server.
 
     void LogIn();
     void LogOut();
-    /// The wallet, level and experience.
+    // The wallet, level and experience.
     Bytes ShortRecord() const;
-    /// The whole player record, noting that the client now has it.
+    // The whole player record, noting that the client now has it.
     Bytes TakeRecord();
-    /// What has been pushed since the last call, followed by whatever the client's player record lacks.
+    // What has been pushed since the last call, followed by whatever the client's player record lacks.
     std::vector<Bytes> TakePushes();
 
 private:
@@ -118,7 +118,7 @@ private:
 
     bool online_ = false;
     bool record_is_due_ = false;
-    /// As the client knows it. None until it has the whole record: before that it would celebrate the level.
+    // As the client knows it. None until it has the whole record: before that it would celebrate the level.
     std::optional<Bytes> known_short_record_;
     std::vector<Bytes> outbox_;
 };

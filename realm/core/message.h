@@ -8,7 +8,7 @@
 
 namespace ostrevan::realm {
 
-/// The parts back to back. Each is a record, a WireList, a number, a vector of them or Bytes.
+// The parts back to back. Each is a record, a WireList, a number, a vector of them or Bytes.
 template <class... Part>
 Bytes Encode(const Part&... parts) {
     WireWriter writer;
@@ -23,16 +23,16 @@ Bytes Encode(const Part&... parts) {
     return writer.Finish();
 }
 
-/// A reply or notice behind its head.
+// A reply or notice behind its head.
 Bytes GameRecord(GAME_MSG command, ByteView payload);
 
-/// Becomes the reply record or WireList that a handler returns, with this result and every other field 0.
+// Becomes the reply record or WireList that a handler returns, with this result and every other field 0.
 class Refuse {
 public:
     explicit Refuse(auto result) : result_(static_cast<int32_t>(result)) {}
 
     template <class Reply>
-        requires requires(Reply reply) { reply.nRst1; }
+    requires requires(Reply reply) { reply.nRst1; }
     operator Reply() const {
         Reply reply{};
         reply.nRst1 = static_cast<decltype(reply.nRst1)>(result_);

@@ -16,23 +16,23 @@
 
 namespace ostrevan::realm {
 
-/// Not empty, fit for a record, and not forbidden. Holds for lords and alliances alike.
+// Not empty, fit for a record, and not forbidden. Holds for lords and alliances alike.
 bool IsValidName(std::string_view name);
 
-/// The game world: lords, alliances, time and chance. It knows nothing of sockets or files, and the same calls at the
-/// same times always lead to the same state.
+// The game world: lords, alliances, time and chance. It knows nothing of sockets or files, and the same calls at the
+// same times always lead to the same state.
 class Realm : public States, public Timers {
 public:
-    /// Seeds the lords and their alliances, then starts every feature. The tables must be loaded.
+    // Seeds the lords and their alliances, then starts every feature. The tables must be loaded.
     explicit Realm(UnixTime now);
 
     const UnixTime founded;
     Dice dice;
 
-    /// For mails, deals, pieces of equipment and the like. Never 0.
+    // For mails, deals, pieces of equipment and the like. Never 0.
     uint64_t NewId() { return ++last_id_; }
 
-    /// In the order of their ids. A copy, like Alliances().
+    // In the order of their ids. A copy, like Alliances().
     std::vector<Lord*> Lords() const;
     Lord* FindLord(LordId id) const;
     Lord* FindLord(std::string_view name) const;
@@ -43,17 +43,17 @@ public:
     Alliance* FindAlliance(AllianceId id) const;
     Alliance* FindAlliance(std::string_view name) const;
     Alliance& FoundAlliance(std::string name, Lord& chief);
-    /// Releases its members and destroys it: a timer must keep an alliance's id, never its address.
+    // Releases its members and destroys it: a timer must keep an alliance's id, never its address.
     void Dissolve(Alliance& alliance);
 
-    /// The tiles that hold something other than a lord's city. Features enter their own.
+    // The tiles that hold something other than a lord's city. Features enter their own.
     std::set<Tile> taken_tiles;
-    /// Inside the world's rim, with no city and not taken.
+    // Inside the world's rim, with no city and not taken.
     bool IsFree(Tile tile) const;
-    /// A random free tile within `reach` of `centre`, or as near as there is one.
+    // A random free tile within `reach` of `centre`, or as near as there is one.
     Tile FreeTileNear(Tile centre, uint32_t reach);
 
-    /// Runs every timer that is due by `time`.
+    // Runs every timer that is due by `time`.
     void AdvanceTo(UnixTime time);
 
 private:

@@ -91,15 +91,16 @@ void BuildCity(Lord& lord, uint32_t castle_level, uint32_t other_levels) {
     }
 }
 
-/// Leaves the last plot and the last mint free.
+// Leaves the last plot and the last mint free.
 void BuildFields(Lord& lord, uint32_t level) {
     constexpr BuildingType kCrops[] = {kFarm, kSawmill, kSmelter};
     const CastleInfo& castle = ZelCmn::GetCastleInfo(lord.BuildingLevel(kCastle));
-    for (uint32_t plot = 0; plot + 1 < castle.ResNum; ++plot) Build(lord, kCrops[plot % std::size(kCrops)], level, plot);
+    for (uint32_t plot = 0; plot + 1 < castle.ResNum; ++plot)
+        Build(lord, kCrops[plot % std::size(kCrops)], level, plot);
     for (uint32_t mint = 0; mint + 1 < castle.MintNum; ++mint) Build(lord, kMint, level, mint);
 }
 
-/// Half as far as the university allows.
+// Half as far as the university allows.
 void Research(Lord& lord) {
     const uint32_t university = lord.BuildingLevel(kUniversity);
     for (const auto& [technology, levels] : CommonMB::TechInfo_Map) {
@@ -109,7 +110,7 @@ void Research(Lord& lord) {
     }
 }
 
-/// Of each type, half a command of the best level that the barrack trains, and as many of the level below.
+// Of each type, half a command of the best level that the barrack trains, and as many of the level below.
 void Muster(Lord& lord) {
     const auto barrack = static_cast<int32_t>(lord.BuildingLevel(kBarrack));
     std::map<uint32_t, uint32_t> best_levels;
@@ -131,9 +132,7 @@ void SetVip(Lord& lord, uint32_t vip) {
 
 }  // namespace
 
-std::span<const SeededLord> SeededLords() {
-    return kSeededLords;
-}
+std::span<const SeededLord> SeededLords() { return kSeededLords; }
 
 void Develop(Lord& lord, uint32_t castle_level) {
     const uint32_t other_levels = std::max(castle_level - 1, 1U);

@@ -18,7 +18,7 @@ struct SeededLord {
 
 std::span<const SeededLord> SeededLords();
 
-/// Gives the level, buildings, technologies, troops and stores that go with a castle level.
+// Gives the level, buildings, technologies, troops and stores that go with a castle level.
 void Develop(Lord& lord, uint32_t castle_level);
 
 void StartAsNewcomer(Lord& lord);

@@ -7,14 +7,14 @@
 
 namespace ostrevan::realm {
 
-/// The most that anybody can hold of one thing: the client shows some amounts as signed numbers.
+// The most that anybody can hold of one thing: the client shows some amounts as signed numbers.
 inline constexpr uint32_t kMaxAmount = std::numeric_limits<int32_t>::max();
 
 constexpr uint32_t CappedSum(uint32_t held, uint64_t more) {
     return static_cast<uint32_t>(std::min<uint64_t>(held + std::min<uint64_t>(more, kMaxAmount), kMaxAmount));
 }
 
-/// Counted things, in the order of their keys. A count is never 0.
+// Counted things, in the order of their keys. A count is never 0.
 template <class Key>
 class Stock {
 public:
@@ -33,7 +33,7 @@ public:
 
     void Add(const Key& key, uint64_t count) { Set(key, CappedSum(Count(key), count)); }
 
-    /// Takes all of `count`, or nothing.
+    // Takes all of `count`, or nothing.
     bool Take(const Key& key, uint64_t count) {
         const uint32_t held = Count(key);
         if (held < count) return false;

@@ -10,32 +10,32 @@ namespace ostrevan::realm {
 using UnixTime = uint32_t;
 using Seconds = uint32_t;
 
-/// Never 0, and never used twice: fit to be sent as an event id.
+// Never 0, and never used twice: fit to be sent as an event id.
 using TimerId = uint64_t;
 
-/// The realm's time, and what is due when. An action sees `Now()` as the second it was due, however late it runs, so
-/// a replay gives the same results.
+// The realm's time, and what is due when. An action sees `Now()` as the second it was due, however late it runs, so
+// a replay gives the same results.
 class Timers {
 public:
     explicit Timers(UnixTime now) : now_(now) {}
 
     UnixTime Now() const { return now_; }
-    /// 0 once `time` has passed.
+    // 0 once `time` has passed.
     Seconds Until(UnixTime time) const { return time > now_ ? time - now_ : 0; }
 
-    /// Actions due at the same second run in the order in which they were set.
+    // Actions due at the same second run in the order in which they were set.
     TimerId After(Seconds delay, std::function<void()> action);
-    /// Runs `action` once every `period` from now on, for good.
+    // Runs `action` once every `period` from now on, for good.
     void Every(Seconds period, std::function<void()> action);
 
     bool IsRunning(TimerId timer) const { return due_.contains(timer); }
-    /// 0 for a timer that is not running.
+    // 0 for a timer that is not running.
     Seconds Left(TimerId timer) const;
-    /// Both return whether the timer was running. One shortened to nothing fires right after the current reply.
+    // Both return whether the timer was running. One shortened to nothing fires right after the current reply.
     bool Cancel(TimerId timer);
     bool Shorten(TimerId timer, Seconds by);
 
-    /// Runs the first action that is due by `time`. If there is none, moves on to `time` and returns false.
+    // Runs the first action that is due by `time`. If there is none, moves on to `time` and returns false.
     bool RunNext(UnixTime time);
 
 private:

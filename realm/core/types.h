@@ -6,7 +6,7 @@
 // The plain values that the realm's features pass to each other.
 namespace ostrevan::realm {
 
-/// What the client calls the account id. Neither is ever 0.
+// What the client calls the account id. Neither is ever 0.
 using LordId = uint64_t;
 using AllianceId = uint64_t;
 
@@ -24,7 +24,7 @@ struct Tile {
     auto operator<=>(const Tile&) const = default;
 };
 
-/// Players settle around this tile.
+// Players settle around this tile.
 inline constexpr Tile kHeartland{210, 210};
 
 struct Troop {
@@ -36,7 +36,7 @@ struct Troop {
 inline constexpr uint32_t kTroopTypes = 4;
 inline constexpr uint32_t kPortraits = 8;
 
-/// The ids of the table "building". Plain numbers, as they are in tables and records.
+// The ids of the table "building". Plain numbers, as they are in tables and records.
 enum BuildingType : uint32_t {
     kCastle = 1,
     kUniversity = 2,
@@ -56,10 +56,10 @@ struct Building {
     uint32_t level = 0;
 };
 
-/// A smaller number is a higher post.
+// A smaller number is a higher post.
 enum class Post : uint32_t { kChief = 1, kViceChief = 2, kElder = 3, kMember = 4 };
 
-/// Whether the client must be told of a gain, or credits it itself when it reads the reply.
+// Whether the client must be told of a gain, or credits it itself when it reads the reply.
 enum class Notice { kPush, kSilent };
 
 }  // namespace ostrevan::realm

@@ -21,13 +21,9 @@ Bytes GetRecord(Lord& lord, const CTS_GAMECMD_GET_CHAR_ATB_T&) {
     return lord.TakeRecord();
 }
 
-Bytes GetShortRecord(Lord& lord, const CTS_GAMECMD_GET_SIMPLE_CHAR_ATB_T&) {
-    return lord.ShortRecord();
-}
+Bytes GetShortRecord(Lord& lord, const CTS_GAMECMD_GET_SIMPLE_CHAR_ATB_T&) { return lord.ShortRecord(); }
 
-STC_GAMECMD_GET_KICK_CLIENT_ALL_T GetRetiredClients(Lord&, const CTS_GAMECMD_GET_KICK_CLIENT_ALL_T&) {
-    return {};
-}
+STC_GAMECMD_GET_KICK_CLIENT_ALL_T GetRetiredClients(Lord&, const CTS_GAMECMD_GET_KICK_CLIENT_ALL_T&) { return {}; }
 
 STC_GAMECMD_GET_PLAYER_CARD_T GetCard(Lord& lord, const CTS_GAMECMD_GET_PLAYER_CARD_T& request) {
     const Lord* other = lord.realm.FindLord(request.nAccountID3);
@@ -69,7 +65,8 @@ STC_GAMECMD_USE_CARD_T Redeem(Lord& lord, const CTS_GAMECMD_USE_CARD_T& request)
     return {};
 }
 
-const Feature kPlayer("player", {GetRecord, GetShortRecord, GetRetiredClients, GetCard, ShowVip, ShowVipTheOldWay, CloseScoutMail, Redeem});
+const Feature kPlayer("player", {GetRecord, GetShortRecord, GetRetiredClients, GetCard, ShowVip, ShowVipTheOldWay,
+                                 CloseScoutMail, Redeem});
 
 }  // namespace
 }  // namespace ostrevan::realm

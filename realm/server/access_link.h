@@ -5,7 +5,7 @@
 
 namespace ostrevan::realm {
 
-/// A client of the access server, which hands out a ticket for the logic server and nothing else.
+// A client of the access server, which hands out a ticket for the logic server and nothing else.
 class AccessLink final : public Link {
 public:
     explicit AccessLink(Backend& backend);

@@ -21,16 +21,16 @@ struct Account {
     WIRE_FIELDS(id1, name3, has_mail4, password6, device8);
 };
 
-/// Who may log in. Kept apart from the journal, so that no credential is ever stored as it was received.
+// Who may log in. Kept apart from the journal, so that no credential is ever stored as it was received.
 class Accounts {
 public:
     explicit Accounts(Files& files) : files_(files) {}
 
-    /// Returns what went wrong, if anything.
+    // Returns what went wrong, if anything.
     [[nodiscard]] std::optional<std::string> Load();
 
     std::optional<Account> Find(std::string_view name) const;
-    /// Adds the account or replaces the one with its id. False, with nothing changed, if it cannot be written.
+    // Adds the account or replaces the one with its id. False, with nothing changed, if it cannot be written.
     [[nodiscard]] bool Save(const Account& account);
 
 private:

@@ -13,7 +13,7 @@ namespace ostrevan::realm {
 
 class LogicLink;
 
-/// What all the links of a server share.
+// What all the links of a server share.
 struct Backend {
     explicit Backend(std::string data_dir) : files(std::move(data_dir)) {}
 
@@ -28,7 +28,7 @@ struct Backend {
     std::map<int32_t, int32_t> tickets;  // the pass number of each client that the access server has sent on
     std::vector<LogicLink*> links;       // oldest first
 
-    /// Sees every record first, and returns true for one that it has dealt with. Only tests set it.
+    // Sees every record first, and returns true for one that it has dealt with. Only tests set it.
     std::function<bool(LogicLink& link, ByteView record)> intercept;
 };
 

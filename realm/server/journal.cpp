@@ -49,8 +49,6 @@ bool Journal::Append(const JournalEntry& entry) {
     return !failed_;
 }
 
-std::string Journal::Path() const {
-    return files_.Directory() + kFileName;
-}
+std::string Journal::Path() const { return files_.Directory() + kFileName; }
 
 }  // namespace ostrevan::realm

@@ -11,7 +11,7 @@
 
 namespace ostrevan::realm {
 
-/// One thing that came into the realm from outside.
+// One thing that came into the realm from outside.
 struct JournalEntry {
     enum class Kind : uint8_t { kStart, kNewLord, kVeteranLord, kLogIn, kLogOut, kRequest };
 
@@ -22,16 +22,16 @@ struct JournalEntry {
     WIRE_FIELDS(time1, kind2, who3, record5);
 };
 
-/// The file that the realm's state is replayed from. It only grows.
+// The file that the realm's state is replayed from. It only grows.
 class Journal {
 public:
     explicit Journal(Files& files) : files_(files) {}
 
-    /// Nothing if the file is damaged, which is then left as it is. A last entry that a kill cut short is no damage,
-    /// and is removed.
+    // Nothing if the file is damaged, which is then left as it is. A last entry that a kill cut short is no damage,
+    // and is removed.
     std::optional<std::vector<JournalEntry>> Load();
 
-    /// False if this or an earlier entry could not be written: a short journal is better than one with a gap.
+    // False if this or an earlier entry could not be written: a short journal is better than one with a gap.
     bool Append(const JournalEntry& entry);
 
     std::string Path() const;

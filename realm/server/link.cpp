@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kKeySize = 16;
 
-/// The client drops a link that has been silent for six seconds.
+// The client drops a link that has been silent for six seconds.
 constexpr Seconds kTickPeriod = 2;
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace ostrevan::realm {
 
-/// What the access and logic servers have in common: frames, the greeting with its key, and heart ticks.
+// What the access and logic servers have in common: frames, the greeting with its key, and heart ticks.
 class Link : public Peer {
 public:
     void Receive(ByteView bytes) final;
@@ -16,14 +16,14 @@ public:
     bool IsFinished() const final { return finished_; }
 
     void SendBytes(ByteView bytes);
-    /// Ends the link after what has been sent so far.
+    // Ends the link after what has been sent so far.
     void Close() { finished_ = true; }
 
 protected:
-    /// Sends the greeting.
+    // Sends the greeting.
     Link(int32_t connection_id, const Timers& clock);
 
-    /// Both return false for what no client would send, which closes the link.
+    // Both return false for what no client would send, which closes the link.
     virtual bool OnKeyAnswer(ByteView record) = 0;
     virtual bool OnData(ByteView body) = 0;
 

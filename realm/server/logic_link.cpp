@@ -10,14 +10,10 @@ namespace {
 
 constexpr size_t kDigestLength = 32;
 
-bool IsMailAddress(std::string_view name) {
-    return IsValidName(name) && name.find('@') != std::string_view::npos;
-}
+bool IsMailAddress(std::string_view name) { return IsValidName(name) && name.find('@') != std::string_view::npos; }
 
-/// A device account has an empty password, so its name is its only secret.
-std::string RandomAccountName() {
-    return "lord" + MD5::CalcMD5String(RandomBytes(16)).substr(0, 20);
-}
+// A device account has an empty password, so its name is its only secret.
+std::string RandomAccountName() { return "lord" + MD5::CalcMD5String(RandomBytes(16)).substr(0, 20); }
 
 }  // namespace
 
@@ -78,7 +74,8 @@ bool LogicLink::OnRecord(ByteView record) {
     switch (CTS_MSG{record.front()}) {
         case CTS_MSG::QRN_CLIENT_LPGAMEPLAY_LOGIN: return Handle(record, &LogicLink::OnLogin);
         case CTS_MSG::QRN_CLIENT_LPGAMEPLAY_CREATEACCOUNT: return Handle(record, &LogicLink::OnCreateAccount);
-        case CTS_MSG::QRN_CLIENT_LPGAMEPLAY_CREATECHAR: return account_ && Handle(record, &LogicLink::OnCreateCharacter);
+        case CTS_MSG::QRN_CLIENT_LPGAMEPLAY_CREATECHAR:
+            return account_ && Handle(record, &LogicLink::OnCreateCharacter);
         case CTS_MSG::QRN_CLIENT_LPGAMEPLAY_GAME_CMD: return OnGameCommand(record);
         default: return false;
     }
@@ -152,7 +149,7 @@ void LogicLink::OnCreateAccount(const QRN_CLIENT_LPGAMEPLAY_CREATEACCOUNT_T& req
 
 LogicLink::AccountResult LogicLink::CreateAccount(const QRN_CLIENT_LPGAMEPLAY_CREATEACCOUNT_T& request) {
     const bool has_mail = request.bUseRandomName9 == 0;
-    const std::string name = has_mail ? request.szAccountName3 : RandomAccountName();
+    const std::string name = has_mail ? std::string(request.szAccountName3) : RandomAccountName();
     if (has_mail && !IsMailAddress(name)) return AccountResult::QRN_ACCOUNT_CREATE_RST_NAME_INVALID;
     if (backend_.accounts.Find(name)) return AccountResult::QRN_ACCOUNT_CREATE_RST_DUP;
 
@@ -214,7 +211,8 @@ void LogicLink::OnBindDevice(const CTSCMD::CTS_GAMECMD_OPERATE_BIND_DEVICE_T& re
     account.device8 = Seal(request.szMAC4);
     const bool saved = backend_.accounts.Save(account);
     if (saved) account_ = account;
-    SendRecord(GameRecord(request.nGameCmd2, Encode(saved ? RegisterResult::RST_OK : RegisterResult::RST_REGISTER_FAIL)));
+    SendRecord(
+        GameRecord(request.nGameCmd2, Encode(saved ? RegisterResult::RST_OK : RegisterResult::RST_REGISTER_FAIL)));
 }
 
 }  // namespace ostrevan::realm

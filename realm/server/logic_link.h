@@ -10,7 +10,7 @@
 
 namespace ostrevan::realm {
 
-/// A client of the logic server: its account, its lord once it has logged in, and the records both ways.
+// A client of the logic server: its account, its lord once it has logged in, and the records both ways.
 class LogicLink final : public Link {
 public:
     explicit LogicLink(Backend& backend);
@@ -18,7 +18,7 @@ public:
 
     Bytes TakeOutput() override;
 
-    /// Null until the login has succeeded.
+    // Null until the login has succeeded.
     Lord* Player() const { return lord_; }
     void SendRecord(ByteView record);
     uint64_t RecordsReceived() const { return records_received_; }
@@ -34,7 +34,7 @@ private:
     bool OnData(ByteView body) override;
     bool OnRecord(ByteView record);
     bool OnGameCommand(ByteView record);
-    /// Passes the record to `handler` if it can be read.
+    // Passes the record to `handler` if it can be read.
     template <class Record>
     bool Handle(ByteView record, void (LogicLink::*handler)(const Record&));
 

@@ -10,10 +10,10 @@ namespace {
 
 using asio::ip::tcp;
 
-/// A client that lets this much pile up has stopped reading.
+// A client that lets this much pile up has stopped reading.
 constexpr size_t kMaxUnsent = 64 << 20;
 
-/// One accepted socket with its protocol. Its pending read keeps it alive.
+// One accepted socket with its protocol. Its pending read keeps it alive.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, std::unique_ptr<Peer> peer) : socket_(std::move(socket)), peer_(std::move(peer)) {
@@ -25,11 +25,12 @@ public:
     bool IsOpen() const { return peer_ != nullptr; }
 
     void Read() {
-        socket_.async_read_some(asio::buffer(received_), [self = shared_from_this()](asio::error_code error, size_t size) {
-            if (error || !self->IsOpen()) return self->Close();
-            self->peer_->Receive({self->received_.data(), size});
-            self->Read();
-        });
+        socket_.async_read_some(asio::buffer(received_),
+                                [self = shared_from_this()](asio::error_code error, size_t size) {
+                                    if (error || !self->IsOpen()) return self->Close();
+                                    self->peer_->Receive({self->received_.data(), size});
+                                    self->Read();
+                                });
     }
 
     bool Send() {
@@ -119,12 +120,8 @@ std::optional<uint16_t> Network::Listen(uint16_t port, PeerFactory make_peer) {
     return opened;
 }
 
-bool Network::Receive(std::chrono::milliseconds patience) {
-    return sockets_->Receive(patience);
-}
+bool Network::Receive(std::chrono::milliseconds patience) { return sockets_->Receive(patience); }
 
-bool Network::Send() {
-    return sockets_->Send();
-}
+bool Network::Send() { return sockets_->Send(); }
 
 }  // namespace ostrevan::realm

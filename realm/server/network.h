@@ -10,19 +10,19 @@
 
 namespace ostrevan::realm {
 
-/// The realm's end of one connection, as a protocol that knows no socket.
+// The realm's end of one connection, as a protocol that knows no socket.
 class Peer {
 public:
     virtual ~Peer() = default;
 
     virtual void Receive(std::span<const uint8_t> bytes) = 0;
-    /// What is to be sent since the last call.
+    // What is to be sent since the last call.
     virtual std::vector<uint8_t> TakeOutput() = 0;
-    /// The connection is closed once its output has left.
+    // The connection is closed once its output has left.
     virtual bool IsFinished() const = 0;
 };
 
-/// TCP on the loopback addresses. It has no thread: everything happens inside `Receive` and `Send`.
+// TCP on the loopback addresses. It has no thread: everything happens inside `Receive` and `Send`.
 class Network {
 public:
     using PeerFactory = std::function<std::unique_ptr<Peer>()>;
@@ -30,12 +30,12 @@ public:
     Network();
     ~Network();
 
-    /// Returns the port that is now open, which is any free one for 0, or nothing if it is taken.
+    // Returns the port that is now open, which is any free one for 0, or nothing if it is taken.
     std::optional<uint16_t> Listen(uint16_t port, PeerFactory make_peer);
 
-    /// Accepts, reads and drops connections, waiting up to `patience` for the first event. True if there was any.
+    // Accepts, reads and drops connections, waiting up to `patience` for the first event. True if there was any.
     bool Receive(std::chrono::milliseconds patience);
-    /// Sends the peers' output. True if there was any.
+    // Sends the peers' output. True if there was any.
     bool Send();
 
 private:

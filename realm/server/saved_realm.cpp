@@ -40,13 +40,9 @@ Lord& SavedRealm::CreateLord(AccountId account, const QRN_CLIENT_LPGAMEPLAY_CREA
     return *LordOf(account);
 }
 
-void SavedRealm::LogIn(Lord& lord) {
-    Commit(Kind::kLogIn, lord.id);
-}
+void SavedRealm::LogIn(Lord& lord) { Commit(Kind::kLogIn, lord.id); }
 
-void SavedRealm::LogOut(Lord& lord) {
-    Commit(Kind::kLogOut, lord.id);
-}
+void SavedRealm::LogOut(Lord& lord) { Commit(Kind::kLogOut, lord.id); }
 
 Outcome SavedRealm::Answer(Lord& lord, GAME_MSG command, ByteView request) {
     if (Feature::HandlerOf(command)) return Commit(Kind::kRequest, lord.id, request);

@@ -13,26 +13,26 @@ namespace ostrevan::realm {
 
 using AccountId = uint64_t;
 
-/// The realm behind its journal. Whatever changes the realm from outside comes through here, is written down, and is
-/// done again at the next start.
+// The realm behind its journal. Whatever changes the realm from outside comes through here, is written down, and is
+// done again at the next start.
 class SavedRealm {
 public:
     explicit SavedRealm(Files& files) : journal_(files) {}
 
-    /// Replays the journal and catches up with `now`. Returns what went wrong, if anything.
+    // Replays the journal and catches up with `now`. Returns what went wrong, if anything.
     [[nodiscard]] std::optional<std::string> Open(UnixTime now);
 
     Realm& World() { return *realm_; }
-    /// Null until the account has a character.
+    // Null until the account has a character.
     Lord* LordOf(AccountId account) const;
 
     Lord& CreateLord(AccountId account, const QRN_CLIENT_LPGAMEPLAY_CREATECHAR_T& character, bool veteran);
     void LogIn(Lord& lord);
     void LogOut(Lord& lord);
-    /// `request` is the whole record, which travels under `command`.
+    // `request` is the whole record, which travels under `command`.
     Outcome Answer(Lord& lord, GAME_MSG command, ByteView request);
 
-    /// The numbers that were requested and that no feature answers.
+    // The numbers that were requested and that no feature answers.
     const std::set<GAME_MSG>& Unanswered() const { return unanswered_; }
 
 private:

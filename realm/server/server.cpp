@@ -53,7 +53,8 @@ std::optional<std::string> Server::LoadTables() {
     Settings settings;
     if (auto error = settings.ReadDefaults(assets)) return error;
 
-    const TableSource packaged = PackagedTables(assets);
+    const TableSource packaged =
+        PackagedTables(std::filesystem::path(assets.Locate("settings.conf").value_or("")).parent_path());
     if (auto error = CommonMB::InitialMB(packaged)) return error;
     const auto version = CommonMB::GetStringFromMBText(packaged, "MB/BigVersion", true);
     if (version) backend_.version = version->Cell(0, 0);

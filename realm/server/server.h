@@ -22,8 +22,8 @@ struct ServerOptions {
     std::function<UnixTime()> clock;
 };
 
-/// The whole practice realm: the update service, the access server and the logic server. Apart from the update
-/// service it has no thread, and acts only inside `Poll`.
+// The whole practice realm: the update service, the access server and the logic server. Apart from the update
+// service it has no thread, and acts only inside `Poll`.
 class Server {
 public:
     explicit Server(ServerOptions options);
@@ -31,19 +31,19 @@ public:
     Server& operator=(const Server&) = delete;
     ~Server();
 
-    /// Returns what went wrong, if anything, in one line. After a failure the server is only fit to be destroyed.
+    // Returns what went wrong, if anything, in one line. After a failure the server is only fit to be destroyed.
     [[nodiscard]] std::optional<std::string> Start();
 
-    /// Runs due timers, answers what has arrived (waiting up to `patience` for it) and sends.
-    /// True if anything was received or sent.
+    // Runs due timers, answers what has arrived (waiting up to `patience` for it) and sends.
+    // True if anything was received or sent.
     bool Poll(std::chrono::milliseconds patience = {});
 
     std::string UpdateUrl() const { return update_service_->Url(); }
-    /// With the ports that were really taken.
+    // With the ports that were really taken.
     const ServerOptions& Options() const { return options_; }
     Backend& Inside() { return backend_; }
     TableShelf& Shelf() { return *shelf_; }
-    /// The text of the table "server_list" that leads to this server.
+    // The text of the table "server_list" that leads to this server.
     std::string ServerList(bool full = false) const;
 
 private:

@@ -9,7 +9,7 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr size_t kThreads = 2;
 constexpr int kNotFound = 404;
 
-/// The client puts "&t=" and the time straight after a file's name, even in a path.
+// The client puts "&t=" and the time straight after a file's name, even in a path.
 std::string RequestedFile(const httplib::Request& request) {
     if (request.has_param("client_version")) return UpdateService::kRouterFile;
     if (request.has_param("file")) return request.get_param_value("file");
@@ -57,8 +57,6 @@ bool UpdateService::Start(uint16_t port) {
     return true;
 }
 
-std::string UpdateService::Url() const {
-    return std::string("http://") + kHost + ":" + std::to_string(port_);
-}
+std::string UpdateService::Url() const { return std::string("http://") + kHost + ":" + std::to_string(port_); }
 
 }  // namespace ostrevan::realm

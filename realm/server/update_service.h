@@ -13,20 +13,20 @@ class Server;
 
 namespace ostrevan::realm {
 
-/// Serves a shelf over HTTP on the loopback address, from threads of its own.
+// Serves a shelf over HTTP on the loopback address, from threads of its own.
 class UpdateService {
 public:
-    /// The file on the shelf that is the router's answer.
+    // The file on the shelf that is the router's answer.
     static constexpr const char* kRouterFile = "router";
 
     explicit UpdateService(TableShelf& shelf);
     ~UpdateService();
 
-    /// Takes any free port for 0. False if the port is taken.
+    // Takes any free port for 0. False if the port is taken.
     bool Start(uint16_t port);
 
     uint16_t Port() const { return port_; }
-    /// What the client's --update-url should be.
+    // What the client's --update-url should be.
     std::string Url() const;
 
 private:

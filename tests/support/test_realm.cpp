@@ -1,0 +1,123 @@
+#include "tests/support/test_realm.h"
+
+#include <stdexcept>
+
+#include "realm/server/logic_link.h"
+#include "realm/server/server.h"
+
+namespace ostrevan::test {
+namespace {
+
+constexpr size_t kRefusalPadding = 2048;
+
+template <class T>
+T& Required(T* pointer, std::string_view complaint) {
+    if (!pointer) throw std::runtime_error(std::string(complaint));
+    return *pointer;
+}
+
+}  // namespace
+
+TestRealm::TestRealm(std::string data_dir, Clock clock) : data_dir_(std::move(data_dir)), clock_(std::move(clock)) {
+    Restart();
+}
+
+TestRealm::~TestRealm() = default;
+
+void TestRealm::Kill() { server_.reset(); }
+
+void TestRealm::Restart() {
+    Kill();
+    auto server =
+        std::make_unique<realm::Server>(realm::ServerOptions{data_dir_, update_port_, access_port_, veteran_, clock_});
+    if (const auto error = server->Start()) throw std::runtime_error(*error);
+    server->Inside().intercept = [this](realm::LogicLink& link, ByteView record) { return Intercept(link, record); };
+    update_url_ = server->UpdateUrl();
+    update_port_ = server->Options().update_port;
+    access_port_ = server->Options().access_port;
+    server_ = std::move(server);
+}
+
+realm::Server& TestRealm::Running() const { return Required(server_.get(), "the realm is not running"); }
+
+realm::LogicLink* TestRealm::NewestLink() const {
+    return server_ && !server_->Inside().links.empty() ? server_->Inside().links.back() : nullptr;
+}
+
+bool TestRealm::Poll() {
+    if (!server_) return false;
+    const bool busy = server_->Poll();
+    if (const auto* link = NewestLink(); link && link->Player()) player_ = link->Player()->id;
+    return busy;
+}
+
+void TestRealm::SetVeteran(bool veteran) {
+    veteran_ = veteran;
+    if (server_) server_->Inside().veteran = veteran;
+}
+
+uint64_t TestRealm::RecordsReceived() const { return NewestLink() ? NewestLink()->RecordsReceived() : 0; }
+
+uint64_t TestRealm::RecordsSent() const { return NewestLink() ? NewestLink()->RecordsSent() : 0; }
+
+realm::Realm& TestRealm::World() {
+    realm::Realm& world = Running().Inside().realm.World();
+    world.AdvanceTo(clock_());
+    return world;
+}
+
+realm::Lord& TestRealm::Player() { return Required(World().FindLord(player_), "nobody has logged in"); }
+
+realm::Lord& TestRealm::LordNamed(std::string_view name) {
+    return Required(World().FindLord(name), "no lord is named " + std::string(name));
+}
+
+realm::Lord& TestRealm::AddLord(std::string name, realm::Origin origin) {
+    const realm::AccountId account = World().Lords().size();
+    return Running().Inside().realm.CreateLord(account, {.szName3 = std::move(name), .nHeadID4 = 1},
+                                               origin != realm::Origin::kNew);
+}
+
+Bytes TestRealm::Answer(realm::Lord& lord, GAME_MSG command, ByteView request) {
+    lord.realm.AdvanceTo(clock_());
+    return Running().Inside().realm.Answer(lord, command, request).reply.value_or(Bytes{});
+}
+
+std::vector<Bytes> TestRealm::RawRequests(GAME_MSG command) const {
+    std::vector<Bytes> records;
+    for (auto [each, end] = requests_.equal_range(command); each != end; ++each) records.push_back(each->second);
+    return records;
+}
+
+const std::set<GAME_MSG>& TestRealm::Unanswered() { return Running().Inside().realm.Unanswered(); }
+
+void TestRealm::RefuseWith(GAME_MSG command, int32_t result) { AnswerNext(command, result, Bytes(kRefusalPadding)); }
+
+bool TestRealm::Intercept(realm::LogicLink& link, ByteView record) {
+    if (record.front() != kGameCommand) {
+        const auto result = std::exchange(scripted_login_, std::nullopt);
+        if (result) link.SendRecord(*result);
+        return result.has_value();
+    }
+
+    const auto head = DataConvert::ByteToStruct<QRN_LPGAMEPLAY_CLIENT_GAME_CMD_T>(record);
+    if (!head) return false;
+    requests_.emplace(head->nGameCmd2, Bytes(record.begin(), record.end()));
+    auto& replies = scripted_replies_[head->nGameCmd2];
+    if (replies.empty()) return false;
+    if (replies.front()) link.SendRecord(realm::GameRecord(head->nGameCmd2, *replies.front()));
+    replies.pop_front();
+    return true;
+}
+
+void TestRealm::SendRawBytes(ByteView bytes) { Required(NewestLink(), "no client is connected").SendBytes(bytes); }
+
+void TestRealm::DropLinks() {
+    for (realm::LogicLink* link : Running().Inside().links) link->Close();
+}
+
+realm::TableShelf& TestRealm::Shelf() { return Running().Shelf(); }
+
+void TestRealm::SetFull(bool full) { Shelf().Put("server_list", Running().ServerList(full)); }
+
+}  // namespace ostrevan::test

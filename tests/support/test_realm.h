@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "realm/core/deeds.h"
+#include "realm/core/realm.h"
+
+namespace ostrevan::realm {
+class LogicLink;
+class Server;
+class TableShelf;
+}  // namespace ostrevan::realm
+
+namespace ostrevan::test {
+
+// The practice realm inside a test: real sockets on free ports, a clock that the test steps, and the means to make
+// it misbehave. Nothing happens between calls of `Poll`.
+class TestRealm {
+public:
+    using Clock = std::function<realm::UnixTime()>;
+
+    // Starts at once. A realm that cannot start ends the test.
+    TestRealm(std::string data_dir, Clock clock);
+    ~TestRealm();
+
+    // Running it.
+
+    // Runs due timers, answers and sends. True if anything was received or sent.
+    bool Poll();
+    std::string UpdateUrl() const { return update_url_; }
+    uint16_t AccessPort() const { return access_port_; }
+    // Whether characters made from now on start developed and past the guide.
+    void SetVeteran(bool veteran);
+    // The records of the newest logic link. When both match the client's own counts, everything is answered.
+    uint64_t RecordsReceived() const;
+    uint64_t RecordsSent() const;
+
+    // Closes every socket and forgets all that is not on disk.
+    void Kill();
+    // Kills it if it runs, and starts it on the same ports from its journal.
+    void Restart();
+    bool IsRunning() const { return server_ != nullptr; }
+
+    // Its state. What a test changes directly is not in the journal, and references end with a restart.
+
+    realm::Realm& World();
+    // The lord who logged in last.
+    realm::Lord& Player();
+    // Ends the test if there is none.
+    realm::Lord& LordNamed(std::string_view name);
+    // Another player, who has no client.
+    realm::Lord& AddLord(std::string name, realm::Origin origin = realm::Origin::kVeteran);
+
+    // Makes a request as any lord, online or not. Returns the reply, which no client sees; empty if there is none.
+    template <class Request>
+    Bytes Act(realm::Lord& lord, const Request& request) {
+        return Answer(lord, request.nGameCmd2, realm::Encode(request));
+    }
+    // The same, with the reply read. Ends the test if it cannot be.
+    template <class Reply, class Request>
+    Reply Ask(realm::Lord& lord, const Request& request) {
+        return DataConvert::ByteToStruct<Reply>(Act(lord, request)).value();
+    }
+
+    // Every request that clients have sent under that number, oldest first.
+    template <class Request>
+    std::vector<Request> Requests() const {
+        std::vector<Request> read;
+        for (const Bytes& record : RawRequests(Request{}.nGameCmd2)) {
+            read.push_back(DataConvert::ByteToStruct<Request>(record).value());
+        }
+        return read;
+    }
+    std::vector<Bytes> RawRequests(GAME_MSG command) const;
+    // The numbers that were requested since the last start and that no feature answers.
+    const std::set<GAME_MSG>& Unanswered();
+
+    // Misbehaving. A request that is dealt with in one of these ways never reaches its feature.
+
+    // The next request of that number gets this result, followed by enough zeros for any reply.
+    void RefuseNext(GAME_MSG command, auto result) { RefuseWith(command, static_cast<int32_t>(result)); }
+    // It gets Encode(parts...) as its reply.
+    void AnswerNext(GAME_MSG command, const auto&... parts) {
+        scripted_replies_[command].push_back(realm::Encode(parts...));
+    }
+    void IgnoreNext(GAME_MSG command) { scripted_replies_[command].push_back(std::nullopt); }
+    // The next login, account or character record gets this whole record as its result.
+    void AnswerNextLogin(const auto& result) { scripted_login_ = realm::Encode(result); }
+
+    // Sends Encode(parts...) to the player as a notice.
+    void Push(GAME_MSG command, const auto&... parts) { Player().Push(command, parts...); }
+    // Writes to the newest logic link's socket, outside any frame.
+    void SendRawBytes(ByteView bytes);
+    // Closes every logic link.
+    void DropLinks();
+
+    // What the update service serves, until the next restart. Its file "router" is the router's answer.
+    realm::TableShelf& Shelf();
+    void SetFull(bool full);
+
+private:
+    Bytes Answer(realm::Lord& lord, GAME_MSG command, ByteView request);
+    void RefuseWith(GAME_MSG command, int32_t result);
+    bool Intercept(realm::LogicLink& link, ByteView record);
+    realm::Server& Running() const;
+    realm::LogicLink* NewestLink() const;
+
+    const std::string data_dir_;
+    const Clock clock_;
+    std::string update_url_;
+    uint16_t update_port_ = 0;
+    uint16_t access_port_ = 0;
+    bool veteran_ = false;
+    realm::LordId player_ = 0;
+
+    std::multimap<GAME_MSG, Bytes> requests_;
+    std::map<GAME_MSG, std::deque<std::optional<Bytes>>> scripted_replies_;
+    std::optional<Bytes> scripted_login_;
+    std::unique_ptr<realm::Server> server_;
+};
+
+}  // namespace ostrevan::test

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/singleton.h"
+#include "tables/skill_tables.h"
 
 namespace ostrevan {
 
@@ -9,6 +10,10 @@ namespace ostrevan {
 class TechnologyManager : public Singleton<TechnologyManager> {
 public:
     void Start() { NotBuilt(); }
+    TechInfo GetTopTechDetail(uint32_t /*excel_id*/) {
+        NotBuilt();
+        return {};
+    }
     float GetTechAddRate(uint32_t /*id*/) {
         NotBuilt();
         return {};

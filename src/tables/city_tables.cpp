@@ -72,6 +72,11 @@ TABLE(InitialAccelereateDiscountInfo, "accelerate_cost_discount") { table.FillVa
 
 namespace {
 
+constexpr uint32_t kFarm = 100;
+constexpr uint32_t kSawmill = 101;
+constexpr uint32_t kSmelter = 102;
+constexpr uint32_t kMint = 200;
+
 int32_t ToPrice(float gems) {
     return static_cast<int32_t>(std::min<uint32_t>(ToCount(std::ceil(gems)), std::numeric_limits<int32_t>::max()));
 }
@@ -99,6 +104,16 @@ uint32_t GetCastleLevelForMint(uint32_t num) {
 
 const CityResInfo& GetCityResInfo(uint32_t type, uint32_t level) {
     return RowOrZero(CommonMB::CityResInfo_Map, JoinedKey({type, level}));
+}
+
+RESOURCE_TYPE GetResOfBuilding(uint32_t type) {
+    switch (type) {
+        case kFarm: return RESOURCE_TYPE::FOOD;
+        case kSawmill: return RESOURCE_TYPE::WOOD;
+        case kSmelter: return RESOURCE_TYPE::ORE;
+        case kMint: return RESOURCE_TYPE::GOLD;
+        default: return RESOURCE_TYPE::ALL;
+    }
 }
 
 const WareHouseInfo& GetWareHouseInfo(uint32_t level) { return RowOrZero(CommonMB::WareHouseInfo_Map, level); }

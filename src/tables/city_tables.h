@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/shared_types.h"
 #include "tables/table_row.h"
 
 namespace ostrevan {
@@ -170,6 +171,8 @@ const CastleInfo& GetCastleInfo(uint32_t level);
 // The castle level that opens mint number `num`, or 0.
 uint32_t GetCastleLevelForMint(uint32_t num);
 const CityResInfo& GetCityResInfo(uint32_t type, uint32_t level);
+// What a type of building produces; ALL when it produces nothing.
+RESOURCE_TYPE GetResOfBuilding(uint32_t type);
 const WareHouseInfo& GetWareHouseInfo(uint32_t level);
 const WorldResInfo& GetWorldResInfo(uint32_t res_type, uint32_t level);
 const BarrackInfo& GetBarrackInfo(uint32_t level);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace ostrevan {
@@ -20,12 +21,14 @@ public:
     virtual bool IsPlaying() const = 0;
 };
 
+inline std::string SoundPath(std::string_view name) { return "sounds/" + std::string(name) + ".wav"; }
+
 // The loudspeaker. Game code plays through an AudioSource.
 class Audio {
 public:
     virtual ~Audio() = default;
 
-    // The packaged "sounds/<name>.wav", or null when there is no such sound or nothing to play it on.
+    // The packaged sound, or null when there is no such sound or nothing to play it on.
     virtual std::unique_ptr<Voice> Load(std::string_view name) = 0;
 };
 

@@ -1,0 +1,61 @@
+#include "app/desktop.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace ostrevan {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::steady_clock;
+
+constexpr auto kFramePeriod = 16ms;
+// Once the picture has stood still for a moment, frames are needed only to notice that something happens.
+constexpr auto kStillAfter = 300ms;
+constexpr auto kStillFramePeriod = 40ms;
+// After a stall, animations go on from where they were instead of jumping.
+constexpr float kLongestStepSeconds = 0.25f;
+
+Files OpenDataDirectory(const std::string& directory) {
+    Files files(directory);
+    if (!files.MakeDirectory() || access(directory.c_str(), W_OK) != 0) {
+        throw std::runtime_error("cannot write to the data directory " + directory);
+    }
+    return files;
+}
+
+}  // namespace
+
+Desktop::Desktop(const Assets& assets, const std::string& data_directory)
+    : files_(OpenDataDirectory(data_directory)),
+      store_(files_, "preferences"),
+      credentials_(files_, /*try_keyring=*/true),
+      audio_(assets),
+      device_(files_),
+      scope_({assets, files_, store_, credentials_, http_, audio_, notifications_, device_, sockets_}) {}
+
+// Frames go on while the window is minimised, undrawn: the link stays alive and reminders fall due.
+void Desktop::Run(Stage& stage, platform::WindowScreen& window) {
+    auto last_frame = steady_clock::now();
+    while (true) {
+        for (const InputEvent& event : window.TakeInput()) stage.HandleInput(event);
+        if (device_.quit_wanted()) stage.HandleInput({InputEvent::Kind::kQuit});
+        if (stage.quitting()) return;
+        http_.Poll();
+        notifications_.ShowDue();
+
+        const auto now = steady_clock::now();
+        stage.Frame(std::min(std::chrono::duration<float>(now - last_frame).count(), kLongestStepSeconds));
+        last_frame = now;
+        window.Present(stage.Paint());
+
+        const bool still = window.StillFor() > kStillAfter && !http_.Busy();
+        std::this_thread::sleep_until(now + (still ? kStillFramePeriod : kFramePeriod));
+    }
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/services/services.h"
+#include "platform/asio_sockets.h"
+#include "platform/curl_http.h"
+#include "platform/desktop_credentials.h"
+#include "platform/desktop_device.h"
+#include "platform/desktop_notifications.h"
+
+namespace ostrevan::test {
+
+// Notes what would have been heard.
+class RecordingAudio final : public Audio {
+public:
+    std::unique_ptr<Voice> Load(std::string_view name) override;
+
+    // Each sound by name, every time it was started from its beginning.
+    std::vector<std::string> started;
+};
+
+// Notes what would have reached the desktop.
+class RecordingDevice final : public platform::DesktopDevice {
+public:
+    using DesktopDevice::DesktopDevice;
+    std::string ClipboardText() override { return clipboard; }
+
+    std::string clipboard;
+    std::vector<std::string> opened_urls;
+
+private:
+    void Browse(const std::string& url) override { opened_urls.push_back(url); }
+};
+
+// Services() for as long as it lives: the real ones, short of anything that would leave the test. Nothing happens on
+// the network until `http` or `sockets` is polled.
+struct TestServices {
+    explicit TestServices(const std::string& data_directory);
+
+    Assets assets;
+    Files files;
+    KeyValueStore store{files, "preferences"};
+    platform::DesktopCredentials credentials{files, /*try_keyring=*/false};
+    platform::CurlHttp http;
+    platform::AsioSockets sockets{platform::AsioSockets::Delivery::kPolled};
+    RecordingAudio audio;
+    platform::DesktopNotifications notifications;
+    RecordingDevice device{files};
+    ServicesScope scope{{assets, files, store, credentials, http, audio, notifications, device, sockets}};
+};
+
+}  // namespace ostrevan::test

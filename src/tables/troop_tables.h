@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/record.h"
 #include "tables/table_row.h"
 
 namespace ostrevan {
@@ -59,6 +60,7 @@ struct SoldierCounterData {
     int32_t CounterSoldierID2 = 0;
     float CounterRate3 = 0;
     TABLE_COLUMNS(SoldierID1, CounterSoldierID2, CounterRate3);
+    WIRE_FIELDS(SoldierID1, CounterSoldierID2, CounterRate3);
 };
 
 namespace CommonMB {

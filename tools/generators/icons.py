@@ -5,13 +5,12 @@ import sys
 
 from lib import palette
 from lib.glyphs import draw_glyph
-from lib.lettering import TEXT_FONT, text_path
 from lib.ornament import medallion, plate, rim
 from lib.output import PROJECT_ROOT
 from lib.svg import Sprite
 from lib.treasure import draw_treasure
 
-COLUMNS = ["name", "glyph", "plate", "tint", "caption"]
+COLUMNS = ["name", "glyph", "plate", "tint"]
 PLATE_SIZE = 40
 BARE_SIZE = 24
 
@@ -57,7 +56,7 @@ def draw_subject(sprite, glyph, x, y, size, tint):
         draw_glyph(sprite, glyph, x, y, size, colours or TINTS["gold"], edge=0 if tint == "ink" else 1.3)
 
 
-def draw_icon(glyph, ground, tint, caption=""):
+def draw_icon(glyph, ground, tint):
     bare = ground == "none"
     size = BARE_SIZE if bare else PLATE_SIZE
     sprite = Sprite(size, size)
@@ -68,20 +67,17 @@ def draw_icon(glyph, ground, tint, caption=""):
         subject_size = 23
         medallion(sprite, look_up(PLATES, "plate", ground.removeprefix("round-")))
     else:
-        subject_size = 26 if caption else 28.5
+        subject_size = 28.5
         plate(sprite, look_up(PLATES, "plate", ground))
         rim(sprite)
 
     subject, _, emblem = glyph.partition("+")
-    draw_subject(sprite, subject, centre, centre - (2.5 if caption else 0.3), subject_size, tint)
+    draw_subject(sprite, subject, centre, centre - 0.3, subject_size, tint)
     if emblem:
-        x, y, radius = size * 0.77, size * (0.23 if caption else 0.77), size * 0.2
+        # Top right, since windows print a count at the bottom.
+        x, y, radius = size * 0.79, size * 0.21, size * 0.185
         sprite.circle(x, y, radius, PLATES["black"], palette.GOLD, 0.8)
         draw_subject(sprite, emblem, x, y, radius * 1.5, "-")
-    if caption:
-        letters = text_path(caption, centre, size * 0.89, size * 0.245, TEXT_FONT)
-        sprite.line(letters, palette.OUTLINE, 2.4)
-        sprite.path(letters, TINTS["ivory"][:2])
     return sprite
 
 
@@ -90,15 +86,15 @@ def rows():
     for path in sorted((PROJECT_ROOT / "assets/icons").glob("*.tsv")):
         for number, line in enumerate(path.read_text().splitlines(), 1):
             fields = line.split("\t")
-            if line and not line.startswith("#") and fields[:2] != COLUMNS[:2]:
+            if line and not line.startswith("#") and fields != COLUMNS:
                 yield f"{path}:{number}", path.stem, fields
 
 
 def main():
     places, errors = {}, []
     for place, catalogue, (name, *look) in rows():
-        if len(look) not in (3, 4):
-            errors.append(f"{place}: expected {', '.join(COLUMNS)} (optional), separated by tabs")
+        if len(look) != len(COLUMNS) - 1:
+            errors.append(f"{place}: expected {', '.join(COLUMNS)}, separated by tabs")
         elif places.setdefault(name, place) != place:
             errors.append(f'{place}: "{name}" is already defined at {places[name]}')
         else:

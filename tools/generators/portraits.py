@@ -3,7 +3,7 @@
 import math
 
 from lib.ornament import POLISHED_GOLD, gem, rim
-from lib.palette import (BLACK, BLUE, GOLD, GREEN, PURPLE, RED, SILVER, TEAL, WHITE, darken, lighten, mix, ramp)
+from lib.palette import BLACK, BLUE, GOLD, GREEN, PURPLE, RED, SILVER, TEAL, WHITE, darken, lighten, mix, ramp
 from lib.svg import Sprite, symmetric
 
 SIZE = 64
@@ -42,7 +42,8 @@ def strands(s, data, hair):
 
 
 def neck(s, skin, half_width):
-    shape(s, symmetric(f"M0 60L{half_width} 60L{half_width} 74Q{half_width + 1} 79 {half_width + 8} 81Q10 93 0 94"), skin)
+    shape(s, symmetric(f"M0 60L{half_width} 60L{half_width} 74Q{half_width + 1} 79 {half_width + 8} 81Q10 93 0 94"),
+          skin)
     s.path(f"M-{half_width} 62V69Q0 80 {half_width} 76V62Z", "#5a1e10", opacity=0.33)
 
 
@@ -61,7 +62,8 @@ def face(s, skin, iris, brows, female=False, frown=0.0):
     shadow = mix(skin, "#6a2414", 0.5)
     for _ in both_sides(s):
         shape(s, "M17 45Q21.6 41 21.4 47Q21 54 16.5 56Z", mix(skin, shadow, 0.3))
-    shape(s, FEMALE_HEAD if female else MALE_HEAD, s.radial((lighten(skin, 0.3), skin, mix(skin, shadow, 0.55)), -6, 43, 36))
+    shape(s, FEMALE_HEAD if female else MALE_HEAD,
+          s.radial((lighten(skin, 0.3), skin, mix(skin, shadow, 0.55)), -6, 43, 36))
     cheek = "M12 27Q18 33 17.2 44Q17 60 5.6 69.2Q14 58 14 50Q15.5 38 12 27Z" if female else (
         "M12 26Q18.5 31 18 42L17.2 56Q16 64 7.6 70.8Q12.5 63 11.5 56Q15 52 14.6 46Q15.5 36 12 26Z")
     s.path(cheek, shadow, opacity=0.35)
@@ -70,7 +72,8 @@ def face(s, skin, iris, brows, female=False, frown=0.0):
         eye(s, side, skin, iris, female)
         inner = 41 + frown
         s.path(f"M3.2 {inner}Q10 37 14.8 41.2Q10 39 3.4 {inner + 1.2}Z" if female else
-               f"M2.6 {inner - 1}L10.6 38.2Q13.6 39 15.4 42L10.6 40.8L2.8 {inner + 1.7}Z", brows, darken(brows, 0.4), 0.3)
+               f"M2.6 {inner - 1}L10.6 38.2Q13.6 39 15.4 42L10.6 40.8L2.8 {inner + 1.7}Z", brows, darken(brows, 0.4),
+               0.3)
     wing = 2.7 if female else 3.9
     s.path(f"M1.6 45Q1.8 51 {wing + 0.4} 55Q2.5 58 -1 57.4Q2.6 55 1 51Z", shadow, opacity=0.55)
     s.line(f"M-{wing} 55.4Q-2 56.2 0 57Q2 56.2 {wing} 55.4", darken(shadow, 0.3), 0.75)
@@ -78,7 +81,8 @@ def face(s, skin, iris, brows, female=False, frown=0.0):
 
 
 def lips(s, colour):
-    s.path("M-5.6 61.6Q-2 59.4 0 60.5Q2 59.4 5.6 61.4Q3.4 65.6 0 65.5Q-3.4 65.6 -5.6 61.6Z", (darken(colour, 0.2), colour))
+    s.path("M-5.6 61.6Q-2 59.4 0 60.5Q2 59.4 5.6 61.4Q3.4 65.6 0 65.5Q-3.4 65.6 -5.6 61.6Z",
+           (darken(colour, 0.2), colour))
     s.line("M-6 61.4Q0 63.6 6.1 61.1", darken(colour, 0.6), 0.65)
     s.ellipse(-0.8, 63.8, 1.7, 0.5, WHITE, opacity=0.45)
 
@@ -144,7 +148,8 @@ def young_king(s):
 
 def fair_queen(s):
     hair = ("#fff0ae", "#e9b84e", "#a8701e")
-    shape(s, symmetric("M0 15C20 15 26 30 25 46Q25 56 30 66Q35 78 28 88L0 88"), (hair[1], hair[2], darken(hair[2], 0.4)))
+    shape(s, symmetric("M0 15C20 15 26 30 25 46Q25 56 30 66Q35 78 28 88L0 88"),
+          (hair[1], hair[2], darken(hair[2], 0.4)))
     shape(s, SLIM_SHOULDERS, BLUE)
     neck(s, FAIR, 6.8)
     s.line("M-15 81Q-10 94 0 94.4Q10 94 15 81", GOLD[1], 1.8)
@@ -180,8 +185,8 @@ def old_king(s):
     mouth(s, ROSY, 0)
     moustache(s, hair, "Q12 60 14.6 70Q9 68 6.4 63")
     shape(s, symmetric("M0 7C12 6 20 12 19 26L0 26"), side_lit(s, RED))
-    shape(s, symmetric("M0 5L4.6 11L2.4 16Q6 23 10 17L9 14L13 10.6L15.6 15L14.6 18Q18 22 20 17L23.6 13L21 32Q10 29.6 0 29.6"),
-          metal(s, GOLD))
+    shape(s, symmetric("M0 5L4.6 11L2.4 16Q6 23 10 17L9 14L13 10.6L15.6 15L14.6 18Q18 22 20 17L23.6 13"
+                       "L21 32Q10 29.6 0 29.6"), metal(s, GOLD))
     shape(s, symmetric("M0 25Q11 25 21.6 27L21 32.6Q10 30.6 0 30.6"), POLISHED_GOLD)
     for x, colours in ((-13, GREEN), (0, PURPLE), (13, GREEN)):
         gem(s, x, 27.6 + abs(x) * 0.07, 1.9, colours)

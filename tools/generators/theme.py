@@ -329,7 +329,8 @@ def guides():
         arrow = Sprite(36, 36, pivot=pivot)
         arrow.glow(18, 18, 18, 18, "#ffe27a", 0.6)
         with arrow.at(18, 18, rotate=angle):
-            embossed(arrow, "M-7 -16L0 -13L7 -16L5.5 -1H13.5L0 16L-13.5 -1H-5.5Z", ("#fff6b0", "#ffc531", "#f08a12"), 2, 0)
+            embossed(arrow, "M-7 -16L0 -13L7 -16L5.5 -1H13.5L0 16L-13.5 -1H-5.5Z", ("#fff6b0", "#ffc531", "#f08a12"), 2,
+                     0)
             arrow.path("M0 -13L7 -16L5.5 -1H13.5L0 16Z", "#b4500a", opacity=0.28)
         save(arrow, f"guide_arrow{suffix}")
 

@@ -30,7 +30,8 @@ def cloud(s, rng, x, y, length, body, lining):
     data += f"L{left + 28:.1f} {y + 1.5}Q{x + length / 2} {y + 7} {x - 24} {y + 1}Z"
     s.path(data, ((0, body, 0.55), (0.55, mix(body, lining, 0.4), 0.8), (1, lining, 0.95)))
     for _ in range(3):
-        s.ellipse(x + rng.uniform(0, length), y + rng.uniform(3, 10), length * rng.uniform(0.12, 0.3), 0.9, lining, opacity=0.45)
+        s.ellipse(x + rng.uniform(0, length), y + rng.uniform(3, 10), length * rng.uniform(0.12, 0.3), 0.9, lining,
+                  opacity=0.45)
 
 
 def sky(s, rng):
@@ -82,7 +83,8 @@ def pine(s, x, y, height, colour):
     for tier in range(1, tiers + 1):
         reach, level = height * 0.24 * (tier / tiers) ** 0.9, -height * (1 - 0.92 * tier / tiers)
         reach *= 1 + 0.13 * math.sin(x + tier * 2.4)
-        half += f"Q{reach * 0.5:.1f} {level - height / tiers * 0.3:.1f} {reach:.1f} {level:.1f}L{reach * 0.45:.1f} {level - 0.5:.1f}"
+        half += f"Q{reach * 0.5:.1f} {level - height / tiers * 0.3:.1f} {reach:.1f} {level:.1f}"
+        half += f"L{reach * 0.45:.1f} {level - 0.5:.1f}"
     data = symmetric(half + f"L{height * 0.02:.1f} {-height * 0.08:.1f}L{height * 0.02:.1f} 2L0 2")
     with s.at(x, y):
         s.path(data, colour)
@@ -108,7 +110,8 @@ def lake(s, rng):
         x, y = SUN[0] + rng.gauss(0, 8 + depth * 20), SHORE + 2 + depth * 88
         s.ellipse(x, y, rng.uniform(4, 13) * (1 + depth), 0.35 + depth * 0.5, "#fff2c0", opacity=0.9 - depth * 0.65)
     for _ in range(70):
-        s.ellipse(rng.uniform(150, 640), rng.uniform(SHORE + 6, HEIGHT), rng.uniform(8, 28), 0.45, "#f0b0a0", opacity=0.2)
+        s.ellipse(rng.uniform(150, 640), rng.uniform(SHORE + 6, HEIGHT), rng.uniform(8, 28), 0.45, "#f0b0a0",
+                  opacity=0.2)
 
 
 def pennant(s, x, y, length=13):
@@ -150,16 +153,19 @@ def tower(s, rng, x, top, base, radius, spire=0):
                    s.linear(ROOF, end=(1, 0)))
             for share in (0.2, 0.4, 0.6):
                 reach = eave * (1 - share) ** 1.5
-                s.line(f"M{-reach:.1f} {-spire * share:.1f}q{reach:.1f} 2 {2 * reach:.1f} 0", "#43203e", 0.4, opacity=0.45)
+                s.line(f"M{-reach:.1f} {-spire * share:.1f}q{reach:.1f} 2 {2 * reach:.1f} 0", "#43203e", 0.4,
+                       opacity=0.45)
         pennant(s, x, top - spire + 1, 9 + radius * 0.5)
     for y in range(top + 13, base - 12, 19):
         window(s, x - radius * 0.1, y, 0.65 + radius * 0.035)
 
 
 def curtain(s, rng, left, right, top, base):
-    s.path(battlement(left, top, right - left, base - top), s.linear(("#e2a880", "#a87884", "#66527a"), (0, 0), (1, 0.5)))
+    s.path(battlement(left, top, right - left, base - top),
+           s.linear(("#e2a880", "#a87884", "#66527a"), (0, 0), (1, 0.5)))
     masonry(s, rng, left, top, right - left, base - top)
-    s.rect(left, top + 3, right - left, base - top - 3, ((0, "#34284e", 0.35), (0.15, "#34284e", 0.05), (1, "#34284e", 0.4)))
+    s.rect(left, top + 3, right - left, base - top - 3,
+           ((0, "#34284e", 0.35), (0.15, "#34284e", 0.05), (1, "#34284e", 0.4)))
 
 
 def hall(s, rng, left, right, top, base):
@@ -182,7 +188,8 @@ def bridge(s):
 
 
 def crag(s, rng):
-    corners = [(412, 292), (432, 256), (446, 228), (520, 218), (618, 222), (660, 246), (700, 252), (700, 304), (540, 302)]
+    corners = [(412, 292), (432, 256), (446, 228), (520, 218), (618, 222), (660, 246), (700, 252), (700, 304),
+               (540, 302)]
     edge = [point for a, b in zip(corners, corners[1:] + corners[:1]) for point in jagged(rng, a, b, 0.06)]
     s.polygon(edge, s.linear(("#8a5c68", "#43385c", "#24223e"), (0, 0), (0.5, 0.9)))
     for ledge, tone in ((240, "#d8987c"), (258, "#a87474"), (276, "#7a5868")):
@@ -232,8 +239,8 @@ def dragon(s, x, y, scale):
         s.path("M6 0L-3 -16L-12 -21L-44 -27Q-34 -21 -35 -14Q-26 -15 -23 -6Q-15 -8 -10 3Z", ("#d06a60", "#5a2c50"))
         s.line("M6 0L-3 -16L-12 -21L-44 -27M-7 -18L-35 -14M-6 -17L-23 -6", "#2a1c3c", 1.2)
         s.path("M35 -8L28 -11L21 -15L24 -10Q17 -10 14 -4Q10 -1 0 -1Q-12 0 -21 7Q-31 13 -42 6L-41 3L-50 3L-45 10L-43 8"
-               "Q-31 17 -19 10L-11 7L-14 12L-19 14L-12 14L-5 8L5 7L4 11L9 12L7 10L10 6Q17 3 19 -3Q21 -6 26 -5L33 -4L28 -7Z",
-               "#2a1c3c")
+               "Q-31 17 -19 10L-11 7L-14 12L-19 14L-12 14L-5 8L5 7L4 11L9 12L7 10L10 6Q17 3 19 -3"
+               "Q21 -6 26 -5L33 -4L28 -7Z", "#2a1c3c")
 
 
 def lord(s, x, y):
@@ -243,7 +250,8 @@ def lord(s, x, y):
         s.line("M25 2V-128", "#1c1428", 2)
         s.line("M25.8 0V-128", "#d89060", 0.5)
         s.path("M25 -141L28 -131L25 -126L22 -131Z", steel)
-        s.path("M24 -125C8 -132 -4 -118 -22 -122Q-38 -126 -52 -118L-36 -110L-50 -98Q-34 -103 -20 -98C-4 -94 8 -104 24 -98Z",
+        s.path("M24 -125C8 -132 -4 -118 -22 -122Q-38 -126 -52 -118L-36 -110L-50 -98Q-34 -103 -20 -98"
+               "C-4 -94 8 -104 24 -98Z",
                s.linear(("#5a1428", "#a02430", "#6e1828", "#c8362e", "#f07040"), end=(1, 0)), GOLD[1], 0.8)
         s.path("M-6 -104L-8 -116L-3 -112L1 -120L5 -113L10 -119L9 -107Q1 -107 -6 -104Z", GOLD[1:])
         s.path("M-9 -34L-11 -4L-13 1H-4L-1 -34ZM2 -34L6 -3L5 1H16L12 -4L11 -34Z", steel)
@@ -256,7 +264,8 @@ def lord(s, x, y):
         s.path("M4 -68Q16 -69 17 -57L7 -56ZM-4 -68Q-16 -69 -17 -57L-7 -56Z", steel)
         s.path("M-10 -66H10Q13 -40 8 -13Q-2 -8 -12 -12Q-22 -6 -31 -13Q-40 -12 -48 -20Q-20 -34 -10 -66Z",
                s.linear(("#38102a", "#6e1828", "#a82830", "#e05a38"), end=(1, 0)))
-        s.path("M-5 -60Q-12 -30 -31 -13Q-17 -24 -12 -33ZM0 -58Q-2 -30 -12 -12Q-1 -22 0 -58ZM5 -56Q7 -30 1 -11Q9 -24 5 -56Z",
+        s.path("M-5 -60Q-12 -30 -31 -13Q-17 -24 -12 -33ZM0 -58Q-2 -30 -12 -12Q-1 -22 0 -58Z"
+               "M5 -56Q7 -30 1 -11Q9 -24 5 -56Z",
                "#240a20", opacity=0.55)
         s.line("M10.4 -62Q13 -40 8 -13", "#ffb070", 0.7)
         s.path("M-12 -65Q-8 -71 0 -69.4Q8 -71 12 -65L9 -60L6 -61L3 -57.6L0 -60L-4 -57.6L-6 -61L-10 -60Z",
@@ -271,11 +280,13 @@ def foreground(s, rng):
     s.polygon(edge + [(-5, 362)], ("#2c2846", NIGHT))
     for x, y in edge[12:44:2]:
         foot = (x - rng.uniform(12, 26), y + rng.uniform(26, 44))
-        s.polygon(jagged(rng, (x, y + 1), foot, 0.14, 2) + [foot, (x - 13, y + 8)], ((0, "#8a5a68", 0.4), (1, "#54405c", 0)))
+        s.polygon(jagged(rng, (x, y + 1), foot, 0.14, 2) + [foot, (x - 13, y + 8)],
+                  ((0, "#8a5a68", 0.4), (1, "#54405c", 0)))
     for _ in range(90):
         x, y = rng.choice(edge[:26])
         x, lean, tall = x + rng.uniform(-4, 3), rng.uniform(-4, 1), rng.uniform(4, 9)
-        s.path(outline([(x - 0.8, y + 2), (x + lean, y + 2 - tall), (x + 0.8, y + 2)]), rng.choice(("#2a2644", "#2a2644", "#b07858")))
+        s.path(outline([(x - 0.8, y + 2), (x + lean, y + 2 - tall), (x + 0.8, y + 2)]),
+               rng.choice(("#2a2644", "#2a2644", "#b07858")))
     lord(s, 150, 298)
     s.path("M440 362Q540 334 600 336T700 316V362Z", NIGHT)
     for x, y, height in ((62, 298, 98), (30, 298, 156), (-2, 300, 190), (84, 300, 52), (612, 346, 58), (640, 346, 92),
@@ -300,7 +311,8 @@ def backdrop():
 def crest(s):
     for side in (1, -1):
         with s.at(0, 50, (side, 1)), s.at(rotate=54):
-            embossed(s, symmetric("M0 -44L4 -44L4 62L0 72"), s.linear(((0, WHITE), (0.5, SILVER[1]), (0.51, SILVER[2]), (1, SILVER[1])), end=(1, 0)))
+            embossed(s, symmetric("M0 -44L4 -44L4 62L0 72"),
+                     s.linear(((0, WHITE), (0.5, SILVER[1]), (0.51, SILVER[2]), (1, SILVER[1])), end=(1, 0)))
             embossed(s, symmetric("M0 -60L2.2 -60L2.2 -46L0 -46"), RED[1:])
             embossed(s, symmetric("M0 -48Q8 -48 13 -44L12 -40Q6 -44 0 -41"))
             gem(s, 0, -62, 2.6, BLUE)

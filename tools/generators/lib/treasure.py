@@ -51,7 +51,8 @@ def gold(s, _):
     for x, bottom, count in ((31, 31, 6), (14, 35, 4)):
         for i in range(count):
             with s.at(x + (i % 2) * 1.1, bottom - i * 4.3):
-                s.path("M-11 0V4A11 5 0 0 0 11 4V0Z", s.linear(("#ffd85a", "#e59f1e", "#a5620c"), end=(1, 0)), "#5a320a", 1.1)
+                s.path("M-11 0V4A11 5 0 0 0 11 4V0Z", s.linear(("#ffd85a", "#e59f1e", "#a5620c"), end=(1, 0)),
+                       "#5a320a", 1.1)
                 s.ellipse(0, 0, 11, 5, ("#fff6b8", "#fbcb3e"), "#5a320a", 1.1)
                 s.ellipse(0, 0, 7, 2.8, None, "#dc9a1c", 0.9)
     s.circle(30, 34, 12, ("#fff3a6", "#f6bb2c", "#c47a10"), OUTLINE, EDGE)
@@ -155,7 +156,8 @@ def ingot(s, colours):
         with s.at(x, y):
             s.polygon([(5, 27), (8, 17), (33, 8), (43, 12), (46, 21), (19, 33)], dark, OUTLINE, EDGE * 1.6)
             s.path(outline([(5, 27), (8, 17), (18, 22), (19, 33)]), middle)
-            s.path(outline([(8, 17), (33, 8), (43, 12), (18, 22)]), (lighten(light, 0.4), light), lighten(light, 0.7), 0.6)
+            s.path(outline([(8, 17), (33, 8), (43, 12), (18, 22)]), (lighten(light, 0.4), light), lighten(light, 0.7),
+                   0.6)
     s.sparkle(14, 15, 5.5)
 
 

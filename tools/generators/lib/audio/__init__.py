@@ -1,0 +1,1 @@
+"""Sound synthesis. Kept apart, so that a change to the art does not render the music again."""

@@ -147,6 +147,12 @@ bool BattleLogicManager::Tick() {
     return false;
 }
 
+COMBAT_RST BattleLogicManager::PlayToEnd() {
+    while (!Tick()) {
+    }
+    return battle_rst;
+}
+
 bool BattleLogicManager::IsBattleEnd() {
     const bool attacker_stands = attack_.HasSoldiers();
     const bool defender_stands = defense_.HasSoldiers();

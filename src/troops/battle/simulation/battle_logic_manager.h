@@ -2,11 +2,9 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <span>
 #include <vector>
 
-#include "connection/wire/bytes.h"
 #include "records/combat_records.h"
 #include "tables/troop_tables.h"
 #include "troops/battle/simulation/random.h"
@@ -94,6 +92,7 @@ public:
 
     // Performs one action, or returns true when the battle is over.
     bool Tick();
+    COMBAT_RST PlayToEnd();
 
     const Grid& Blocks(bool attacker) const { return (attacker ? attack_ : defense_).blocks; }
     int32_t AttackRound() const { return attack_.rounds; }

@@ -1,0 +1,90 @@
+#pragma once
+
+// How every mode, march and event decides a fight:
+//
+//     if (!CanField(lord, request.units)) return refusal;
+//     Battle battle = Fight(lord.realm, combat_type, ArmyOf(lord, request.units), ArmyOf("Raiders", stage));
+//     if (battle.won()) battle.combat.LootArray = rewards;
+//     lord.Push(command, head, battle.Log());
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "realm/core/realm.h"
+#include "records/army_units.h"
+#include "tables/property_type.h"
+#include "troops/battle/simulation/combat_data.h"
+
+namespace ostrevan {
+struct EnemyArmy;
+struct Garrison;
+}  // namespace ostrevan
+
+namespace ostrevan::realm {
+
+using Stacks = std::vector<ArmyDeploy>;
+
+// Fractions that hold for a whole army.
+struct Bonus {
+    float attack = 0;
+    float defense = 0;
+    float crit = 0;
+    float resist = 0;
+    float avoid = 0;
+    float accurate = 0;
+
+    void Add(PropertyType property, float fraction);
+};
+
+// A deed: the lord's army is being drawn up. Equipment, statuses and alliance technology add what they give; his
+// skills and technologies are counted already.
+struct Mustering {
+    Bonus& bonus;
+};
+
+// One side of a fight, and how the combat log names it.
+struct Army {
+    Lord* lord = nullptr;  // null for the realm's own monsters and garrisons
+    std::string name;
+    uint32_t level = 1;
+    uint32_t portrait = 0;
+    Tile position;
+    Stacks stacks;
+    Bonus bonus;
+};
+
+Army ArmyOf(Lord& lord, Stacks stacks);
+Army ArmyOf(std::string name, Stacks stacks);
+Army ArmyOf(std::string name, const EnemyArmy& enemy);
+Army ArmyOf(std::string name, const Garrison& garrison);
+
+// What became of one side.
+struct Aftermath {
+    Stacks survivors;  // on their positions; a stack that fell is left out
+    Stock<Troop> wounded;
+    Stock<Troop> dead;
+};
+
+struct Battle {
+    CombatData combat;  // the caller adds LootArray, and szObjName where a third lord is concerned
+    Aftermath attacker;
+    Aftermath defender;
+
+    // Whether the attacker did.
+    bool won() const { return combat.AttackerWon(); }
+    Bytes Log() const { return WriteCombatLog(combat); }
+};
+
+// Decides the fight, the attacker striking first, and announces Fought to the lords of both sides. No roster changes.
+Battle Fight(Realm& realm, COMBAT_TYPE type, const Army& attacker, const Army& defender);
+
+// One to six stacks, each on a position of its own and within the lord's command, and all of them at home.
+bool CanField(const Lord& lord, std::span<const ArmyDeploy> stacks);
+// The strongest six stacks that he has at home.
+Stacks BestStacks(const Lord& lord);
+Stock<Troop> TroopsOf(std::span<const ArmyDeploy> stacks);
+// Without any bonus.
+uint32_t ForceOf(std::span<const ArmyDeploy> stacks);
+
+}  // namespace ostrevan::realm

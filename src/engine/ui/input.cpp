@@ -1,0 +1,197 @@
+#include "engine/ui/input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/clock.h"
+#include "engine/painter.h"
+#include "engine/services/services.h"
+#include "engine/ui/theme.h"
+#include "engine/utf8.h"
+
+namespace ostrevan {
+namespace {
+
+constexpr std::string_view kBullet = "•";
+constexpr float kCaretWidth = 0.8f;
+constexpr double kBlinkSeconds = 1;
+
+void CollectInputs(const Object& object, std::vector<Input*>& inputs) {
+    if (!object.active()) return;
+    if (Input* input = object.Get<Input>(); input && input->enabled()) inputs.push_back(input);
+    for (const Object* child : object.children()) CollectInputs(*child, inputs);
+}
+
+}  // namespace
+
+void Input::Configure(const Element& element) {
+    rows_ = std::max(element.Number("lines", 1), 1.f);
+    Widget::Configure(element);
+    look_.Read(element);
+    focus_background_ = ReadSprite(element, "focus-bg");
+    editor_.rules = {static_cast<size_t>(std::max(element.Number("limit"), 0.f)), rows_ > 1, element.Flag("digits")};
+    password_ = element.Flag("password");
+    placeholder_ = element.Text("placeholder");
+    on_change = ReadHandler(element, "on-change", object());
+    on_submit = ReadHandler(element, "on-submit", object());
+    on_leave = ReadHandler(element, "on-leave", object());
+    SetText(element.Text("text"));
+}
+
+void Input::SetText(std::string_view text) {
+    editor_.SetText(text);
+    Refresh();
+}
+
+void Input::TakeFocus() {
+    last_touched_ = Clock::FrameTime();
+    SetFocus(this);
+    Refresh();
+}
+
+bool Input::focused() const { return Focus() == this; }
+
+Extent Input::ContentHeight(float) { return {LineHeight(), rows_ * LineHeight()}; }
+
+void Input::ArrangeContent(const Rect& area) {
+    Refresh();
+    Widget::ArrangeContent(area);
+}
+
+// Breaks the text into lines again and scrolls the caret into view.
+void Input::Refresh() {
+    shown_ = password_ ? "" : text();
+    for (size_t i = password_ ? utf8::Length(text()) : 0; i > 0; --i) shown_ += kBullet;
+    const Vec2 room = ContentArea().size();
+    const bool multiline = editor_.rules.multiline;
+    lines_ = BreakLines(shown_, multiline && room.x > 0 ? room.x : kUnbounded, look_.size, look_.Measure());
+
+    const Vec2 caret = focused() ? CaretPlace() : Vec2{};
+    const auto follow = [](float scrolled, float wanted, float whole, float view) {
+        return std::max(std::min({std::max(scrolled, wanted - view), wanted, whole - view}), 0.f);
+    };
+    if (multiline) {
+        const float last_line = static_cast<float>(lines_.size() - 1) * LineHeight();
+        scrolled_ = {0, follow(scrolled_.y, caret.y, last_line, room.y - LineHeight())};
+    } else {
+        const float width = look_.Measure()(shown_, look_.size);
+        const float aligned = -AlignedOffset(box_.align, room.x - width);
+        scrolled_ = {width < room.x ? aligned : follow(scrolled_.x, caret.x, width, room.x),
+                     (LineHeight() - room.y) / 2};
+    }
+}
+
+Vec2 Input::CaretPlace() const {
+    const size_t caret = utf8::Prefix(shown_, utf8::Length(text().substr(0, editor_.caret()))).size();
+    size_t line = lines_.size() - 1;
+    while (line > 0 && lines_[line].begin > caret) --line;
+    const float x = look_.Measure()(TextRange{lines_[line].begin, caret}.In(shown_), look_.size);
+    return {x, static_cast<float>(line) * LineHeight()};
+}
+
+Vec2 Input::ToLocal(Vec2 place) const {
+    const Rect area = ContentArea();
+    return {area.min.x + place.x - scrolled_.x, area.max.y - place.y + scrolled_.y};
+}
+
+void Input::MoveCaretTo(Vec2 place) {
+    const float row = std::clamp(place.y / LineHeight(), 0.f, static_cast<float>(lines_.size() - 1));
+    const TextRange line = lines_[static_cast<size_t>(row)];
+    const auto distance = [&](size_t end) {
+        return std::abs(look_.Measure()(TextRange{line.begin, end}.In(shown_), look_.size) - place.x);
+    };
+    size_t caret = line.begin;
+    while (caret < line.end && distance(utf8::Next(shown_, caret)) <= distance(caret))
+        caret = utf8::Next(shown_, caret);
+    editor_.MoveCaret(utf8::Prefix(text(), utf8::Length(shown_.substr(0, caret))).size());
+}
+
+void Input::PaintBackground(Painter& painter) {
+    if (!focused() || !focus_background_) return Widget::PaintBackground(painter);
+    painter.Draw(*focus_background_, object().LocalRect());
+}
+
+void Input::Paint(Painter& painter) {
+    PaintBackground(painter);
+    const Rect area = ContentArea();
+    TextStyle style = look_.On(tone());
+    const auto write = [&](std::string_view text, Vec2 corner) {
+        const Rect line{{corner.x, corner.y - LineHeight()}, {area.max.x, corner.y}};
+        painter.Write(text, line, style, area);
+    };
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        write(lines_[i].In(shown_), ToLocal({0, static_cast<float>(i) * LineHeight()}));
+    }
+    if (focused() && std::fmod(Clock::FrameTime() - last_touched_, kBlinkSeconds) < kBlinkSeconds / 2) {
+        const Vec2 top = ToLocal(CaretPlace());
+        const Rect caret{top - Vec2{0, LineHeight()}, top + Vec2{kCaretWidth, 0}};
+        if (object().LocalRect().Contains(caret.centre())) painter.Fill(caret, style.color);
+    }
+    if (shown_.empty()) {
+        style.color = Theme::Get().ShadesOf(Ink::kMuted).On(tone());
+        write(placeholder_, {area.min.x, ToLocal({}).y});
+    }
+}
+
+template <class Change>
+void Input::Edit(Change change) {
+    if (!enabled()) return;
+    const std::string former = text();
+    change();
+    last_touched_ = Clock::FrameTime();
+    Refresh();
+    if (text() != former) Fire(on_change, std::string(text()));
+}
+
+void Input::OnTap(const Touch& touch) {
+    if (!enabled()) return;
+    // The first tap leaves the caret at the end, where typing is most likely to go on.
+    if (focused()) {
+        MoveCaretTo((object().WorldTransform().ToLocal(touch.position) - ToLocal({})) * Vec2{1, -1});
+    } else {
+        editor_.MoveCaret(text().size());
+    }
+    TakeFocus();
+    Tapped();
+}
+
+void Input::OnText(std::string_view text) {
+    Edit([&] { editor_.Type(text); });
+}
+
+void Input::OnKey(Key key) {
+    switch (key) {
+        case Key::kEnter:
+            if (editor_.rules.multiline) return OnText("\n");
+            return Fire(on_submit, std::string(text()));
+        case Key::kEscape: return SetFocus(nullptr);
+        case Key::kTab: return FocusNext();
+        case Key::kPaste: return OnText(Services().device.ClipboardText());
+        case Key::kUp: return Edit([&] { MoveCaretTo(CaretPlace() - Vec2{0, LineHeight() / 2}); });
+        case Key::kDown: return Edit([&] { MoveCaretTo(CaretPlace() + Vec2{0, LineHeight() * 1.5f}); });
+        default: return Edit([&] { editor_.Press(key); });
+    }
+}
+
+void Input::OnFocusLost() {
+    Refresh();
+    Fire(on_leave, std::string(text()));
+}
+
+bool Input::OnWheel(Vec2, float notches) {
+    const float range = static_cast<float>(lines_.size()) * LineHeight() - ContentArea().size().y;
+    if (!editor_.rules.multiline || range <= 0) return false;
+    scrolled_.y = std::clamp(scrolled_.y - notches * LineHeight(), 0.f, range);
+    return true;
+}
+
+void Input::FocusNext() {
+    const Object* root = &object();
+    while (root->parent()) root = root->parent();
+    std::vector<Input*> inputs;
+    CollectInputs(*root, inputs);
+    const auto own = std::ranges::find(inputs, this);
+    if (own != inputs.end()) (own + 1 == inputs.end() ? inputs.front() : own[1])->TakeFocus();
+}
+
+}  // namespace ostrevan

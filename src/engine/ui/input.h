@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/text_editor.h"
+#include "engine/ui/text_look.h"
+#include "engine/ui/widget.h"
+
+namespace ostrevan {
+
+// A field that the player types in.
+class Input : public Widget {
+public:
+    void Configure(const Element& element) override;
+
+    // Calls no handler.
+    void SetText(std::string_view text);
+    const std::string& text() const { return editor_.text(); }
+    void SetPlaceholder(std::string_view text) { placeholder_ = text; }
+    // In characters; 0 for none.
+    void SetLimit(size_t limit) { editor_.rules.limit = limit; }
+    void TakeFocus();
+    bool focused() const;
+    bool Responds() const override { return true; }
+
+    std::function<void(const std::string&)> on_change;  // each edit by the player
+    std::function<void(const std::string&)> on_submit;  // Enter
+    std::function<void(const std::string&)> on_leave;   // the focus went elsewhere
+
+private:
+    Extent ContentHeight(float) override;
+    void ArrangeContent(const Rect& area) override;
+    void PaintBackground(Painter& painter) override;
+    void Paint(Painter& painter) override;
+
+    void OnTap(const Touch& touch) override;
+    void OnText(std::string_view text) override;
+    void OnKey(Key key) override;
+    void OnFocusLost() override;
+    bool OnWheel(Vec2, float notches) override;
+
+    template <class Change>
+    void Edit(Change change);
+    void FocusNext();
+    void Refresh();
+    float LineHeight() const { return look_.size * kLineHeight; }
+    // Places are measured from the top left of the whole text, y down.
+    Vec2 CaretPlace() const;
+    Vec2 ToLocal(Vec2 place) const;
+    void MoveCaretTo(Vec2 place);
+
+    TextEditor editor_;
+    TextLook look_;
+    std::string placeholder_;
+    bool password_ = false;
+    float rows_ = 1;
+    const SpriteInfo* focus_background_ = nullptr;
+
+    std::string shown_;  // the text, or its bullets
+    std::vector<TextRange> lines_{{}};
+    Vec2 scrolled_;
+    double last_touched_ = 0;  // the caret stays lit while it moves
+};
+
+}  // namespace ostrevan

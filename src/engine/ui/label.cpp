@@ -1,0 +1,90 @@
+#include "engine/ui/label.h"
+
+#include <algorithm>
+
+#include "engine/painter.h"
+#include "engine/ui/theme.h"
+#include "engine/utf8.h"
+
+namespace ostrevan {
+namespace {
+
+constexpr float kNarrowest = 16;
+
+}  // namespace
+
+void Label::Configure(const Element& element) {
+    Widget::Configure(element);
+    look_.Read(element);
+    lines_ = static_cast<size_t>(std::max(element.Number("lines"), 0.f));
+    wrap_ = element.Flag("wrap", lines_ > 1);
+    may_cut_ = element.Flag("ellipsis");
+    SetText(element.Text("text"));
+}
+
+void Label::SetColor(Ink ink) { look_.color = Theme::Get().ShadesOf(ink); }
+
+TextLook& Label::EditLook() {
+    Invalidate();
+    return look_;
+}
+
+void Label::Assign(std::string_view text, bool literal) {
+    if (text == source_ && literal == literal_) return;
+    source_ = std::string(text);
+    literal_ = literal;
+    std::string printable = utf8::Repair(source_);
+    std::ranges::replace(printable, '\t', ' ');
+    std::erase_if(printable, [](unsigned char byte) { return byte < ' ' && byte != '\n'; });
+    styled_ = literal ? StyledText{printable} : StyledText::FromMarkup(printable);
+    Invalidate();
+}
+
+TextBlock Label::Fit(Vec2 room) const {
+    return TextBlock::Fit(styled_, {look_.size, room, wrap_, lines_}, look_.Measure());
+}
+
+Extent Label::ContentWidth() {
+    const float natural = Fit({kUnbounded, kUnbounded}).extent.x;
+    return {std::min(natural, kNarrowest), natural};
+}
+
+Extent Label::ContentHeight(float width) {
+    const float line = look_.size * kLineHeight;
+    const float natural = std::max(line, Fit({wrap_ ? width : kUnbounded, kUnbounded}).extent.y);
+    return {wrap_ ? line : natural, natural};
+}
+
+void Label::ArrangeContent(const Rect& area) {
+    block_ = Fit(area.size());
+    Widget::ArrangeContent(area);
+}
+
+Rect Label::TextRect() const {
+    const Rect area = ContentArea();
+    const Vec2 spare = area.size() - block_.extent;
+    const bool centred = box_.justify == Box::Align::kAuto && !wrap_;
+    const float left = area.min.x + AlignedOffset(box_.align, spare.x);
+    const float top = area.max.y - AlignedOffset(centred ? Box::Align::kCenter : box_.justify, spare.y);
+    return {{left, top - block_.extent.y}, {left + block_.extent.x, top}};
+}
+
+void Label::Paint(Painter& painter) {
+    PaintBackground(painter);
+    TextStyle style = look_.On(tone());
+    style.size = block_.size;
+    const Rect area = TextRect();
+    const float line_height = block_.size * kLineHeight;
+    float top = area.max.y;
+    for (const TextBlock::Line& line : block_.lines) {
+        float left = area.min.x + AlignedOffset(box_.align, block_.extent.x - line.width);
+        for (const TextBlock::Run& run : line.runs) {
+            style.color = (run.color ? Shades::Legible(*run.color) : look_.color).On(tone());
+            painter.Write(run.text, {{left, top - line_height}, {left + run.width, top}}, style);
+            left += run.width;
+        }
+        top -= line_height;
+    }
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,52 @@
+#include "engine/ui/text_editor.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/utf8.h"
+
+namespace ostrevan {
+
+void TextEditor::SetText(std::string_view text) {
+    if (text == text_) return;
+    text_ = Printable(text);
+    caret_ = text_.size();
+}
+
+void TextEditor::Type(std::string_view text) {
+    std::string typed = Printable(text);
+    if (rules.digits_only) std::erase_if(typed, [](unsigned char byte) { return !std::isdigit(byte); });
+    if (rules.limit > 0)
+        typed.resize(utf8::Prefix(typed, rules.limit - std::min(rules.limit, utf8::Length(text_))).size());
+    text_.insert(caret_, typed);
+    caret_ += typed.size();
+}
+
+void TextEditor::Press(Key key) {
+    const size_t before = utf8::Previous(text_, caret_);
+    const size_t after = utf8::Next(text_, caret_);
+    switch (key) {
+        case Key::kBackspace:
+            text_.erase(before, caret_ - before);
+            caret_ = before;
+            break;
+        case Key::kDelete: text_.erase(caret_, after - caret_); break;
+        case Key::kLeft: caret_ = before; break;
+        case Key::kRight: caret_ = after; break;
+        case Key::kHome:
+            while (caret_ > 0 && text_[caret_ - 1] != '\n') --caret_;
+            break;
+        case Key::kEnd: MoveCaret(text_.find('\n', caret_)); break;
+        default: break;
+    }
+}
+
+std::string TextEditor::Printable(std::string_view text) const {
+    std::string printable = utf8::Repair(text);
+    std::ranges::replace(printable, '\t', ' ');
+    if (!rules.multiline) std::ranges::replace(printable, '\n', ' ');
+    std::erase_if(printable, [](unsigned char byte) { return (byte < ' ' && byte != '\n') || byte == 0x7F; });
+    return printable;
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,146 @@
+#include "engine/ui/text_layout.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/utf8.h"
+
+namespace ostrevan {
+namespace {
+
+constexpr size_t kRgbDigits = 6;
+constexpr float kShrinkStep = 0.5f;
+constexpr float kTolerance = 0.01f;  // a text fits the width that was measured for it, whatever the rounding
+constexpr std::string_view kEllipsis = "…";
+
+std::optional<Color> ColorMarkAt(std::string_view text) {
+    if (text.size() < kRgbDigits + 2 || text.front() != '[' || text[kRgbDigits + 1] != ']') return std::nullopt;
+    return ParseRgb(text.substr(1, kRgbDigits));
+}
+
+// The size of the longest start of `text` that fits, in whole characters.
+size_t FittingCharacters(std::string_view text, float width, float size, const TextMeasure& measure) {
+    size_t end = 0;
+    while (end < text.size() && measure(text.substr(0, utf8::Next(text, end)), size) <= width + kTolerance) {
+        end = utf8::Next(text, end);
+    }
+    return end;
+}
+
+size_t FirstLineSize(std::string_view paragraph, float width, float size, const TextMeasure& measure) {
+    if (width >= kUnbounded || measure(paragraph, size) <= width + kTolerance) return paragraph.size();
+    size_t end = 0;
+    for (size_t space = paragraph.find(' ', 1); space != std::string_view::npos; space = paragraph.find(' ', end + 1)) {
+        if (measure(paragraph.substr(0, space), size) > width + kTolerance) break;
+        end = space;
+    }
+    return end > 0 ? end : std::max(FittingCharacters(paragraph, width, size, measure), utf8::Next(paragraph, 0));
+}
+
+TextBlock::Line SetLine(const StyledText& text, TextRange range, bool ellipsis, float size,
+                        const TextMeasure& measure) {
+    TextBlock::Line line;
+    std::optional<Color> color;
+    const auto add_up_to = [&](size_t end) {
+        if (end <= range.begin) return;
+        line.runs.push_back({text.plain.substr(range.begin, end - range.begin), color});
+        range.begin = end;
+    };
+    for (const StyledText::ColorChange& change : text.changes) {
+        if (change.offset >= range.end) break;
+        add_up_to(change.offset);
+        color = change.color;
+    }
+    add_up_to(range.end);
+    if (ellipsis) line.runs.push_back({std::string(kEllipsis), color});
+    for (TextBlock::Run& run : line.runs) line.width += run.width = measure(run.text, size);
+    return line;
+}
+
+size_t MostLines(const TextBlock::Limits& limits, float size) {
+    const auto room = static_cast<size_t>(std::max(1.f, (limits.room.y + kTolerance) / (size * kLineHeight)));
+    return limits.lines > 0 ? std::min(limits.lines, room) : room;
+}
+
+}  // namespace
+
+std::optional<Color> ParseRgb(std::string_view digits) {
+    uint32_t rgb = 0;
+    const char* end = digits.data() + digits.size();
+    if (digits.size() != kRgbDigits || std::from_chars(digits.data(), end, rgb, 16).ptr != end) return std::nullopt;
+    return Color::Rgb(rgb);
+}
+
+std::string EscapeMarkup(std::string_view text) {
+    std::string escaped;
+    for (const char byte : text) {
+        if (byte == '[' || byte == '\\') escaped += '\\';
+        escaped += byte;
+    }
+    return escaped;
+}
+
+StyledText StyledText::FromMarkup(std::string_view markup) {
+    StyledText text;
+    std::vector<Color> open;
+    while (!markup.empty()) {
+        if (const std::optional<Color> color = ColorMarkAt(markup)) {
+            open.push_back(*color);
+            text.changes.push_back({text.plain.size(), color});
+            markup.remove_prefix(kRgbDigits + 2);
+        } else if (markup.starts_with("[-]")) {
+            if (!open.empty()) open.pop_back();
+            text.changes.push_back({text.plain.size(), open.empty() ? std::nullopt : std::optional(open.back())});
+            markup.remove_prefix(3);
+        } else if (markup.starts_with("\\n")) {
+            text.plain += '\n';
+            markup.remove_prefix(2);
+        } else {
+            if (markup.starts_with("\\[") || markup.starts_with("\\\\")) markup.remove_prefix(1);
+            text.plain += markup.front();
+            markup.remove_prefix(1);
+        }
+    }
+    return text;
+}
+
+std::vector<TextRange> BreakLines(std::string_view text, float width, float size, const TextMeasure& measure) {
+    std::vector<TextRange> lines;
+    for (size_t begin = 0; begin <= text.size();) {
+        const std::string_view paragraph = text.substr(begin, text.find('\n', begin) - begin);
+        const size_t end = begin + FirstLineSize(paragraph, width, size, measure);
+        lines.push_back({begin, end});
+        const bool at_separator = end == text.size() || text[end] == '\n' || text[end] == ' ';
+        begin = at_separator ? end + 1 : end;
+    }
+    return lines;
+}
+
+TextBlock TextBlock::Fit(const StyledText& text, const Limits& limits, const TextMeasure& measure) {
+    TextBlock block;
+    const auto too_wide = [&](TextRange range) {
+        return limits.room.x < kUnbounded && measure(range.In(text.plain), block.size) > limits.room.x + kTolerance;
+    };
+    std::vector<TextRange> ranges;
+    for (block.size = limits.size;; block.size = std::max(block.size - kShrinkStep, kSmallestText)) {
+        ranges = BreakLines(text.plain, limits.wrap ? limits.room.x : kUnbounded, block.size, measure);
+        block.cut = ranges.size() > MostLines(limits, block.size) || std::ranges::any_of(ranges, too_wide);
+        if (!block.cut || block.size <= kSmallestText) break;
+    }
+
+    const size_t shown = std::min(ranges.size(), MostLines(limits, block.size));
+    for (size_t i = 0; i < shown; ++i) {
+        TextRange range = ranges[i];
+        const bool ellipsis = block.cut && (too_wide(range) || (i + 1 == shown && shown < ranges.size()));
+        if (ellipsis) {
+            const float width = limits.room.x - measure(kEllipsis, block.size);
+            range.end = range.begin + FittingCharacters(range.In(text.plain), width, block.size, measure);
+        }
+        block.lines.push_back(SetLine(text, range, ellipsis, block.size, measure));
+        block.extent.x = std::max(block.extent.x, block.lines.back().width);
+    }
+    block.extent.y = static_cast<float>(shown) * block.size * kLineHeight;
+    return block;
+}
+
+}  // namespace ostrevan

@@ -95,6 +95,15 @@ void Lord::GrantTroops(Troop troop, uint32_t count, Notice notice) {
     if (notice == Notice::kPush) Announce(RosterChanged{});
 }
 
+TimerId Lord::StartTask(Seconds duration, std::function<void()> finish) {
+    std::erase_if(tasks_, [this](TimerId task) { return !realm.IsRunning(task); });
+    return tasks_.emplace_back(realm.After(duration, std::move(finish)));
+}
+
+bool Lord::HasTask(TimerId task) const {
+    return realm.IsRunning(task) && std::ranges::count(tasks_, task) > 0;
+}
+
 void Lord::AnnounceDeed(TypeKey type, const void* deed) { Feature::Announce(*this, type, deed); }
 
 void Lord::SkipWalletPush() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -85,6 +86,10 @@ public:
     void GrantEquipment(uint32_t equipment, uint32_t count, Notice notice = Notice::kPush);
     void GrantTroops(Troop troop, uint32_t count, Notice notice = Notice::kPush);
 
+    // A timer that he may speed up. Its id serves as the event id, and the realm's timer operations all apply to it.
+    TimerId StartTask(Seconds duration, std::function<void()> finish);
+    bool HasTask(TimerId task) const;
+
     // Tells every feature that listens for this type of deed, at once.
     template <class Deed>
     void Announce(const Deed& deed) {
@@ -116,6 +121,7 @@ public:
 private:
     void AnnounceDeed(TypeKey type, const void* deed);
 
+    std::vector<TimerId> tasks_;
     bool online_ = false;
     bool record_is_due_ = false;
     // As the client knows it. None until it has the whole record: before that it would celebrate the level.

@@ -1,0 +1,255 @@
+#include "realm/server/server.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "connection/wire/digest.h"
+#include "records/account_records.h"
+#include "records/player_records.h"
+#include "tests/realm/raw_client.h"
+#include "tests/support/realm_test.h"
+
+namespace ostrevan::test {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace realm;
+using enum GAME_MSG;
+using enum RawClient::LoginResult;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Optional;
+
+// A feature of the tests' own, with everything that a replay must get right: a price, chance and a timer.
+
+constexpr GAME_MSG kSow{990};
+constexpr GAME_MSG kHarvest{991};
+constexpr Seconds kGrowingTime = 60;
+constexpr int32_t kTooPoor = -7;
+
+BareReply Sow(Lord& lord, const BareRequest<kSow>&) {
+    if (!lord.Pay({.diamonds = 200})) return Refuse(kTooPoor);
+    lord.Push(kHarvest, BareReply{});
+    lord.realm.After(kGrowingTime, [&lord] {
+        lord.Grant(Goods{.food = lord.realm.dice.Between(1, 1'000'000)});
+        lord.Push(kHarvest, lord.realm.Now());
+    });
+    return {};
+}
+
+const Feature kSowing("test sowing", {Sow});
+
+class RealmServer : public RealmTest {
+protected:
+    static STC_GAMECMD_GET_CHAR_ATB_T RecordOf(RawClient& client) {
+        const auto record = client.Ask<STC_GAMECMD_GET_CHAR_ATB_T>(CTS_GAMECMD_GET_CHAR_ATB_T{});
+        client.Next<BareReply>(GAMECMD_GET_FINISHED_QUEST_NUM);
+        return record;
+    }
+
+    static auto Register(RawClient& client, std::string name, std::string_view password, std::string old_digest = "") {
+        const CTS_GAMECMD_REGISTER_ACCOUNT_T request{
+            .szAccount4 = name, .szPass6 = MD5::CalcMD5String(password), .szOldPass8 = old_digest};
+        return client.Ask<STC_GAMECMD_REGISTER_ACCOUNT_T>(request).nRst1;
+    }
+
+    std::optional<std::string> StartAnother(std::string data_dir, uint16_t update_port = 0, uint16_t access_port = 0) {
+        return Server({data_dir, update_port, access_port, false, [this] { return now; }}).Start();
+    }
+
+    Files files{directory.path()};
+};
+
+TEST_F(RealmServer, ANewPlayerGetsALordAndReturnsToHim) {
+    std::string account;
+    {
+        RawClient client(server);
+        account = client.Enrol("Ælfric");
+        const auto record = RecordOf(client);
+        EXPECT_EQ(record.szName4, "Ælfric");
+        EXPECT_EQ(record.nHeadID15, 4u);
+        EXPECT_EQ(record.nLevel13, 1u);
+        EXPECT_EQ(record.nGuideStep23, 0u);
+        EXPECT_EQ(record.nTotalBuildNum30, 1u);
+        EXPECT_EQ(RawClient(server).LogIn(account), QRN_LOGIN_RST_ALREADYINTHIS);
+    }
+    RawClient client(server);
+    EXPECT_EQ(client.LogIn("nobody"), QRN_LOGIN_RST_BADACCOUNT);
+    EXPECT_EQ(client.LogIn(account, "guess"), QRN_LOGIN_RST_BADPASS);
+    client.Send(CTS_GAMECMD_GET_CHAR_ATB_T{});
+    EXPECT_EQ(client.NextRecord(), Bytes{});
+    EXPECT_EQ(client.LogIn(account), QRN_LOGIN_RST_SUCCEED);
+    EXPECT_EQ(RecordOf(client).szName4, "Ælfric");
+}
+
+TEST_F(RealmServer, RefusesTakenAndInvalidNames) {
+    RawClient client(server);
+    const auto create_account = [&](const char* name) {
+        client.Send(QRN_CLIENT_LPGAMEPLAY_CREATEACCOUNT_T{.szAccountName3 = name, .szPass5 = MD5::CalcMD5String("pw")});
+        return static_cast<int>(client.Next<QRN_LPGAMEPLAY_CLIENT_CREATEACCOUNT_RST_T>().nRst2);
+    };
+    EXPECT_EQ(create_account("no-mail"), 6);
+    EXPECT_EQ(create_account("a@b.example"), 0);
+    EXPECT_EQ(create_account("a@b.example"), 5);
+    EXPECT_EQ(client.LogIn("a@b.example", "pw"), QRN_LOGIN_RST_NOCHAR);
+
+    for (const auto& [name, result] : {std::pair{"Rowena", 1}, {"", 8}, {"Two Words", 8}}) {
+        client.Send(QRN_CLIENT_LPGAMEPLAY_CREATECHAR_T{.szName3 = name, .nHeadID4 = 1});
+        EXPECT_EQ(static_cast<int>(client.Next<QRN_LPGAMEPLAY_CLIENT_CREATECHAR_RST_T>().nRst2), result) << name;
+    }
+}
+
+TEST_F(RealmServer, BindsAMailAddressAndChangesThePasswordWithoutStoringIt) {
+    using enum STC_GAMECMD_REGISTER_ACCOUNT_T::enum_rst;
+    RawClient other(server);
+    other.Enrol("Other");
+    ASSERT_EQ(Register(other, "taken@b.example", "secret"), RST_OK);
+
+    RawClient client(server);
+    client.Enrol("Binder");
+    EXPECT_EQ(Register(client, "no-mail", "first1"), RST_INVALID_NAME);
+    EXPECT_EQ(Register(client, "taken@b.example", "first1"), RST_NAME_DUP);
+    EXPECT_EQ(Register(client, "a@b.example", "first1"), RST_OK);
+    EXPECT_EQ(Register(client, "a@b.example", "second2"), RST_OLD_PASS_ERR);
+    EXPECT_EQ(Register(client, "a@b.example", "second2", MD5::CalcMD5String("first1")), RST_OK);
+
+    server.Restart();
+    RawClient again(server);
+    EXPECT_EQ(again.LogIn("a@b.example", "first1"), QRN_LOGIN_RST_BADPASS);
+    ASSERT_EQ(again.LogIn("a@b.example", "second2"), QRN_LOGIN_RST_SUCCEED);
+    EXPECT_EQ(RecordOf(again).bBinded21, 1);
+
+    const std::string stored = files.Read("accounts").value() + files.Read("journal").value();
+    for (const char* password : {"", "first1", "second2"}) {
+        EXPECT_THAT(stored, Not(HasSubstr(MD5::CalcMD5String(password))));
+    }
+    EXPECT_THAT(stored, Not(HasSubstr(RawClient::kDevice)));
+}
+
+TEST_F(RealmServer, SendsTheReplyThenPushesThenTheWallet) {
+    RawClient client(server);
+    client.Enrol("Sower");
+    const auto before = RecordOf(client);
+
+    EXPECT_EQ(client.Ask<BareReply>(BareRequest<kSow>{}).nRst1, 0);
+    client.Next<BareReply>(kHarvest);
+    EXPECT_EQ(client.Next<STC_GAMECMD_GET_SIMPLE_CHAR_ATB_T>(GAMECMD_GET_SIMPLE_CHAR_ATB).nDiamond7,
+              before.nDiamond11 - 200);
+
+    const UnixTime due = now + kGrowingTime;
+    PassTime(59s);
+    EXPECT_EQ(client.NextRecord(), Bytes{});
+    PassTime(1h);
+    EXPECT_EQ(client.Next<UnixTime>(kHarvest), due);
+    EXPECT_GT(client.Next<STC_GAMECMD_GET_SIMPLE_CHAR_ATB_T>(GAMECMD_GET_SIMPLE_CHAR_ATB).nFood3, before.nFood7);
+
+    server.Player().wallet.diamonds = 199;
+    client.NextRecord();
+    EXPECT_EQ(client.Ask<BareReply>(BareRequest<kSow>{}).nRst1, kTooPoor);
+    EXPECT_EQ(client.NextRecord(), Bytes{});
+}
+
+TEST_F(RealmServer, KeepsAnIdleLinkAlive) {
+    RawClient client(server);
+    for (int period = 0; period < 3; ++period) {
+        PassTime(4s);
+        EXPECT_EQ(client.NextFrame().value().command, MSG_HEAD::MSG_KA);
+    }
+}
+
+TEST_F(RealmServer, GarbageClosesOnlyItsOwnLink) {
+    RawClient bystander(server);
+    bystander.Enrol("Bystander");
+
+    const std::function<void(RawClient&)> offences[] = {
+        [](RawClient& client) { client.SendBytes(AsBytes("GET / HTTP/1.1\r\n\r\n")); },
+        [](RawClient& client) { client.SendBytes(Bytes{0, 0, 0, 0, 0, 0, 0, 0}); },
+        [](RawClient& client) { client.SendBytes(Bytes{1, 0, 0, 0, 0, 0, 0, 0, 4}); },
+        [](RawClient& client) { client.Send(Bytes{3, 'x'}); },
+        [](RawClient& client) { client.Send(QRN_CLIENT_LPGAMEPLAY_CREATECHAR_T{.szName3 = "NoAccount"}); },
+        [](RawClient& client) {
+            client.Enrol("Truncator");
+            client.Send(BareRequest<GAMECMD_GET_PLAYER_CARD>{});
+        },
+    };
+    for (const auto& offend : offences) {
+        RawClient client(server);
+        offend(client);
+        EXPECT_TRUE(client.IsClosed()) << &offend - offences;
+    }
+    EXPECT_TRUE(RawClient(server, 1).IsClosed()) << "a wrong pass number";
+
+    bystander.Send(BareRequest<GAME_MSG{999}>{});
+    EXPECT_EQ(RecordOf(bystander).szName4, "Bystander");
+    EXPECT_THAT(server.Unanswered(), testing::ElementsAre(GAME_MSG{999}));
+}
+
+TEST_F(RealmServer, AKillLosesNothing) {
+    RawClient client(server);
+    const std::string account = client.Enrol("Sower");
+    client.Send(BareRequest<kSow>{});
+    PassTime(0s);
+    PassTime(100s);
+    client.Send(BareRequest<kSow>{});
+    PassTime(0s);
+    PassTime(10s);
+
+    // The files as they are in mid-game, and half an entry more.
+    const TempDirectory copy;
+    std::filesystem::copy(directory.path(), copy.path());
+    Files(copy.path()).Append("journal", files.Read("journal")->substr(0, 20));
+    TestRealm revived(copy.path(), [this] { return now; });
+    EXPECT_FALSE(revived.LordNamed("Sower").IsOnline());
+    EXPECT_EQ(revived.LordNamed("Sower").wallet, server.Player().wallet);
+    EXPECT_EQ(revived.LordNamed("Sower").position, server.Player().position);
+
+    const Wallet before_harvest = server.Player().wallet;
+    EXPECT_EQ(RawClient(revived).LogIn(account), QRN_LOGIN_RST_SUCCEED);
+    revived.Kill();
+    PassTime(1min);
+    revived.Restart();
+    EXPECT_NE(server.Player().wallet, before_harvest);
+    EXPECT_EQ(revived.LordNamed("Sower").wallet, server.Player().wallet);
+}
+
+TEST_F(RealmServer, ADamagedJournalIsReportedAndLeftAlone) {
+    server.AddLord("Victim");
+    server.Kill();
+    const std::string sound = files.Read("journal").value();
+    for (const size_t position : {2, 14}) {  // a size, and an entry
+        std::string damaged = sound;
+        damaged[position] ^= 1;
+        files.Write("journal", damaged);
+        EXPECT_THAT(StartAnother(directory.path()), Optional(HasSubstr("journal is damaged")));
+        EXPECT_EQ(files.Read("journal"), damaged);
+    }
+}
+
+TEST_F(RealmServer, SharesNeitherPortsNorData) {
+    const TempDirectory other;
+    const std::string url = server.UpdateUrl();
+    const std::string update_port = url.substr(url.rfind(':') + 1);
+    EXPECT_THAT(StartAnother(other.path(), std::stoi(update_port)), Optional(HasSubstr(update_port + " is in use")));
+    EXPECT_THAT(StartAnother(other.path(), 0, server.AccessPort()), Optional(HasSubstr("is in use")));
+    EXPECT_THAT(StartAnother(directory.path()), Optional(HasSubstr("another realm is using")));
+}
+
+TEST_F(RealmServer, MisbehavesOnceWhenATestSaysSo) {
+    RawClient client(server);
+    client.Enrol("Redeemer");
+    const CTS_GAMECMD_USE_CARD_T request{.szCard4 = "WELCOME"};
+    const auto redeem = [&] { return client.Ask<BareReply>(request).nRst1; };
+
+    server.RefuseNext(GAMECMD_USE_CARD, -21);
+    server.IgnoreNext(GAMECMD_USE_CARD);
+    EXPECT_EQ(redeem(), -21);
+    client.Send(request);
+    EXPECT_EQ(client.NextRecord(), Bytes{});
+    EXPECT_EQ(redeem(), 0);
+    EXPECT_EQ(redeem(), -10);
+    EXPECT_EQ(server.Requests<CTS_GAMECMD_USE_CARD_T>().size(), 4u);
+}
+
+}  // namespace
+}  // namespace ostrevan::test

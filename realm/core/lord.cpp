@@ -100,9 +100,7 @@ TimerId Lord::StartTask(Seconds duration, std::function<void()> finish) {
     return tasks_.emplace_back(realm.After(duration, std::move(finish)));
 }
 
-bool Lord::HasTask(TimerId task) const {
-    return realm.IsRunning(task) && std::ranges::count(tasks_, task) > 0;
-}
+bool Lord::HasTask(TimerId task) const { return realm.IsRunning(task) && std::ranges::count(tasks_, task) > 0; }
 
 void Lord::AnnounceDeed(TypeKey type, const void* deed) { Feature::Announce(*this, type, deed); }
 

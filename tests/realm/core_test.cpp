@@ -82,9 +82,9 @@ TEST_F(RealmTest, LootReachesTheWalletTheBagAndTheFeatures) {
     lord.wallet = {};
     lord.State<Witness>() = {};
     const int32_t two_levels = CommonMB::CharLevelExp_Map.at(2).Exp + CommonMB::CharLevelExp_Map.at(3).Exp;
-    const std::vector<LootUnit> loot{{LOOT_TYPE::ORE, 0, 30},         {LOOT_TYPE::DIAMOND, 0, 4},
-                                     {LOOT_TYPE::ITEM, 3001, 2},      {LOOT_TYPE::EQUIP, 101, 1},
-                                     {LOOT_TYPE::EXP, 0, two_levels + 1}, {LOOT_TYPE::FOOD, 0, -9}};
+    const std::vector<LootUnit> loot{
+        {LOOT_TYPE::ORE, 0, 30},    {LOOT_TYPE::DIAMOND, 0, 4},          {LOOT_TYPE::ITEM, 3001, 2},
+        {LOOT_TYPE::EQUIP, 101, 1}, {LOOT_TYPE::EXP, 0, two_levels + 1}, {LOOT_TYPE::FOOD, 0, -9}};
     lord.Grant(loot);
     lord.GrantItem(3001, 1, Notice::kSilent);
 

@@ -43,9 +43,7 @@ void RawClient::Connect(uint16_t port) {
     ASSERT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
 }
 
-void RawClient::SendBytes(ByteView bytes) {
-    send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-}
+void RawClient::SendBytes(ByteView bytes) { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
 std::optional<Frame> RawClient::NextFrame() {
     // Loopback delivers at once as a rule; the spare rounds are for a busy machine.

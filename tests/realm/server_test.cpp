@@ -164,9 +164,15 @@ TEST_F(RealmServer, GarbageClosesOnlyItsOwnLink) {
 
     const std::function<void(RawClient&)> offences[] = {
         [](RawClient& client) { client.SendBytes(AsBytes("GET / HTTP/1.1\r\n\r\n")); },
-        [](RawClient& client) { client.SendBytes(Bytes{0, 0, 0, 0, 0, 0, 0, 0}); },
-        [](RawClient& client) { client.SendBytes(Bytes{1, 0, 0, 0, 0, 0, 0, 0, 4}); },
-        [](RawClient& client) { client.Send(Bytes{3, 'x'}); },
+        [](RawClient& client) {
+            client.SendBytes(Bytes{0, 0, 0, 0, 0, 0, 0, 0});
+        },
+        [](RawClient& client) {
+            client.SendBytes(Bytes{1, 0, 0, 0, 0, 0, 0, 0, 4});
+        },
+        [](RawClient& client) {
+            client.Send(Bytes{3, 'x'});
+        },
         [](RawClient& client) { client.Send(QRN_CLIENT_LPGAMEPLAY_CREATECHAR_T{.szName3 = "NoAccount"}); },
         [](RawClient& client) {
             client.Enrol("Truncator");

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/text_editor.h"
+#include "engine/ui/text_layout.h"
+#include "engine/utf8.h"
+
+namespace ostrevan {
+namespace {
+
+// Every character is one em wide.
+float Monospaced(std::string_view text, float size) { return static_cast<float>(utf8::Length(text)) * size; }
+
+// Lines are parted by "|", and a coloured run is shown as <red value:text>.
+std::string Set(std::string_view markup, TextBlock::Limits limits = {}) {
+    std::string shown;
+    for (const TextBlock::Line& line : TextBlock::Fit(StyledText::FromMarkup(markup), limits, Monospaced).lines) {
+        for (const TextBlock::Run& run : line.runs) {
+            shown += run.color ? fmt::format("<{}:{}>", run.color->r, run.text) : run.text;
+        }
+        shown += '|';
+    }
+    return shown;
+}
+
+TEST(Text, MarkupNestsAndAnythingElseIsText) {
+    EXPECT_EQ(Set("a[010000]b[020000]c[-]d[-]e[-]"), "a<1:b><2:c><1:d>e|");
+    EXPECT_EQ(Set("[ff0000]open\\nend"), "<255:open>|<255:end>|");
+    EXPECT_EQ(Set("[12,345] [-12345] [FF00] [GG0000] ["), "[12,345] [-12345] [FF00] [GG0000] [|");
+    EXPECT_EQ(Set("[010000]" + EscapeMarkup("[-][FF0000]\\n\\") + "[-]!"), "<1:[-][FF0000]\\n\\>!|");
+}
+
+TEST(Text, WrapsAtSpacesAndInsideLongWords) {
+    const TextBlock::Limits five{.room = {50, kUnbounded}, .wrap = true};
+    EXPECT_EQ(Set("ab cd efg\n\nh", five), "ab cd|efg||h|");
+    EXPECT_EQ(Set("a [010000]城堡城堡城堡[-] b", five), "a|<1:城堡城堡城>|<1:堡> b|");
+    EXPECT_EQ(Set("ab", {.size = 8, .room = {0, kUnbounded}, .wrap = true}), "…|…|");
+}
+
+TEST(Text, ShrinksToEightAndOnlyThenIsCut) {
+    const TextBlock shrunk = TextBlock::Fit({"abcdef"}, {.room = {54, 20}}, Monospaced);
+    EXPECT_EQ(shrunk.size, 9);
+    EXPECT_FALSE(shrunk.cut);
+    const TextBlock cut = TextBlock::Fit({"abcdef"}, {.room = {40, 20}}, Monospaced);
+    EXPECT_EQ(cut.size, 8);
+    EXPECT_TRUE(cut.cut);
+    EXPECT_EQ(Set("äöüäöü", {.room = {40, 20}}), "äöüä…|");
+    EXPECT_EQ(Set("aaa bbb ccc", {.room = {40, 100}, .wrap = true, .lines = 2}), "aaa|bbb…|");
+}
+
+TEST(Text, MalformedBytesAreReplaced) {
+    EXPECT_EQ(utf8::Repair("é\xC3 \xC0\x80 \xED\xA0\x80 \xF0\x9F\x8F\xB0\xE5\x9F"), "é? ?? ??? 🏰??");
+}
+
+TEST(TextEditor, EditsWholeCharactersWithinItsRules) {
+    TextEditor editor;
+    editor.rules.limit = 4;
+    editor.Type("a城\r\né🏰");
+    EXPECT_EQ(editor.text(), "a城 é");
+    for (const Key key : {Key::kLeft, Key::kLeft, Key::kBackspace, Key::kHome, Key::kBackspace, Key::kDelete}) {
+        editor.Press(key);
+    }
+    editor.Type("ßxy");
+    EXPECT_EQ(editor.text(), "ßx é");
+
+    editor.rules = {.digits_only = true};
+    editor.SetText("1,2");
+    editor.Type("-3é4");
+    EXPECT_EQ(editor.text(), "1,234");
+}
+
+}  // namespace
+}  // namespace ostrevan

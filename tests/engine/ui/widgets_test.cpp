@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/drop_down.h"
+#include "engine/ui/input.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite_clip.h"
+#include "engine/window.h"
+#include "tests/engine/ui/kit_test.h"
+
+namespace ostrevan::test {
+namespace {
+
+using Widgets = KitTest;
+using testing::ElementsAre;
+
+struct SelfClosing : WindowBase {
+    OPERATIONS(Close, Count);
+    void OnCreated() override {
+        Every(0.05f, [this] { Count(); });
+    }
+    void Count() { ++calls; }
+    void Close() {
+        DismissPanel();
+        closer->SetText("Gone");
+        closer->on_tap = nullptr;
+    }
+    static inline int calls = 0;
+    WIDGET(Button, closer);
+};
+COMPONENT(SelfClosing);
+
+TEST_F(Widgets, AWindowMayDestroyItselfInItsTapHandler) {
+    Load(R"(<window frame="popup" component="SelfClosing">
+              <tween style="fade" seconds="1" play="true" on-finish="Count"/><button id="closer" on-tap="Close"/>
+            </window>)");
+    Tap("closer");
+    const int calls = SelfClosing::calls;
+    Run(40);
+    EXPECT_FALSE(root);
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(SelfClosing::calls, calls);
+}
+
+TEST_F(Widgets, ADisabledOrCoveredButtonDoesNothing) {
+    Load(R"(<stack id="behind"><button id="button"/></stack>)");
+    std::vector<std::string> heard;
+    WidgetTapped().Subscribe(root.get(), [&](Widget&) { heard.emplace_back("click"); });
+    Get("behind").on_tap = [&] { heard.emplace_back("behind"); };
+    Get("button").on_tap = [&] { heard.emplace_back("button"); };
+    Tap("button");
+    Get("button").SetEnabled(false);
+    Tap("button");
+    Get("button").SetEnabled(true);
+    Load(R"(<window frame="none"/>)");
+    Tap(Vec2{});
+    EXPECT_THAT(heard, ElementsAre("click", "button"));
+}
+
+TEST_F(Widgets, TabsShowOnePageAndReportEachChangeOnce) {
+    Load(R"(<column><tabs id="tabs"><tab id="a" page="one"/><tab id="b" page="two"/></tabs>
+              <label id="one"/><label id="two"/><checkbox id="box"/></column>)");
+    std::vector<int> changes;
+    Get<Tabs>("tabs").on_change = [&](int index) { changes.push_back(index); };
+    EXPECT_FALSE(Get("two").object().active());
+    Tap("b");
+    Tap("b");
+    EXPECT_FALSE(Get("one").object().active());
+    EXPECT_TRUE(Get("two").object().active());
+    Get<Toggle>("a").SetChecked();
+    Get<Tabs>("tabs").SelectQuietly(1);
+    EXPECT_THAT(changes, ElementsAre(1, 0));
+
+    for (const bool expected : {true, false}) {
+        Tap("box");
+        EXPECT_EQ(Get<Toggle>("box").checked(), expected);
+    }
+}
+
+TEST_F(Widgets, AListCoastsStopsAtItsEndsAndLeavesSidewaysDragsToSliders) {
+    Load(R"(<scroll id="list" w="218" h="100" gap="0"><stack h="39"/><slider id="slider"/>
+              <stack id="row" h="939"/><stack id="last" h="20"/></scroll>)");
+    ScrollView& list = Get<ScrollView>("list");
+    Slider& slider = Get<Slider>("slider");
+    Get("row").on_tap = [] { ADD_FAILURE() << "a drag, or a tap outside the view, reached a row"; };
+    Tap(Vec2{0, -80});
+    Drag({0, 0}, {50, 0});
+    EXPECT_FLOAT_EQ(slider.value(), 0.75f);
+
+    Drag({0, 0}, {0, -60});
+    Run(20);
+    EXPECT_EQ(list.scrolled(), 0);
+    EXPECT_FLOAT_EQ(slider.value(), 0.75f);
+    Drag({0, -40}, {0, 0});
+    Run(60);
+    EXPECT_GT(list.scrolled(), 60);
+
+    list.Reveal(Get("last").object());
+    EXPECT_NEAR(Area("last").min.y, -50, 0.01);
+    Send({.kind = InputEvent::Kind::kWheel, .wheel = 1});
+    EXPECT_NEAR(list.scrolled(), 920 - 36, 0.01);
+    Get("row").Hide();
+    Run(1);
+    EXPECT_EQ(list.scrolled(), 0);
+}
+
+TEST_F(Widgets, ASliderSetFromCodeReportsChangesInRange) {
+    Slider& slider = *Load("<slider/>").Get<Slider>();
+    std::vector<float> values;
+    slider.on_change = [&](float value) { values.push_back(value); };
+    for (const float value : {0.5f, 0.5f, 7.f, NAN}) slider.SetValue(value);
+    EXPECT_THAT(values, ElementsAre(0.5f, 1, 0));
+}
+
+TEST_F(Widgets, InputsTakeTypingPastingAndTabAndHidePasswords) {
+    Load(R"(<column w="200"><input id="name" limit="5"/><input id="secret" password="true"/></column>)");
+    std::string submitted;
+    Get<Input>("secret").on_submit = [&](const std::string& text) { submitted = text; };
+    const auto press = [&](Key key) { Send({.kind = InputEvent::Kind::kKey, .key = key}); };
+    services.device.clipboard = "pässe";
+    Tap("name");
+    Send({.kind = InputEvent::Kind::kText, .text = "é"});
+    Tap(Area("name").min + Vec2{2, 10});
+    Send({.kind = InputEvent::Kind::kText, .text = "A"});
+    for (const Key key : {Key::kPaste, Key::kTab, Key::kPaste, Key::kEnter}) press(key);
+    EXPECT_EQ(submitted, "pässe");
+    std::vector<std::string> drawn;
+    for (const DrawCommand& command : stage.Paint()) {
+        if (!command.text.empty()) drawn.push_back(command.text);
+    }
+    EXPECT_THAT(drawn, ElementsAre("Apäsé", "•••••"));
+}
+
+TEST_F(Widgets, ADropDownsListGoesWithAChoiceOrWithItsOwner) {
+    DropDown& choice = *Load(R"(<dropdown anchor="bottom" items="a|b|c"/>)").Get<DropDown>();
+    int chosen = -1;
+    choice.on_change = [&](int index) { chosen = index; };
+    Tap("Test");
+    Tap(Object::Find("items")->children().back()->WorldRect().centre());
+    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(choice.text(), "c");
+    EXPECT_EQ(Object::Find("DropDownList"), nullptr);
+    Tap("Test");
+    root->Destroy();
+    Run(1);
+    EXPECT_TRUE(stage.roots().empty());
+}
+
+TEST_F(Widgets, ATweenTurnsBackFromWhereItIsAndFinishesAtEitherEnd) {
+    Load(R"(<stack anchor="left" w="20" z="-3"><tween id="slide" to="100 0" seconds="1"/></stack>)");
+    Tween& slide = Get<Tween>("slide");
+    std::vector<float> ends;
+    slide.on_finish = [&] { ends.push_back(root->position.x); };
+    slide.PlayForward();
+    Run(2, 0.25f);
+    EXPECT_EQ(root->position, (Vec3{-180, 0, -3}));
+    slide.PlayBackward();
+    Run(2, 0.25f);
+    slide.PlayForward();
+    Run(9, 0.25f);
+    EXPECT_THAT(ends, ElementsAre(-230, -130));
+
+    slide.loop = Tween::Loop::kBounce;
+    slide.Restart();
+    Run(5, 0.25f);
+    EXPECT_EQ(root->position.x, -155);
+    slide.Stop();
+    Tween::Start(*root, Tween::Property::kPosition, {}, 1).on_finish = [] { ADD_FAILURE() << "it was replaced"; };
+    Tween::Start(*root, Tween::Property::kPosition, {25, 0}, 1);
+    Run(2, 0.25f);
+    EXPECT_EQ(root->position.x, -180);
+    Run(4, 0.25f);
+}
+
+TEST_F(Widgets, AClipShowsEachFrameAndEndsOnce) {
+    SpriteClip& clip = *Load(R"(<clip fps="4"/>)").Get<SpriteClip>();
+    ASSERT_TRUE(SpriteClip::Exists("gallery/lamp"));
+    std::vector<std::string> seen;
+    clip.on_finish = [&] { seen.emplace_back("end"); };
+    clip.Play("gallery/lamp");
+    for (int i = 0; i < 3; ++i, Run(1, 0.25f)) seen.emplace_back(clip.sprite());
+    clip.Loop("gallery/lamp");
+    for (int i = 0; i < 3; ++i, Run(1, 0.25f)) seen.emplace_back(clip.sprite());
+    EXPECT_THAT(seen, ElementsAre("gallery_lamp_0", "gallery_lamp_1", "end", "gallery_lamp_1", "gallery_lamp_0",
+                                  "gallery_lamp_1", "gallery_lamp_0"));
+}
+
+}  // namespace
+}  // namespace ostrevan::test

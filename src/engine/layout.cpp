@@ -64,17 +64,21 @@ struct Scope {
         return found != inner.end() ? found->second.object : nullptr;
     }
 
+    // Included files may repeat an id: the first stands, unless the scope's own file declares it.
     void Declare(const Node& node) {
-        const std::string_view id = node.element->Text("id");
-        if (id.empty()) return;
-        const SourceLine& first = own.emplace(id, node).first->second.element->where;
-        // A file that is included twice repeats its ids, and is not to blame for it.
-        if (first.file == node.element->where.file && first.line != node.element->where.line) {
+        const Element::Attribute* id = node.element->Find("id");
+        if (!id) return;
+        Node& holder = own.emplace(id->value, node).first->second;
+        const SourceLine& first = holder.element->Find("id")->where;
+        if (first.file != id->where.file) {
+            if (id->where.file == file) holder = node;
+        } else if (first.line != id->where.line) {
             node.element->Complain("id", fmt::format("is already used on line {}", first.line));
         }
     }
 
     Object& object;
+    std::string_view file;
     std::map<std::string_view, Node> own;
     std::map<std::string_view, Node> inner;
     std::vector<std::pair<const Element*, Component*>> parts;  // children first
@@ -131,7 +135,7 @@ public:
 
 private:
     void BuildScope(const Node& node, Scope* outer) {
-        Scope scope{*node.object};
+        Scope scope{*node.object, node.element->where.file};
         scope.Declare(node);
         Build(node, scope);
         const Configurable::FindById find = [&scope](std::string_view id) { return scope.Find(id); };

@@ -1,7 +1,6 @@
 #include "engine/ui/box.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "engine/layout/element.h"
@@ -88,7 +87,7 @@ float AlignedOffset(Box::Align align, float spare) {
 void Distribute(std::span<Share> shares, float room) {
     float total = 0;
     for (Share& share : shares) total += share.size = share.grow > 0 ? share.extent.least : share.extent.natural;
-    if (total > room + 0.001f) {
+    if (total > room + kRounding) {
         FillTo(shares, room, [](const Share& share, float level) {
             return std::max(share.extent.least, std::min(level, share.size));
         });

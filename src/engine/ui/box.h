@@ -11,6 +11,8 @@ namespace ostrevan {
 struct Element;
 
 inline constexpr float kUnbounded = 1e6f;
+// The same length, reached by two roads, may differ by this much.
+inline constexpr float kRounding = 0.002f;
 
 // How little room something can do with along one axis, and how much it would like.
 struct Extent {

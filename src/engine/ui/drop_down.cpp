@@ -15,6 +15,7 @@ constexpr float kListLift = 0.5f;  // in front of its own window, behind the nex
 }  // namespace
 
 void DropDown::Configure(const Element& element) {
+    box_.stretches = true;
     Button::Configure(element);
     icon().object().SetParent(&object());  // the arrow follows the text
     label().EditBox().grow = 1;

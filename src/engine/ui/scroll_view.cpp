@@ -64,7 +64,7 @@ Extent ScrollView::ContentHeight(float width) {
 void ScrollView::ArrangeContent(const Rect& area) {
     const float content = sideways() ? Widget::ContentWidth().natural : Widget::ContentHeight(area.size().x).natural;
     range_ = std::max(content - std::abs(Along(area.size())), 0.f);
-    if (!elastic_) scrolled_ -= Overshoot();
+    if (!elastic_) scrolled_ = std::clamp(scrolled_, 0.f, range_);
     const Vec2 direction = sideways() ? Vec2{1, 0} : Vec2{0, -1};
     Rect whole{area.min - direction * scrolled_, area.max - direction * scrolled_};
     (sideways() ? whole.max : whole.min) += direction * range_;

@@ -1,7 +1,7 @@
 // How a widget measures and places its children. Widths are settled first, then heights for those widths.
 
 #include <algorithm>
-#include <utility>
+#include <cmath>
 
 #include "engine/ui/widget.h"
 
@@ -120,7 +120,7 @@ private:
         if (box_.flow == Flow::kColumn) return 1;
         if (box_.flow != Flow::kGrid) return std::max<size_t>(all_.size(), 1);
         if (box_.cell <= 0) return static_cast<size_t>(box_.columns);
-        return static_cast<size_t>(std::max(1.f, (width + box_.gap.x + 0.01f) / (box_.cell + box_.gap.x)));
+        return static_cast<size_t>(std::max(1.f, (width + box_.gap.x + kRounding) / (box_.cell + box_.gap.x)));
     }
 
     std::vector<Share> RowShares() const {
@@ -209,7 +209,7 @@ Extent Widget::Width() {
 
 Extent Widget::Height(float width) {
     if (box_.height.fixed) return box_.height.Limit({});
-    if (!height_ || measured_width_ != width) {
+    if (!height_ || std::abs(measured_width_ - width) > kRounding) {
         const Vec2 pad = box_.pad.size();
         height_ = box_.height.Limit(Plus(ContentHeight(std::max(width - pad.x, 0.f)), pad.y));
         measured_width_ = width;
@@ -231,8 +231,7 @@ void Widget::Place(const Rect& area, Tone tone) {
         slot_ = area.centre();
     }
     tone = own_tone_.value_or(tone);
-    // A rectangle that has only moved may come out a hair larger or smaller.
-    if (arranged_ && tone == tone_ && (area.size() - object().size).Length() < 0.002f) return;
+    if (arranged_ && tone == tone_ && (area.size() - object().size).Length() < kRounding) return;
     object().size = area.size();
     tone_ = tone;
     arranged_ = true;

@@ -20,6 +20,7 @@ struct Roster : WindowBase {
     void Pick(int number) { picked = number; }
     int picked = 0;
     WIDGET(Label, name);
+    WIDGET(Sprite, frame);  // the window's frame has this id too
     WIDGET(Template, row);
     WIDGET(Widget, list);
 };
@@ -66,15 +67,17 @@ TEST_F(Layouts, FlowAgainWhenTextOrVisibilityChanges) {
 }
 
 TEST_F(Layouts, IdsAndOperationsBelongToTheNearestComponent) {
-    DefineLayout("Prefab/Named", R"(<row component="NamedRow" on-tap="Mark"><label id="name" text="$who|?"/><slot/></row>)");
+    DefineLayout("Prefab/Named",
+                 R"(<row component="NamedRow" on-tap="Mark"><label id="name" text="$who|?"/><slot/></row>)");
     Roster& roster = *Load(R"(
-        <window component="Roster">
+        <window component="Roster" title="Roster">
           <include prefab="Named" id="first" who="Ada"/>
-          <label id="name" text="own"/>
+          <label id="name" text="own"/><sprite id="frame"/>
           <column id="list">
             <template id="row"><include prefab="Named"><button id="pick" on-tap="Pick" arg="7"/></include></template>
           </column>
-        </window>)").Get<Roster>();
+        </window>)")
+                          .Get<Roster>();
     roster.list->Clear();
     NamedRow& added = roster.row->Add<NamedRow>(*roster.list);
     Run(1);

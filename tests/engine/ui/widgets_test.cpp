@@ -42,10 +42,10 @@ TEST_F(Widgets, AWindowMayDestroyItselfInItsTapHandler) {
 }
 
 TEST_F(Widgets, ADisabledOrCoveredButtonDoesNothing) {
-    Load(R"(<stack id="behind"><button id="button"/></stack>)");
+    Load(R"(<stack><button id="button"/></stack>)");
     std::vector<std::string> heard;
     WidgetTapped().Subscribe(root.get(), [&](Widget&) { heard.emplace_back("click"); });
-    Get("behind").on_tap = [&] { heard.emplace_back("behind"); };
+    root->Get<Widget>()->on_tap = [&] { heard.emplace_back("behind"); };
     Get("button").on_tap = [&] { heard.emplace_back("button"); };
     Tap("button");
     Get("button").SetEnabled(false);
@@ -77,9 +77,9 @@ TEST_F(Widgets, TabsShowOnePageAndReportEachChangeOnce) {
 }
 
 TEST_F(Widgets, AListCoastsStopsAtItsEndsAndLeavesSidewaysDragsToSliders) {
-    Load(R"(<scroll id="list" w="218" h="100" gap="0"><stack h="39"/><slider id="slider"/>
+    Load(R"(<scroll w="218" h="100" gap="0"><stack h="39"/><slider id="slider"/>
               <stack id="row" h="939"/><stack id="last" h="20"/></scroll>)");
-    ScrollView& list = Get<ScrollView>("list");
+    ScrollView& list = *root->Get<ScrollView>();
     Slider& slider = Get<Slider>("slider");
     Get("row").on_tap = [] { ADD_FAILURE() << "a drag, or a tap outside the view, reached a row"; };
     Tap(Vec2{0, -80});

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "app/desktop.h"
-#include "app/first_scene.h"
 #include "app/options.h"
-#include "engine/scene.h"
+#include "app/start.h"
 
 namespace ostrevan {
 namespace {
@@ -20,7 +19,7 @@ void Play(const Options& options, const Assets& assets) {
     const auto window = platform::WindowScreen::Create(assets, "Ostrevan", options.size.width, options.size.height);
     Desktop desktop(assets, options.data_directory);
     Stage stage(*window);
-    LoadScene(kFirstScene);
+    StartGame();
     desktop.Run(stage, *window);
 }
 

@@ -18,7 +18,10 @@ std::map<std::string, std::string, std::less<>>& DefinedLayouts() {
     return layouts;
 }
 
+std::vector<std::string> paths_read;
+
 std::optional<Element> Read(std::string_view path) {
+    paths_read.emplace_back(path);
     const std::string file = fmt::format("{}.xml", path);
     const auto defined = DefinedLayouts().find(path);
     const std::optional<std::string> xml =
@@ -127,6 +130,8 @@ const Element* FindLayout(std::string_view path) {
     }
     return found->second ? &*found->second : nullptr;
 }
+
+const std::vector<std::string>& LayoutsRead() { return paths_read; }
 
 void DefineLayout(const std::string& path, std::string xml) { DefinedLayouts()[path] = std::move(xml); }
 

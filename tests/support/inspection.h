@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/services/screen.h"
+
+namespace ostrevan::test {
+
+// The picture of one root alone.
+DrawList PictureOf(Object& root);
+
+// What a careful eye would object to in a window or a scene: text that is cut off, overlaps other text or was never
+// filled in, content that does not fit, and controls that do nothing or hang over the edge of the screen.
+std::vector<std::string> Inspect(Object& root);
+
+}  // namespace ostrevan::test

@@ -1,0 +1,66 @@
+#include "tests/support/journey.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <utility>
+
+#include "app/start.h"
+#include "connection/server_link.h"
+#include "connection/tcp_msger.h"
+#include "tests/support/test_services.h"
+
+namespace ostrevan::test {
+
+TestRealm& Journey::server() {
+    if (!server_) server_ = std::make_unique<TestRealm>(directory() + "/realm", [this] { return Now(); });
+    return *server_;
+}
+
+void Journey::EarlierVisit(const std::function<void()>& visit) {
+    if (server_) Stop(Where::current(), "an earlier visit comes before the realm and the client are started");
+    constexpr std::string_view kCalendarFile = "calendar";
+    Files files(directory());
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            visit();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        TearDown();
+        files.Write(kCalendarFile, std::to_string(calendar));
+        std::fflush(nullptr);
+        _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    int status = -1;
+    if (child > 0) waitpid(child, &status, 0);
+    if (status != 0) Stop(Where::current(), "the earlier visit failed");
+    calendar = std::stod(files.Read(kCalendarFile).value());
+}
+
+void Journey::BeforeLaunch() {
+    static bool launched = false;
+    if (std::exchange(launched, true)) Stop(Where::current(), "each journey needs a process of its own: use ctest");
+    EXPECT_EQ(settings.SetUpdateEndpoints(server().UpdateUrl()), std::nullopt);
+}
+
+void Journey::LoadFirstScene() {
+    StartGame();
+    Settle();
+}
+
+// Loopback delivers within the sender's call, so when neither end has anything to do, nothing is on its way. Downloads
+// are served by a thread, and are finished here so that the number of frames never depends on the machine's load.
+bool Journey::Exchange() {
+    bool busy = services().http.Busy();
+    while (services().http.Busy()) services().http.Poll(100ms);
+    busy |= server().Poll();
+    busy |= services().sockets.Poll();
+    const TcpMsger* connection = TcpMsger::existing();
+    return busy || (connection && connection->link().HasQueuedFrames());
+}
+
+}  // namespace ostrevan::test

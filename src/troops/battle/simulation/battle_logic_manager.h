@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "connection/wire/bytes.h"
 #include "records/combat_records.h"
 #include "tables/troop_tables.h"
 #include "troops/battle/simulation/random.h"
@@ -93,6 +94,11 @@ public:
     // Performs one action, or returns true when the battle is over.
     bool Tick();
     COMBAT_RST PlayToEnd();
+
+    // The same calculation over bytes, in the records of calculator/byte_interface.h. StartBattle follows a kReady.
+    enum class SetUp : int32_t { kReady = 0, kNotFourCounters = -1, kBlocksMismatch = -2, kUnreadable = -3 };
+    SetUp InitialServerData(ByteView soldier_data, ByteView counter_data);
+    Bytes StartBattle();
 
     const Grid& Blocks(bool attacker) const { return (attacker ? attack_ : defense_).blocks; }
     int32_t AttackRound() const { return attack_.rounds; }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr size_t kCacheBytes = size_t{256} << 20;
 constexpr float kLongestTextureSide = 4096;
+constexpr float kMostPixelsInAFrame = 400 * 400;  // that can be rasterised without a visible stall
 
 int Nearest(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
 
@@ -77,6 +78,7 @@ Painter::Painter(const Assets& assets, SDL_Renderer& renderer)
     : renderer_(renderer), software_(IsSoftware(renderer)), sprites_(assets), cache_(kCacheBytes) {}
 
 bool Painter::Paint(const DrawList& picture, Vec2 size, Quality quality) {
+    CollectJob();
     const Rect whole{{}, size};
     Rect damage = valid_ ? Union(Damage(picture), approximate_).Intersection(whole) : whole;
     painted_ = picture;
@@ -135,8 +137,8 @@ size_t Painter::FirstVisible(const DrawList& picture, const Rect& damage) {
 
 void Painter::Draw(const DrawCommand& command) {
     if (command.kind == DrawCommand::Kind::kText) return DrawText(command);
-    const SDL_Rect area = ToSdl(Snapped(command.area));
-    if (SDL_RectEmpty(&area)) return;
+    const Rect area = Snapped(command.area);
+    if (area.empty()) return;
     if (command.kind == DrawCommand::Kind::kSprite) {
         if (command.sprite) Copy(SpriteRaster(command), area, command);
         return;
@@ -144,7 +146,8 @@ void Painter::Draw(const DrawCommand& command) {
     const Color color = command.color;
     SDL_SetRenderDrawBlendMode(&renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(&renderer_, &area);
+    const SDL_Rect pixels = ToSdl(area);
+    SDL_RenderFillRect(&renderer_, &pixels);
 }
 
 void Painter::DrawText(const DrawCommand& command) {
@@ -152,13 +155,16 @@ void Painter::DrawText(const DrawCommand& command) {
     TextStyle style = command.style;
     style.size = std::round(style.size * kSizeSteps) / kSizeSteps;
     if (command.text.empty() || style.size < 1) return;
-    const Raster& raster = Cached(TextSubject(command), {.scale = style.size}, command, [&] {
+    const std::string subject = TextSubject(command);
+    const Shape shape{.scale = style.size};
+    const Raster* raster = Cached(subject, shape, command);
+    if (!raster) {
         const auto lettering = typesetter_.Render(command.text, style);
-        return Upload(lettering.surface, lettering.origin);
-    });
-    const float zoom = style.size / raster.shape.scale;
-    const Vec2 corner = Vec2{command.area.min.x, command.area.centre().y} - raster.origin * zoom;
-    Copy(raster, ToSdl(Snapped({corner, corner + raster.size * zoom})), command);
+        raster = &Keep(subject, shape, lettering.surface, lettering.origin);
+    }
+    const float zoom = style.size / raster->shape.scale;
+    const Vec2 corner = Vec2{command.area.min.x, command.area.centre().y} - raster->origin * zoom;
+    Copy(*raster, Snapped({corner, corner + raster->size * zoom}), command);
 }
 
 const Raster& Painter::SpriteRaster(const DrawCommand& command) {
@@ -170,47 +176,68 @@ const Raster& Painter::SpriteRaster(const DrawCommand& command) {
     const float border_scale = std::ceil(command.pixels_per_unit * shrink * kScaleSteps - 0.5f) / kScaleSteps;
     const Shape shape{size, IsNineSlice(sprite) ? std::max(border_scale, 1 / kScaleSteps) : size.Length()};
     // A flip is cached too: in software it would cost as much as a rotation on every frame.
-    const char flips = static_cast<char>('0' + command.flip_x + 2 * command.flip_y);
-    return Cached(sprite.name + flips, shape, command, [&] {
-        const Surface surface = sprites_.Rasterise(sprite, Nearest(size.x), Nearest(size.y), shape.scale);
-        if (surface) Flip(*surface, command.flip_x, command.flip_y);
-        return Upload(surface);
-    });
-}
+    const std::string subject = sprite.name + static_cast<char>('0' + command.flip_x + 2 * command.flip_y);
+    const auto rasterise = [this, &sprite, shape, flip_x = command.flip_x, flip_y = command.flip_y] {
+        Surface surface = sprites_.Rasterise(sprite, Nearest(shape.size.x), Nearest(shape.size.y), shape.scale);
+        if (surface) Flip(*surface, flip_x, flip_y);
+        return surface;
+    };
 
-template <typename Make>
-const Raster& Painter::Cached(const std::string& subject, const Shape& shape, const DrawCommand& command, Make make) {
-    if (const Raster* raster = cache_.Find(subject, shape, quality_ == Quality::kExact)) {
-        if (raster->shape != shape) approximate_ = Union(approximate_, Reach(command));
-        return *raster;
+    const bool slow = quality_ == Quality::kQuick && !IsNineSlice(sprite) && size.x * size.y > kMostPixelsInAFrame;
+    if (const Raster* nearest = slow ? cache_.Nearest(subject, shape) : nullptr; nearest && nearest->shape != shape) {
+        if (!job_) job_ = Job{subject, shape, std::async(std::launch::async, rasterise)};
+        approximate_ = Union(approximate_, Reach(command));
+        return *nearest;
     }
-    Raster raster = make();
-    raster.shape = shape;
-    return cache_.Add(subject, std::move(raster));
+    const Raster* raster = Cached(subject, shape, command);
+    return raster ? *raster : Keep(subject, shape, rasterise());
 }
 
-Raster Painter::Upload(const Surface& surface, Vec2 origin) {
-    if (!surface) return {};
-    Raster raster{.texture = Texture(SDL_CreateTextureFromSurface(&renderer_, surface.get())),
-                  .size = {static_cast<float>(surface->w), static_cast<float>(surface->h)},
-                  .origin = origin};
-    raster.opaque = raster.texture && IsOpaque(*surface);
-    if (raster.texture) SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
+void Painter::CollectJob() {
+    if (!job_ || job_->surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Keep(job_->subject, job_->shape, job_->surface.get());
+    job_.reset();
+}
+
+const Raster* Painter::Cached(const std::string& subject, const Shape& shape, const DrawCommand& command) {
+    const Raster* raster = cache_.Find(subject, shape, quality_ == Quality::kExact);
+    if (raster && raster->shape != shape) approximate_ = Union(approximate_, Reach(command));
     return raster;
 }
 
-void Painter::Copy(const Raster& raster, const SDL_Rect& to, const DrawCommand& command) {
+const Raster& Painter::Keep(const std::string& subject, const Shape& shape, const Surface& surface, Vec2 origin) {
+    Raster raster{.shape = shape, .origin = origin};
+    if (surface) raster.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    if (raster.texture) {
+        raster.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        raster.opaque = IsOpaque(*surface);
+        SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
+    }
+    return cache_.Add(subject, std::move(raster));
+}
+
+void Painter::Copy(const Raster& raster, const Rect& area, const DrawCommand& command) {
     SDL_Texture* texture = raster.texture.get();
     if (!texture) return;
     const bool hides = raster.opaque && command.color.a == 255 && command.rotation == 0;
     SDL_SetTextureBlendMode(texture, hides ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
     SDL_SetTextureAlphaMod(texture, command.color.a);
-    if (command.rotation == 0) {
-        SDL_RenderCopy(&renderer_, texture, nullptr, &to);
-    } else {
+    if (command.rotation != 0) {
+        const SDL_Rect to = ToSdl(area);
         SDL_RenderCopyEx(&renderer_, texture, nullptr, &to, -command.rotation, nullptr, SDL_FLIP_NONE);
+        return;
     }
+    // In software SDL would scale the whole of a sprite before clipping it, so it is given only the part that shows.
+    const Vec2 zoom{area.size().x / raster.size.x, area.size().y / raster.size.y};
+    const Rect shown = area.Intersection(command.clip);
+    const Rect part{{std::floor((shown.min.x - area.min.x) / zoom.x), std::floor((shown.min.y - area.min.y) / zoom.y)},
+                    {std::min(raster.size.x, std::ceil((shown.max.x - area.min.x) / zoom.x)),
+                     std::min(raster.size.y, std::ceil((shown.max.y - area.min.y) / zoom.y))}};
+    if (shown.empty() || part.empty()) return;
+    const SDL_Rect from = ToSdl(part);
+    const SDL_Rect to = ToSdl({area.min + part.min * zoom, area.min + part.max * zoom});
+    SDL_RenderCopy(&renderer_, texture, &from, &to);
 }
 
 }  // namespace ostrevan::platform

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <future>
+#include <optional>
+#include <string>
+
 #include "engine/services/screen.h"
 #include "platform/drawing/raster_cache.h"
 #include "platform/drawing/sprite_library.h"
@@ -26,21 +30,29 @@ public:
     void DropTextures() { cache_.Clear(); }
 
 private:
+    // A large sprite being rasterised on another thread, while it is drawn from the size that there is.
+    struct Job {
+        std::string subject;
+        Shape shape;
+        std::future<Surface> surface;
+    };
+
+    void CollectJob();
     Rect Damage(const DrawList& picture) const;
     size_t FirstVisible(const DrawList& picture, const Rect& damage);
     void Draw(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     const Raster& SpriteRaster(const DrawCommand& command);
-    template <typename Make>
-    const Raster& Cached(const std::string& subject, const Shape& shape, const DrawCommand& command, Make make);
-    Raster Upload(const Surface& surface, Vec2 origin = {});
-    void Copy(const Raster& raster, const SDL_Rect& to, const DrawCommand& command);
+    const Raster* Cached(const std::string& subject, const Shape& shape, const DrawCommand& command);
+    const Raster& Keep(const std::string& subject, const Shape& shape, const Surface& surface, Vec2 origin = {});
+    void Copy(const Raster& raster, const Rect& area, const DrawCommand& command);
 
     SDL_Renderer& renderer_;
     bool software_;
     SpriteLibrary sprites_;
     Typesetter typesetter_;
     RasterCache cache_;
+    std::optional<Job> job_;
     Quality quality_ = Quality::kExact;
     DrawList painted_;
     bool valid_ = false;

@@ -42,6 +42,16 @@ const Raster* RasterCache::Find(const std::string& name, const Shape& shape, boo
     return &*best;
 }
 
+const Raster* RasterCache::Nearest(const std::string& name, const Shape& shape) {
+    const auto found = subjects_.find(name);
+    if (found == subjects_.end()) return nullptr;
+    Raster& nearest = *std::ranges::min_element(found->second.rasters, {}, [&](const Raster& raster) {
+        return std::pair(raster.shape != shape, std::abs(raster.shape.scale - shape.scale));
+    });
+    nearest.last_used = frame_;
+    return &nearest;
+}
+
 const Raster& RasterCache::Add(const std::string& name, Raster raster) {
     bytes_ += Bytes(raster);
     raster.last_used = frame_;

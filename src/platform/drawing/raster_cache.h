@@ -34,6 +34,8 @@ public:
 
     // Null when the caller has to rasterise the shape and Add it. What these return is good until the next call.
     const Raster* Find(const std::string& subject, const Shape& shape, bool exactly);
+    // The shape itself or the one nearest in scale, however far that is.
+    const Raster* Nearest(const std::string& subject, const Shape& shape);
     const Raster& Add(const std::string& subject, Raster raster);
     void EndFrame();
     void Clear();

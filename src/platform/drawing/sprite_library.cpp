@@ -101,7 +101,6 @@ const SpriteInfo* SpriteLibrary::Find(std::string_view name) {
     if (!entry.info) entry.info = ReadInfo(name, assets_.Read(entry.path).value_or(""));
     if (entry.info) return &*entry.info;
     LogError("{} has no width and height", entry.path);
-    entries_.erase(found);
     return nullptr;
 }
 

@@ -19,6 +19,7 @@ public:
 
     const SpriteInfo* Find(std::string_view name);
     // Exactly `width` by `height` pixels. The border of a nine-slice sprite is drawn at `pixels_per_unit`.
+    // For a plain sprite it may be called from any thread.
     Surface Rasterise(const SpriteInfo& sprite, int width, int height, float pixels_per_unit);
 
 private:

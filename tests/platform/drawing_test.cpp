@@ -105,6 +105,17 @@ TEST_F(Drawing, TextIsAsWideAsItWasMeasured) {
     EXPECT_NEAR(screen_->TextWidth("王国", Font::kText, 10), 20, 0.5) << "the fallback font's characters are square";
 }
 
+TEST_F(Drawing, AnAccentLeavesTheBaselineWhereItIs) {
+    const auto foot_of_first_letter = [&](const char* text) {
+        screen_->Present({{.kind = Kind::kText, .area = kWhole, .clip = kWhole, .text = text, .style = {.size = 40}}});
+        int y = 99;
+        while (y > 0 && screen_->PixelAt(10, y) == kBlack) --y;
+        return y;
+    };
+    EXPECT_NEAR(foot_of_first_letter("Lord"), 64, 1);
+    EXPECT_EQ(foot_of_first_letter("Lord Åsa"), foot_of_first_letter("Lord"));
+}
+
 TEST(Art, EverySpriteHasItsOwnNameAndASize) {
     const Assets assets;
     const auto screen = platform::OffscreenScreen::Create(assets, 1, 1);

@@ -22,11 +22,24 @@ constexpr int kOutlineStamps = 12;
 
 int Pixels(float length) { return static_cast<int>(std::lround(length)); }
 
+std::string_view CharacterAt(std::string_view text, size_t at) { return text.substr(at, utf8::Next(text, at) - at); }
+
 uint32_t CodePoint(std::string_view character) {
     const auto lead = static_cast<uint8_t>(character[0]);
     uint32_t code = character.size() == 1 ? lead : lead & (0x7Fu >> character.size());
     for (const char byte : character.substr(1)) code = code << 6 | (static_cast<uint8_t>(byte) & 0x3Fu);
     return code;
+}
+
+// How far below its top SDL_ttf puts a run's baseline: it makes room for accents that rise above the font's ascent.
+int Ascent(TTF_Font& font, std::string_view text) {
+    int ascent = TTF_FontAscent(&font);
+    for (size_t at = 0; at < text.size(); at = utf8::Next(text, at)) {
+        int top = 0;
+        TTF_GlyphMetrics32(&font, CodePoint(CharacterAt(text, at)), nullptr, nullptr, nullptr, &top, nullptr);
+        ascent = std::max(ascent, top);
+    }
+    return ascent;
 }
 
 // Blending into a transparent pixel still mixes in its colour, so that has to be the colour of what comes first.
@@ -91,7 +104,7 @@ Typesetter::Lettering Typesetter::Render(std::string_view text, const TextStyle&
         TTF_Font* font = piece.face->drawing.get();
         TTF_SetFontSizeDPI(font, std::max(1, Pixels(style.size * kPointsPerPixel)), kDotsPerInch, kDotsPerInch);
         if (const Surface run{TTF_RenderUTF8_Blended(font, piece.text.c_str(), {255, 255, 255, 255})}) {
-            Stamp(*run, *letters, margin + Pixels(x), baseline - TTF_FontAscent(font), kWhite);
+            Stamp(*run, *letters, margin + Pixels(x), baseline - Ascent(*font, piece.text), kWhite);
         }
         x += Ems(piece) * style.size;
     }
@@ -119,7 +132,7 @@ std::vector<Typesetter::Piece> Typesetter::Split(std::string_view raw_text, Font
     Face& wanted = faces_[static_cast<size_t>(font)];
     std::vector<Piece> pieces;
     for (size_t at = 0; at < text.size();) {
-        const std::string_view character = std::string_view(text).substr(at, utf8::Next(text, at) - at);
+        const std::string_view character = CharacterAt(text, at);
         at += character.size();
         const auto is_in = [code = CodePoint(character)](const Face& face) {
             return TTF_GlyphIsProvided32(face.measuring.get(), code) != 0;

@@ -4,10 +4,12 @@ namespace ostrevan {
 
 // Each is defined in its feature's routes.cpp.
 void AddAccountRoutes(Routes& routes);
+void AddFoundationRoutes(Routes& routes);
 
 Routes FeatureRoutes() {
     Routes routes;
     AddAccountRoutes(routes);
+    AddFoundationRoutes(routes);
     return routes;
 }
 

@@ -13,6 +13,8 @@ Routes table;
 
 void SetRoutes(Routes routes) { table = std::move(routes); }
 
+bool HasRoute(GAME_MSG number) { return table.Has(number); }
+
 void DealCmdIn(ByteView pData) {
     WireReader reader(pData);
     const auto head = reader.Read<QRN_LPGAMEPLAY_CLIENT_GAME_CMD_T>();

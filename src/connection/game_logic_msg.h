@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connection/wire/bytes.h"
+#include "records/game_msg.h"
 
 namespace ostrevan {
 
@@ -11,6 +12,7 @@ namespace GameLogicMsg {
 
 // Set once, before the first scene loads.
 void SetRoutes(Routes routes);
+bool HasRoute(GAME_MSG number);
 
 // `pData` is a whole reply or notice, head included. The loading overlay hears of it before its handler does.
 void DealCmdIn(ByteView pData);

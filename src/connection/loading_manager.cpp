@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "connection/game_logic_msg.h"
 #include "engine/clock.h"
 #include "engine/window.h"
 #include "foundation/popups.h"
@@ -95,7 +96,10 @@ void LoadingManager::CheckCmdReturn(GAME_MSG cmd) {
 
 void LoadingManager::LoginAddInitialData() {
     loginover = false;
-    CommandList.insert(CommandList.end(), std::begin(kLoginGate), std::end(kLoginGate));
+    for (const GAME_MSG reply : kLoginGate) {
+        // A reply that no feature reads is one that nobody has asked for, but the server sends this one unasked.
+        if (GameLogicMsg::HasRoute(reply) || reply == GAMECMD_GET_FINISHED_QUEST_NUM) CommandList.push_back(reply);
+    }
     ShowLoading();
 }
 

@@ -1,15 +1,122 @@
 #include "foundation/popups.h"
 
-#include "engine/log.h"
+#include <algorithm>
+#include <utility>
+
+#include "connection/loading_manager.h"
+#include "foundation/common_data.h"
+#include "foundation/windows/bulletin_win.h"
+#include "foundation/windows/pop_confirm_win.h"
+#include "foundation/windows/pop_warn_win.h"
+#include "foundation/windows/prompt_win.h"
+#include "quests/events/lack_vip_win.h"
+#include "quests/platform/recharge_win_apple.h"
+#include "social/write_message_win.h"
+#include "world/battle_log_win.h"
 
 namespace ostrevan {
+namespace {
 
-void ZelCmn::ShowWarnWindow(const std::string&) { NotBuilt(); }
-void ZelCmn::ShowNetErrWindow() { NotBuilt(); }
+void EndWait() { LoadingManager::instance().HideLoading(); }
 
-bool ShowRefusal(int32_t code, std::initializer_list<Refusal>, std::optional<MB_TEXT>) {
-    NotBuilt();
-    return code != 0;
+// False when the window's layout is missing.
+bool Reveal(std::string_view path, const Argument& content = {}) {
+    Object* window = ZelCmn::GetObjFromPrefab(path);
+    if (window) window->Call("RevealPanel", content);
+    return window != nullptr;
+}
+
+void Show(const Refusal& refusal) {
+    switch (refusal.kind) {
+        case Refusal::Kind::Warning: return Warn(refusal.text);
+        case Refusal::Kind::Prompt: return Prompt(refusal.text);
+        case Refusal::Kind::PromptUntilTapped: return PromptUntilTapped(refusal.text);
+        case Refusal::Kind::LackVip: return ZelCmn::ShowLackVipWin(Text(refusal.text));
+        case Refusal::Kind::Recharge: return ZelCmn::ShowRechargePromptWindow();
+    }
+}
+
+}  // namespace
+
+namespace ZelCmn {
+
+void ShowWarnWindow(const std::string& content) {
+    if (Reveal(PopWarnWin::kPath, content)) EndWait();
+}
+
+void ShowWarnWindowCallback(const std::string& content, std::function<void()> on_acknowledged) {
+    ShowWarnWindow(content);
+    if (auto* box = PopWarnWin::Find()) box->SetCallBack(std::move(on_acknowledged));
+}
+
+void ShowPromptWindow(bool auto_close, const std::string& content) {
+    auto* prompt = PromptWin::FindOrLoad();
+    if (!prompt) return;
+    prompt->RevealPanel(auto_close, content);
+    EndWait();
+}
+
+void ShowQuitWindow(const std::string& content) {
+    if (Reveal("QuitWin", content)) EndWait();
+}
+
+void ShowNetErrWindow() {
+    if (!Reveal("NetErrWin")) return;
+    EndWait();
+    LoadingManager::instance().CmdListClear();
+}
+
+void ShowLevelUpWindow(uint32_t level) {
+    if (Reveal(PrefabName::LevelUpWin, level)) EndWait();
+}
+
+void ShowRechargePromptWindow() {
+    RechargeWinApple::OpenWindow();
+    PromptUntilTapped(MB_TEXT::DIAMOND_NOT_ENOUGH);
+}
+
+void ShowLackVipWin(const std::string& content) {
+    if (auto* window = LackVipWin::OpenWindow()) window->InitialData(content);
+}
+
+void ShowBattleResultWin(bool result) { Reveal(result ? PrefabName::YouWonWin : PrefabName::YouLostWin); }
+
+void OpenBattleResult(const CombatData& combat) {
+    if (auto* window = BattleLogWin::OpenWindow()) window->InitialCombatData(combat);
+}
+
+void WritePrivateMail(const std::string& recipient) {
+    if (auto* window = WriteMessageWin::OpenWindow()) window->FixRecipient(recipient);
+}
+
+}  // namespace ZelCmn
+
+void Confirm(Component* asker, const std::string& question, std::function<void()> on_agreed) {
+    auto* dialog = PopConfirmWin::instance();
+    if (!dialog) return;
+    dialog->ShowPopWin(question, [asker = Handle<Component>(asker), on_agreed = std::move(on_agreed)] {
+        if (asker) on_agreed();
+    });
+}
+
+void ShowBulletin(const std::string& title, const std::string& text) {
+    if (auto* window = BulletinWin::OpenWindow()) window->RevealPanel(title, text);
+}
+
+bool RequireDiamonds(uint64_t price) {
+    const bool enough = CommonData::player_online_info.Diamond >= price;
+    if (!enough) ZelCmn::ShowRechargePromptWindow();
+    return enough;
+}
+
+bool ShowRefusal(int32_t code, std::initializer_list<Refusal> refusals, std::optional<MB_TEXT> otherwise) {
+    if (code == 0) return false;
+    if (const auto listed = std::ranges::find(refusals, code, &Refusal::code); listed != refusals.end()) {
+        Show(*listed);
+    } else if (otherwise) {
+        Warn(*otherwise);
+    }
+    return true;
 }
 
 }  // namespace ostrevan

@@ -10,6 +10,7 @@
 
 namespace ostrevan {
 
+class Component;
 struct CombatData;
 
 namespace ZelCmn {
@@ -49,6 +50,9 @@ template <class... Arguments>
 void PromptUntilTapped(MB_TEXT number, const Arguments&... arguments) {
     ZelCmn::ShowPromptWindow(false, Text(number, arguments...));
 }
+
+// Asks first. Nothing happens if the asker is gone by the time the player agrees, so `on_agreed` may use it.
+void Confirm(Component* asker, const std::string& question, std::function<void()> on_agreed);
 
 // A title and a longer explanation.
 void ShowBulletin(const std::string& title, const std::string& text);

@@ -8,7 +8,7 @@
 #include "foundation/icon_names.h"
 #include "foundation/texts.h"
 
-namespace ostrevan::ZelCmn {
+namespace ostrevan {
 namespace {
 
 constexpr std::string_view kAllResources = "All";
@@ -29,18 +29,19 @@ ItemInfo NameAndIcon(std::string name, std::string icon) {
 
 }  // namespace
 
+namespace ZelCmn {
+
 std::string GetNameFromLootUnit(const LootUnit& unit) {
     const std::string short_count = GetNumStr(static_cast<uint32_t>(unit.nNum3));
     switch (unit.nType1) {
         case LOOT_TYPE::FOOD:
         case LOOT_TYPE::WOOD:
         case LOOT_TYPE::ORE:
-        case LOOT_TYPE::GOLD: return GetResName(static_cast<RESOURCE_TYPE>(unit.nType1)) + "*" + short_count;
-        case LOOT_TYPE::DIAMOND: return fmt::format("{}*{}", Text(MB_TEXT::DIAMOND), unit.nNum3);
-        case LOOT_TYPE::ITEM: return fmt::format("{}*{}", GetItemInfo(unit.nExtData2).Name, unit.nNum3);
+        case LOOT_TYPE::GOLD: return LootName(unit) + "*" + short_count;
+        case LOOT_TYPE::DIAMOND:
+        case LOOT_TYPE::ITEM: return fmt::format("{}*{}", LootName(unit), unit.nNum3);
         case LOOT_TYPE::EXP: return "EXP+" + short_count;
-        case LOOT_TYPE::EQUIP: return GetEquipDesc(unit.nExtData2).Name;
-        default: return "";
+        default: return LootName(unit);
     }
 }
 
@@ -76,4 +77,16 @@ TROOP_KILL_TYPE GetTroopKillType(std::string_view name) {
     return name == "Current Week" ? TROOP_KILL_TYPE::THIS_WEEK : TROOP_KILL_TYPE::HISTORY;
 }
 
-}  // namespace ostrevan::ZelCmn
+}  // namespace ZelCmn
+
+std::string LootName(const LootUnit& unit) {
+    switch (unit.nType1) {
+        case LOOT_TYPE::DIAMOND: return Text(MB_TEXT::DIAMOND);
+        case LOOT_TYPE::ITEM: return ZelCmn::GetItemInfo(unit.nExtData2).Name;
+        case LOOT_TYPE::EXP: return Text(MB_TEXT::EXP);
+        case LOOT_TYPE::EQUIP: return ZelCmn::GetEquipDesc(unit.nExtData2).Name;
+        default: return ResourceText(static_cast<RESOURCE_TYPE>(unit.nType1), MB_TEXT::FOOD);
+    }
+}
+
+}  // namespace ostrevan

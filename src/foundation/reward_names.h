@@ -16,6 +16,9 @@ inline constexpr std::array kResources{RESOURCE_TYPE::FOOD, RESOURCE_TYPE::WOOD,
 
 enum class TROOP_KILL_TYPE : int32_t { HISTORY = 1, LAST_WEEK = 2, THIS_WEEK = 3 };
 
+// "Food", "Diamonds", or the name of the item or equipment; empty for scores and event medals.
+std::string LootName(const LootUnit& unit);
+
 namespace ZelCmn {
 
 // "Food*1.5K", "Diamonds*1500", "EXP+500"; empty for scores and event medals.

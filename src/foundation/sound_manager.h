@@ -2,24 +2,23 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
-#include "engine/services/audio.h"
+#include "engine/audio_source.h"
 #include "engine/singleton.h"
 
 namespace ostrevan {
 
 enum class BG_MUSIC : int32_t { NONE = 0, LOGIN_MUSIC = 1, MAINSCENE_MUSIC = 2, BATTLE_MUSIC = 3, WORLD_MUSIC = 4 };
 
-// The music and the sound effects, at the volumes that the player has set. A sound is loaded when first played.
+// The music and the sound effects, at the volumes that the player has set.
 class SoundManager : public Singleton<SoundManager> {
 public:
     // From 0 to 1.
     static void ChangeBgMusicVolume(float volume) { SetVolume(kLoginMusic, kClick, volume); }
     static void SetSoundVolume(float volume) { SetVolume(kClick, kSoundCount, volume); }
     static void SetClickVolume(float volume) { SetVolume(kClick, kDraw, volume); }
-    static float MusicVolume() { return instance().sources_[kMainSceneMusic].volume; }
-    static float ClickVolume() { return instance().sources_[kClick].volume; }
+    static float MusicVolume() { return instance().sources_[kMainSceneMusic]->volume(); }
+    static float ClickVolume() { return instance().sources_[kClick]->volume(); }
 
     // The city's and the world's music go on where they were stopped.
     static void PlayLoginMusic() { PlayMusic(kLoginMusic, BG_MUSIC::LOGIN_MUSIC); }
@@ -31,6 +30,7 @@ public:
     static void StopWorldSound() { Pause(kWorldMusic); }
     static void StopBattleSound() { Stop(kBattleMusic); }
 
+    // Every tap on a widget already clicks.
     static void PlayClickSound() { Play(kClick); }
     static void PlayDrawMusic() { Play(kDraw); }
     static void StopDrawMusic() { Stop(kDraw); }
@@ -73,21 +73,15 @@ private:
         kSoundCount,
     };
 
-    struct Source {
-        std::unique_ptr<Voice> voice;
-        float volume = 0;
-        bool paused = false;
-    };
-
     void OnCreated() override;
 
     static void SetVolume(Sound first, Sound end, float volume);
-    static void Play(Sound sound);
+    static void Play(Sound sound) { instance().sources_[sound]->Play(); }
     static void PlayMusic(Sound sound, BG_MUSIC music);
     static void Pause(Sound sound);
     static void Stop(Sound sound);
 
-    std::array<Source, kSoundCount> sources_;
+    std::array<Handle<AudioSource>, kSoundCount> sources_;
 };
 
 }  // namespace ostrevan

@@ -2,7 +2,7 @@
 
 namespace ostrevan {
 
-// After a reconnect: every feature asks for its state again.
+// After a reconnect: every manager asks again for what it asked when the main scene started.
 void SendStartRequestsAgain();
 
 }  // namespace ostrevan

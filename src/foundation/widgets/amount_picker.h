@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/ui/input.h"
+#include "engine/ui/slider.h"
+
+namespace ostrevan {
+
+// A number from 0 to a maximum, chosen with a slider or typed:
+// <include prefab="Shared/AmountPicker" id="amount" on-change="RefreshCosts"/>.
+class AmountPicker : public Component, public Configurable {
+public:
+    void Configure(const Element& element) override;
+
+    // Both call the handler, even when the value stays, so that whatever depends on it is drawn.
+    void SetRange(uint32_t maximum, uint32_t value = 0);
+    void SetValue(uint32_t value);
+
+    uint32_t value() const { return value_; }
+    uint32_t maximum() const { return maximum_; }
+
+    // An operation may take the value or leave it.
+    std::function<void(uint32_t)> on_change;
+
+private:
+    OPERATIONS(OnSliderChange, InPutChange);
+    WIDGET(Slider, num_slider);
+    WIDGET(Input, num_input);
+
+    void OnSliderChange(float share);
+    void InPutChange(const std::string& text);
+
+    uint32_t value_ = 0;
+    uint32_t maximum_ = 0;
+};
+
+}  // namespace ostrevan

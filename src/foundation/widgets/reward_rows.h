@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+
+#include "engine/ui/widgets.h"
+#include "records/reward_records.h"
+
+namespace ostrevan {
+
+// The entries of a reward. "Shared/RewardTiles" shows icons with their amounts side by side; "Shared/RewardList" shows
+// a line with the name for each.
+class RewardRows : public Component {
+public:
+    void SetRewards(std::span<const LootUnit> rewards);
+
+private:
+    WIDGET(Widget, reward_cells);
+    WIDGET(Template, reward_item);
+};
+
+}  // namespace ostrevan

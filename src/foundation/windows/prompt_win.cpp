@@ -1,0 +1,32 @@
+#include "foundation/windows/prompt_win.h"
+
+namespace ostrevan {
+namespace {
+
+constexpr std::string_view kCloseCountdown = "CloseCountdown";
+constexpr float kShownSeconds = 1;
+
+}  // namespace
+
+COMPONENT(PromptWin);
+
+void PromptWin::RevealPanel(bool auto_close, const std::string& content) {
+    pop_text->SetText(content);
+    collider->Show(!auto_close);
+    popwin_scale->PlayForward();
+    StopRoutine(kCloseCountdown);
+    if (auto_close)
+        After(
+            kShownSeconds, [this] { UnRevealPanel(); }, kCloseCountdown);
+}
+
+void PromptWin::UnRevealPanel() {
+    collider->Hide();
+    popwin_scale->PlayBackward();
+}
+
+void PromptWin::ScaleFinish() {
+    if (!popwin_scale->forward()) DismissPanel();
+}
+
+}  // namespace ostrevan

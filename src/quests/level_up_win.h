@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ui/widgets.h"
+#include "engine/window.h"
+#include "foundation/prefab_name.h"
+
+namespace ostrevan {
+
+// Hails the lord's new level for a moment.
+class LevelUpWin : public Window<LevelUpWin> {
+public:
+    static constexpr auto kPath = PrefabName::LevelUpWin;
+
+    void RevealPanel(uint32_t level);
+
+private:
+    OPERATIONS(RevealPanel, PlayFontAnim);
+    WIDGET(Label, pop_title);
+    WIDGET(Tween, popwin_scale);
+    WIDGET(Tween, font_position);
+
+    void PlayFontAnim() { font_position->PlayForward(); }
+};
+
+}  // namespace ostrevan

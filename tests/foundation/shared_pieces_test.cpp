@@ -1,0 +1,201 @@
+#include "engine/layout/layout_files.h"
+#include "engine/scene.h"
+#include "engine/services/services.h"
+#include "foundation/input_checks.h"
+#include "foundation/player_info_manager.h"
+#include "foundation/popups.h"
+#include "foundation/widgets/amount_picker.h"
+#include "foundation/widgets/countdown_label.h"
+#include "foundation/widgets/marks.h"
+#include "foundation/widgets/pager.h"
+#include "foundation/widgets/reward_rows.h"
+#include "foundation/widgets/troop_grid.h"
+#include "foundation/widgets/wallet.h"
+#include "foundation/windows/pop_confirm_win.h"
+#include "tables/quest_tables.h"
+#include "tables/reward_text.h"
+#include "tables/table_store.h"
+#include "tests/support/scripted_player.h"
+
+namespace ostrevan::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto kWarning = PrefabName::PopWarnWin;
+constexpr auto kPrompt = PrefabName::PromptWin;
+constexpr auto kQuestion = PrefabName::PopConfirmWin;
+constexpr auto kPieces = "Gallery/SharedPieces";
+
+class SharedPieces : public ScriptedPlayer {
+protected:
+    void SetUp() override {
+        Launch();
+        const TableSource tables = [](std::string_view name) {
+            return Services().assets.Read(fmt::format("MB/Update/{}.txt", name));
+        };
+        for (const char* name : {"warn_err_tips", "item", "equipment_desc", "army_desc"})
+            ASSERT_EQ(CommonMB::LoadTable(tables, name), std::nullopt);
+    }
+
+    void OpenPieces() {
+        DefineLayout(fmt::format("Prefab/{}", kPieces), R"(
+            <window title="Shared pieces">
+              <include prefab="Shared/ResourceBar" id="resources"/>
+              <row align="top" gap="8">
+                <include prefab="Shared/TroopGrid" id="troops" w="250"/>
+                <column grow="1">
+                  <include prefab="Shared/RewardList" id="list"/>
+                  <include prefab="Shared/RewardTiles" id="tiles"/>
+                </column>
+              </row>
+              <include prefab="Shared/AmountPicker" id="amount"/>
+              <row justify="between">
+                <include prefab="Shared/CostLine" id="cost"/>
+                <row id="stars"/>
+                <label id="time" component="CountdownLabel"/>
+                <include prefab="Shared/Pager" id="pager"/>
+              </row>
+            </window>)");
+        ZelCmn::GetObjFromPrefab(kPieces);
+        Settle();
+    }
+};
+
+TEST_F(SharedPieces, AWarningsCallbackRunsForThatWarningAlone) {
+    int calls = 0;
+    ZelCmn::ShowWarnWindowCallback("First", [&] { ++calls; });
+    Warn(MB_TEXT::NO_ITEM_USE, "a horn");
+    Settle();
+    EXPECT_EQ(Text(kWarning, "pop_text"), "You need a horn for this.");
+    Tap(kWarning, "Button");
+    EXPECT_EQ(calls, 0);
+
+    ZelCmn::ShowWarnWindowCallback("Second", [&] { Warn(++calls == 1 ? MB_TEXT::GM : MB_TEXT::SYSTEM); });
+    Tap(kWarning, "Button");
+    EXPECT_EQ(Text(kWarning, "pop_text"), "GM");
+    Tap(kWarning, "Button");
+    EXPECT_FALSE(IsOpen(kWarning));
+}
+
+TEST_F(SharedPieces, APromptThatWaitsOutlivesTheCountdownOfTheOneBefore) {
+    Prompt(MB_TEXT::BUY_OK);
+    PassTime(2s);
+    EXPECT_FALSE(IsOpen(kPrompt));
+
+    Prompt(MB_TEXT::BUY_OK);
+    PromptUntilTapped(MB_TEXT::REDEEM_SUCCESS);
+    PassTime(3s);
+    EXPECT_TRUE(Sees("Code accepted"));
+    TapAt({100, -100});
+    EXPECT_FALSE(IsOpen(kPrompt));
+
+    ShowBulletin("Gold Mines", "Send troops to a mine, and they gather until they can carry no more.");
+    Tap("BulletinWin", "close_button");
+}
+
+TEST_F(SharedPieces, OnlyTheLastQuestionIsAnsweredAndOnlyWhileItsAskerLives) {
+    Object& asker = Object::Create("asker");
+    Component* component = &asker.Add<Component>();
+    std::string answers;
+    PopConfirmWin::instance()->ShowConfirmWin("One", [&] { answers += "1"; });
+    Confirm(component, ostrevan::Text(MB_TEXT::SURE_DISMISS_GUILD), [&] { answers += "2"; });
+    Settle();
+    EXPECT_TRUE(IsShown(kQuestion, "Button2"));
+    Tap(kQuestion, "Button1");
+    Confirm(component, "Three", [&] { answers += "3"; });
+    Tap(kQuestion, "Button2");
+    Confirm(component, "Four", [&] { answers += "4"; });
+    asker.Destroy();
+    Tap(kQuestion, "Button1");
+    EXPECT_EQ(answers, "2");
+    EXPECT_FALSE(IsOpen(kQuestion));
+}
+
+TEST_F(SharedPieces, TypedTextsAreCheckedWithTheFirstFaultNamed) {
+    const auto warning_after = [this](bool passed) {
+        Settle();
+        EXPECT_NE(passed, IsOpen(kWarning));
+        const std::string text = passed ? "" : Text(kWarning, "pop_text");
+        ZelCmn::SendMessage(kWarning, "DismissPanel");
+        return text;
+    };
+    using ostrevan::Text;
+    EXPECT_EQ(warning_after(ZelCmn::CheckPassFormat("ab#12")), Text(MB_TEXT::PASS_TOO_SHORT));
+    EXPECT_EQ(warning_after(ZelCmn::CheckPassFormat("abc12\u00e9")), Text(MB_TEXT::PASS_ISONLY_NUM_LETTER));
+    EXPECT_EQ(warning_after(ZelCmn::CheckPassFormat(std::string(21, 'a'))), Text(MB_TEXT::PASS_TOO_LONG));
+    EXPECT_EQ(warning_after(ZelCmn::CheckPassFormat(std::string(20, 'a'))), "");
+    EXPECT_EQ(warning_after(ZelCmn::CheckMailFormat(std::string(40, 'a'))), Text(MB_TEXT::MAIL_ADDRESS_WRONG));
+    EXPECT_EQ(warning_after(ZelCmn::CheckMailFormat(std::string(33, '@'))), Text(MB_TEXT::MAIL_ACCOUNT_TOO_LONG));
+    EXPECT_EQ(warning_after(ZelCmn::CheckMailFormat(std::string(32, '@'))), "");
+
+    CommonMB::BadNameList = {"admin"};
+    for (const char* name : {"admin", " Ada", "A\"da"}) EXPECT_TRUE(ZelCmn::IsContainBadName(name)) << name;
+    EXPECT_FALSE(ZelCmn::IsContainBadName("administrator"));
+}
+
+TEST_F(SharedPieces, ThePickerKeepsItsSliderAndFieldInStepAndCostsFollowTheWallet) {
+    CommonData::player_online_info.Food = 1500;
+    OpenPieces();
+    auto& amount = Get<AmountPicker>(kPieces, "amount");
+    amount.on_change = [this](uint32_t count) {
+        Get<ResourceBar>(kPieces, "resources").ShowCosts({.food = 2 * count});
+    };
+    amount.SetRange(700);
+    for (const auto& [typed, kept] : {std::pair{"123", 123u}, {"9999999999", 700u}, {"0041", 41u}}) {
+        Type(kPieces, "num_input", typed);
+        EXPECT_EQ(Text(kPieces, "num_input"), std::to_string(kept));
+        EXPECT_FLOAT_EQ(Get<Slider>(kPieces, "num_slider").value(), static_cast<float>(kept) / 700);
+    }
+    Slide(kPieces, "num_slider", 0.5f);
+    EXPECT_EQ(Text(kPieces, "food_label"), "1.5K/700");
+    PlayerInfoManager::instance().SubRes(RESOURCE_TYPE::FOOD, 2000);
+    EXPECT_EQ(Get<Label>(kPieces, "food_label").text(), "[FF0000]0[-]/700");
+    PlayerInfoManager::instance().object().Destroy();
+}
+
+TEST_F(SharedPieces, ACountdownThatStartsOverAtZeroEndsOnceASecond) {
+    OpenPieces();
+    auto& label = Get<CountdownLabel>(kPieces, "time");
+    int ends = 0;
+    const int64_t end = Now() + 5;
+    std::function<void()> start = [&] { label.Start({.end = end, .on_end = [&] { ++ends, start(); }}); };
+    start();
+    EXPECT_EQ(label.text(), "5s");
+    PassTime(3s);
+    EXPECT_EQ(ends, 0);
+    PassTime(6s);
+    EXPECT_EQ(label.text(), "0s");
+    EXPECT_THAT(ends, testing::AllOf(testing::Ge(3), testing::Le(7)));
+    label.Stop();
+}
+
+TEST_F(SharedPieces, PagesRewardsAndTroopsStayWithinWhatThereIs) {
+    OpenPieces();
+    auto& pager = Get<Pager>(kPieces, "pager");
+    EXPECT_THAT(pager.PageOf(std::vector{1, 2, 3, 4, 5}, 2), testing::SizeIs(2));
+    Tap(kPieces, "next_button");
+    Tap(kPieces, "next_button");
+    EXPECT_FALSE(IsEnabled(kPieces, "next_button"));
+    EXPECT_THAT(pager.PageOf(std::vector{1, 2, 3}, 2), ElementsAre(3));
+    EXPECT_EQ(Text(kPieces, "page_num"), "2/2");
+
+    const auto rewards = ParseRewards("1*1500*0,5*20*0,6*3*8000");
+    Get<RewardRows>(kPieces, "list").SetRewards(rewards);
+    Get<RewardRows>(kPieces, "tiles").SetRewards(rewards);
+    Get<CostLine>(kPieces, "cost").Set("darkmedal", 5, 12);
+    ZelCmn::ShowEquipStar(Get<Widget>(kPieces, "stars"), 5);
+    auto& troops = Get<TroopGrid>(kPieces, "troops");
+    troops.SetArmy(std::vector<ArmyDeploy>{{0, 1, 1, 3, 500}, {1, 0, 2, 1, 80}, {0, 3, 1, 1, 7}, {1, 1, 99, 1, 7}});
+    troops.Cell(1, 2)->SetSurvivors({3, 5, 120}, 500);
+    Settle();
+    EXPECT_EQ(Text(kPieces, "list/item00"), "Food x1.5K");
+    EXPECT_EQ(Get<Sprite>(kPieces, "stars/item02").sprite(), "star_half");
+    EXPECT_EQ(Text(kPieces, "Pos3/Num"), "80");
+    EXPECT_EQ(Count(kPieces, "filled"), 3u);
+    EXPECT_GT(Find(kPieces, "Pos1").WorldRect().min.x, Find(kPieces, "Pos3").WorldRect().max.x);
+    Picture(kPieces);
+}
+
+}  // namespace
+}  // namespace ostrevan::test

@@ -13,4 +13,9 @@ std::string AccountBandMac;
 std::string NowOpenUDID;
 bool IPV6NET = false;
 
+bool IsStoreBuild() {
+    using enum VERSION_TYPE;
+    return VERSION == VERSION_APPSTORE || VERSION == GOOGLE_PLAY || VERSION == AMAZON_STORE;
+}
+
 }  // namespace ostrevan::CommonData

@@ -26,6 +26,8 @@ namespace CommonData {
 // The store kind and the edition, as the settings gave them.
 extern const VERSION_TYPE& VERSION;
 extern const APP_VERSION_TYPE& APP_VERSION;
+// Made for one of the three public application stores.
+bool IsStoreBuild();
 
 extern SERVER_UNIT select_server;
 extern CMN_PLAYER_CARD_INFO player_online_info;

@@ -55,12 +55,6 @@ void ShowTagged(const std::vector<Object*>& objects, std::string_view tag, bool 
 
 bool HasWorldMusic() { return CommonData::APP_VERSION == APP_VERSION_TYPE::DRASKOL_VERSION; }
 
-bool IsStoreBuild() {
-    using enum VERSION_TYPE;
-    return CommonData::VERSION == VERSION_APPSTORE || CommonData::VERSION == GOOGLE_PLAY ||
-           CommonData::VERSION == AMAZON_STORE;
-}
-
 int32_t DayOfYear() {
     const std::time_t now = Clock::Now();
     std::tm date{};
@@ -217,7 +211,7 @@ void SceneManager::CheckEvent() {
 void SceneManager::InviteToRegister() {
     const CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
     const bool worth_keeping = player.TotalDiamond != 0 || player.Level >= kInvitationLevel;
-    if (!IsStoreBuild() || check_register || player.BindMail || !worth_keeping) return;
+    if (!CommonData::IsStoreBuild() || check_register || player.BindMail || !worth_keeping) return;
     RegisterAccountWin::OpenWindow();
     check_register = true;
 }

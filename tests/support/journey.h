@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/mb_text.h"
 #include "tests/support/scripted_player.h"
 #include "tests/support/test_realm.h"
 
@@ -17,6 +18,19 @@ protected:
     // Plays `visit` in a process of its own, which then ends. The client's data directory, the realm's journal and the
     // calendar stay, so what follows is the game started again. It must come before anything else is started.
     void EarlierVisit(const std::function<void()>& visit);
+
+    // Each launches the game and taps its way to the main scene. The first two create a lord named kLordName; the
+    // third needs an EarlierVisit. The last two close the windows that greet the player.
+    static constexpr std::string_view kLordName = "Aldric";
+    void LogInAsNewLord();
+    void LogInAsVeteran();
+    void LogInAgain();
+    // The login data gate must be ended by replies, well before its time-out.
+    void AwaitMainScene();
+    void CloseWindows();
+
+    // Expects the warning window to show that message, and taps it away.
+    void Acknowledge(MB_TEXT message, Where where = Where::current());
 
 private:
     void BeforeLaunch() override;

@@ -1,13 +1,21 @@
 #pragma once
 
-#include "engine/log.h"
+#include "connection/account/account_form.h"
+#include "foundation/prefab_name.h"
 
 namespace ostrevan {
 
-// Changes the password.
-class ModifyPassWin {
+// Changes the password of the current account.
+class ModifyPassWin : public Window<ModifyPassWin, AccountForm> {
 public:
-    static void OpenWindow() { NotBuilt(); }
+    static constexpr auto kPath = PrefabName::ModifyPassWin;
+
+private:
+    void ModifyPass();
+    void ModifyPassRst(ByteView payload);
+
+    OPERATIONS(ModifyPass, ModifyPassRst);
+    WIDGET(Input, old_pass);
 };
 
 }  // namespace ostrevan

@@ -27,7 +27,9 @@ void EnterGame(const QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T& result) {
     SaveAccount();
     SaveLastServer();
     CommonData::AccountBandMac = result.szDeviceID4;
-    TcpMsger::instance().object().KeepAcrossScenes();
+    Object& connection = TcpMsger::instance().object();
+    connection.SetParent(nullptr);
+    connection.KeepAcrossScenes();
     LoadScene("mainscene");
 }
 

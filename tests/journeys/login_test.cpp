@@ -1,0 +1,230 @@
+#include <gmock/gmock.h>
+
+#include "connection/loading_manager.h"
+#include "connection/wire/digest.h"
+#include "engine/scene.h"
+#include "foundation/common_data.h"
+#include "foundation/texts.h"
+#include "realm/core/lord.h"
+#include "realm/server/table_shelf.h"
+#include "records/login_records.h"
+#include "tests/support/journey.h"
+#include "tests/support/test_services.h"
+
+namespace ostrevan::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using LoginResult = QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T;
+
+constexpr auto kTitle = "LoginManager";
+constexpr auto kAccount = "Login/AccountPanel";
+constexpr auto kRegister = "Login/CreateAccountPanel";
+constexpr auto kCharacter = "Login/CreateCharPanel";
+constexpr auto kServers = "Login/ServerListWin";
+
+class Login : public Journey {
+protected:
+    void ServeVersion(const std::string& version) {
+        server().Shelf().Put("version", "AppID\tVersion\n1\t" + version + "\n");
+    }
+
+    // Every server is the realm. The first two share a priority.
+    void ServeThreeServers() {
+        server().Shelf().Put("server_list", fmt::format("Name\tIP\tPort\tStatus\tPriority\tFull\tID\tIPV6\n"
+                                                        "Ashmoor\t127.0.0.1\t{0}\t\t10\t0\t1\t::1\n"
+                                                        "Brackwater\t127.0.0.1\t{0}\t(full)\t10\t1\t2\t::1\n"
+                                                        "Coldharbour\t127.0.0.1\t{0}\t(new)\t2\t0\t3\t::1\n",
+                                                        server().AccessPort()));
+    }
+
+    void TypeAccount(std::string_view name, std::string_view password) {
+        Type(kAccount, "account_input_name", name);
+        Type(kAccount, "account_input_pass", password);
+        Tap(kAccount, "account_login_btn");
+    }
+
+    void Register(std::string_view mail, std::string_view password, std::string_view repeated) {
+        Type(kRegister, "manual_account", mail);
+        Type(kRegister, "new_pass", password);
+        Type(kRegister, "confirm_pass", repeated);
+        Tap(kRegister, "register_btn");
+    }
+};
+
+TEST_F(Login, ANewPlayerAcceptsTheTermsAndCreatesALord) {
+    server().AddLord("Taken");
+    Launch();
+    EXPECT_EQ(Text(kTitle, "version_label"), "v1.0.0");
+    PassTime(1s);
+    Picture("Login/Title");
+    Tap(kTitle, "inner_startbtn");
+    Acknowledge(MB_TEXT::MUST_AGREE_TERM);
+    EXPECT_EQ(CommonData::NowOpenUDID, "");
+
+    Tap(kTitle, "term_check_box");
+    Tap(kTitle, "inner_startbtn");
+    EXPECT_NE(Text(kCharacter, "char_name"), "");
+    Tap(kCharacter, "close_button");
+    Tap(kTitle, "inner_startbtn");
+    EXPECT_EQ(Find(kCharacter, "head_obj").children().size(), 8u);
+
+    const std::pair<const char*, MB_TEXT> refused[] = {{"", MB_TEXT::NAME_IS_NULL},
+                                                       {"Two Words", MB_TEXT::BAD_CHAR},
+                                                       {"王王王王王王王王王王王", MB_TEXT::NAME_TOO_LONG},
+                                                       {"Taken", MB_TEXT::CHAR_NAME_DUPLICATE}};
+    for (const auto& [name, message] : refused) {
+        Type(kCharacter, "char_name", name);
+        Tap(kCharacter, "create_btn");
+        Acknowledge(message);
+    }
+
+    Tap(kCharacter, "head6");
+    Tap(kCharacter, "change_name_btn");
+    const std::string name = Text(kCharacter, "char_name");
+    Tap(kCharacter, "create_btn");
+    AwaitMainScene();
+    EXPECT_EQ(server().Player().name, name);
+    EXPECT_EQ(server().Player().portrait, 6u);
+}
+
+TEST_F(Login, ASecondLaunchReturnsToTheSameLord) {
+    EarlierVisit([&] { LogInAsVeteran(); });
+    Launch();
+    EXPECT_FALSE(IsShown(kTitle, "inner_account_btn"));
+    LogInAgain();
+    EXPECT_EQ(server().Player().name, kLordName);
+}
+
+TEST_F(Login, AMailAccountIsRegisteredAndThenNeedsItsPassword) {
+    Launch();
+    Tap(kTitle, "inner_account_btn");
+    Tap(kAccount, "account_register_btn");
+    Register("nobody", "secret1", "secret1");
+    Acknowledge(MB_TEXT::MAIL_ADDRESS_WRONG);
+    Register("ann@example.com", "secret1", "secret2");
+    Acknowledge(MB_TEXT::PASS_NOT_SAME);
+    Register("ann@example.com", "secret1", "secret1");
+    Acknowledge(MB_TEXT::MUST_AGREE_TERM);
+    Tap(kRegister, "term_check_box");
+    Tap(kRegister, "register_btn");
+    Tap(kCharacter, "close_button");
+
+    Tap(kTitle, "inner_account_btn");
+    TypeAccount("", "secret1");
+    Acknowledge(MB_TEXT::ACCOUNT_EMPUTY);
+    TypeAccount("bob@example.com", "secret1");
+    Acknowledge(MB_TEXT::NO_ACCOUNT);
+    TypeAccount("ann@example.com", "secret2");
+    Acknowledge(MB_TEXT::PASS_WRONG);
+    TypeAccount("ann@example.com", "secret1");
+    Tap(kCharacter, "create_btn");
+    AwaitMainScene();
+
+    const std::string digest = MD5::CalcMD5String("secret1");
+    EXPECT_EQ(services().credentials.Get("AccountPass"), digest);
+    EXPECT_THAT(services().files.Read("preferences").value(), Not(HasSubstr(digest)));
+}
+
+TEST_F(Login, AbandonedAttemptsLeaveNothingBehindForTheStartButton) {
+    Launch();
+    Tap(kTitle, "inner_account_btn");
+    TypeAccount("bob@example.com", "secret1");
+    Acknowledge(MB_TEXT::NO_ACCOUNT);
+    Tap(kAccount, "account_register_btn");
+    Register("ann@example.com", "secret1", "secret1");
+    Acknowledge(MB_TEXT::MUST_AGREE_TERM);
+    CloseWindows();
+
+    LogInAsNewLord();
+    EXPECT_THAT(CommonData::player_online_info.AccountName, Not(HasSubstr("@")));
+}
+
+TEST_F(Login, ServersAreListedByPriorityAndAFullOneIsRefused) {
+    ServeThreeServers();
+    Launch();
+    EXPECT_EQ(Text(kTitle, "server_name_label"), "Coldharbour(new)");
+    Tap(kTitle, "server_btn");
+    EXPECT_THAT(Texts(kServers, "server_list_grid"), ElementsAre("Coldharbour(new)", "Ashmoor", "Brackwater(full)"));
+    Tap(kServers, "head3");
+    Tap(kTitle, "term_check_box");
+    Tap(kTitle, "inner_startbtn");
+    Acknowledge(MB_TEXT::SERVER_IS_FULL);
+    EXPECT_FALSE(LoadingManager::instance().IsShown());
+}
+
+TEST_F(Login, AnAccountOfAnotherServerIsFollowedThere) {
+    EarlierVisit([&] { LogInAsVeteran(); });
+    ServeThreeServers();
+    server().AnswerNextLogin(LoginResult{.nRst2 = LoginResult::enum_rst::QRN_LOGIN_RST_GROUP_ERR, .nRealGroupID9 = 1});
+    LogInAgain();
+    EXPECT_EQ(services().store.GetString("ServerName"), "Ashmoor");
+}
+
+TEST_F(Login, AServerThatIsDownIsReportedOnceAndCanBeTriedAgain) {
+    Launch();
+    server().Kill();
+    Tap(kTitle, "term_check_box");
+    Tap(kTitle, "inner_startbtn");
+    Tap("NetErrWin", "reconnect_btn");
+    PassTime(35s);
+    EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::NET_REQ_TIMEOUT)));
+
+    server().Restart();
+    Tap(kTitle, "inner_startbtn");
+    EXPECT_TRUE(IsOpen(kCharacter));
+}
+
+TEST_F(Login, AFailedUpdateCanBeTriedAgain) {
+    server().Kill();
+    Launch();
+    EXPECT_FALSE(IsShown(kTitle, "inner_startbtn"));
+    Picture("Login/TitleOffline");
+    server().Restart();
+    Tap(kTitle, "retry_btn");
+    EXPECT_TRUE(IsShown(kTitle, "inner_startbtn"));
+}
+
+TEST_F(Login, TheUpdateServiceCanTurnPlayersAway) {
+    server().Shelf().Override("router", "msg,The realm sleeps until noon.");
+    Launch();
+    EXPECT_EQ(Text("QuitWin", "pop_text"), "The realm sleeps until noon.");
+    Tap("QuitWin", "quit_btn");
+    EXPECT_TRUE(services().device.quit_wanted());
+}
+
+TEST_F(Login, AnOutdatedClientCannotLogInEvenPastItsNotice) {
+    ServeVersion("2.0");
+    Launch();
+    Tap("RenewVersionWin", "update_btn");
+    EXPECT_EQ(services().device.opened_urls.size(), 1u);
+    Tap("RenewVersionWin", "later_btn");
+    EXPECT_FALSE(IsShown(kTitle, "inner_startbtn"));
+}
+
+TEST_F(Login, AClientAheadOfTheServersCanOnlyQuit) {
+    ServeVersion("0.9");
+    Launch();
+    Tap("MaintainWin", "quit_btn");
+    EXPECT_TRUE(services().device.quit_wanted());
+}
+
+TEST_F(Login, ANewMinorVersionMayWait) {
+    ServeVersion("1.1");
+    Launch();
+    Tap("RenewLittleVersionWin", "later_btn");
+    Tap(kTitle, "term_btn");
+    EXPECT_TRUE(IsOpen("Setting/TermWin"));
+}
+
+TEST_F(Login, AReplacedApplicationStillPlays) {
+    ServeVersion("100.0");
+    Launch();
+    Tap("RenewAppWin", "later_btn");
+    LogInAsNewLord();
+}
+
+}  // namespace
+}  // namespace ostrevan::test

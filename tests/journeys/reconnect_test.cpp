@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "connection/loading_manager.h"
+#include "connection/requests.h"
+#include "connection/server_link.h"
+#include "foundation/common_data.h"
+#include "realm/core/lord.h"
+#include "tests/support/hex.h"
+#include "tests/support/journey.h"
+#include "tests/support/test_services.h"
+
+namespace ostrevan::test {
+namespace {
+
+using enum GAME_MSG;
+
+class Connection : public Journey {
+protected:
+    void SetUp() override { LogInAsVeteran(); }
+
+    static TcpSate State() { return TcpMsger::instance().tcpstate(); }
+    static LoadingManager& Overlay() { return LoadingManager::instance(); }
+    size_t RecordRequests() { return server().RawRequests(GAMECMD_GET_CHAR_ATB).size(); }
+};
+
+TEST_F(Connection, HeartTicksKeepAnIdleLinkAlive) {
+    PassTime(45s);
+    EXPECT_EQ(State(), TcpSate::INCLS);
+    EXPECT_EQ(TcpMsger::instance().link().LastError(), "");
+}
+
+TEST_F(Connection, ALostLinkIsRepairedUnasked) {
+    const std::function<void()> mishaps[] = {
+        [&] { server().DropLinks(); },
+        [&] { server().SendRawBytes(Hex("01000000 00000000 03")); },
+        [&] { server().SendRawBytes(Hex("02000000 00000000 04 00")); },
+        [&] { server().SendRawBytes(Hex("ffffffff 00000000")); },
+    };
+    for (const auto& mishap : mishaps) {
+        const size_t before = RecordRequests();
+        mishap();
+        Settle();
+        EXPECT_EQ(State(), TcpSate::INCLS);
+        EXPECT_EQ(RecordRequests(), before + 1) << "the start requests go out again";
+        EXPECT_FALSE(Overlay().IsShown());
+    }
+}
+
+TEST_F(Connection, ARealmThatComesBackCanBeRejoined) {
+    const uint64_t lord = CommonData::player_online_info.AccountID;
+    server().Kill();
+    WaitFor("NetErrWin");
+    Tap("NetErrWin", "reconnect_btn");
+    ASSERT_TRUE(IsOpen("NetErrWin"));
+
+    server().Restart();
+    Tap("NetErrWin", "reconnect_btn");
+    EXPECT_FALSE(IsOpen("NetErrWin"));
+    EXPECT_EQ(server().Player().id, lord);
+    EXPECT_TRUE(server().Player().IsOnline());
+}
+
+TEST_F(Connection, ARequestWithoutALinkIsRefusedAndNotAwaited) {
+    server().Kill();
+    WaitFor("NetErrWin");
+    EXPECT_FALSE(SendAndAwait(CTS_GAMECMD_GET_CHAR_ATB_T{}));
+    EXPECT_FALSE(Overlay().IsShown());
+    Settle();
+    Acknowledge(MB_TEXT::NET_ERR);
+}
+
+TEST_F(Connection, TheOverlayWaitsForTheLastRequestAloneAndThenGivesUp) {
+    SendAndAwait(CTS_GAMECMD_GET_SIMPLE_CHAR_ATB_T{});
+    server().IgnoreNext(GAMECMD_GET_CHAR_ATB);
+    SendAndAwait(CTS_GAMECMD_GET_CHAR_ATB_T{});
+    PassTime(28s);
+    EXPECT_TRUE(Overlay().IsShown());
+    Picture("LoadingBg");
+    PassTime(3s);
+    Acknowledge(MB_TEXT::NET_REQ_TIMEOUT);
+    EXPECT_FALSE(Overlay().IsShown());
+    EXPECT_THAT(Overlay().Awaited(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace ostrevan::test

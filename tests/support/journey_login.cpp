@@ -1,0 +1,62 @@
+#include "connection/loading_manager.h"
+#include "engine/scene.h"
+#include "engine/stage.h"
+#include "engine/window.h"
+#include "foundation/prefab_name.h"
+#include "foundation/texts.h"
+#include "tests/support/journey.h"
+
+namespace ostrevan::test {
+namespace {
+
+WindowBase* FrontWindow() {
+    for (const Object* root : Stage::Current().roots()) {
+        if (auto* window = root->Get<WindowBase>(); window && window->IsFrontMost()) return window;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Journey::LogInAsNewLord() {
+    Launch();
+    Tap("LoginManager", "term_check_box");
+    Tap("LoginManager", "inner_startbtn");
+    Type("Login/CreateCharPanel", "char_name", kLordName);
+    Tap("Login/CreateCharPanel", "create_btn");
+    AwaitMainScene();
+}
+
+void Journey::LogInAsVeteran() {
+    server().SetVeteran(true);
+    LogInAsNewLord();
+    CloseWindows();
+}
+
+void Journey::LogInAgain() {
+    Launch();
+    Tap("LoginManager", "inner_startbtn");
+    AwaitMainScene();
+    CloseWindows();
+}
+
+void Journey::AwaitMainScene() {
+    WaitUntil([] { return CurrentScene() == "mainscene" && !LoadingManager::instance().IsShown(); }, 10s);
+}
+
+void Journey::CloseWindows() {
+    constexpr int kMostWindows = 20;
+    for (int closed = 0; closed < kMostWindows && FrontWindow(); ++closed) {
+        FrontWindow()->DismissPanel();
+        Settle();
+    }
+}
+
+void Journey::Acknowledge(MB_TEXT message, Where where) {
+    const Name warning(PrefabName::PopWarnWin, where);
+    const std::string shown = Text(warning, "pop_text"), expected = ZelCmn::GetWarnErrTipFromMB(message);
+    if (shown != expected) Stop(where, fmt::format("the warning is \"{}\", not \"{}\"", shown, expected));
+    Tap(warning, "Button");
+}
+
+}  // namespace ostrevan::test

@@ -197,5 +197,26 @@ TEST_F(SharedPieces, PagesRewardsAndTroopsStayWithinWhatThereIs) {
     Picture(kPieces);
 }
 
+TEST_F(SharedPieces, ATipArrowStopsBobbingAndAResultFadesAfterItsLastStart) {
+    DefineLayout("Prefab/Tips", R"(
+        <stack>
+          <sprite id="arrow" name="guide_arrow" component="SelectHeroTipArrow" hides="true">
+            <tween id="RoadGuideCol" to="0 8" loop="bounce" play="true"/>
+          </sprite>
+          <stack id="result" component="ResultAnimation"><clip id="main"/></stack>
+        </stack>)");
+    ZelCmn::GetObjFromPrefab("Tips");
+    Object& result = Find("Tips", "result");
+    result.Call("Begin");
+    PassTime(1.5s);
+    EXPECT_THAT(result.FindInside("main")->alpha, testing::AllOf(testing::Gt(0), testing::Lt(1)));
+    EXPECT_TRUE(Object::Find("arrow"));
+    result.Call("Begin");
+    EXPECT_EQ(result.FindInside("main")->alpha, 1);
+    PassTime(2.5s);
+    EXPECT_FALSE(result.active());
+    EXPECT_FALSE(Object::Find("arrow"));
+}
+
 }  // namespace
 }  // namespace ostrevan::test

@@ -5,6 +5,11 @@
 #include "foundation/icon_names.h"
 
 namespace ostrevan {
+namespace {
+
+constexpr Color kUnchosenTint = Color::Rgb(0xA8A098);
+
+}  // namespace
 
 COMPONENT(PortraitPicker);
 
@@ -21,7 +26,11 @@ void PortraitPicker::OnCreated() {
 void PortraitPicker::ShowDetail(uint32_t head_id) {
     selected_ = head_id;
     uint32_t each = 1;
-    for (Object* portrait : head_obj->object().children()) portrait->FindInside("SelectBg")->Show(each++ == head_id);
+    for (Object* portrait : head_obj->object().children()) {
+        const bool chosen = each++ == head_id;
+        portrait->FindInside("SelectBg")->Show(chosen);
+        portrait->Get<Sprite>()->SetTint(chosen ? kWhite : kUnchosenTint);
+    }
 }
 
 }  // namespace ostrevan

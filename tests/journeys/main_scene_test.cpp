@@ -1,0 +1,120 @@
+#include "engine/stage.h"
+#include "engine/ui/widgets.h"
+#include "foundation/player_info_manager.h"
+#include "foundation/prefab_name.h"
+#include "foundation/scene_manager.h"
+#include "foundation/sound_manager.h"
+#include "foundation/store_links.h"
+#include "tables/lord_tables.h"
+#include "tables/server_tables.h"
+#include "tests/support/journey.h"
+#include "tests/support/test_services.h"
+
+namespace ostrevan::test {
+namespace {
+
+using enum GAME_MSG;
+using testing::ElementsAre;
+
+const CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
+
+TEST_F(Journey, TheTopBarFollowsTheRecordAndAFailedReplyLeavesItAlone) {
+    LogInAsVeteran();
+    EXPECT_EQ(Text("TopBar", "DiamondLabel"), std::to_string(player.Diamond));
+    const uint32_t level = player.Level + 2;
+    const auto quarter = static_cast<uint32_t>(CommonMB::CharLevelExp_Map.at(level + 1).Exp / 4);
+    server().Push(GAMECMD_GET_SIMPLE_CHAR_ATB, STC_GAMECMD_GET_SIMPLE_CHAR_ATB_T{.nFood3 = 1500,
+                                                                                 .nWood4 = 2'340'000,
+                                                                                 .nOre5 = 999,
+                                                                                 .nGold6 = 45'600,
+                                                                                 .nDiamond7 = 30,
+                                                                                 .nLevel8 = level,
+                                                                                 .nExp9 = quarter});
+    Settle();
+    EXPECT_EQ(Text(PrefabName::LevelUpWin, "pop_title"), fmt::format("Level {}", level));
+    PassTime(3s);
+    EXPECT_FALSE(IsOpen(PrefabName::LevelUpWin));
+    EXPECT_NEAR(Get<ProgressBar>("TopBar", "exp_slider").value(), 0.25, 0.01);
+    const auto shown = Texts("TopBar");
+    EXPECT_THAT(shown, testing::IsSupersetOf(std::vector<std::string>{"1.5K", "2.34M", "999", "45.6K", "30",
+                                                                      fmt::format("Lv.{}", level)}));
+
+    server().Push(GAMECMD_GET_SIMPLE_CHAR_ATB, STC_GAMECMD_GET_SIMPLE_CHAR_ATB_T{.nRst1 = -1});
+    server().Push(GAMECMD_GET_CHAR_ATB, STC_GAMECMD_GET_CHAR_ATB_T{.nRst1 = -1});
+    Settle();
+    EXPECT_EQ(Texts("TopBar"), shown);
+    EXPECT_EQ(player.CharName, kLordName);
+
+    PlayerInfoManager::instance().SubDiamonds(50);
+    EXPECT_EQ(Text("TopBar", "DiamondLabel"), "0");
+}
+
+TEST_F(Journey, TheViewButtonGoesRoundTheThreeViewsWithTheirMusic) {
+    settings.edition = APP_VERSION_TYPE::DRASKOL_VERSION;
+    LogInAsVeteran();
+    for (const std::string_view button : {"farm_btn", "world_btn", "maincity_btn"}) {
+        Tap("MainHud", "switch_scene_btn");
+        const bool on_map = button == "world_btn";
+        EXPECT_EQ(Get<Sprite>("MainHud", "switch_scene_btn").sprite(), button);
+        EXPECT_EQ(SceneManager::world_map_obj->position.x == 0, on_map);
+        EXPECT_EQ(IsShown("MainHud", "search_btn"), on_map);
+        EXPECT_EQ(SoundManager::palying_music, on_map ? BG_MUSIC::WORLD_MUSIC : BG_MUSIC::MAINSCENE_MUSIC);
+        if (on_map) Picture("Scenes/world-hud");
+    }
+}
+
+TEST_F(Journey, JumpsThatComeBeforeTheMapLoadItOnce) {
+    server().IgnoreNext(GAMECMD_GET_CHAR_ATB);
+    server().SetVeteran(true);
+    Launch();
+    Tap("LoginManager", "term_check_box");
+    Tap("LoginManager", "inner_startbtn");
+    Type("Login/CreateCharPanel", "char_name", kLordName);
+    Tap("Login/CreateCharPanel", "create_btn");
+    WaitFor("MainHud");
+    ASSERT_FALSE(SceneManager::world_map_obj);
+    SceneManager::instance().OpenGlobalMapLocation(12, 34);
+    SceneManager::instance().OpenGlobalMapLocation(56, 78);
+    PlayerInfoManager::instance().GetPlayerInfo();
+    AwaitMainScene();
+    EXPECT_EQ(std::ranges::count(Stage::Current().roots(), "Tiled", &Object::name), 1);
+    EXPECT_EQ(SceneManager::world_map_obj->position.x, 0);
+    EXPECT_FALSE(IsOpen("LoadingBg"));
+}
+
+TEST_F(Journey, OnlyALordWorthKeepingIsAskedForAMailAddressAndOnlyOnce) {
+    LogInAsNewLord();
+    const auto log_in_over = [this] {
+        ZelCmn::SendMessage("SceneManager", "LoginOver");
+        Settle();
+        const bool asked = IsOpen(PrefabName::RegisterAccountWin);
+        CloseWindows();
+        return asked;
+    };
+    CommonData::player_online_info.Level = 9;
+    EXPECT_FALSE(log_in_over());
+    CommonData::player_online_info.Level = 10;
+    EXPECT_TRUE(log_in_over());
+    EXPECT_FALSE(log_in_over());
+}
+
+TEST_F(Journey, OnlyARetiredClientIsSentToTheUpdatePage) {
+    LogInAsVeteran();
+    const std::string this_client = fmt::format("{}*{}", CommonMB::AppID, CommonData::select_server.ClientVersion);
+    server().Push(GAMECMD_GET_KICK_CLIENT_ALL, STC_GAMECMD_GET_KICK_CLIENT_ALL_T{.Buff3 = "9" + this_client + ",1"});
+    Settle();
+    EXPECT_FALSE(IsOpen("NewVersionWin"));
+    server().Push(GAMECMD_GET_KICK_CLIENT_ALL, STC_GAMECMD_GET_KICK_CLIENT_ALL_T{.Buff3 = "7*0.1," + this_client});
+    Settle();
+    EXPECT_TRUE(IsOpen("NewVersionWin"));
+
+    CommonMB::Config_Map["APPID"] = "our.game";
+    OpenAppUrl();
+    OpenAppUrlForJump();
+    EXPECT_THAT(services().device.opened_urls,
+                ElementsAre(settings.google_play_page + "our.game",
+                            settings.second_update_page + "/stratbox_first/update/update.php?appid=1"));
+}
+
+}  // namespace
+}  // namespace ostrevan::test

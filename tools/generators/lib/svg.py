@@ -105,6 +105,13 @@ class Sprite:
         yield
         self._body.append("</g>")
 
+    @contextmanager
+    def plane(self, origin, across, down):
+        """Draws on a slanted surface, whose x and y axes are the vectors `across` and `down`."""
+        self._body.append(f'<g transform="matrix({" ".join(f"{v:.5g}" for v in (*across, *down, *origin))})">')
+        yield
+        self._body.append("</g>")
+
     def save(self, path):
         """`path` is "folder/name"; the name alone identifies the sprite in the game."""
         gradients = [f'<{tag} id="g{i}" {rest}</{tag}>' for (tag, rest), i in self._gradients.items()]

@@ -38,6 +38,16 @@ float LearnedBonus(const Lord* lord, uint32_t troop_type, PropertyType property)
            ZelCmn::GetTechInfoFromMb(technology, lord->technologies.Count(technology)).Effect;
 }
 
+uint32_t ForceUnder(const Lord* lord, std::span<const ArmyDeploy> stacks) {
+    uint32_t force = 0;
+    for (const ArmyDeploy& stack : stacks) {
+        const float attack = LearnedBonus(lord, stack.nExcelID3, PropertyType::ATK);
+        const float defense = LearnedBonus(lord, stack.nExcelID3, PropertyType::DEF);
+        force = CappedSum(force, ZelCmn::CalcBaseForce(stack.nExcelID3, stack.nLevel4, stack.nNum5, attack, defense));
+    }
+    return force;
+}
+
 // An army as the simulation takes it.
 struct Line {
     std::vector<CombatLogArmyUnit> blocks;
@@ -218,12 +228,8 @@ Stock<Troop> TroopsOf(std::span<const ArmyDeploy> stacks) {
     return troops;
 }
 
-uint32_t ForceOf(std::span<const ArmyDeploy> stacks) {
-    uint32_t force = 0;
-    for (const ArmyDeploy& stack : stacks) {
-        force = CappedSum(force, ZelCmn::CalcBaseForce(stack.nExcelID3, stack.nLevel4, stack.nNum5, 0, 0));
-    }
-    return force;
-}
+uint32_t ForceOf(std::span<const ArmyDeploy> stacks) { return ForceUnder(nullptr, stacks); }
+
+uint32_t ForceOf(const Lord& lord, std::span<const ArmyDeploy> stacks) { return ForceUnder(&lord, stacks); }
 
 }  // namespace ostrevan::realm

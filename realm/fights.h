@@ -86,5 +86,7 @@ Stacks BestStacks(const Lord& lord);
 Stock<Troop> TroopsOf(std::span<const ArmyDeploy> stacks);
 // Without any bonus.
 uint32_t ForceOf(std::span<const ArmyDeploy> stacks);
+// With his skills and technologies.
+uint32_t ForceOf(const Lord& lord, std::span<const ArmyDeploy> stacks);
 
 }  // namespace ostrevan::realm

@@ -16,6 +16,9 @@ enum class Origin : uint8_t {
     kSeeded,   // one of the realm's own lords, who never log in
 };
 
+// The realm's id in the server list, and in the tables that have rows for each server.
+inline constexpr int32_t kServerId = 1;
+
 inline constexpr uint32_t kWorldSize = 400;
 
 struct Tile {

@@ -15,7 +15,6 @@ namespace ostrevan::realm {
 namespace {
 
 constexpr const char* kServerName = "Practice Realm";
-constexpr int kServerId = 1;  // the event tables have rows for it
 
 std::string PortInUse(uint16_t port) {
     return fmt::format("port {} is in use; is another realm running? Choose another with --port", port);

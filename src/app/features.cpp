@@ -5,11 +5,13 @@ namespace ostrevan {
 // Each is defined in its feature's routes.cpp.
 void AddAccountRoutes(Routes& routes);
 void AddFoundationRoutes(Routes& routes);
+void AddTroopRoutes(Routes& routes);
 
 Routes FeatureRoutes() {
     Routes routes;
     AddAccountRoutes(routes);
     AddFoundationRoutes(routes);
+    AddTroopRoutes(routes);
     return routes;
 }
 

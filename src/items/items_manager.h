@@ -14,6 +14,8 @@ public:
         NotBuilt();
         return {};
     }
+    void AddItem(uint32_t /*excel_id*/, uint32_t /*num*/) { NotBuilt(); }
+    void SubItem(uint32_t /*excel_id*/, uint32_t /*num*/) { NotBuilt(); }
     void UseModifyNameItem(uint32_t /*type*/, const std::string& /*name*/) { NotBuilt(); }
     void UseChangeHeadItem(uint32_t /*head_id*/) { NotBuilt(); }
     bool HasEquipment() {

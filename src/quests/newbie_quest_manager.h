@@ -10,6 +10,24 @@ class NewbieQuestManager : public Singleton<NewbieQuestManager> {
 public:
     void HideUIPromptArrow() { NotBuilt(); }
     void GuideLocateFarm() { NotBuilt(); }
+    void WhetherCompleteNowQuest() { NotBuilt(); }
+    void GuildeCloseWindow() { NotBuilt(); }
+    void GuideTrainSoldierTab() { NotBuilt(); }
+    void GuideSelectSoldier() { NotBuilt(); }
+    void GuideTrainSoldierBtn() { NotBuilt(); }
+    void GuideCloseBarrack() { NotBuilt(); }
+    void GuideCharSelectEquip() { NotBuilt(); }
+    void GuideCharEquipBtn() { NotBuilt(); }
+    void GuideSkillTab() { NotBuilt(); }
+    void GuideSkillBtn() { NotBuilt(); }
+    void HidePromptArrow(uint32_t /*building_sort*/) { NotBuilt(); }
+    void FinishNewbieQuest(const char* /*key*/) { NotBuilt(); }
+    bool IsTrainSoldier() {
+        NotBuilt();
+        return {};
+    }
+
+    static constexpr auto train_soldier_key = "{0}:TRAINSOLDIER";
 };
 
 }  // namespace ostrevan

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/log.h"
+#include <cstdint>
+#include <map>
+
 #include "engine/singleton.h"
 #include "records/skill_records.h"
 
@@ -9,10 +11,29 @@ namespace ostrevan {
 // The skills that the lord has learned.
 class SkillManager : public Singleton<SkillManager> {
 public:
-    SkillUnit GetSkillInfo(uint32_t /*excel_id*/) {
-        NotBuilt();
-        return {};
-    }
+    void Start() { ReqSkill(); }
+    void ReqSkill();
+    void ReqSkillRst(const SkillList& reply);
+    void UpgradeSkill(uint32_t excel_id, bool use_diamond);
+    void UpgradeSkillRst(const SkillUpgradeReply& reply);
+    void ResetTech();
+    void ResetTechRst(const SkillResetReply& reply);
+
+    // All zero for a skill that is not learned.
+    SkillUnit GetSkillInfo(uint32_t excel_id) const;
+    // Forgets everything but command.
+    void ClearSkill();
+
+    void OpenAddComWin();
+    // `buy_use` buys the items with diamonds.
+    void AddComWithItem(bool buy_use);
+
+    std::map<uint32_t, SkillUnit> MySkillMap;
+
+private:
+    OPERATIONS(Start);
+
+    void OnStart() override { Start(); }
 };
 
 }  // namespace ostrevan

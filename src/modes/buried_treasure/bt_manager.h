@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/singleton.h"
+#include "records/army_units.h"
 
 namespace ostrevan {
 
@@ -10,6 +11,8 @@ class BTManager : public Singleton<BTManager> {
 public:
     void ReqBTStatus() { NotBuilt(); }
     void CheckPrompt() { NotBuilt(); }
+
+    std::vector<ArmyDeploy> my_deploy_array;
 };
 
 }  // namespace ostrevan

@@ -9,6 +9,8 @@ namespace ostrevan {
 class RiseofEmpireManager : public Singleton<RiseofEmpireManager> {
 public:
     void GetStatus(bool /*show*/) { NotBuilt(); }
+
+    bool start_event = false;
 };
 
 }  // namespace ostrevan

@@ -1,0 +1,59 @@
+// The lord's skills.
+
+#include "realm/core/feature.h"
+#include "records/skill_records.h"
+#include "tables/skill_tables.h"
+
+namespace ostrevan::realm {
+namespace {
+
+SkillList GetSkills(Lord& lord, const CTS_GAMECMD_GET_SKILL_T&) {
+    SkillList reply;
+    for (const auto& [skill, level] : lord.skills) reply.units.push_back({skill, level});
+    return reply;
+}
+
+SkillUpgradeReply Learn(Lord& lord, const CTS_GAMECMD_UPGRADE_SKILL_T& request) {
+    using enum STC_GAMECMD_UPGRADE_SKILL_T::enum_rst;
+    const SkillInfo& next = ZelCmn::GetSkillInfoFromMb(request.nExcelID3, lord.skills.Count(request.nExcelID3) + 1);
+    if (next.ExcelID == 0) return Refuse(RST_SKILL_TOP);
+    if (lord.level < next.CharLevel) return Refuse(RST_CHAR_LEVEL_LOW);
+
+    SkillUpgradeReply reply{{.nExcelID2 = next.ExcelID, .nLevel3 = next.SkillLevel}};
+    if (request.bUseDiamond4) {
+        if (!lord.Pay({.diamonds = next.Diamond})) return Refuse(RST_LACK_DIAMOND);
+        reply.head.bUseDiamond4 = true;
+        reply.head.nDiamond5 = next.Diamond;
+    } else {
+        if (!lord.TakeItem(next.ItemID, next.ItemNum, Notice::kSilent)) return Refuse(RST_LACK_ITEM);
+        reply.units.push_back({next.ItemID, next.ItemNum});
+    }
+    lord.skills.Set(next.ExcelID, next.SkillLevel);
+    return reply;
+}
+
+// Gives back the items of every level that he forgets.
+SkillResetReply Reset(Lord& lord, const CTS_GAMECMD_RESET_SKILL_T&) {
+    using enum STC_GAMECMD_RESET_SKILL_T::enum_rst;
+    if (!lord.Pay({.diamonds = CommonMB::ResetSkillDiamond})) return Refuse(DIAMOND_NOT_ENOUGH);
+    Stock<uint32_t> refund;
+    for (const auto& [skill, learned] : Stock(lord.skills)) {
+        if (skill == kCommandSkill) continue;
+        for (uint32_t level = 1; level <= learned; ++level) {
+            const SkillInfo& row = ZelCmn::GetSkillInfoFromMb(skill, level);
+            refund.Add(row.ItemID, row.ItemNum);
+        }
+        lord.skills.Set(skill, 0);
+    }
+    SkillResetReply reply{{.nDiamond2 = CommonMB::ResetSkillDiamond}};
+    for (const auto& [item, count] : refund) {
+        lord.GrantItem(item, count, Notice::kSilent);
+        reply.units.push_back({item, count});
+    }
+    return reply;
+}
+
+const Feature kSkills("skills", {GetSkills, Learn, Reset});
+
+}  // namespace
+}  // namespace ostrevan::realm

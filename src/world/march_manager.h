@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/log.h"
+#include "engine/singleton.h"
+
+namespace ostrevan {
+
+// The player's marches.
+class MarchManager : public Singleton<MarchManager> {
+public:
+    void RefreshMarchWarn() { NotBuilt(); }
+};
+
+}  // namespace ostrevan

@@ -9,6 +9,7 @@ file(GLOB generators CONFIGURE_DEPENDS tools/generators/*.py)
 file(GLOB art_library CONFIGURE_DEPENDS tools/generators/lib/*.py)
 file(GLOB audio_library CONFIGURE_DEPENDS tools/generators/lib/audio/*.py tools/generators/lib/output.py)
 file(GLOB icons_inputs CONFIGURE_DEPENDS assets/icons/*.tsv)
+file(GLOB battle_inputs CONFIGURE_DEPENDS tools/generators/lib/battle/*.py)
 
 foreach(generator IN LISTS generators)
     get_filename_component(name ${generator} NAME_WE)

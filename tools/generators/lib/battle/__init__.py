@@ -1,0 +1,1 @@
+"""The figures, effects and field of the battle replay."""

@@ -41,7 +41,7 @@ def add_roads(land, lanes, width, colour=EARTH, walkers=0):
     roads(land.s, land.rng, lanes, width, colour)
     for lane in lanes:
         land.keep_clear(lane, width * 0.6)
-        for at in scattered_along(land.rng, lane[8:-8], width * 0.25, walkers):
+        for at in scattered_along(land.rng, lane[10:-10], width * 0.25, walkers):
             land.stand(at, lambda at: person(land.s, at, land.rng.choice(CLOTHES)))
 
 
@@ -80,7 +80,8 @@ def bridge(s, at, length=27, width=9):
     back, right, front, left = diamond(above(at, 3), width, length)
     s.polygon(diamond((at[0] + 4, at[1] + 6), width, length * 0.7), SHADOW, opacity=0.3)
     s.polygon((back, right, front, left), PAVING, EDGE, 0.5)
-    s.line(strokes((between(left, back, i / 14), between(front, right, i / 14)) for i in range(14)), darken(PAVING, 0.2), 0.4)
+    s.line(strokes((between(left, back, i / 14), between(front, right, i / 14)) for i in range(14)),
+           darken(PAVING, 0.2), 0.4)
     near = (above(front, -8), above(right, -8))
     wall(s, left, back, 3.5, GRANITE)
     wall(s, *near, 11.5, GRANITE)
@@ -133,7 +134,8 @@ def waterfall(s, rng, at, height=44):
 
 def town(land):
     s, rng = land.s, land.rng
-    ring = [iso(-42, 3, 0, GATE), (-204, 64), (-224, -16), (-152, -100), (-40, -150), (130, -166), (262, -126), (342, -48),
+    ring = [iso(-42, 3, 0, GATE), (-204, 64), (-224, -16), (-152, -100), (-40, -150), (130, -166), (262, -126),
+            (342, -48),
             (318, 48), (255, 114), (140, 158), (-10, 162), iso(44, 3, 0, GATE)]
     s.polygon(ring, "#c8d468", opacity=0.35)
     for x, y, radius in CITY_SITES:
@@ -151,8 +153,10 @@ def town(land):
         s.ellipse(*square, radius, radius / 2, None, "#b8a480", 1.2, stroke_dasharray="2.4 2.4", opacity=0.6)
     land.stand(square, lambda at: fountain(s, at), 38)
     add_walls(land, ring)
-    for area, count in (((-20, -112, 70, 22), 3), ((-150, -58, 30, 20), 1), ((-35, 118, 40, 22), 2), ((262, 48, 36, 36), 2),
-                        ((120, 122, 60, 14), 2), ((262, -84, 40, 18), 2), ((-160, 52, 24, 12), 1), ((115, 28, 30, 12), 1)):
+    for area, count in (((-20, -112, 70, 22), 3), ((-150, -58, 30, 20), 1), ((-35, 118, 40, 22), 2),
+                        ((262, 48, 36, 36), 2),
+                        ((120, 122, 60, 14), 2), ((262, -84, 40, 18), 2), ((-160, 52, 24, 12), 1),
+                        ((115, 28, 30, 12), 1)):
         add_houses(land, area, count)
     land.wood((55, 0, 262, 148), 46, (OAK, LIME, OAK, BLOSSOM, AUTUMN), 8)
     land.undergrowth((55, 0, 255, 145), 30)
@@ -176,7 +180,8 @@ def city_ground():
         land.stand(iso(0, 53, 0, GATE), lambda at: bridge(s, at), 34)
         land.stand(source, lambda at: waterfall(s, rng, at), 30)
         land.stand((205, 206), lambda at: boat(s, at))
-        land.crags([(-305, -178, 44, 66), (-186, -196, 40, 58), (-250, -226, 52, 70), (-385, -205, 58, 84), (-330, -252, 50, 60),
+        land.crags([(-305, -178, 44, 66), (-186, -196, 40, 58), (-250, -226, 52, 70), (-385, -205, 58, 84),
+                    (-330, -252, 50, 60),
                     (-100, -240, 46, 52), (400, -215, 52, 72), (322, -250, 44, 54), (446, -140, 36, 48)])
         land.crags([(-414, -84, 40, 56), (-352, -104, 24, 30), (-446, 30, 24, 36), (424, 128, 22, 30)], "#c0a478")
         add_fields(land, [(-205, 212, 24, 17, WHEAT), (-152, 240, 22, 17, CABBAGE), (-246, 236, 17, 17, LAVENDER),
@@ -234,7 +239,8 @@ def farm_ground():
         land.scatter((-215, -112, 40, 20), 2, 14, lambda at: logs(s, at))
         land.stand(source, lambda at: waterfall(s, rng, at), 30)
         land.stand((-150, 240), lambda at: boat(s, at))
-        land.crags([(-378, -140, 44, 64), (-262, -160, 42, 58), (-325, -196, 56, 76), (-410, -220, 50, 66), (-180, -205, 48, 60),
+        land.crags([(-378, -140, 44, 64), (-262, -160, 42, 58), (-325, -196, 56, 76), (-410, -220, 50, 66),
+                    (-180, -205, 48, 60),
                     (-95, -232, 38, 44)])
         for area, count in (((-170, -165, 150, 60), 46), ((10, -235, 140, 45), 44), ((-410, 10, 45, 150), 44)):
             land.pinewood(area, count)
@@ -253,7 +259,8 @@ def cloud(name, width, height):
     for i in range(18):
         along = (i + 0.5) / 18
         size = height * (0.13 + 0.17 * math.sin(math.pi * along) * rng.uniform(0.6, 1))
-        s.glow(width * (0.12 + 0.72 * along), height * rng.uniform(0.42, 0.56) - size * 0.4, size * 1.5, size, WHITE, 0.62)
+        s.glow(width * (0.12 + 0.72 * along), height * rng.uniform(0.42, 0.56) - size * 0.4, size * 1.5, size, WHITE,
+               0.62)
     s.save(f"city/{name}")
 
 

@@ -4,8 +4,8 @@ import math
 
 from .iso import (AZURE, BEAM, BRICK, COPPER, CRIMSON, EDGE, GILT, GRANITE, MARBLE, PLANKS, PLASTER, SANDSTONE, SHINGLE,
                   SLATE, THATCH, TILE, Block, Material, above, arch, banner, between, cast_shadow, cone, diamond, dome,
-                  door, drum, flag, gable_roof, iso, rampart, rounded, shade, strokes, tower, window, windows)
-from .nature import EARTH, LIME, bush, clearing, field, pine, rock, smoke, spots
+                  door, drum, flag, iso, rampart, rounded, shade, strokes, tower, window, windows)
+from .nature import EARTH, LIME, bush, clearing, field, pine, rock, spots
 from .palette import GOLD, SILVER, WHITE, darken
 from .props import (barrel, chimney, coins, crate, crystal, emblem, fence, flame, haystack, logs, person, poles, sack,
                     stall, tent)

@@ -231,7 +231,8 @@ def cone(s, at, radius, height, colour):
     s.path(f"M{x} {y - height}Q{x - radius * 0.38} {y - height * 0.36} {x - radius} {y}"
            f"A{radius} {radius / 2} 0 0 0 {x + radius} {y}Q{x + radius * 0.38} {y - height * 0.36} {x} {y - height}Z",
            rounded(s, colour), EDGE, LINE)
-    rings = ((radius * (0.76 * t + 0.24 * t * t), y - height * (1 - t) * (1 - 0.28 * t)) for t in (0.3, 0.48, 0.66, 0.84))
+    rings = ((radius * (0.76 * t + 0.24 * t * t), y - height * (1 - t) * (1 - 0.28 * t))
+             for t in (0.3, 0.48, 0.66, 0.84))
     s.line("".join(_band(x, level, reach, 0) for reach, level in rings), darken(colour, 0.55), 0.35, opacity=0.6)
     s.circle(x, y - height, 0.9, GOLD, EDGE, 0.3)
     return (x, y - height)
@@ -240,8 +241,10 @@ def cone(s, at, radius, height, colour):
 def dome(s, at, radius, colour):
     x, y = at
     peak = y - radius * 1.15
-    s.path(f"M{x - radius} {y}A{radius} {radius * 1.15} 0 0 1 {x + radius} {y}A{radius} {radius / 2} 0 0 1 {x - radius} {y}Z",
-           s.radial((lighten(colour, 0.7), colour, shade(colour, 1.4)), x - radius * 0.4, y - radius * 0.65, radius * 1.5),
+    s.path(f"M{x - radius} {y}A{radius} {radius * 1.15} 0 0 1 {x + radius} {y}"
+           f"A{radius} {radius / 2} 0 0 1 {x - radius} {y}Z",
+           s.radial((lighten(colour, 0.7), colour, shade(colour, 1.4)), x - radius * 0.4, y - radius * 0.65,
+                    radius * 1.5),
            EDGE, LINE)
     s.line("".join(f"M{x} {peak}Q{x + radius * k * 1.05} {peak + radius * 0.2} {x + radius * k} "
                    f"{y + radius / 2 * math.sqrt(1 - k * k):.1f}" for k in (-0.75, -0.28, 0.28, 0.75)), GOLD[1], 0.55)

@@ -57,7 +57,8 @@ class Landscape:
 
     def pinewood(self, area, count):
         greens = ("#2c7446", "#3a8444", "#25684c")
-        self.scatter(area, count, 7.5, lambda at: pine(self.s, at, self.rng.uniform(25, 38), self.rng.choice(greens)), 16)
+        self.scatter(area, count, 7.5, lambda at: pine(self.s, at, self.rng.uniform(25, 38), self.rng.choice(greens)),
+                     16)
 
     def undergrowth(self, area, count):
         self.scatter(area, count, 5, lambda at: bush(self.s, self.rng, at, self.rng.uniform(3, 5), LIME))
@@ -67,10 +68,12 @@ class Landscape:
         """Each peak is (x, y, width, height), and gets its foothills."""
         for x, y, width, height in peaks:
             self.keep_clear([(x, y - height * 0.25), (x, y - height * 0.6)], width * 0.6)
-            for dx, dy, size in ((0, 0, 1), (-0.62, 0.14, 0.55), (0.66, 0.12, 0.62), (-0.1, 0.32, 0.36), (0.45, 0.36, 0.2)):
+            for dx, dy, size in ((0, 0, 1), (-0.62, 0.14, 0.55), (0.66, 0.12, 0.62), (-0.1, 0.32, 0.36),
+                                 (0.45, 0.36, 0.2)):
                 cap = "#9cbc58" if 0.3 < size < 0.6 else None
                 self.stand((x + dx * width, y + dy * width),
-                           lambda at, w=width * size, h=height * size, c=cap: rock(self.s, self.rng, at, w, h, colour, c),
+                           lambda at, w=width * size, h=height * size,
+                           c=cap: rock(self.s, self.rng, at, w, h, colour, c),
                            width * size * 0.7)
 
     def raise_all(self):

@@ -98,7 +98,8 @@ def meadow(s, rng):
     for tone in ("#528a32", "#c0dc70"):
         s.line(tufts(anywhere(650)), tone, 0.5, opacity=0.75)
     for tone in ("#fffbe8", "#ffdc50", "#f08aa0"):
-        s.path(spots([(x + rng.gauss(0, 6), y + rng.gauss(0, 2.6)) for x, y in anywhere(36) for _ in range(7)], 0.8, 0.65),
+        s.path(spots([(x + rng.gauss(0, 6), y + rng.gauss(0, 2.6)) for x, y in anywhere(36) for _ in range(7)], 0.8,
+                     0.65),
                tone)
 
 
@@ -135,7 +136,8 @@ def bush(s, rng, at, size, colour=OAK):
     x, y = at[0], at[1] - size * 0.55
     deep = mix(colour, "#12382c", 0.5)
     s.path(puff(rng, x, y, size * 0.92, size * 0.8), (mix(colour, deep, 0.3), deep), darken(deep, 0.4), 0.5)
-    s.path(puff(rng, x - size * 0.14, y - size * 0.2, size * 0.66, size * 0.53, 8), (mix(colour, "#f4f088", 0.25), colour))
+    s.path(puff(rng, x - size * 0.14, y - size * 0.2, size * 0.66, size * 0.53, 8),
+           (mix(colour, "#f4f088", 0.25), colour))
     lights = (puff(rng, x + dx * size, y + dy * size, size * k, size * k * 0.62, 6)
               for dx, dy, k in ((-0.3, -0.5, 0.27), (0.24, -0.36, 0.16), (-0.52, -0.08, 0.14)))
     s.path("".join(lights), mix(colour, "#fcf8a0", 0.48))
@@ -146,9 +148,11 @@ def pine(s, at, height=26, colour=FIR):
     s.ellipse(x + height * 0.2, y, height * 0.36, height * 0.13, SHADOW, opacity=0.27)
     with s.at(x, y, height / 26):
         s.path("M-1 1V-5H1V1Z", "#55361c")
-        s.path("M0 -26L4.4 -17.5L2.8 -17.6L6.6 -10.4L4.6 -10.6L8.6 -3.6Q0 0.6 -8.6 -3.6L-4.6 -10.6L-6.6 -10.4L-2.8 -17.6"
+        s.path("M0 -26L4.4 -17.5L2.8 -17.6L6.6 -10.4L4.6 -10.6L8.6 -3.6Q0 0.6 -8.6 -3.6L-4.6 -10.6"
+               "L-6.6 -10.4L-2.8 -17.6"
                "L-4.4 -17.5Z", darken(colour, 0.3), darken(colour, 0.62), 0.5)
-        s.path("M0 -25.4L1.4 -17L-0.8 -17.8L-1.6 -16.8L-4 -17.7ZM-2.4 -15.8L1 -15.4L2 -9.6L-0.6 -10.6L-2.4 -9.4L-6 -10.6Z"
+        s.path("M0 -25.4L1.4 -17L-0.8 -17.8L-1.6 -16.8L-4 -17.7ZM-2.4 -15.8L1 -15.4L2 -9.6L-0.6 -10.6"
+               "L-2.4 -9.4L-6 -10.6Z"
                "M-4.2 -8.6L1.4 -8L2.4 -2.4L-1 -3.6L-3.4 -2.2L-8 -3.8Z", (mix(colour, "#e0f080", 0.45), colour))
 
 
@@ -159,7 +163,8 @@ def rock(s, rng, at, width, height, colour=CRAG, cap=None):
 
     west, shoulder, peak, ridge, flank, east = (corner(*p) for p in (
         (-1, 0), (-0.72, 0.56), (-0.22, 1), (0.36, 0.88), (0.76, 0.42), (1, 0)))
-    knot, foot, toe = corner(0.04, 0.6), (at[0] + width * 0.16, at[1] + width * 0.3), corner(-0.5, -0.22 * width / height)
+    knot, toe = corner(0.04, 0.6), corner(-0.5, -0.22 * width / height)
+    foot = (at[0] + width * 0.16, at[1] + width * 0.3)
     s.ellipse(at[0] + width * 0.36, at[1] + width * 0.08, width * 1.08, width * 0.36, SHADOW, opacity=0.27)
 
     def broken(*points):
@@ -178,7 +183,8 @@ def rock(s, rng, at, width, height, colour=CRAG, cap=None):
     s.polygon(lit + brow + broken(knot, foot), (lighten(colour, 0.3), colour, darken(colour, 0.2)))
     s.polygon(top + broken(ridge, knot) + brow[::-1], cap or lighten(colour, 0.55))
     if width > 8:
-        for start, end, base, tone in ((shoulder, knot, toe, "#403458"), (knot, flank, between(foot, east, 0.5), "#ffe8c8")):
+        for start, end, base, tone in ((shoulder, knot, toe, "#403458"),
+                                       (knot, flank, between(foot, east, 0.5), "#ffe8c8")):
             tops = [between(start, end, rng.uniform(t, t + 0.2)) for t in (0.1, 0.4, 0.7)]
             clefts = (outline(broken(p, between(p, (p[0] * 0.6 + base[0] * 0.4, base[1]), rng.uniform(0.5, 0.9)),
                                      (p[0] + width * 0.14, p[1] + height * 0.16))) for p in tops)

@@ -39,7 +39,8 @@ def crate(s, at, size=2.8):
 
 def sack(s, at):
     with s.at(*at):
-        s.path("M-2.6 0Q-3.6 -3 -0.9 -4.8L-1.5 -6.2H1.5L0.9 -4.8Q3.6 -3 2.6 0Q0 1.2 -2.6 0Z", rounded(s, "#ecd8a8"), EDGE,
+        s.path("M-2.6 0Q-3.6 -3 -0.9 -4.8L-1.5 -6.2H1.5L0.9 -4.8Q3.6 -3 2.6 0Q0 1.2 -2.6 0Z", rounded(s, "#ecd8a8"),
+               EDGE,
                0.4)
 
 
@@ -102,8 +103,8 @@ def stall(s, at, colour, wares, a=7, b=5):
 def tent(s, at, radius, colour=CRIMSON):
     s.ellipse(at[0] + radius * 0.5, at[1] + 1, radius * 1.3, radius * 0.55, SHADOW, opacity=0.27)
     top = drum(s, at, radius, radius * 0.8, Material(LINEN, "cloth"))
-    s.path(f"M{at[0] - radius * 0.55} {at[1] + radius * 0.42}l{radius * 0.3} {-radius * 0.8}l{radius * 0.3} {radius * 0.88}Z",
-           EDGE)
+    with s.at(*at, radius / 10):
+        s.path("M-5.5 4.2l3 -8l3 8.8Z", EDGE)
     flag(s, cone(s, top, radius + 1, radius * 1.3, colour), GOLD[1], 4, 0.5)
 
 
@@ -143,5 +144,6 @@ def flame(s, at, size, lean=0.0):
 
 def crystal(s, at, height, colour, tilt=0):
     with s.at(*at, height / 20, tilt):
-        s.path("M-2.6 0L-4 -14L0 -20L4 -14L2.6 0Q0 1.4 -2.6 0Z", (colour, shade(colour, 1.4)), darken(colour, 0.65), 0.7)
+        s.path("M-2.6 0L-4 -14L0 -20L4 -14L2.6 0Q0 1.4 -2.6 0Z", (colour, shade(colour, 1.4)), darken(colour, 0.65),
+               0.7)
         s.path("M-2.4 0L-3.7 -14L0 -19.5L0.6 -13L0.3 0.6Z", (lighten(colour, 0.85), colour))

@@ -9,50 +9,50 @@ namespace ostrevan {
 void ServerLink::Open(std::unique_ptr<Socket> socket, TcpSate server) {
     Disconnect();
     socket_ = std::move(socket);
-    tcpstate_ = server;
+    tcpstate = server;
     socket_->StartReceiving([this](ByteView bytes) { Receive(bytes); });
 }
 
 void ServerLink::Redirect(const VARDO4Web_CLIENT_GOTOCLS4Web_T& redirect) {
     Disconnect();
-    ConnectClsID_ = redirect.nClientID5;
-    ConnectClsPass_ = redirect.nPassword4;
+    ConnectClsID = redirect.nClientID5;
+    ConnectClsPass = redirect.nPassword4;
 }
 
 void ServerLink::Clear() {
     Redirect({});
-    recvtick_ = false;
+    recvtick = false;
 }
 
 void ServerLink::Disconnect() {
     if (socket_) socket_->Close();
     socket_.reset();
     splitter_ = {};
-    tcpstate_ = TcpSate::nothing;
-    CntrID_ = 0;
+    tcpstate = TcpSate::nothing;
+    CntrID = 0;
     logic_ready_ = false;
     const std::scoped_lock lock(mutex_);
-    messagequeue_.clear();
+    messagequeue.clear();
 }
 
 void ServerLink::Fail(const char* reason) {
-    err_str_ = reason;
-    tcpstate_ = TcpSate::CLOSE;
+    err_str = reason;
+    tcpstate = TcpSate::CLOSE;
 }
 
 bool ServerLink::SendRecord(ByteView record) {
-    if (tcpstate_ != TcpSate::INCLS || !Greeted()) {
-        err_str_ = "no recv tick";
+    if (tcpstate != TcpSate::INCLS || !Greeted()) {
+        err_str = "no recv tick";
         return false;
     }
     std::unique_lock lock(mutex_);
-    const Bytes frame = DataConvert::PackageData(record, CntrID_, SUBCMD::CLIENT_CLS4Web_DATA, sendkey_);
+    const Bytes frame = DataConvert::PackageData(record, CntrID, SUBCMD::CLIENT_CLS4Web_DATA, sendkey);
     lock.unlock();
     SendData(frame);
     return true;
 }
 
-void ServerLink::SendTickData() { SendData(DataConvert::PackageData({}, CntrID_, MSG_HEAD::MSG_KA)); }
+void ServerLink::SendTickData() { SendData(DataConvert::PackageData({}, CntrID, MSG_HEAD::MSG_KA)); }
 
 void ServerLink::SendKeyData(ByteView record, int32_t connection_id) {
     SendData(DataConvert::PackageData(record, connection_id, MSG_HEAD::MSG_EXCHANGE_KEY));
@@ -63,45 +63,45 @@ void ServerLink::SendData(ByteView frame) {
 }
 
 bool ServerLink::IsUp() const {
-    const TcpSate state = tcpstate_;
+    const TcpSate state = tcpstate;
     return state == TcpSate::INVARDO || state == TcpSate::INCLS;
 }
 
 void ServerLink::CheckAlive() {
-    if (!recvtick_.exchange(false)) Fail("no recv heart tick");
+    if (!recvtick.exchange(false)) Fail("no recv heart tick");
 }
 
 bool ServerLink::HasQueuedFrames() const {
     const std::scoped_lock lock(mutex_);
-    return !messagequeue_.empty();
+    return !messagequeue.empty();
 }
 
 std::optional<Bytes> ServerLink::TakeUnit() {
     const std::scoped_lock lock(mutex_);
-    const TcpSate state = tcpstate_;
-    if (messagequeue_.empty() || state == TcpSate::CLOSE) return std::nullopt;
-    auto unit = DataConvert::UnpackData(messagequeue_.front(), state == TcpSate::INCLS ? &recvkey_ : nullptr);
-    messagequeue_.pop_front();
+    const TcpSate state = tcpstate;
+    if (messagequeue.empty() || state == TcpSate::CLOSE) return std::nullopt;
+    auto unit = DataConvert::UnpackData(messagequeue.front(), state == TcpSate::INCLS ? &recvkey : nullptr);
+    messagequeue.pop_front();
     if (!unit) Fail("CRC err");
     return unit;
 }
 
 void ServerLink::Receive(ByteView bytes) {
-    if (tcpstate_ == TcpSate::CLOSE) return;  // keeps the first reason
+    if (tcpstate == TcpSate::CLOSE) return;  // keeps the first reason
     splitter_.Feed(bytes);
     while (auto frame = splitter_.Next()) DealCmdIn_Basic(std::move(*frame));
     if (bytes.empty() || splitter_.Broken()) Fail("end end");
 }
 
 void ServerLink::DealCmdIn_Basic(Frame frame) {
-    recvtick_ = true;
+    recvtick = true;
     switch (frame.command) {
         case MSG_HEAD::MSG_EXCHANGE_KEY: return AnswerGreeting(frame);
         case MSG_HEAD::MSG_KA: return;
         case MSG_HEAD::MSG_CLOSE: return Fail("net err 3");
         case MSG_HEAD::MSG_DATA: {
             const std::scoped_lock lock(mutex_);
-            return messagequeue_.push_back(std::move(frame.body));
+            return messagequeue.push_back(std::move(frame.body));
         }
     }
 }
@@ -112,22 +112,22 @@ void ServerLink::AnswerGreeting(const Frame& frame) {
     const auto greeting = DataConvert::ByteToStruct<CMN_MSG_EXCHANGEKEY_T>(frame.body);
     if (!greeting) return Fail("bad key exchange");
 
-    const TcpSate state = tcpstate_;
+    const TcpSate state = tcpstate;
     if (state == TcpSate::INVARDO) {
         SendKeyData(StructToByte(CMN_MSG_VARDO_EXCHANGEKEY_T{*greeting}), frame.connection_id);
-        CntrID_ = frame.connection_id;
+        CntrID = frame.connection_id;
     } else if (state == TcpSate::INCLS) {
-        const CMN_MSG_CLS_EXCHANGEKEY_T answer{*greeting, ConnectClsID_, ConnectClsPass_};
+        const CMN_MSG_CLS_EXCHANGEKEY_T answer{*greeting, ConnectClsID, ConnectClsPass};
         SendKeyData(StructToByte(answer), frame.connection_id);
         SetCodeKey(greeting->szKey4);
-        CntrID_ = frame.connection_id;
+        CntrID = frame.connection_id;
         logic_ready_ = true;
     }
 }
 
 void ServerLink::SetCodeKey(ByteView srcKey) {
     const std::scoped_lock lock(mutex_);
-    sendkey_ = recvkey_ = DeriveLinkKey(srcKey);
+    sendkey = recvkey = DeriveLinkKey(srcKey);
 }
 
 }  // namespace ostrevan

@@ -38,12 +38,12 @@ public:
     // The sub-command and record of the oldest data frame. One with a wrong check byte fails the link instead.
     std::optional<Bytes> TakeUnit();
 
-    TcpSate State() const { return tcpstate_; }
+    TcpSate State() const { return tcpstate; }
     bool IsUp() const;
-    bool Greeted() const { return CntrID_ != 0; }
+    bool Greeted() const { return CntrID != 0; }
     bool HasQueuedFrames() const;
     // Why the link last failed or refused a record.
-    std::string_view LastError() const { return err_str_.load(); }
+    std::string_view LastError() const { return err_str.load(); }
 
 private:
     void Disconnect();
@@ -59,20 +59,20 @@ private:
     // Changed by the main thread only while no receiver can run.
     std::unique_ptr<Socket> socket_;
     FrameSplitter splitter_;
-    int32_t ConnectClsID_ = 0;
-    int32_t ConnectClsPass_ = 0;
+    int32_t ConnectClsID = 0;
+    int32_t ConnectClsPass = 0;
 
     std::atomic<bool>& logic_ready_;
-    std::atomic<TcpSate> tcpstate_ = TcpSate::nothing;
-    std::atomic<int32_t> CntrID_ = 0;
-    std::atomic<bool> recvtick_ = false;
-    std::atomic<const char*> err_str_ = "";
+    std::atomic<TcpSate> tcpstate = TcpSate::nothing;
+    std::atomic<int32_t> CntrID = 0;
+    std::atomic<bool> recvtick = false;
+    std::atomic<const char*> err_str = "";
 
     // Guards what follows. Never held across a socket call: receivers take it while holding the socket's own lock.
     mutable std::mutex mutex_;
-    std::deque<Bytes> messagequeue_;
-    LinkKey sendkey_{};
-    LinkKey recvkey_{};
+    std::deque<Bytes> messagequeue;
+    LinkKey sendkey{};
+    LinkKey recvkey{};
 };
 
 }  // namespace ostrevan

@@ -159,6 +159,19 @@ TEST_F(Link, AReplacedSocketHasNoEffect) {
     }
 }
 
+TEST_F(Link, ConnectsOverIPv6) {
+    close(std::exchange(listener_, socket(AF_INET6, SOCK_STREAM, 0)));
+    sockaddr_in6 address{.sin6_family = AF_INET6, .sin6_addr = in6addr_loopback};
+    socklen_t size = sizeof(address);
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0) GTEST_SKIP() << "no IPv6 loopback here";
+    listen(listener_, 1);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    const auto attempt = sockets_.Connect("::1", ntohs(address.sin6_port), 3s);
+    ASSERT_TRUE(attempt.socket && attempt.socket->Send(Hex("aabb")));
+    peer_ = accept(listener_, nullptr, nullptr);
+    EXPECT_EQ(ServerReads(2), Hex("aabb"));
+}
+
 TEST_F(Link, TellsARefusalFromAnUnusableAddress) {
     EXPECT_TRUE(sockets_.Connect("localhost", port_, 3s).unusable_address);
     close(std::exchange(listener_, -1));

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "connection/loading_manager.h"
+#include "connection/login/loading_win.h"
 #include "connection/wire/digest.h"
-#include "engine/scene.h"
 #include "foundation/common_data.h"
 #include "foundation/texts.h"
 #include "realm/core/lord.h"
@@ -24,6 +24,7 @@ constexpr auto kAccount = "Login/AccountPanel";
 constexpr auto kRegister = "Login/CreateAccountPanel";
 constexpr auto kCharacter = "Login/CreateCharPanel";
 constexpr auto kServers = "Login/ServerListWin";
+constexpr auto kServerTitles = "Name\tIP\tPort\tStatus\tPriority\tFull\tID\tIPV6\n";
 
 class Login : public Journey {
 protected:
@@ -33,11 +34,11 @@ protected:
 
     // Every server is the realm. The first two share a priority.
     void ServeThreeServers() {
-        server().Shelf().Put("server_list", fmt::format("Name\tIP\tPort\tStatus\tPriority\tFull\tID\tIPV6\n"
+        server().Shelf().Put("server_list", fmt::format("{1}"
                                                         "Ashmoor\t127.0.0.1\t{0}\t\t10\t0\t1\t::1\n"
                                                         "Brackwater\t127.0.0.1\t{0}\t(full)\t10\t1\t2\t::1\n"
                                                         "Coldharbour\t127.0.0.1\t{0}\t(new)\t2\t0\t3\t::1\n",
-                                                        server().AccessPort()));
+                                                        server().AccessPort(), kServerTitles));
     }
 
     void TypeAccount(std::string_view name, std::string_view password) {
@@ -96,6 +97,38 @@ TEST_F(Login, ASecondLaunchReturnsToTheSameLord) {
     EXPECT_FALSE(IsShown(kTitle, "inner_account_btn"));
     LogInAgain();
     EXPECT_EQ(server().Player().name, kLordName);
+}
+
+TEST_F(Login, ASavedAccountThatIsRefusedBringsTheAccountButtonBack) {
+    EarlierVisit([&] { LogInAsVeteran(); });
+    server().AnswerNextLogin(LoginResult{.nRst2 = LoginResult::enum_rst::QRN_LOGIN_RST_BADACCOUNT});
+    Launch();
+    Tap(kTitle, "inner_startbtn");
+    Acknowledge(MB_TEXT::NO_ACCOUNT);
+    EXPECT_TRUE(IsShown(kTitle, "inner_account_btn"));
+}
+
+TEST_F(Login, AFailedConnectTriesTheOtherAddressFamily) {
+    // The realm listens only on the address that is listed second.
+    server().Shelf().Put("server_list", fmt::format("{}Ashmoor\t127.0.0.2\t{}\t\t1\t0\t1\t127.0.0.1\n", kServerTitles, server().AccessPort()));
+    LogInAsNewLord();
+    EXPECT_TRUE(CommonData::IPV6NET);
+}
+
+TEST_F(Login, AnInnerBuildSkipsTheVersionCheckAndTheRegistrationForm) {
+    settings.store_kind = VERSION_TYPE::VERSION_INNER;
+    ServeVersion("2.0");
+    Launch();
+    Tap(kTitle, "inner_account_btn");
+    Tap(kAccount, "account_register_btn");
+    EXPECT_TRUE(IsOpen(kCharacter));
+}
+
+TEST_F(Login, ABrokenTableStopsTheStartAndIsNamed) {
+    server().Shelf().Put("cmndef", "Id\tValue\tNote\none\t2\tthree\n");
+    Launch();
+    EXPECT_THAT(Text(kTitle, "trouble_label"), HasSubstr("cmndef"));
+    EXPECT_FALSE(IsShown(kTitle, "inner_startbtn"));
 }
 
 TEST_F(Login, AMailAccountIsRegisteredAndThenNeedsItsPassword) {
@@ -185,6 +218,16 @@ TEST_F(Login, AFailedUpdateCanBeTriedAgain) {
     server().Restart();
     Tap(kTitle, "retry_btn");
     EXPECT_TRUE(IsShown(kTitle, "inner_startbtn"));
+}
+
+// A journey's downloads finish between two frames, so the bar is held up by hand to be looked at.
+TEST_F(Login, TheUpdateShowsItsProgress) {
+    server().Kill();
+    Launch();
+    Get<LoadingWin>(kTitle, "loading_win").ShowProgress(30, 120);
+    Settle();
+    EXPECT_EQ(Get<ProgressBar>(kTitle, "progress_bar").value(), 0.25f);
+    Picture("Login/TitleUpdating");
 }
 
 TEST_F(Login, TheUpdateServiceCanTurnPlayersAway) {

@@ -60,6 +60,13 @@ TEST_F(Connection, ARealmThatComesBackCanBeRejoined) {
     EXPECT_TRUE(server().Player().IsOnline());
 }
 
+TEST_F(Connection, AReconnectLearnsThatThisVersionWasRetired) {
+    server().AnswerNext(GAMECMD_GET_KICK_CLIENT_ALL, STC_GAMECMD_GET_KICK_CLIENT_ALL_T{.Buff3 = "1*0.9.0,1*1.0.0"});
+    server().DropLinks();
+    Tap("NewVersionWin", "quit_btn");
+    EXPECT_TRUE(services().device.quit_wanted());
+}
+
 TEST_F(Connection, ARequestWithoutALinkIsRefusedAndNotAwaited) {
     server().Kill();
     WaitFor("NetErrWin");

@@ -33,6 +33,12 @@ void EnterGame(const QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T& result) {
     LoadScene("mainscene");
 }
 
+// A saved account that no longer works must not lock the player out for good.
+void RejectAccount(MB_TEXT why) {
+    Warn(why);
+    ZelCmn::SendMessage(kLoginScreen, "OfferAccountButton");
+}
+
 void OnResult(const QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T& result) {
     switch (result.nRst2) {
         using enum QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T::enum_rst;
@@ -41,8 +47,8 @@ void OnResult(const QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T& result) {
         case QRN_LOGIN_RST_GROUP_ERR:
             SaveAccount();
             return ZelCmn::SendMessage(kLoginScreen, "EnterCorrectServer", result.nRealGroupID9);
-        case QRN_LOGIN_RST_BADACCOUNT: return Warn(MB_TEXT::NO_ACCOUNT);
-        case QRN_LOGIN_RST_BADPASS: return Warn(MB_TEXT::PASS_WRONG);
+        case QRN_LOGIN_RST_BADACCOUNT: return RejectAccount(MB_TEXT::NO_ACCOUNT);
+        case QRN_LOGIN_RST_BADPASS: return RejectAccount(MB_TEXT::PASS_WRONG);
         case QRN_LOGIN_RST_ALREADYINTHIS:
         case QRN_LOGIN_RST_ALREADYINOTHER: return Warn(MB_TEXT::PLAYER_ALREADY_ONLINE);
         default: return Warn(MB_TEXT::LOGIN_ERR);

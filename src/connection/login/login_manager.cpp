@@ -48,8 +48,13 @@ std::string ServerCaption(const ServerInfo& server) { return server.ServerName +
 void LoginManager::OnCreated() {
     if (const TableError error = CommonMB::InitialConfig(MBAutoUpdate::Tables())) Halt(*error, false);
     const bool inner = IsInnerBuild() || CommonData::APP_VERSION == APP_VERSION_TYPE::INNER_VERSION;
-    inner_account_btn->Show(inner || !HasSavedAccount());
-    term_check_box->Show(inner_account_btn->active());
+    if (inner || !HasSavedAccount()) OfferAccountButton();
+}
+
+// Consent is asked only where an account can be created.
+void LoginManager::OfferAccountButton() {
+    inner_account_btn->Show();
+    term_check_box->Show();
 }
 
 void LoginManager::LoadUserInfo() {

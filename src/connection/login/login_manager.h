@@ -53,12 +53,13 @@ private:
     void CreateAccount(const std::string& name, const std::string& digest);
     void ConnectServer(std::function<void()> when_ready);
 
+    void OfferAccountButton();
     void OpenServerListWin();
     void OpenAccountPanel();
     void ShowCreateCharPanel();
     void OpenTermWin();
 
-    OPERATIONS(StartLogin, StartWithSavedAccount, EnterCorrectServer, LoginWithMac, TryAgain, OpenServerListWin,
+    OPERATIONS(StartLogin, StartWithSavedAccount, EnterCorrectServer, LoginWithMac, TryAgain, OfferAccountButton, OpenServerListWin,
                OpenAccountPanel, ShowCreateCharPanel, OpenTermWin);
     WIDGET(LoadingWin, loading_win);
     WIDGET(Object, inner_obj);

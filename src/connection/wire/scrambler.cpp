@@ -61,7 +61,7 @@ void SetAstride(uint8_t& left, uint8_t& right, uint8_t value) {
     right = static_cast<uint8_t>(value << 4 | (right & 0x0F));
 }
 
-void ForwardPass(std::span<uint8_t> data, ByteView key) {
+void _4bit_encode(std::span<uint8_t> data, ByteView key) {
     KeyCursor cursor(key, 0);
     uint8_t byte = data.front();
     for (size_t i = 0; i + 1 < data.size(); ++i) {
@@ -74,7 +74,7 @@ void ForwardPass(std::span<uint8_t> data, ByteView key) {
     SetAstride(data.back(), data.front(), m_e[Astride(data.back(), data.front()) ^ cursor.Next()]);
 }
 
-void InversePass(std::span<uint8_t> data, ByteView key) {
+void _4bit_decode(std::span<uint8_t> data, ByteView key) {
     KeyCursor cursor(key, 2 * data.size());
     SetAstride(data.back(), data.front(), m_d[Astride(data.back(), data.front())] ^ cursor.Previous());
     uint8_t byte = m_d[data.back()] ^ cursor.Previous();
@@ -91,17 +91,17 @@ void InversePass(std::span<uint8_t> data, ByteView key) {
 
 void encode2(std::span<uint8_t> dat, std::span<uint8_t> key) {
     if (dat.empty() || key.empty()) return;
-    ForwardPass(dat, key);
-    ForwardPass(dat, key);
-    ForwardPass(key, dat);
+    _4bit_encode(dat, key);
+    _4bit_encode(dat, key);
+    _4bit_encode(key, dat);
 }
 
 void decode2(std::span<uint8_t> dat, std::span<uint8_t> key) {
     if (dat.empty() || key.empty()) return;
     const Bytes unrolled(key.begin(), key.end());
-    ForwardPass(key, dat);
-    InversePass(dat, unrolled);
-    InversePass(dat, unrolled);
+    _4bit_encode(key, dat);
+    _4bit_decode(dat, unrolled);
+    _4bit_decode(dat, unrolled);
 }
 
 }  // namespace ostrevan::CSM

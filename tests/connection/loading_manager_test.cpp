@@ -1,0 +1,60 @@
+#include "connection/loading_manager.h"
+
+#include "connection/game_logic_msg.h"
+#include "connection/routes.h"
+#include "records/game_command.h"
+#include "tables/lord_tables.h"
+#include "tests/support/scripted_player.h"
+
+namespace ostrevan::test {
+namespace {
+
+using enum GAME_MSG;
+
+std::vector<std::string> events;
+
+struct SceneSwitcher : Component {
+    void LoginOver() { events.push_back("LoginOver"); }
+    OPERATIONS(LoginOver);
+};
+
+class LoginGate : public ScriptedPlayer {
+protected:
+    void SetUp() override {
+        Launch();
+        events.clear();
+        Object::Create("SceneManager").Add<SceneSwitcher>();
+        Routes routes;
+        routes.Add(GAMECMD_GET_MAIL, [] { events.push_back("mail"); });
+        routes.Add(GAMECMD_GET_ARMY, [] { events.push_back("army"); });
+        GameLogicMsg::SetRoutes(routes);
+        LoadingManager::instance().LoginAddInitialData();
+    }
+
+    static void Receive(std::initializer_list<GAME_MSG> numbers) {
+        for (const GAME_MSG number : numbers) {
+            GameLogicMsg::DealCmdIn(DataConvert::StructToByte(QRN_LPGAMEPLAY_CLIENT_GAME_CMD_T{.nGameCmd2 = number}));
+        }
+    }
+};
+
+TEST_F(LoginGate, OpensOnceJustBeforeTheHandlerOfItsLastReply) {
+    Receive({GAMECMD_GET_FINISHED_QUEST_NUM, GAMECMD_GET_MAIL, GAMECMD_GET_MAIL});
+    EXPECT_TRUE(LoadingManager::instance().IsShown());
+    Receive({GAMECMD_GET_ARMY});
+    EXPECT_FALSE(LoadingManager::instance().IsShown());
+    LoadingManager::instance().AddLoadingCmd(GAMECMD_GET_MAIL);
+    Receive({GAMECMD_GET_MAIL});
+    EXPECT_EQ(events, (std::vector<std::string>{"mail", "mail", "LoginOver", "army", "mail"}));
+}
+
+TEST_F(LoginGate, OpensAtItsTimeOutWhenAReplyNeverComes) {
+    Receive({GAMECMD_GET_MAIL, GAMECMD_GET_ARMY});
+    CommonMB::Warn_Err_Tips_Map[static_cast<int32_t>(MB_TEXT::NET_REQ_TIMEOUT)] = "Too slow";
+    PassTime(31s);
+    EXPECT_EQ(events, (std::vector<std::string>{"mail", "army", "LoginOver"}));
+    EXPECT_TRUE(Sees("Too slow"));
+}
+
+}  // namespace
+}  // namespace ostrevan::test

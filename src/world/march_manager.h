@@ -8,7 +8,11 @@ namespace ostrevan {
 // The player's marches.
 class MarchManager : public Singleton<MarchManager> {
 public:
+    void Start() { NotBuilt(); }
     void RefreshMarchWarn() { NotBuilt(); }
+
+private:
+    OPERATIONS(Start);
 };
 
 }  // namespace ostrevan

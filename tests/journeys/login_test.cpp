@@ -110,7 +110,8 @@ TEST_F(Login, ASavedAccountThatIsRefusedBringsTheAccountButtonBack) {
 
 TEST_F(Login, AFailedConnectTriesTheOtherAddressFamily) {
     // The realm listens only on the address that is listed second.
-    server().Shelf().Put("server_list", fmt::format("{}Ashmoor\t127.0.0.2\t{}\t\t1\t0\t1\t127.0.0.1\n", kServerTitles, server().AccessPort()));
+    server().Shelf().Put("server_list", fmt::format("{}Ashmoor\t127.0.0.2\t{}\t\t1\t0\t1\t127.0.0.1\n", kServerTitles,
+                                                    server().AccessPort()));
     LogInAsNewLord();
     EXPECT_TRUE(CommonData::IPV6NET);
 }

@@ -63,6 +63,7 @@ TEST_F(Connection, ARealmThatComesBackCanBeRejoined) {
 TEST_F(Connection, AReconnectLearnsThatThisVersionWasRetired) {
     server().AnswerNext(GAMECMD_GET_KICK_CLIENT_ALL, STC_GAMECMD_GET_KICK_CLIENT_ALL_T{.Buff3 = "1*0.9.0,1*1.0.0"});
     server().DropLinks();
+    Settle();
     Tap("NewVersionWin", "quit_btn");
     EXPECT_TRUE(services().device.quit_wanted());
 }

@@ -76,7 +76,8 @@ void LoginManager::FollowUpdate() {
         case UpdateState::Current: return LoadTables();
         case UpdateState::Failed: return Halt(update.message, true);
         case UpdateState::Refused:
-            Halt("The game cannot be started just now.", false);
+            phase_ = Phase::kHalted;
+            loading_win->Hide();
             return ZelCmn::ShowQuitWindow(update.message);
     }
 }

@@ -59,8 +59,8 @@ private:
     void ShowCreateCharPanel();
     void OpenTermWin();
 
-    OPERATIONS(StartLogin, StartWithSavedAccount, EnterCorrectServer, LoginWithMac, TryAgain, OfferAccountButton, OpenServerListWin,
-               OpenAccountPanel, ShowCreateCharPanel, OpenTermWin);
+    OPERATIONS(StartLogin, StartWithSavedAccount, EnterCorrectServer, LoginWithMac, TryAgain, OfferAccountButton,
+               OpenServerListWin, OpenAccountPanel, ShowCreateCharPanel, OpenTermWin);
     WIDGET(LoadingWin, loading_win);
     WIDGET(Object, inner_obj);
     WIDGET(Object, inner_account_btn);

@@ -11,6 +11,7 @@
 #include "engine/stage.h"
 #include "engine/ui/input.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/tween.h"
 #include "engine/view.h"
 #include "tests/support/album.h"
 #include "tests/support/inspection.h"
@@ -33,7 +34,6 @@ constexpr int kSettlingFrames = 2;
 constexpr int kMostSettlingFrames = 12;
 constexpr int kPatienceFrames = 8;
 constexpr int kMostExchangeFrames = 5000;
-constexpr size_t kMeritOfBeingInFront = 100'000;
 
 // The place of the object's middle first, then others, for one that is partly covered.
 constexpr Vec2 kSpots[] = {{0, 0},         {0, 0.3f},       {0, -0.3f},      {0.3f, 0},       {-0.3f, 0},
@@ -104,6 +104,17 @@ Object* LookupText(std::string_view window, std::string_view text, std::string& 
         if (!first) first = object;
     }
     return first;
+}
+
+// A window's best picture has nothing in front of it and the most to read, and was not taken half-way through a fade.
+size_t Merit(Object& window, bool in_front) {
+    constexpr size_t kForBeingInFront = 100'000;
+    constexpr size_t kForBeingAtRest = 3;
+    const bool moving = std::ranges::any_of(VisibleIn(window), [](const Object* object) {
+        const Tween* tween = object->Get<Tween>();
+        return tween && tween->playing() && tween->loop == Tween::Loop::kOnce;
+    });
+    return TextsIn(window).size() + (in_front ? kForBeingInFront : 0) + (moving ? 0 : kForBeingAtRest);
 }
 
 std::string TestName() {
@@ -345,7 +356,6 @@ void ScriptedPlayer::Step(double seconds) {
     }
 }
 
-// A window's best picture is the one with nothing in front of it and the most to read.
 void ScriptedPlayer::LookAround() {
     Client& running = client();
     running.window_just_opened = false;
@@ -361,7 +371,7 @@ void ScriptedPlayer::LookAround() {
                 ADD_FAILURE() << fault << "\n" << running.album.Save("failed/" + name, running.stage.Paint());
             }
         }
-        const size_t merit = TextsIn(*root).size() + (root == open.back().second ? kMeritOfBeingInFront : 0);
+        const size_t merit = Merit(*root, /*in_front=*/root == open.back().second);
         if (running.album.Beats(name, merit)) running.album.Keep(name, merit, running.stage.Paint());
     }
 }

@@ -46,9 +46,7 @@ std::string WithDecimals(Number number, size_t decimals) {
     }
 }
 
-std::optional<std::string> Show(std::string_view text, std::string_view /*style*/) {
-    return std::string(text);
-}
+std::optional<std::string> Show(std::string_view text, std::string_view /*style*/) { return std::string(text); }
 
 template <class Number>
 std::optional<std::string> Show(Number number, std::string_view style) {
@@ -56,14 +54,10 @@ std::optional<std::string> Show(Number number, std::string_view style) {
     const std::optional<size_t> digits = style.size() == 1 ? kDefaultDecimals : ParseCount(style.substr(1));
     if (!digits || *digits > kMostDigits) return std::nullopt;
     switch (std::toupper(static_cast<unsigned char>(style.front()))) {
-        case 'D':
-            return PadDigits(fmt::to_string(number), style.size() == 1 ? 0 : *digits);
-        case 'F':
-            return WithDecimals(number, *digits);
-        case 'N':
-            return GroupThousands(WithDecimals(number, *digits));
-        default:
-            return std::nullopt;
+        case 'D': return PadDigits(fmt::to_string(number), style.size() == 1 ? 0 : *digits);
+        case 'F': return WithDecimals(number, *digits);
+        case 'N': return GroupThousands(WithDecimals(number, *digits));
+        default: return std::nullopt;
     }
 }
 

@@ -18,8 +18,7 @@ struct FormatArgument {
     template <std::unsigned_integral T>
     FormatArgument(T number) : value(static_cast<uint64_t>(number)) {}
     template <class T>
-        requires std::is_enum_v<T>
-    FormatArgument(T member) : value(static_cast<int64_t>(member)) {}
+    requires std::is_enum_v<T> FormatArgument(T member) : value(static_cast<int64_t>(member)) {}
     FormatArgument(float number) : value(number) {}
     FormatArgument(double number) : value(number) {}
     FormatArgument(std::string_view text) : value(text) {}

@@ -5,12 +5,14 @@ namespace ostrevan {
 // Each is defined in its feature's routes.cpp.
 void AddAccountRoutes(Routes& routes);
 void AddFoundationRoutes(Routes& routes);
+void AddItemRoutes(Routes& routes);
 void AddTroopRoutes(Routes& routes);
 
 Routes FeatureRoutes() {
     Routes routes;
     AddAccountRoutes(routes);
     AddFoundationRoutes(routes);
+    AddItemRoutes(routes);
     AddTroopRoutes(routes);
     return routes;
 }

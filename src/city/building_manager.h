@@ -8,6 +8,9 @@ namespace ostrevan {
 // The city's buildings and their construction.
 class BuildingManager : public Singleton<BuildingManager> {
 public:
+    void ShowDrawAnim() { NotBuilt(); }
+    void ShowBoxAnim(bool /*show*/) { NotBuilt(); }
+    void OpenWorkShopWin() { NotBuilt(); }
     void Start() { NotBuilt(); }
     void InitialBuildingState() { NotBuilt(); }
     void ShowBuildingQueue() { NotBuilt(); }

@@ -8,6 +8,7 @@ namespace ostrevan {
 // The first quests and their arrows.
 class NewbieQuestManager : public Singleton<NewbieQuestManager> {
 public:
+    void GuideCloseStatusWin() { NotBuilt(); }
     void HideUIPromptArrow() { NotBuilt(); }
     void GuideLocateFarm() { NotBuilt(); }
     void WhetherCompleteNowQuest() { NotBuilt(); }
@@ -27,6 +28,9 @@ public:
         return {};
     }
 
+    bool finish_newbie = false;
+
+    static constexpr auto use_ore_item = "{0}:USEOREITEM";
     static constexpr auto train_soldier_key = "{0}:TRAINSOLDIER";
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "tables/item_kinds.h"
 #include "tables/table_reader.h"
 
 namespace ostrevan {
@@ -32,13 +33,6 @@ TABLE(InitialShopInfo, "item_store") { table.Fill(ShopInfo_Map, &ShopItemInfo::E
 std::map<uint32_t, GoldMarketLevel> GoldMarketLevel_Map;
 
 }  // namespace CommonMB
-
-namespace {
-
-// Above this quality, equipment gains little from being fed pieces of a lower grade.
-constexpr uint32_t kTopOrdinaryQuality = 14;
-
-}  // namespace
 
 float EquipInfo::Bonus(PropertyType property) const {
     switch (property) {

@@ -7,6 +7,7 @@ namespace ostrevan {
 // The lord's equipment and skills.
 class CharInfoWin {
 public:
+    static inline bool open_synth_equip_panel = false;
     static CharInfoWin* OpenWindow() {
         NotBuilt();
         return {};

@@ -8,6 +8,21 @@ namespace ostrevan {
 // The player's marches.
 class MarchManager : public Singleton<MarchManager> {
 public:
+    uint32_t GetPVPStatusNum() {
+        NotBuilt();
+        return {};
+    }
+    uint32_t GetSiegeStatusNum() {
+        NotBuilt();
+        return {};
+    }
+    uint32_t GetRescueStatusNum() {
+        NotBuilt();
+        return {};
+    }
+    void GetCollectSituation() { NotBuilt(); }
+    // Empties DefList and redraws the warnings, for a city that has moved.
+    void ForgetIncomingAttacks() { NotBuilt(); }
     void Start() { NotBuilt(); }
     void RefreshMarchWarn() { NotBuilt(); }
 

@@ -123,8 +123,9 @@ def sundries():
 # Grade: quality in half stars, the first level's experience, and the workshop level that makes it.
 GRADES = {1: (2, 10, 1), 2: (4, 20, 4), 3: (7, 35, 8), 4: (10, 55, 13), 5: (14, 80, 18), 6: (15, 100, 23)}
 # Slot: its shares of attack, defense, critical, resistance, evasion and accuracy.
-SLOTS = {1: (0, 1, 0, 0.5, 0, 0), 2: (0, 2, 0, 0, 0, 0), 3: (0, 0.5, 0, 0, 0.5, 0),
-         4: (2, 0, 0.5, 0, 0, 0), 5: (1, 0, 0, 0.5, 0, 0), 6: (0.5, 0, 0.5, 0, 0, 0.5)}
+# Each has three, the number that the lord's slot panel shows.
+SLOTS = {1: (0, 1, 0, 0.5, 0, 0.5), 2: (0, 2, 0, 0.5, 0.5, 0), 3: (0.5, 0.5, 0, 0, 0.5, 0),
+         4: (2, 0, 0.5, 0, 0, 0.5), 5: (1, 0, 0.5, 0.5, 0, 0), 6: (0.5, 0, 0.5, 0, 0, 0.5)}
 
 
 def equipment():

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/layout/element.h"
 #include "foundation/input_checks.h"
 #include "tables/reward_text.h"
 
@@ -10,7 +11,10 @@ namespace ostrevan {
 
 COMPONENT(AmountPicker);
 
-void AmountPicker::Configure(const Element& element) { on_change = ReadHandler(element, "on-change", object()); }
+void AmountPicker::Configure(const Element& element) {
+    on_change = ReadHandler(element, "on-change", object());
+    slider_from_ = static_cast<uint32_t>(element.Number("slider-from"));
+}
 
 void AmountPicker::SetRange(uint32_t maximum, uint32_t value) {
     maximum_ = maximum;
@@ -25,7 +29,7 @@ void AmountPicker::SetValue(uint32_t value) {
 }
 
 void AmountPicker::OnSliderChange(float share) {
-    SetValue(static_cast<uint32_t>(std::round(double{share} * maximum_)));
+    SetValue(std::max(slider_from_, static_cast<uint32_t>(std::round(double{share} * maximum_))));
 }
 
 void AmountPicker::InPutChange(const std::string& text) {

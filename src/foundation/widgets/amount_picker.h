@@ -35,6 +35,7 @@ private:
 
     uint32_t value_ = 0;
     uint32_t maximum_ = 0;
+    uint32_t slider_from_ = 0;  // the least that the slider gives
 };
 
 }  // namespace ostrevan

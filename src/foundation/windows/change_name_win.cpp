@@ -6,12 +6,6 @@
 #include "tables/item_tables.h"
 
 namespace ostrevan {
-namespace {
-
-constexpr uint32_t type_char_name = 1;
-constexpr uint32_t type_guild_name = 2;
-
-}  // namespace
 
 COMPONENT(ChangeNameWin);
 
@@ -34,7 +28,8 @@ void ChangeNameWin::UseItem() {
     if (ZelCmn::IsContainBadName(name)) return Warn(MB_TEXT::BAD_CHAR);
     if (name.size() > kMaxNameBytes) return Warn(MB_TEXT::NAME_TOO_LONG);
     const bool for_alliance = now_excelid == ItemExcelID::MODIFY_GUILD_NAME;
-    ItemsManager::instance().UseModifyNameItem(for_alliance ? type_guild_name : type_char_name, name);
+    ItemsManager::instance().UseModifyNameItem(for_alliance ? NameType::type_guild_name : NameType::type_char_name,
+                                               name);
 }
 
 }  // namespace ostrevan

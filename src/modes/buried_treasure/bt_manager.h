@@ -9,6 +9,8 @@ namespace ostrevan {
 // The buried-treasure hunt.
 class BTManager : public Singleton<BTManager> {
 public:
+    void OpenResetTryNumWin() { NotBuilt(); }
+    void OpenBTStageWin() { NotBuilt(); }
     void ReqBTStatus() { NotBuilt(); }
     void CheckPrompt() { NotBuilt(); }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/log.h"
+#include "engine/singleton.h"
+
+namespace ostrevan {
+
+// The player's alliance.
+class GuildManager : public Singleton<GuildManager> {
+public:
+    void SetMyGuildName(const std::string& /*name*/) { NotBuilt(); }
+};
+
+}  // namespace ostrevan

@@ -27,6 +27,18 @@ constexpr auto kPrompt = PrefabName::PromptWin;
 constexpr auto kQuestion = PrefabName::PopConfirmWin;
 constexpr auto kPieces = "Gallery/SharedPieces";
 
+// Notes what the troop grid reports.
+class PositionLog : public Component {
+public:
+    std::string log;
+
+private:
+    OPERATIONS(Pick, Empty);
+    void Pick(uint32_t position) { log += fmt::format("pick {};", position); }
+    void Empty(uint32_t position) { log += fmt::format("clear {};", position); }
+};
+COMPONENT(PositionLog);
+
 class SharedPieces : public ScriptedPlayer {
 protected:
     void SetUp() override {
@@ -40,10 +52,10 @@ protected:
 
     void OpenPieces() {
         DefineLayout(fmt::format("Prefab/{}", kPieces), R"(
-            <window title="Shared pieces">
+            <window component="PositionLog" title="Shared pieces">
               <include prefab="Shared/ResourceBar" id="resources"/>
               <row align="top" gap="8">
-                <include prefab="Shared/TroopGrid" id="troops" w="250"/>
+                <include prefab="Shared/TroopGrid" id="troops" w="270" on-pick="Pick" on-clear="Empty"/>
                 <column grow="1">
                   <include prefab="Shared/RewardList" id="list"/>
                   <include prefab="Shared/RewardTiles" id="tiles"/>
@@ -194,6 +206,9 @@ TEST_F(SharedPieces, PagesRewardsAndTroopsStayWithinWhatThereIs) {
     EXPECT_EQ(Text(kPieces, "Pos3/Num"), "80");
     EXPECT_EQ(Count(kPieces, "filled"), 3u);
     EXPECT_GT(Find(kPieces, "Pos1").WorldRect().min.x, Find(kPieces, "Pos3").WorldRect().max.x);
+    Tap(kPieces, "Pos4");
+    Tap(kPieces, "Pos1/clear_button");
+    EXPECT_EQ(Get<PositionLog>(kPieces).log, "pick 4;clear 1;");
     Picture(kPieces);
 }
 

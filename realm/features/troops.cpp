@@ -132,26 +132,22 @@ QueueResult Enqueue(Lord& lord, BatchKind kind, Troop troop, uint32_t count, con
     return QueueResult::RST_OK;
 }
 
-// Of a batch that has been paid for, so it cannot overflow.
-uint32_t Total(const Batch& batch, int32_t each) { return each * batch.count; }
+// Both replies to a queued batch name the troop type, then its levels, then the same rest.
+template <class Reply, class... Level>
+Reply Queued(Lord& lord, Level... levels) {
+    const Batch& batch = lord.State<Barrack>().batches.back();
+    const auto paid = [&](int32_t each) { return each * batch.count; };
+    const TroopPrice& price = batch.price;
+    return {QueueResult::RST_OK, batch.troop.type, levels...,        batch.count,     batch.task,      batch.queue_id,
+            batch.seconds,       paid(price.Food), paid(price.Wood), paid(price.Ore), paid(price.Gold)};
+}
 
 STC_GAMECMD_CONSCRIPT_ARMY_T Train(Lord& lord, const CTS_GAMECMD_CONSCRIPT_ARMY_T& request) {
     const Troop troop{request.nExcelID3, request.nLevel4};
     const auto price = TroopPrice::OfTraining(RowOf(troop));
     const QueueResult result = Enqueue(lord, BatchKind::tarin_army, troop, request.nNum5, price);
     if (result != QueueResult::RST_OK) return Refuse(result);
-    const Batch& batch = lord.State<Barrack>().batches.back();
-    return {result,
-            troop.type,
-            troop.level,
-            batch.count,
-            batch.task,
-            batch.queue_id,
-            batch.seconds,
-            Total(batch, price.Food),
-            Total(batch, price.Wood),
-            Total(batch, price.Ore),
-            Total(batch, price.Gold)};
+    return Queued<STC_GAMECMD_CONSCRIPT_ARMY_T>(lord, troop.level);
 }
 
 STC_GAMECMD_UPGRADE_ARMY_T Upgrade(Lord& lord, const CTS_GAMECMD_UPGRADE_ARMY_T& request) {
@@ -163,19 +159,7 @@ STC_GAMECMD_UPGRADE_ARMY_T Upgrade(Lord& lord, const CTS_GAMECMD_UPGRADE_ARMY_T&
     const QueueResult result = Enqueue(lord, BatchKind::upgrade_army, to, request.nNum6, price);
     if (result != QueueResult::RST_OK) return Refuse(result);
     lord.troops.Take(from, request.nNum6);
-    const Batch& batch = lord.State<Barrack>().batches.back();
-    return {result,
-            to.type,
-            from.level,
-            to.level,
-            batch.count,
-            batch.task,
-            batch.queue_id,
-            batch.seconds,
-            Total(batch, price.Food),
-            Total(batch, price.Wood),
-            Total(batch, price.Ore),
-            Total(batch, price.Gold)};
+    return Queued<STC_GAMECMD_UPGRADE_ARMY_T>(lord, from.level, to.level);
 }
 
 STC_GAMECMD_DIRECT_CONSCRIPT_ARMY_T TrainAtOnce(Lord& lord, const CTS_GAMECMD_DIRECT_CONSCRIPT_ARMY_T& request) {

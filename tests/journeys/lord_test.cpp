@@ -1,0 +1,59 @@
+#include "engine/ui/widgets.h"
+#include "foundation/common_data.h"
+#include "foundation/player_lookups.h"
+#include "foundation/prefab_name.h"
+#include "tables/skill_tables.h"
+#include "tests/support/journey.h"
+#include "troops/skill_manager.h"
+#include "troops/soldier_manager.h"
+
+namespace ostrevan::test {
+
+TEST_F(Journey, TheLordLearnsAndForgetsSkills) {
+    constexpr auto kLord = PrefabName::CharInfoWin;
+    LogInAsVeteran();
+    const SoldierManager& army = SoldierManager::instance();
+    const CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
+    const uint32_t force = army.total_force;
+    Tap("TopBar", "char_icon");
+    EXPECT_EQ(Text(kLord, "char_name"), "Lord Aldric");
+    EXPECT_TRUE(Find(kLord, "equip_weapon").WorldRect().Contains({-168, 19})) << "the guide points here";
+    EXPECT_TRUE(Find(kLord, "tech_tab").WorldRect().Contains({50, 110})) << "the guide points here";
+    Tap(kLord, "com_help_btn");
+    EXPECT_EQ(Text(PrefabName::CharComIntroWin, "next_level_label"), "Level 1: command +200");
+    Tap(PrefabName::CharComIntroWin, "close_button");
+    Tap(kLord, "add_com_btn");
+    SkillManager::instance().AddComWithItem(true);
+    Settle();
+    EXPECT_EQ(Text(kLord, "com_label"), "2400+200");
+    PassTime(5s);
+    Picture("CharInfo/CharInfoWin-equipment");
+    Tap(kLord, "equip_weapon");
+    EXPECT_FALSE(IsShown(kLord, "property_panel"));
+    Picture("CharInfo/CharInfoWin-slot");
+
+    Tap(kLord, "tech_tab");
+    EXPECT_TRUE(Find(kLord, "Tech00/add_btn").WorldRect().Contains({-19, 30})) << "the guide points here";
+    server().RefuseNext(GAME_MSG::GAMECMD_UPGRADE_SKILL, STC_GAMECMD_UPGRADE_SKILL_T::enum_rst::RST_LACK_ITEM);
+    Tap(kLord, "Tech01/add_btn");
+    Acknowledge(MB_TEXT::LACK_ITEM);
+    for (int i = 0; i < 3; ++i) Tap(kLord, "Tech00/add_btn");
+    EXPECT_EQ(Text(kLord, "Tech00/effect_label"), "Swordsman attack +6%");
+    EXPECT_FALSE(IsEnabled(kLord, "Tech00/add_btn"));
+    EXPECT_GT(army.total_force, force);
+    Tap(kLord, "Tech00");
+    EXPECT_TRUE(Get<Label>(PrefabName::CharSkillInfoWin, "medal_need_label").text().starts_with("[FF0000]"));
+    Tap(PrefabName::CharSkillInfoWin, "close_button");
+    EXPECT_FALSE(IsOpen(PrefabName::CharSkillInfoWin));
+
+    const uint32_t diamonds = player.Diamond;
+    Tap(kLord, "reset_btn");
+    TapText(PrefabName::PopConfirmWin, "OK");
+    EXPECT_EQ(Text(kLord, "Tech00/tech_level_label"), "Lv.0");
+    EXPECT_EQ(Text(kLord, "medal_label"), "10");
+    EXPECT_EQ(player.Diamond, diamonds - CommonMB::ResetSkillDiamond);
+    EXPECT_EQ(ZelCmn::GetAddCom(), 200u);
+    EXPECT_EQ(army.total_force, force);
+}
+
+}  // namespace ostrevan::test

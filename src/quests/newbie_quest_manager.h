@@ -8,6 +8,8 @@ namespace ostrevan {
 // The first quests and their arrows.
 class NewbieQuestManager : public Singleton<NewbieQuestManager> {
 public:
+    void GuideMarchMaxForce() { NotBuilt(); }
+    void GuideMarchStart() { NotBuilt(); }
     void GuideCloseStatusWin() { NotBuilt(); }
     void HideUIPromptArrow() { NotBuilt(); }
     void GuideLocateFarm() { NotBuilt(); }

@@ -50,6 +50,19 @@ struct CombatLog {
 };
 static_assert(WireSize<CombatLog>() == 297);
 
+// A stack of an enemy that can be looked at before the fight.
+struct CombatArmyUnit {
+    uint32_t nRow1 = 0;
+    uint32_t nCol2 = 0;
+    uint32_t nExcelID3 = 0;
+    uint32_t nLevel4 = 0;
+    float fAtk5 = 0;
+    float fDef6 = 0;
+    uint32_t nNum7 = 0;
+    WIRE_FIELDS(nRow1, nCol2, nExcelID3, nLevel4, fAtk5, fDef6, nNum7);
+};
+static_assert(WireSize<CombatArmyUnit>() == 28);
+
 // One block of troops. Attack and defence are those of one soldier, with every bonus applied.
 struct CombatLogArmyUnit {
     uint32_t nRow1 = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "engine/log.h"
 #include "engine/singleton.h"
 #include "records/army_units.h"
 
@@ -8,6 +11,11 @@ namespace ostrevan {
 // The alliance's crystal caves.
 class AllianceCrystalManager : public Singleton<AllianceCrystalManager> {
 public:
+    void StartCombat(uint32_t /*cave_id*/, std::span<const ArmyDeploy> /*army_array*/) { NotBuilt(); }
+    void DefendArmy(uint32_t /*cave_id*/, uint32_t /*position*/, std::span<const ArmyDeploy> /*army_array*/) {
+        NotBuilt();
+    }
+
     std::vector<ArmyDeploy> my_deploy_array;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/log.h"
 #include "engine/singleton.h"
 #include "records/army_units.h"
@@ -9,6 +11,7 @@ namespace ostrevan {
 // The buried-treasure hunt.
 class BTManager : public Singleton<BTManager> {
 public:
+    void ReqDeployTroops(std::span<const ArmyDeploy> /*army_array*/) { NotBuilt(); }
     void OpenResetTryNumWin() { NotBuilt(); }
     void OpenBTStageWin() { NotBuilt(); }
     void ReqBTStatus() { NotBuilt(); }

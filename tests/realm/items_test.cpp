@@ -1,0 +1,49 @@
+#include "realm/features/items.h"
+
+#include "realm/fights.h"
+#include "records/item_records.h"
+#include "tests/support/realm_test.h"
+
+namespace ostrevan::test {
+namespace {
+
+TEST_F(RealmTest, APriceTooLargeForTheWireBuysNothing) {
+    realm::Lord& lord = server.AddLord("Baldwyn");
+    const uint32_t held = lord.items.Count(3002);
+    // Four diamonds each: the sum is 2^32.
+    const CTS_GAMECMD_BUY_ITEM_T order{.nExcelID3 = 3002, .nNum4 = 1u << 30};
+    EXPECT_EQ(server.Ask<STC_GAMECMD_BUY_ITEM_T>(lord, order).nRst1, STC_GAMECMD_BUY_ITEM_T::enum_rst::DIAMOND_NOT_ENOUGH);
+    EXPECT_EQ(lord.items.Count(3002), held);
+}
+
+TEST_F(RealmTest, SynthesisTakesOnlyWhatFitsAndStrengthensTheArmy) {
+    using Reply = STC_GAMECMD_FUSE_EQUIPMENT_T;
+    realm::Lord& lord = server.AddLord("Baldwyn", realm::Origin::kNew);
+    const auto make = [&](uint32_t equipment) { return realm::MakeEquipment(lord, equipment, 1).at(0).nEquipID1; };
+    const uint64_t sword = make(104);
+    const auto feed = [&](std::vector<uint64_t> pieces) {
+        return server.Ask<Reply>(lord, CTS_GAMECMD_FUSE_EQUIPMENT_T{.nEquipID3 = sword, .EquipArray5 = pieces});
+    };
+    const auto attack = [&] { return realm::ArmyOf(lord, {}).bonus.attack; };
+
+    EXPECT_EQ(feed({make(104)}).nRst1, Reply::enum_rst::EQUIP_NOT_EXISTS);
+    server.Act(lord, CTS_GAMECMD_EQUIP_EQUIPMENT_T{.nEquipID3 = sword});
+    EXPECT_FLOAT_EQ(attack(), 0.04f);
+    EXPECT_EQ(feed({sword}).nRst1, Reply::enum_rst::FUSED_EQUIP_NOT_EXISTS);
+    EXPECT_EQ(feed({make(104), make(101)}).nRst1, Reply::enum_rst::EQUIP_TYPE_NOT_SAME);
+
+    const uint64_t spare = make(104);
+    EXPECT_EQ(feed({spare, spare}).nExp4, 10u);
+
+    // 540 experience reach the last level, and each of these gives 100.
+    std::vector<uint64_t> blades;
+    for (const EquipUnit& blade : realm::MakeEquipment(lord, 604, 8)) blades.push_back(blade.nEquipID1);
+    const Reply reply = feed(blades);
+    EXPECT_EQ(reply.nLevel3, 10u);
+    EXPECT_EQ(reply.EquipArray6.size(), 6u);
+    EXPECT_FLOAT_EQ(attack(), 0.22f);
+    EXPECT_EQ(feed({blades.back()}).nRst1, Reply::enum_rst::EQUIP_LEVEL_MAX);
+}
+
+}  // namespace
+}  // namespace ostrevan::test

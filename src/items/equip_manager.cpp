@@ -13,6 +13,15 @@
 #include "troops/soldier_manager.h"
 
 namespace ostrevan {
+namespace {
+
+// The lord's window may have been opened from the list of spare pieces, which then lies beneath it.
+void RefreshWindows() {
+    ZelCmn::SendMessage(PrefabName::CharInfoWin, "InitialData");
+    ZelCmn::SendMessage(PrefabName::ItemsWin, "InitialData");
+}
+
+}  // namespace
 
 void EquipManager::ReqCharEquipInfo() { SendRequest(CTS_GAMECMD_GET_CHAR_EQUIPMENT_T{}); }
 
@@ -32,7 +41,7 @@ void EquipManager::DressEquip(const EquipUnit& piece) {
 void EquipManager::DressEquipRst(const STC_GAMECMD_EQUIP_EQUIPMENT_T& reply) {
     if (Refused(reply.nRst1) || !ItemsManager::EquipMap.contains(dress_equip.nEquipID1)) return;
     AddMyEquip(ItemsManager::instance().SubEquip(dress_equip.nEquipID1));
-    ZelCmn::SendMessage(PrefabName::CharInfoWin, "InitialData");
+    RefreshWindows();
 
     NewbieQuestManager& guide = NewbieQuestManager::instance();
     guide.HideUIPromptArrow();
@@ -63,7 +72,7 @@ void EquipManager::SynthEquipRst(const STC_GAMECMD_FUSE_EQUIPMENT_T& reply) {
         worn->second.nExp5 = reply.nExp4;
     }
     for (const uint64_t fed : reply.EquipArray6) ItemsManager::instance().SubEquip(fed);
-    ZelCmn::SendMessage(PrefabName::CharInfoWin, "InitialData");
+    RefreshWindows();
     SoldierManager::instance().UploadArmyShadow();
 }
 

@@ -105,7 +105,11 @@ TEST_F(ItemsJourney, EveryKindOfItemHasItsEffect) {
         {"res_tab", 2031, [] { return player.Gold; }, 2'000},
         {"chest_tab", 4003, [] { return Held(ItemExcelID::MEDAL); }, 20},
         {"chest_tab", 9001, [] { return Held(ItemExcelID::MEDAL); }, 2},
-        {"chest_tab", 10003, [&] { return lord.troops.Count({3, 2}); }, 200},
+        {"chest_tab", 10003,
+         [&] {
+             return lord.troops.Count({3, 2});
+         },
+         200},
         {"other_tab", 11001, [] { return player.Exp; }, 500},
     };
     for (const auto& [tab, item, measure, gain] : cases) {
@@ -276,10 +280,12 @@ TEST_F(ItemsJourney, AnOfferIsKnownByTypeAndIdAndAnEndedOneIsAskedForCalmly) {
     LogInAsVeteran();
     // An item and a piece of equipment that share an id, both with no time left.
     CommonMB::ItemInfo_Map[404] = ZelCmn::GetItemInfo(3001);
-    const TimedStoreList twins{.units = {{GoodsType::kItem, 404, 9, 9, 0, 0, 0, 1}, {GoodsType::kEquipment, 404, 9, 9, 0, 0, 0, 700}}};
+    const TimedStoreList twins{
+        .units = {{GoodsType::kItem, 404, 9, 9, 0, 0, 0, 1}, {GoodsType::kEquipment, 404, 9, 9, 0, 0, 0, 700}}};
     const auto asked = [&] { return server().Requests<CTS_GAMECMD_GET_TIMED_STORE_T>().size(); };
     constexpr size_t kStaleReplies = 8;
-    for (size_t reply = 0; reply < kStaleReplies; ++reply) server().AnswerNext(GAME_MSG::GAMECMD_GET_TIMED_STORE, twins);
+    for (size_t reply = 0; reply < kStaleReplies; ++reply)
+        server().AnswerNext(GAME_MSG::GAMECMD_GET_TIMED_STORE, twins);
     server().AnswerNext(GAME_MSG::GAMECMD_GET_TIMED_STORE, TimedStoreList{});
     OpenLimitShop();
     const size_t asked_before = asked();

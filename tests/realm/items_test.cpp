@@ -12,7 +12,8 @@ TEST_F(RealmTest, APriceTooLargeForTheWireBuysNothing) {
     const uint32_t held = lord.items.Count(3002);
     // Four diamonds each: the sum is 2^32.
     const CTS_GAMECMD_BUY_ITEM_T order{.nExcelID3 = 3002, .nNum4 = 1u << 30};
-    EXPECT_EQ(server.Ask<STC_GAMECMD_BUY_ITEM_T>(lord, order).nRst1, STC_GAMECMD_BUY_ITEM_T::enum_rst::DIAMOND_NOT_ENOUGH);
+    EXPECT_EQ(server.Ask<STC_GAMECMD_BUY_ITEM_T>(lord, order).nRst1,
+              STC_GAMECMD_BUY_ITEM_T::enum_rst::DIAMOND_NOT_ENOUGH);
     EXPECT_EQ(lord.items.Count(3002), held);
 }
 

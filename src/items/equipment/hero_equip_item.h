@@ -13,6 +13,8 @@ class HeroEquipItem : public Widget {
 public:
     void Configure(const Element& element) override;
     void InitialData();
+    // The outline of what belongs in the slot.
+    std::string_view GetUnEquipIcon() const;
 
     uint32_t slot_id = 0;
     // Only the slot's number while it is empty.
@@ -22,8 +24,6 @@ private:
     WIDGET(Sprite, icon);
     WIDGET(Object, prompt_icon);
     WIDGET(Object, max_icon);
-
-    std::string_view GetUnEquipIcon() const;
 };
 
 }  // namespace ostrevan

@@ -111,6 +111,7 @@ COMPONENT(OperateEquipPanel);
 
 void OperateEquipPanel::InitialData(const HeroEquipItem& slot) {
     slot_ = slot.slot_id;
+    empty_slot_icon->SetSprite(slot.GetUnEquipIcon());
     RefreshData();
 }
 
@@ -119,6 +120,7 @@ void OperateEquipPanel::RefreshData() {
     const bool is_worn = worn.nEquipID1 != 0;
     const uint32_t quality = ZelCmn::GetEquipInfo(worn.nExcelID3, worn.nLevel4).Quality;
     self_equip_obj->Show(is_worn);
+    empty_slot_obj->Show(!is_worn);
     if (is_worn) InitialSelfEquip(worn);
     help_btn->Show(quality > kTopOrdinaryQuality);
     total_synth_exp_label->SetText("");
@@ -126,7 +128,7 @@ void OperateEquipPanel::RefreshData() {
     dress_equip = GetTopEquipBySlot(slot_, quality);
     const bool can_dress = dress_equip.nExcelID2 != 0;
     const bool can_feed = is_worn && !can_dress && InitialSynthEquipPanel();
-    another_equip_obj->Show(can_dress);
+    candidate_obj->Show(can_dress);
     synth_equip_panel->Show(can_feed);
     operate_btn->Show(can_dress || can_feed);
     no_equip_label->Show(!can_dress && !can_feed);
@@ -148,7 +150,8 @@ void OperateEquipPanel::InitialSelfEquip(const CharEquip& worn) {
     const EquipInfo& next = ZelCmn::GetEquipInfo(worn.nExcelID3, level + 1);
     const bool can_grow = next.ExcelID != 0;
     self_equip_obj->InitialData(ZelCmn::GetEquipInfo(worn.nExcelID3, level), next);
-    self_equip_upgrade_title->SetText(can_grow ? LevelText(level) + "->" + LevelText(level + 1) : "");
+    self_equip_upgrade_title->Show(can_grow);
+    self_equip_upgrade_title->SetText(LevelText(level) + "->" + LevelText(level + 1));
     self_equip_exp_slider->Show(can_grow);
     self_equip_exp_slider->SetRatio(worn.nExp5, next.Exp);
     self_level_label->SetText(LevelText(level));

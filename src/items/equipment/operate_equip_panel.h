@@ -41,6 +41,9 @@ private:
     WIDGET(Label, self_level_label);
     WIDGET(Label, self_exp_label);
     WIDGET(Label, max_level_label);
+    WIDGET(Object, empty_slot_obj);
+    WIDGET(Sprite, empty_slot_icon);
+    WIDGET(Object, candidate_obj);
     WIDGET(EquipBlock, another_equip_obj);
     WIDGET(Label, no_equip_label);
     WIDGET(ScrollView, synth_equip_panel);

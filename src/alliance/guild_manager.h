@@ -10,6 +10,7 @@ namespace ostrevan {
 // The player's alliance.
 class GuildManager : public Singleton<GuildManager> {
 public:
+    void OpenGuildWin() { NotBuilt(); }
     void SetMyGuildName(const std::string& /*name*/) { NotBuilt(); }
 };
 

@@ -4,6 +4,7 @@ namespace ostrevan {
 
 // Each is defined in its feature's routes.cpp.
 void AddAccountRoutes(Routes& routes);
+void AddBuildingRoutes(Routes& routes);
 void AddFoundationRoutes(Routes& routes);
 void AddItemRoutes(Routes& routes);
 void AddTroopRoutes(Routes& routes);
@@ -11,6 +12,7 @@ void AddTroopRoutes(Routes& routes);
 Routes FeatureRoutes() {
     Routes routes;
     AddAccountRoutes(routes);
+    AddBuildingRoutes(routes);
     AddFoundationRoutes(routes);
     AddItemRoutes(routes);
     AddTroopRoutes(routes);

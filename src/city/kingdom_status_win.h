@@ -14,6 +14,7 @@ public:
 
     static inline bool show_atk_status_panel = false;
     static inline bool show_def_status_panel = false;
+    static inline bool show_build_panel = false;
 };
 
 }  // namespace ostrevan

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "city/building_manager.h"
-#include "city/farm_city.h"
+#include "city/views/farm_city.h"
 #include "connection/account/register_account_win.h"
 #include "connection/loading_manager.h"
 #include "engine/clock.h"

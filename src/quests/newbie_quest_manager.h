@@ -8,6 +8,15 @@ namespace ostrevan {
 // The first quests and their arrows.
 class NewbieQuestManager : public Singleton<NewbieQuestManager> {
 public:
+    void GuideUprageCastle() { NotBuilt(); }
+    void GuideBuildMintPanel() { NotBuilt(); }
+    void GuideBuildMintBtn() { NotBuilt(); }
+    void GuideBuildFarmPanel() { NotBuilt(); }
+    void GuideBuildFarmBtn() { NotBuilt(); }
+    bool CheckFinishQuest(int32_t /*ID*/, int32_t /*SubID*/) {
+        NotBuilt();
+        return {};
+    }
     void GuideMarchMaxForce() { NotBuilt(); }
     void GuideMarchStart() { NotBuilt(); }
     void GuideCloseStatusWin() { NotBuilt(); }

@@ -8,6 +8,7 @@ namespace ostrevan {
 // Where a new player stands in the guide.
 class TaskManager : public Singleton<TaskManager> {
 public:
+    void OpenQuestWin() { NotBuilt(); }
     void CheckNewbie() { NotBuilt(); }
     bool WhetherFinishNewbieGuide() {
         NotBuilt();

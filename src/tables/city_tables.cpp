@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 
+#include "records/building_records.h"
 #include "tables/table_reader.h"
 
 namespace ostrevan {
@@ -72,13 +73,8 @@ TABLE(InitialAccelereateDiscountInfo, "accelerate_cost_discount") { table.FillVa
 
 namespace {
 
-constexpr uint32_t kFarm = 100;
-constexpr uint32_t kSawmill = 101;
-constexpr uint32_t kSmelter = 102;
-constexpr uint32_t kMint = 200;
-
-int32_t ToPrice(float gems) {
-    return static_cast<int32_t>(std::min<uint32_t>(ToCount(std::ceil(gems)), std::numeric_limits<int32_t>::max()));
+int32_t RoundUp(float figure) {
+    return static_cast<int32_t>(std::min<uint32_t>(ToCount(std::ceil(figure)), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -91,9 +87,24 @@ const BuildingInfo& GetBuildingInfoFromMb(int32_t ID, int32_t Level) {
 
 const BuildingDesc& GetBuildingDescFromMb(int32_t ID) { return RowOrZero(CommonMB::BuildingDesc_Map, ID); }
 
+int32_t GetBuildSeconds(const BuildingInfo& target, float speed_bonus) {
+    return RoundUp(static_cast<float>(target.BuildTime) / (1 + speed_bonus));
+}
+
 uint32_t GetBuildingQueuePrice(uint32_t index) { return RowOrZero(CommonMB::BuildQueue_Map, index).DiamondPrice; }
 
 const CastleInfo& GetCastleInfo(uint32_t level) { return RowOrZero(CommonMB::CastleInfo_Map, level); }
+
+CityResInfo GetCastleYield(uint32_t level, uint32_t type) {
+    const CastleInfo& castle = GetCastleInfo(level);
+    switch (type) {
+        case BuildingSort::FARM: return {type, level, castle.FoodProduce, castle.FoodCap};
+        case BuildingSort::SAWMILL: return {type, level, castle.WoodProduce, castle.WoodCap};
+        case BuildingSort::SMELTER: return {type, level, castle.OreProduce, castle.OreCap};
+        case BuildingSort::MINT: return {type, level, castle.GoldProduce, castle.GoldCap};
+        default: return {};
+    }
+}
 
 uint32_t GetCastleLevelForMint(uint32_t num) {
     for (const auto& [level, castle] : CommonMB::CastleInfo_Map) {
@@ -108,10 +119,10 @@ const CityResInfo& GetCityResInfo(uint32_t type, uint32_t level) {
 
 RESOURCE_TYPE GetResOfBuilding(uint32_t type) {
     switch (type) {
-        case kFarm: return RESOURCE_TYPE::FOOD;
-        case kSawmill: return RESOURCE_TYPE::WOOD;
-        case kSmelter: return RESOURCE_TYPE::ORE;
-        case kMint: return RESOURCE_TYPE::GOLD;
+        case BuildingSort::FARM: return RESOURCE_TYPE::FOOD;
+        case BuildingSort::SAWMILL: return RESOURCE_TYPE::WOOD;
+        case BuildingSort::SMELTER: return RESOURCE_TYPE::ORE;
+        case BuildingSort::MINT: return RESOURCE_TYPE::GOLD;
         default: return RESOURCE_TYPE::ALL;
     }
 }
@@ -148,14 +159,14 @@ int32_t GetAccelerateDiscount(int32_t diamond) {
         const int64_t top = next == bands.end() ? diamond : std::min(diamond, next->first);
         total += band->second * static_cast<float>(top - band->first);
     }
-    return ToPrice(total);
+    return RoundUp(total);
 }
 
 int32_t GetInstantFinishPrice(int64_t seconds_left) {
     const AccelerateInfo& unit = CommonMB::Accelerate_Info;
     if (unit.UnitTime <= 0) return 0;
     const float units = std::ceil(static_cast<float>(seconds_left) / unit.UnitTime);
-    return GetAccelerateDiscount(ToPrice(units * static_cast<float>(unit.UnitCost)));
+    return GetAccelerateDiscount(RoundUp(units * static_cast<float>(unit.UnitCost)));
 }
 
 }  // namespace ZelCmn

@@ -66,6 +66,8 @@ struct CityResInfo {
     uint32_t Production = 0;  // a minute
     uint32_t Capacity = 0;
     TABLE_COLUMNS(Type, Level, Production, Capacity);
+
+    uint32_t PerHour() const { return Production * 60; }
 };
 
 struct WareHouseInfo {
@@ -165,9 +167,13 @@ namespace ZelCmn {
 
 const BuildingInfo& GetBuildingInfoFromMb(int32_t ID, int32_t Level);
 const BuildingDesc& GetBuildingDescFromMb(int32_t ID);
+// How long the build takes when it goes faster by that fraction.
+int32_t GetBuildSeconds(const BuildingInfo& target, float speed_bonus);
 // 0 when no such queue is for sale.
 uint32_t GetBuildingQueuePrice(uint32_t index);
 const CastleInfo& GetCastleInfo(uint32_t level);
+// What the castle itself yields and stores of the resource that this type of building produces.
+CityResInfo GetCastleYield(uint32_t level, uint32_t type);
 // The castle level that opens mint number `num`, or 0.
 uint32_t GetCastleLevelForMint(uint32_t num);
 const CityResInfo& GetCityResInfo(uint32_t type, uint32_t level);

@@ -11,6 +11,7 @@ namespace ostrevan {
 // World conquest.
 class WCManager : public Singleton<WCManager> {
 public:
+    void OpenWCStageWin() { NotBuilt(); }
     void StartCombatSelf(uint32_t /*stage*/, std::span<const ArmyDeploy> /*army_array*/) { NotBuilt(); }
     uint32_t now_stage = 0;
     struct {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/log.h"
+#include "engine/singleton.h"
+
+namespace ostrevan {
+
+// The alliance war.
+class AllianceWarManager : public Singleton<AllianceWarManager> {
+public:
+    void GetStatus() { NotBuilt(); }
+    void GetAllianceWarMedal() { NotBuilt(); }
+
+    int32_t medal_refresh_time = 0;
+};
+
+}  // namespace ostrevan

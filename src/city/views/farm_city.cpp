@@ -1,0 +1,45 @@
+#include "city/views/farm_city.h"
+
+#include "foundation/device_layout.h"
+#include "records/building_records.h"
+
+namespace ostrevan {
+namespace {
+
+constexpr Vec2 kHome{-30, 10};
+constexpr float kGlideSpeed = 450;
+constexpr float kArrowZ = -1000;  // in front of every plot
+
+}  // namespace
+
+COMPONENT(FarmCity);
+
+void FarmCity::OnCreated() {
+    if (ZelCmn::GetDeviceType() == DEVICE_TYPE::IPAD) return SetUp({1.1f, 1.2f, 1}, kHome);
+    switch (ZelCmn::GetIphoneType()) {
+        case IPHONE_TYPE::IPHONEX:
+            return SetUp(ZelCmn::BigerIphoneX() ? CameraSizes{0.93f, 0.93f, 0.9f} : CameraSizes{1, 1.01f, 0.9f},
+                         kHome + Vec2{50, -20});
+        case IPHONE_TYPE::IPHONE: return SetUp({1.1f, 1.2f, 0.8f}, kHome + Vec2{40, -20});
+        default: return SetUp({1.1f, 1.2f, 0.9f}, kHome + Vec2{40, -20});
+    }
+}
+
+void FarmCity::LocateArrow(uint32_t building_sort) {
+    if (!locate_farm) return RemoveArrow();
+    switch (building_sort) {
+        case BuildingSort::FARM: return ShowArrow(*city_prompt_arrow, {35, 120, kArrowZ});
+        case BuildingSort::SAWMILL: return ShowArrow(*city_prompt_arrow, {0, 83, kArrowZ});
+        case BuildingSort::SMELTER: return ShowArrow(*city_prompt_arrow, {-55, 60, kArrowZ});
+    }
+}
+
+void FarmCity::LocatePosition(uint32_t building_sort) {
+    ResetZoom();
+    if (building_sort != BuildingSort::FARM || !locate_farm) return;
+    const IPHONE_TYPE phone = ZelCmn::GetIphoneType();
+    const bool wide = phone == IPHONE_TYPE::IPHONE5 || phone == IPHONE_TYPE::ANDROIDPHONE;
+    Glide(Reach().min + Vec2{wide ? 50.f : 0, 0}, kGlideSpeed);
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,186 @@
+#include "city/views/main_city.h"
+
+#include <algorithm>
+#include <span>
+
+#include "city/views/farm_city.h"
+#include "engine/clock.h"
+#include "engine/view.h"
+#include "foundation/common_data.h"
+#include "foundation/device_layout.h"
+#include "quests/newbie_quest_manager.h"
+#include "records/building_records.h"
+
+namespace ostrevan {
+
+// Where the guide points at a control. The place holds on the smallest screen; one by a corner follows that corner.
+struct ControlArrow {
+    enum class Points { kDown, kUp };
+
+    uint32_t target;
+    Vec3 place;
+    Points points = Points::kDown;
+    Vec2 corner{};
+};
+
+namespace {
+
+using namespace BuildingSort;
+using enum ControlArrow::Points;
+
+constexpr Vec2 kHome{-115, -30};
+constexpr Vec2 kSmallestScreen{480, 320};
+constexpr float kCloudSpeed = 20;
+constexpr float kGlideSpeed = 450;
+constexpr float kCastleGlideSpeed = 600;
+
+constexpr Vec2 kTopLeft{-1, 1};
+constexpr Vec2 kTopRight{1, 1};
+constexpr Vec2 kBottomLeft{-1, -1};
+constexpr Vec2 kBottomRight{1, -1};
+constexpr Vec2 kCloseButton{218, 130};  // of a window that fills the screen
+
+// For LocateArrow.
+constexpr ControlArrow kStepArrows[] = {
+    {BUILD_MINT_PANEL, {178, 45, -300}},
+    {BUILD_FARM_PANEL, {178, 45, -300}},
+    {BUILD_SAWMILL_PANEL, {178, -4, -300}},
+    {BUILD_SMELTER_PANEL, {178, -55, -300}},
+    {BUILD_MINT_BTN, {-89, -7, -300}},
+    {BUILD_FARM_BTN, {-89, -7, -300}},
+    {BUILD_SAWMILL_BTN, {-89, -7, -300}},
+    {BUILD_SMELTER_BTN, {-89, -7, -300}},
+    {UPGRADE_CASTLE_BTN, {78, -7, -300}},
+    {ENTER_VP_STAGE, {-170, 60, -600}},
+    {ENTER_VP_LEVEL, {-180, 40, -700}},
+    {MARCH_MAX_FORCE, {113, -84, -800}},
+    {MARCH_START, {113, -120, -800}},
+    {TRAIN_SOLDIER_TAB, {0, 110, -500}},
+    {SELECT_SOLDIER_TRAIN, {178, 40, -300}},
+    {TRAIN_SOLDIER_BTN, {-74, 15, -300}},
+    {CHAR_SELECT_EQUIP, {-168, 19, -300}},
+    {CHAR_EQUIP_BTN, {18, -123, -400}},
+    {CHAR_SKILL_TAB, {50, 110, -400}},
+    {CHAR_SKILL_BTN, {-19, 30, -400}},
+    {TECH_TAB, {50, 110, -300}},
+    {SELECT_TECH, {177, 40, -300}},
+    {TECH_BTN, {-86, -10, -400}},
+    {ORE_ITEM_SELECT, {140, -62, -300}},
+    {ORE_ITEM_USE, {125, 11, -400}},
+    {QUEST_MENU, {103, -135, -200}, kDown, kBottomRight},
+    {CLOSE_VP_LOG_WIN, {156, 128, -2000}, kUp},
+    {TRAIN_QUIT_BARRACK, {kCloseButton.x, kCloseButton.y, -300}, kUp, kTopRight},
+    {CLOSE_KING_INFO_WIN, {kCloseButton.x, kCloseButton.y, -500}, kUp, kTopRight},
+    {CLOSE_VP_STAGE_WIN, {kCloseButton.x, kCloseButton.y, -2000}, kUp, kTopRight},
+    {CLOSE_VP_STAGE_SCENE, {kCloseButton.x, 135, -2000}, kUp, kTopRight},
+};
+
+// For LocatePosition: the button of the main screen with which a quest begins.
+constexpr ControlArrow kEntranceArrows[] = {
+    {FARM, {-210, -131, -200}, kDown, kBottomLeft},       {SAWMILL, {-210, -135, -200}, kDown, kBottomLeft},
+    {SMELTER, {-210, -135, -200}, kDown, kBottomLeft},    {ENTER_VP_BTN, {25, -135, -200}, kDown, kBottomRight},
+    {CHAR_EQUIP_ENTER, {-210, 135, -200}, kUp, kTopLeft}, {CHAR_SKILL_ENTER, {-210, 135, -200}, kUp, kTopLeft},
+    {ORE_ITEM_ENTER, {78, 135, -200}, kUp, kTopRight},
+};
+
+// The value for this class of screen; 0 for the shortest.
+float ByPhone(int32_t iphone5, int32_t iphonex, int32_t android) {
+    switch (ZelCmn::GetIphoneType()) {
+        case IPHONE_TYPE::IPHONE5: return static_cast<float>(iphone5);
+        case IPHONE_TYPE::IPHONEX: return static_cast<float>(iphonex);
+        case IPHONE_TYPE::ANDROIDPHONE: return static_cast<float>(android);
+        default: return 0;
+    }
+}
+
+bool IsTablet() { return ZelCmn::GetDeviceType() == DEVICE_TYPE::IPAD; }
+
+}  // namespace
+
+COMPONENT(MainCity);
+
+void MainCity::OnCreated() {
+    if (IsTablet()) return SetUp({1.1f, 1.2f, 0.9f}, kHome + Vec2{44, 44});
+    switch (ZelCmn::GetIphoneType()) {
+        case IPHONE_TYPE::IPHONE: return SetUp({1.1f, 1.4f, 0.8f}, kHome + Vec2{75, 0});
+        case IPHONE_TYPE::IPHONEX:
+            return SetUp({1, 1.2f, 1}, kHome + Vec2{static_cast<float>(DeviceUtils::offset), -30});
+        default: return SetUp({1.1f, 1.2f, 0.9f}, kHome + Vec2{75, 0});
+    }
+}
+
+void MainCity::OnFrame() {
+    const float cloud_xmax = cloud1->size.x + MainCityBg->size.x / 2;
+    for (Object* cloud : {cloud1.get(), cloud2.get()}) {
+        float& x = cloud->position.x;
+        x = x < -cloud_xmax ? cloud_xmax : x - kCloudSpeed * Clock::FrameDelta();
+    }
+}
+
+void MainCity::LocateArrow(uint32_t building_sort) {
+    arrow_position = building_sort;
+    const auto point_at = [this](const Object& anchor, Vec2 offset) {
+        ShowArrow(*city_prompt_arrow, anchor.position + Vec3{offset.x, offset.y, -1});
+    };
+    switch (building_sort) {
+        case CASTLE: return point_at(*castle, {});
+        case UNIVERSITY: return point_at(*university, {});
+        case BARRACK: return point_at(*barrack_anchor, {2, -33});
+        case MINT: return point_at(*mint_anchor, {-24, -130});
+    }
+    // Without diamonds, the castle is upgraded with the button that also builds.
+    const bool penniless = building_sort == UPGRADE_CASTLE_BTN && CommonData::player_online_info.Diamond == 0;
+    PointAtControl(kStepArrows, penniless ? BUILD_MINT_BTN : building_sort);
+}
+
+void MainCity::PointAtControl(std::span<const ControlArrow> arrows, uint32_t target) {
+    const auto arrow = std::ranges::find(arrows, target, &ControlArrow::target);
+    if (arrow == arrows.end()) return;
+    const Vec2 shift = (CurrentView().size - kSmallestScreen) / 2 * arrow->corner;
+    ShowArrow(arrow->points == kUp ? *ui_prompt_up_arrow : *ui_prompt_arrow, arrow->place + Vec3{shift.x, shift.y});
+}
+
+void MainCity::RemoveArrow(uint32_t building_sort) {
+    if (building_sort != arrow_position) return;
+    ParkArrow(building_sort >= BUILD_MINT_PANEL ? *ui_prompt_arrow : *city_prompt_arrow);
+}
+
+void MainCity::HideUIArrow() {
+    ParkArrow(*ui_prompt_arrow);
+    ParkArrow(*ui_prompt_up_arrow);
+}
+
+void MainCity::LocatePosition(uint32_t building_sort) {
+    ResetZoom();
+    const Rect reach = Reach();
+    const int32_t offset = DeviceUtils::offset;
+    switch (building_sort) {
+        case CASTLE:
+            SceneManager::instance().BackToMainCity();
+            return Glide(reach.min + Vec2{ByPhone(50, 0, 50 - offset), 0}, kCastleGlideSpeed);
+        case UNIVERSITY: return Visit({-university->position.x, reach.min.y});
+        case WAREHOUSE: return Visit(Vec2{90, 0} - warehouse->position.xy());
+        case BARRACK: {
+            const Vec2 shift{ByPhone(50, offset / 2 + 35, 50), IsTablet() ? -22.f : 0};
+            return Visit(Vec2{77, -43} - barrack_anchor->position.xy() + shift);
+        }
+        case MINT: return Visit({reach.max.x + ByPhone(-50, 0, offset - 60), -warehouse->position.y});
+        case WORKSHOP: return Glide(-victor_path_anchor->position.xy(), kGlideSpeed);
+    }
+    IsPlotSort(building_sort) ? LeadToFarm(building_sort) : PointAtControl(kEntranceArrows, building_sort);
+}
+
+void MainCity::Visit(Vec2 place) {
+    SceneManager::instance().BackToMainCity();
+    city_prompt_arrow->Show();
+    Glide(place, kGlideSpeed);
+}
+
+void MainCity::LeadToFarm(uint32_t plot_sort) {
+    FarmCity::locate_farm = true;
+    if (SceneManager::now_scene == SCENE_TYPE::MAIN_CITY) return PointAtControl(kEntranceArrows, plot_sort);
+    if (SceneManager::now_scene == SCENE_TYPE::WORLD_MAP) SceneManager::instance().OpenFarmMap();
+    if (plot_sort == FARM) NewbieQuestManager::instance().GuideLocateFarm();
+}
+
+}  // namespace ostrevan

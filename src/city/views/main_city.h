@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "city/views/map_view.h"
+
+namespace ostrevan {
+
+struct ControlArrow;
+
+// The view of the city, on the object "CityMap". It also carries the guide's arrows, whose targets are BuildingSorts.
+class MainCity : public MapView {
+public:
+    MainCity() : MapView(SCENE_TYPE::MAIN_CITY) {}
+
+private:
+    OPERATIONS(LocateArrow, RemoveArrow, HideUIArrow, LocatePosition);
+
+    void OnCreated() override;
+    void OnFrame() override;
+
+    void LocateArrow(uint32_t building_sort);
+    // Only if that is what LocateArrow last pointed at.
+    void RemoveArrow(uint32_t building_sort);
+    void HideUIArrow();
+    // Brings a building into view, or points at the button that leads to the target.
+    void LocatePosition(uint32_t building_sort);
+
+    void PointAtControl(std::span<const ControlArrow> arrows, uint32_t target);
+    void Visit(Vec2 place);
+    void LeadToFarm(uint32_t plot_sort);
+
+    uint32_t arrow_position = 0;
+
+    WIDGET(Object, castle);
+    WIDGET(Object, university);
+    WIDGET(Object, warehouse);
+    WIDGET(Object, barrack_anchor);
+    WIDGET(Object, mint_anchor);
+    WIDGET(Object, victor_path_anchor);
+    WIDGET(Object, ui_prompt_arrow);
+    WIDGET(Object, ui_prompt_up_arrow);
+    WIDGET(Object, cloud1);
+    WIDGET(Object, cloud2);
+};
+
+}  // namespace ostrevan

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/camera.h"
+#include "foundation/scene_manager.h"
+
+namespace ostrevan {
+
+// What the city and the farm share: a map that the player pans and zooms, shown while it is the current view, and the
+// guide's arrow on it. Its object stays active, so that it can always be called by name.
+class MapView : public Component {
+protected:
+    // How much of the map the screen shows: at 2, twice as much each way as at 1.
+    struct CameraSizes {
+        float normal;
+        float max;
+        float min;
+    };
+
+    explicit MapView(SCENE_TYPE view) : view_(view) {}
+
+    // `place` is where the map's centre starts, from the middle of the screen.
+    void SetUp(const CameraSizes& sizes, Vec2 place);
+    void ResetZoom();
+    // The places that the map's centre can take: at `min` the screen shows the map's top right corner.
+    Rect Reach() const;
+    // Until it is there, or the player takes hold of it.
+    void Glide(Vec2 place, float speed) { StartRoutine("Glide", Gliding(-place, speed)); }
+
+    static void ShowArrow(Object& arrow, Vec3 place);
+    static void ParkArrow(Object& arrow);
+
+    WIDGET(Object, MainCityBg);
+    WIDGET(Object, city_prompt_arrow);
+
+private:
+    void OnLateFrame() override { mycamera->Show(SceneManager::now_scene == view_); }
+    Routine Gliding(Vec2 target, float speed);
+
+    SCENE_TYPE view_;
+    float normal_camerasize = 1;
+
+    WIDGET(Camera, mycamera);
+};
+
+}  // namespace ostrevan

@@ -1,0 +1,30 @@
+#include "city/windows/lack_build_queue_win.h"
+
+#include "city/building_manager.h"
+#include "foundation/common_data.h"
+#include "foundation/texts.h"
+#include "tables/city_tables.h"
+
+namespace ostrevan {
+
+COMPONENT(LackBuildQueueWin);
+
+void LackBuildQueueWin::InitialData(uint32_t excel_id, uint32_t level, uint32_t auto_id) {
+    now_excel_id = excel_id;
+    now_auto_id = auto_id;
+    pop_text->SetText(Text(MB_TEXT::BUILDING_QUEUE_FULL));
+    buy_queue_price->SetNumber(ZelCmn::GetBuildingQueuePrice(CommonData::player_online_info.AddBuildNum + 1));
+    instant_build_price->SetNumber(ZelCmn::GetBuildingInfoFromMb(excel_id, level + 1).DiamondPrice);
+}
+
+void LackBuildQueueWin::BuyBuildQueue() {
+    BuildingManager::instance().SureBuyBuildQueue();
+    DismissPanel();
+}
+
+void LackBuildQueueWin::InstantBuild() {
+    BuildingManager::instance().ReqInstantBuild(now_excel_id, now_auto_id);
+    DismissPanel();
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,305 @@
+#include "city/building_manager.h"
+#include "city/buildings/city_building.h"
+#include "city/views/farm_city.h"
+#include "engine/camera.h"
+#include "engine/ui/widgets.h"
+#include "engine/view.h"
+#include "engine/window.h"
+#include "foundation/common_data.h"
+#include "foundation/formats.h"
+#include "foundation/prefab_name.h"
+#include "foundation/texts.h"
+#include "items/limit_shop_manager.h"
+#include "realm/core/lord.h"
+#include "tables/city_tables.h"
+#include "tables/rule_tables.h"
+#include "tests/support/journey.h"
+
+namespace ostrevan::test {
+namespace {
+
+using namespace BuildingSort;
+
+constexpr auto kCity = "CityMap";
+constexpr auto kFarmMap = "FarmMap";
+constexpr auto kMenu = "CityMenu";
+constexpr auto kCastleWin = PrefabName::CastleInfoWin;
+constexpr auto kPlotWin = PrefabName::ResBuildingInfoWin;
+constexpr auto kBuildWin = PrefabName::BuildWin;
+
+CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
+
+class CityJourney : public Journey {
+protected:
+    void Agree() { Tap(PrefabName::PopConfirmWin, "Button1"); }
+    std::string Queues() { return Text(kMenu, "BuildQueue_label"); }
+    static std::string Busy(int used) { return fmt::format("{}/{}", used, player.TotalBuildNum); }
+    static BuildingStateInfo State(uint32_t sort) {
+        return BuildingManager::FixedBuilding(sort)->GetBuildingStateInfo();
+    }
+
+    void UpgradePlot(const std::string& plot) {
+        Tap(kFarmMap, plot);
+        Tap(kPlotWin, "button_1");
+    }
+
+    // Whether the tip of the guide's arrow is on that control.
+    bool PointsAt(std::string_view arrow, std::string_view window, std::string_view control) {
+        return IsShown(kCity, arrow) &&
+               Find(window, control).WorldRect().Contains(Find(kCity, arrow).WorldTransform().origin);
+    }
+
+    void Guide(std::string_view operation, uint32_t target) {
+        ZelCmn::SendMessage(kCity, operation, target);
+        PassTime(2s);
+    }
+};
+
+TEST_F(CityJourney, UpgradingTheCastleTakesItsPriceAndOpensANewPlot) {
+    LogInAsVeteran();
+    Picture("City/City");
+    EXPECT_EQ(Text(kMenu, "WorldTime"), "08:00");
+    const uint32_t wood = player.Wood;
+    const BuildingInfo& next = ZelCmn::GetBuildingInfoFromMb(CASTLE, 11);
+
+    Tap(kCity, "castle");
+    EXPECT_EQ(Text(kCastleWin, "window_title"), "Castle Lv.10");
+    EXPECT_FALSE(IsShown(kCastleWin, "castle_term"));
+    Tap(kCastleWin, "button_1");
+    EXPECT_FALSE(IsOpen(kCastleWin));
+    EXPECT_EQ(player.Wood, wood - next.Wood);
+    EXPECT_EQ(Queues(), Busy(1));
+
+    PassTime(std::chrono::seconds(State(CASTLE).BuildTotalTime / 2));
+    EXPECT_NEAR(Get<ProgressBar>(kCity, "castle/time_slider").value(), 0.5, 0.06);
+    Picture("City/Upgrading");
+    Tap(kCity, "castle");
+    EXPECT_EQ(Text(kCastleWin, "button_1"), "Cancel");
+    Picture("Building/CastleRunning");
+
+    // The open window follows the finish.
+    PassTime(10min);
+    EXPECT_EQ(Text(kCastleWin, "window_title"), "Castle Lv.11");
+    EXPECT_EQ(Text(kCastleWin, "button_1"), "Upgrade");
+    EXPECT_EQ(Queues(), Busy(0));
+    const uint32_t diamonds = player.Diamond;
+    Tap(kCastleWin, "button_2");
+    Agree();
+    EXPECT_EQ(player.Diamond, diamonds - ZelCmn::GetBuildingInfoFromMb(CASTLE, 12).DiamondPrice);
+    CloseWindows();
+    EXPECT_EQ(Text(kCity, "castle/level_label"), "12");
+    EXPECT_FALSE(IsShown(kCity, "castle/time_slider"));
+
+    Tap("MainHud", "switch_scene_btn");
+    EXPECT_TRUE(IsShown(kFarmMap, "Tile16/tile_bg"));
+    EXPECT_FALSE(IsShown(kFarmMap, "Tile17/tile_bg"));
+}
+
+TEST_F(CityJourney, AFieldIsBuiltConvertedAndTornDown) {
+    LogInAsVeteran();
+    Tap("MainHud", "switch_scene_btn");
+    Picture("City/Farm");
+    BuildingManager& city = BuildingManager::instance();
+    const int32_t sawmills = BuildingManager::GetBuildingNum(SAWMILL);
+    const uint32_t ore_an_hour = city.CalResProduction(SMELTER);
+
+    Tap(kFarmMap, "Tile14");
+    EXPECT_EQ(Texts(kBuildWin, "item02/building_name"), std::vector<std::string>{"Smelter"});
+    Picture("Building/BuildList");
+    Tap(kBuildWin, "item00");
+    Tap(kBuildWin, "back_btn");
+    Tap(kBuildWin, "item01");
+    Tap(kBuildWin, "button_1");
+    EXPECT_EQ(BuildingManager::GetBuildingNum(SAWMILL), sawmills);
+    PassTime(10s);
+    EXPECT_EQ(BuildingManager::GetBuildingNum(SAWMILL), sawmills + 1);
+    EXPECT_EQ(Text(kFarmMap, "Tile14/level_label"), "1");
+
+    const uint32_t diamonds = player.Diamond;
+    Tap(kFarmMap, "Tile14");
+    Tap(kPlotWin, "change_btn");
+    EXPECT_TRUE(IsShown(PrefabName::ChangeResBuildingWin, "item100/SelectBg"));
+    Tap(PrefabName::ChangeResBuildingWin, "item102");
+    Tap(PrefabName::ChangeResBuildingWin, "convert_btn");
+    Agree();
+    EXPECT_FALSE(IsOpen(kPlotWin));
+    EXPECT_EQ(player.Diamond, diamonds - ZelCmn::GetChangeResPrice(1));
+    EXPECT_EQ(city.CalResProduction(SMELTER), ore_an_hour + ZelCmn::GetCityResInfo(SMELTER, 1).Production * 60);
+
+    PassTime(5s);
+    Tap(kFarmMap, "Tile14");
+    Tap(kPlotWin, "destroy_btn");
+    Agree();
+    EXPECT_EQ(Get<Sprite>(kFarmMap, "Tile14/tile_bg").sprite(), "tile_active");
+    EXPECT_EQ(city.CalResProduction(SMELTER), ore_an_hour);
+}
+
+TEST_F(CityJourney, BuildersAreOverworkedHiredAndCalledOffAndOutlastAReconnect) {
+    LogInAsVeteran();
+    Tap("MainHud", "switch_scene_btn");
+    const auto queues = static_cast<int>(player.TotalBuildNum);
+    for (int plot = 0; plot <= queues; ++plot) UpgradePlot(fmt::format("Tile{}", 6 + plot));
+    EXPECT_EQ(Text(PrefabName::LackBuildQueueWin, "instant_build_price"),
+              std::to_string(ZelCmn::GetBuildingInfoFromMb(kPlotSorts[queues % 3], 10).DiamondPrice));
+    Tap(PrefabName::LackBuildQueueWin, "buy_queue_btn");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::BUY_BUILDINGQUEUE_OK, queues + 1)));
+    TapAt({0, 0});
+    EXPECT_EQ(Queues(), fmt::format("{}/{}", queues, queues + 1));
+
+    UpgradePlot(fmt::format("Tile{}", 6 + queues));
+    Picture("City/FarmWorks");
+
+    server().DropLinks();
+    PassTime(10s);
+    EXPECT_EQ(Queues(), Busy(queues + 1));
+    EXPECT_TRUE(IsShown(kFarmMap, "Tile6/time_slider"));
+    EXPECT_EQ(Text(kFarmMap, "Tile6/level_label"), "9");
+
+    const uint32_t wood = player.Wood;
+    Tap(kFarmMap, "Tile6");
+    EXPECT_FALSE(IsShown(kPlotWin, "destroy_btn"));
+    Tap(kPlotWin, "button_1");
+    Agree();
+    EXPECT_EQ(Queues(), Busy(queues));
+    EXPECT_GT(player.Wood, wood);
+    PassTime(1h);
+    EXPECT_EQ(Text(kFarmMap, "Tile6/level_label"), "9");
+    EXPECT_EQ(Text(kFarmMap, "Tile7/level_label"), "10");
+}
+
+TEST_F(CityJourney, TheButtonsFollowWhatTheUpgradeLacks) {
+    constexpr auto kWindow = PrefabName::WareHouseInfoWin;
+    LogInAsVeteran();
+    server().Player().wallet.ore = 0;
+    PassTime(2s);
+    Tap(kCity, "warehouse");
+    EXPECT_FALSE(IsEnabled(kWindow, "button_1"));
+    EXPECT_TRUE(IsEnabled(kWindow, "button_2"));
+
+    // The smelters fill the store again, but no higher than it holds.
+    PassTime(240h);
+    EXPECT_TRUE(IsEnabled(kWindow, "button_1"));
+    EXPECT_GE(player.Ore, BuildingManager::instance().CalResCapacity(SMELTER));
+    EXPECT_LT(player.Ore, BuildingManager::instance().CalResCapacity(SMELTER) * 2);
+
+    Tap(kWindow, "button_2");
+    Agree();
+    EXPECT_EQ(Text(kWindow, "castle_term/need_label"), "Lv11");
+    EXPECT_FALSE(IsEnabled(kWindow, "button_1"));
+    EXPECT_FALSE(IsEnabled(kWindow, "button_2"));
+}
+
+TEST_F(CityJourney, OddRepliesDoNoHarm) {
+    LogInAsVeteran();
+    BuildingManager& city = BuildingManager::instance();
+    const size_t buildings = city.GetAllBuildingState().size();
+
+    // A price above the stock, for a building that the client does not have.
+    server().Push(
+        GAME_MSG::GAMECMD_BUILD_BUILDING,
+        STC_GAMECMD_BUILD_BUILDING_T{.nEventID2 = 999, .nUseTime3 = 60, .nExcelID4 = EMBASSY, .nFood8 = 4'000'000});
+    // A list that promises more than it holds.
+    server().Push(GAME_MSG::GAMECMD_GET_BUILDING_LIST, STC_GAMECMD_GET_BUILDING_LIST_T{.nNum2 = 1000},
+                  BuildingUnit{1, CASTLE, 3});
+    server().Push(GAME_MSG::GAMECMD_DESTROY_BUILDING,
+                  STC_GAMECMD_DESTROY_BUILDING_T{.nExcelID2 = MINT, .nAutoID3 = 200});
+    Settle();
+    EXPECT_EQ(player.Food, 0U);
+    EXPECT_EQ(Queues(), Busy(1));
+    EXPECT_EQ(BuildingManager::CastleLevel, 10U);
+    EXPECT_EQ(city.GetAllBuildingState().size(), buildings);
+
+    city.ProcessAcceRst(999, UINT32_MAX);
+    EXPECT_EQ(BuildingManager::BuildingTeMap.at(999).nLeftTime2, Now());
+
+    // The marquee waits for offers.
+    auto& offers = LimitShopManager::instance().item_list;
+    offers.clear();
+    city.CheckLimitShopAnim(true);
+    EXPECT_FALSE(IsShown(kMenu, "LimitShopObj"));
+    offers.push_back({.nType1 = GoodsType::kItem, .nExcelID2 = 3001, .Flag9 = 1});
+    WaitUntil([&] { return IsShown(kMenu, "LimitShopObj"); });
+}
+
+TEST_F(CityJourney, TheCityIsPannedZoomedAndExplored) {
+    LogInAsVeteran();
+    const Camera& camera = Get<Camera>(kCity, "mycamera");
+    Wheel(kCity, "market", 20);
+    EXPECT_GT(camera.zoom(), 0.99);
+    Wheel(kCity, "market", -20);
+    EXPECT_FLOAT_EQ(camera.zoom(), 1 / 1.2f);
+
+    Tap(kCity, "watchtower");
+    Tap("ShaoTaWin", "close_button");
+    for (int drag = 0; drag < 2; ++drag) DragFrom({-120, 0}, {240, 0});
+    PassTime(2s);
+    EXPECT_NEAR(camera.VisibleArea().min.x, -450, 0.01);
+    Picture("City/Mints");
+
+    Tap(kCity, "Mint4");
+    EXPECT_EQ(Text(PrefabName::PopWarnWin, "pop_text"), "This mint opens at Castle Lv.20.");
+    TapText(PrefabName::PopWarnWin, "OK");
+    Tap(kCity, "Mint2");
+    EXPECT_EQ(Count(kBuildWin, "building_name"), 1U);
+    Tap(kBuildWin, "item00");
+    Tap(kBuildWin, "button_2");
+    Agree();
+    EXPECT_EQ(BuildingManager::GetBuildingNum(MINT), 3);
+    PassTime(5s);
+    Tap(kCity, "Mint2");
+    EXPECT_FALSE(IsShown(kPlotWin, "destroy_btn"));
+    CloseWindows();
+    Tap(kCity, "mint_help_btn");
+    EXPECT_TRUE(Sees("Mints strike the gold"));
+}
+
+TEST_F(CityJourney, TheGuidesArrowsRestOnTheirControls) {
+    LogInAsVeteran();
+    Guide("LocatePosition", ENTER_VP_BTN);
+    EXPECT_TRUE(PointsAt("ui_prompt_arrow", kMenu, "campaign_btn"));
+    Guide("LocatePosition", ORE_ITEM_ENTER);
+    EXPECT_TRUE(PointsAt("ui_prompt_up_arrow", kMenu, "items_btn"));
+    Guide("LocateArrow", QUEST_MENU);
+    Guide("RemoveArrow", CASTLE);
+    EXPECT_TRUE(PointsAt("ui_prompt_arrow", kMenu, "quest_btn"));
+
+    for (const auto& [sort, building] :
+         {std::pair{UNIVERSITY, "university"}, {BARRACK, "barrack"}, {MINT, "Mint0"}, {CASTLE, "castle"}}) {
+        Guide("LocateArrow", sort);
+        Guide("LocatePosition", sort);
+        EXPECT_TRUE(PointsAt("city_prompt_arrow", kCity, building)) << building;
+        EXPECT_TRUE(Rect::Around({}, CurrentView().size).Contains(Find(kCity, building).WorldRect().centre()))
+            << building;
+    }
+    Picture("City/Arrows");
+
+    Tap(kCity, "castle");
+    Guide("LocateArrow", UPGRADE_CASTLE_BTN);
+    EXPECT_TRUE(PointsAt("ui_prompt_arrow", kCastleWin, "button_2"));
+    player.Diamond = 0;
+    Guide("LocateArrow", UPGRADE_CASTLE_BTN);
+    EXPECT_TRUE(PointsAt("ui_prompt_arrow", kCastleWin, "button_1"));
+    Guide("LocateArrow", CLOSE_KING_INFO_WIN);
+    EXPECT_TRUE(PointsAt("ui_prompt_up_arrow", kCastleWin, "close_button"));
+    CloseWindows();
+
+    Guide("LocatePosition", FARM);
+    EXPECT_TRUE(PointsAt("ui_prompt_arrow", "MainHud", "switch_scene_btn"));
+    Tap("MainHud", "switch_scene_btn");
+    ZelCmn::SendMessage(kFarmMap, "LocateArrow", FARM);
+    EXPECT_FALSE(IsShown(kFarmMap, "city_prompt_arrow"));
+    FarmCity::locate_farm = true;
+    ZelCmn::SendMessage(kFarmMap, "LocateArrow", FARM);
+    EXPECT_TRUE(
+        Find(kFarmMap, "Tile0").WorldRect().Contains(Find(kFarmMap, "city_prompt_arrow").WorldTransform().origin));
+
+    Tap(kFarmMap, "Tile14");
+    for (const auto& [target, row] :
+         {std::pair{BUILD_FARM_PANEL, "item00"}, {BUILD_SAWMILL_PANEL, "item01"}, {BUILD_SMELTER_PANEL, "item02"}}) {
+        Guide("LocateArrow", target);
+        EXPECT_TRUE(PointsAt("ui_prompt_arrow", kBuildWin, row)) << row;
+    }
+}
+
+}  // namespace
+}  // namespace ostrevan::test

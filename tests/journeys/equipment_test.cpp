@@ -1,6 +1,6 @@
+#include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "items/items_manager.h"
-#include "items/items_win.h"
 #include "realm/core/realm.h"
 #include "tests/support/journey.h"
 
@@ -14,7 +14,7 @@ constexpr auto kLord = PrefabName::CharInfoWin;
 TEST_F(Journey, TheLordIsDressedFromTheBagAndHisSwordIsFed) {
     LogInAsVeteran();
     EXPECT_TRUE(IsShown("TopBar", "equip_prompt"));
-    ItemsWin::OpenWindow();
+    Tap("CityMenu", "items_btn");
     Tap(kItems, "equip_tab");
     EXPECT_EQ(Count(kItems, "equip_grid/item_icon"), ItemsManager::EquipMap.size());
     Picture("Items/ItemsWin-equipment");

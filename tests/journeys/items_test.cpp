@@ -1,11 +1,10 @@
 #include "foundation/common_data.h"
 #include "foundation/texts.h"
 #include "items/items_manager.h"
-#include "items/items_win.h"
-#include "items/limit_shop_manager.h"
 #include "items/material_item.h"
 #include "items/shop/equip_material_help_win.h"
 #include "realm/core/realm.h"
+#include "tables/item_tables.h"
 #include "tests/support/journey.h"
 
 namespace ostrevan::test {
@@ -23,13 +22,13 @@ uint32_t Held(uint32_t item) { return ItemsManager::instance().GetItem(item).nNu
 class ItemsJourney : public Journey {
 protected:
     void OpenItems(std::string_view tab, std::string_view kind) {
-        if (!IsOpen(kItems)) ItemsWin::OpenWindow();
+        if (!IsOpen(kItems)) Tap("CityMenu", "items_btn");
         Tap(kItems, tab);
         Tap(kItems, kind);
     }
 
     void OpenLimitShop() {
-        LimitShopManager::instance().OpenLimitShopWin();
+        Tap("CityMenu", "shop_btn");
         WaitFor(kLimitShop);
     }
 

@@ -1,4 +1,6 @@
+#include "city/building_manager.h"
 #include "engine/stage.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/widgets.h"
 #include "foundation/player_info_manager.h"
 #include "foundation/prefab_name.h"
@@ -47,6 +49,18 @@ TEST_F(Journey, TheTopBarFollowsTheRecordAndAFailedReplyLeavesItAlone) {
 
     PlayerInfoManager::instance().SubDiamonds(50);
     EXPECT_EQ(Text("TopBar", "DiamondLabel"), "0");
+}
+
+TEST_F(Journey, TheTopBarColoursAResourceByHowFullItsStoreIs) {
+    LogInAsVeteran();
+    CommonData::player_online_info.Food = 0;
+    CommonData::player_online_info.Wood = BuildingManager::instance().CalResCapacity(BuildingSort::SAWMILL) - 1;
+    CommonData::player_online_info.Ore = UINT32_MAX;
+    PlayerInfoManager::instance().CheckResStatus();
+    const auto shade = [this](const char* id) { return Get<Label>("TopBar", id).EditLook().color.on_dark; };
+    EXPECT_EQ(shade("FoodLabel"), Theme::Get().ShadesOf(Ink::kText).on_dark);
+    EXPECT_EQ(shade("WoodLabel"), Theme::Get().ShadesOf(Ink::kAccent).on_dark);
+    EXPECT_EQ(shade("OreLabel"), Theme::Get().ShadesOf(Ink::kBad).on_dark);
 }
 
 TEST_F(Journey, TheViewButtonGoesRoundTheThreeViewsWithTheirMusic) {

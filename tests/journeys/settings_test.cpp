@@ -15,7 +15,7 @@ constexpr auto kSettings = SettingWin::kPath;
 class SettingsJourney : public Journey {
 protected:
     void OpenSettings(std::string_view tab) {
-        SettingWin::OpenWindow();
+        Tap("CityMenu", "setting_btn");
         Tap(kSettings, tab);
     }
 

@@ -5,6 +5,7 @@
 
 #include "alliance_events/crystal/alliance_crystal_manager.h"
 #include "city/building_manager.h"
+#include "city/buildings/city_building.h"
 #include "connection/requests.h"
 #include "connection/server_time.h"
 #include "connection/wire/codec.h"
@@ -119,7 +120,7 @@ void SoldierManager::UploadArmyShadowRst(const STC_GAMECMD_UPLOAD_SHADOW_T& repl
     if (Refused(reply.nRst1)) return;
     max_force = reply.nNewForce2;
     total_force = reply.nNewTotalForce3;
-    NotBuilt();
+    BuildingManager::instance().RefreshMaxForce(max_force);
 }
 
 ArmyUnit SoldierManager::GetMaxUnit(const StackMap& pool) {
@@ -339,7 +340,15 @@ void SoldierManager::DeleteFromWaitList(uint32_t queue_id) {
     if (batch != WaitTrainList.end()) WaitTrainList.erase(batch);
 }
 
-void SoldierManager::CheckTrainSoldierPrompt() { NotBuilt(); }
+void SoldierManager::CheckTrainSoldierPrompt() {
+    CityBuilding* barrack = BuildingManager::FixedBuilding(BuildingSort::BARRACK);
+    if (!barrack) return;
+    if (TrainList.empty()) {
+        barrack->ShowTrainSoldierIcon(1, 1, false);
+    } else {
+        barrack->ShowTrainSoldierIcon(TrainList.front().nExcelID5, TrainList.front().nLevel6, true);
+    }
+}
 
 void SoldierManager::TreatSoldier(uint32_t type, uint32_t level, uint32_t num, bool use_diamond) {
     SendAndAwait(

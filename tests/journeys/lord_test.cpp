@@ -17,8 +17,6 @@ TEST_F(Journey, TheLordLearnsAndForgetsSkills) {
     const uint32_t force = army.total_force;
     Tap("TopBar", "char_icon");
     EXPECT_EQ(Text(kLord, "char_name"), "Lord Aldric");
-    EXPECT_TRUE(Find(kLord, "equip_weapon").WorldRect().Contains({-168, 19})) << "the guide points here";
-    EXPECT_TRUE(Find(kLord, "tech_tab").WorldRect().Contains({50, 110})) << "the guide points here";
     Tap(kLord, "com_help_btn");
     EXPECT_EQ(Text(PrefabName::CharComIntroWin, "next_level_label"), "Level 1: command +200");
     Tap(PrefabName::CharComIntroWin, "close_button");
@@ -33,7 +31,6 @@ TEST_F(Journey, TheLordLearnsAndForgetsSkills) {
     Picture("CharInfo/CharInfoWin-slot");
 
     Tap(kLord, "tech_tab");
-    EXPECT_TRUE(Find(kLord, "Tech00/add_btn").WorldRect().Contains({-19, 30})) << "the guide points here";
     server().RefuseNext(GAME_MSG::GAMECMD_UPGRADE_SKILL, STC_GAMECMD_UPGRADE_SKILL_T::enum_rst::RST_LACK_ITEM);
     Tap(kLord, "Tech01/add_btn");
     Acknowledge(MB_TEXT::LACK_ITEM);

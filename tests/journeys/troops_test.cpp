@@ -1,0 +1,326 @@
+#include "engine/ui/widgets.h"
+#include "foundation/common_data.h"
+#include "foundation/player_lookups.h"
+#include "foundation/prefab_name.h"
+#include "foundation/texts.h"
+#include "items/items_manager.h"
+#include "realm/core/deeds.h"
+#include "tests/support/journey.h"
+#include "troops/barrack_win.h"
+#include "troops/skill_manager.h"
+#include "troops/soldier_manager.h"
+#include "world/defense_manager.h"
+
+namespace ostrevan::test {
+namespace {
+
+using enum GAME_MSG;
+
+constexpr auto kBarrack = PrefabName::BarrackWin;
+constexpr auto kAltar = PrefabName::StormAltarWin;
+constexpr uint32_t kRune = 51000;
+
+class Troops : public Journey {
+protected:
+    static SoldierManager& army() { return SoldierManager::instance(); }
+    static uint32_t Held(uint32_t type, uint32_t level) { return army().GetMySoldierInfo(type, level).nNum3; }
+    static uint32_t InBag(uint32_t item) { return ItemsManager::instance().GetItem(item).nNum2; }
+    static const CMN_PLAYER_CARD_INFO& player() { return CommonData::player_online_info; }
+
+    void ChangeRoster(const std::function<void(realm::Lord&)>& change) {
+        change(server().Player());
+        server().Player().Announce(realm::RosterChanged{});
+        Settle();
+    }
+
+    void Choose(const char* troop) {
+        if (!IsOpen(kBarrack)) Tap("CityMap", "barrack");
+        Tap(kBarrack, "soldier_tab");
+        TapText(kBarrack, troop);
+    }
+
+    void Order(const char* window, const char* count, const char* button = "order_btn") {
+        Type(window, "num_input", count);
+        Tap(window, button);
+    }
+
+    void Agree() { TapText(PrefabName::PopConfirmWin, "OK"); }
+
+    void ExpectRosterAsInRealm() {
+        StackMap in_realm;
+        for (const auto& [troop, count] : server().Player().troops) {
+            AddToStacks(in_realm, {troop.type, troop.level, count});
+        }
+        StackMap in_client = army().SoldierMap;
+        std::erase_if(in_client, [](const auto& stack) { return stack.second.nNum3 == 0; });
+        EXPECT_EQ(in_client, in_realm);
+    }
+};
+
+TEST_F(Troops, TrainingQueuesBatchesAndRaisesTheForce) {
+    LogInAsVeteran();
+    const uint32_t force = army().total_force;
+    EXPECT_GT(army().max_force, 0u);
+    BarrackWin::ShowSoldierPanel = true;
+    Tap("CityMap", "barrack");
+    EXPECT_EQ(Text(kBarrack, "item04/unlock_label"), "Needs Barracks Lv.10");
+    Tap(kBarrack, "item04");
+    Tap(kBarrack, "item00");
+    EXPECT_EQ(Text(kBarrack, "strong_label"), "Strong against: Cavalry");
+
+    Slide(kBarrack, "num_slider", 1);
+    const std::string maximum = Text(kBarrack, "num_input");
+    EXPECT_EQ(maximum, std::to_string(player().Food / 10));
+    Type(kBarrack, "num_input", "9999999999");
+    EXPECT_EQ(Text(kBarrack, "num_input"), maximum);
+    Type(kBarrack, "num_input", "700");
+    EXPECT_EQ(Text(kBarrack, "order_btn/train_time_label"), "9m54s");
+    Picture("Army/BarrackWin-train");
+    const uint32_t food = player().Food;
+    Tap(kBarrack, "order_btn");
+    EXPECT_EQ(player().Food, food - 7000);
+    EXPECT_TRUE(IsShown("CityMap", "barrack/produce_obj"));
+
+    for (const char* count : {"900", "20", "30"}) {
+        Choose("Footman");
+        Order(kBarrack, count);
+    }
+    EXPECT_EQ(Text(kBarrack, "item01/train_time_label"), "Waiting");
+    EXPECT_FALSE(IsEnabled(kBarrack, "item01/speed_up_btn"));
+    Picture("Army/BarrackWin-queue");
+    Choose("Footman");
+    Order(kBarrack, "1");
+    EXPECT_EQ(army().WaitTrainList.size(), 3u);
+    CloseWindows();
+
+    PassTime(10min);
+    EXPECT_EQ(Held(1, 1), 700u);
+    EXPECT_GT(army().total_force, force);
+    server().DropLinks();
+    PassTime(10s);
+    ASSERT_EQ(army().TrainList.size(), 1u);
+    EXPECT_EQ(army().TrainList.front().nNum7, 900u);
+    PassTime(1h);
+    EXPECT_EQ(Held(1, 2), 950u);
+    EXPECT_FALSE(IsShown("CityMap", "barrack/produce_obj"));
+    ExpectRosterAsInRealm();
+}
+
+TEST_F(Troops, UpgradesTakeTroopsAndCancellingReturnsThem) {
+    LogInAsVeteran();
+    const auto upgrade = [&](const char* count, const char* button) {
+        Tap(kBarrack, "upgrade_btn");
+        Order(PrefabName::UpgradeSoldierWin, count, button);
+    };
+    Choose("Swordsman");
+    upgrade("0", "order_btn");
+    Acknowledge(MB_TEXT::UPGRADE_NUM_IS_NULL);
+    Order(PrefabName::UpgradeSoldierWin, "100", "instant_btn");
+    EXPECT_EQ(Held(1, 4), 1300u);
+    EXPECT_EQ(Text(kBarrack, "have_soldier_label"), "Owned: 1100");
+    upgrade("500", "order_btn");
+    Choose("Swordsman");
+    upgrade("300", "order_btn");
+    Choose("Swordsman");
+    upgrade("5000", "order_btn");
+    EXPECT_EQ(Held(1, 3), 0u);
+
+    Tap(kBarrack, "item02/cancel_btn");
+    Agree();
+    EXPECT_EQ(Held(1, 3), 300u);
+    Tap(kBarrack, "item00/cancel_btn");
+    Agree();
+    EXPECT_EQ(Held(1, 3), 800u);
+    EXPECT_TRUE(IsEnabled(kBarrack, "item00/speed_up_btn"));
+    PassTime(10min);
+    EXPECT_EQ(Held(1, 4), 1600u);
+    EXPECT_TRUE(IsShown(kBarrack, "idle_note"));
+    Picture("Army/BarrackWin-idle");
+
+    Choose("Man-at-Arms");
+    EXPECT_FALSE(IsEnabled(kBarrack, "upgrade_btn"));
+    Tap(kBarrack, "detail_tab");
+    Picture("Army/BarrackWin-details");
+    Tap(kBarrack, "button_2");
+    Agree();
+    Choose("Man-at-Arms");
+    EXPECT_TRUE(IsEnabled(kBarrack, "upgrade_btn"));
+    ExpectRosterAsInRealm();
+}
+
+TEST_F(Troops, ShortagesAreShownAndRefused) {
+    LogInAsVeteran();
+    server().Player().wallet.ore = 3;
+    server().Player().wallet.diamonds = 1;
+    Settle();
+    Choose("Militia");
+    EXPECT_FALSE(IsEnabled(kBarrack, "order_btn"));
+    EXPECT_EQ(Get<Label>(kBarrack, "train_soldier_panel/ore_label").text(), "[FF0000]3[-]/8");
+    Picture("Army/BarrackWin-short");
+
+    Tap(kBarrack, "instant_btn");
+    Agree();
+    EXPECT_TRUE(Sees("Training finished: 1 Militia."));
+    EXPECT_EQ(player().Diamond, 0u);
+    PassTime(5s);
+    Tap(kBarrack, "instant_btn");
+    Agree();
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::DIAMOND_NOT_ENOUGH)));
+    EXPECT_EQ(Held(1, 1), 1u);
+}
+
+TEST_F(Troops, TheHighestLevelsAlsoCostMedalsAndRunes) {
+    LogInAsVeteran();
+    for (auto& [place, building] : server().Player().buildings) building.level = 25;
+    server().Player().troops.Add({1, 8}, 50);
+    server().DropLinks();
+    PassTime(10s);
+
+    Choose("Champion");
+    Tap(kBarrack, "upgrade_btn");
+    Order(PrefabName::UpgradeSpecialTroopsWin, "4");
+    EXPECT_EQ(InBag(kRune), 6u);
+    Choose("Oathkeeper");
+    Type(kBarrack, "num_input", "50");
+    EXPECT_EQ(Text(kBarrack, "num_input"), "3");
+    Picture("Army/BarrackWin-special");
+    Order(kBarrack, "2", "instant_btn");
+    Agree();
+    EXPECT_EQ(Text(kBarrack, "soldier_name"), "Oathkeeper");
+    EXPECT_EQ(Text(kBarrack, "have_soldier_label"), "Owned: 2");
+    ExpectRosterAsInRealm();
+}
+
+TEST_F(Troops, TheAltarSummonsAndUpgrades) {
+    LogInAsVeteran();
+    DragFrom({100, -30}, {-220, 80});
+    Tap("CityMap", "stormaltar");
+    Picture("StormAltar/StormAltarWin-details");
+    Tap(kAltar, "summon_tab");
+    Tap(kAltar, "item00");
+    Tap(kAltar, "order_btn");
+    Acknowledge(MB_TEXT::SUMMON_NUM_IS_NULL);
+    Type(kAltar, "num_input", "2");
+    Picture("StormAltar/StormAltarWin-summon");
+    Tap(kAltar, "order_btn");
+    Acknowledge(MB_TEXT::SUMMON_SUCCESS);
+    EXPECT_EQ(Text(kAltar, "item00/soldier_num"), "Owned: 2");
+
+    Tap(kAltar, "item00");
+    Tap(kAltar, "upgrade_btn");
+    Order(PrefabName::UpgradeSpecialTroopWin, "1");
+    Acknowledge(MB_TEXT::UPGRADE_TROOP_SUCCESS);
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_SPEC_ARMY_UPGRADE_T>().back().nLevel4, 105u);
+    EXPECT_EQ(InBag(ItemExcelID::MEDAL), 2u);
+    EXPECT_EQ(InBag(kRune), 3u);
+
+    Tap(kAltar, "item02");
+    EXPECT_FALSE(IsEnabled(kAltar, "order_btn"));
+    EXPECT_FALSE(IsEnabled(kAltar, "upgrade_btn"));
+    EXPECT_EQ(Text(kAltar, "medal_obj/num_label"), "2/8");
+    Tap(kAltar, "back_btn");
+    EXPECT_EQ(Text(kAltar, "item01/soldier_num"), "Owned: 1");
+    ExpectRosterAsInRealm();
+}
+
+TEST_F(Troops, HealingIsPaidInGoldOrDiamonds) {
+    LogInAsVeteran();
+    ChangeRoster([](realm::Lord& lord) { lord.wounded.Add({2, 2}, 57); });
+    const uint32_t gold = player().Gold;
+    const uint32_t diamonds = player().Diamond;
+    army().TreatSoldier(2, 2, 50, false);
+    army().TreatSoldier(2, 2, 7, true);
+    Settle();
+    EXPECT_TRUE(Sees("Your wounded are healed."));
+    EXPECT_EQ(player().Gold, gold - 100);
+    EXPECT_EQ(player().Diamond, diamonds - 1);
+    EXPECT_TRUE(army().HurtSoldierMap.empty());
+    EXPECT_EQ(Held(2, 2), 57u);
+
+    ChangeRoster([](realm::Lord& lord) {
+        lord.wounded.Add({2, 2}, 1);
+        lord.wallet.gold = 1;
+    });
+    army().TreatSoldier(2, 2, 1, false);
+    Settle();
+    Acknowledge(MB_TEXT::GOLD_NOT_ENOUGH);
+}
+
+TEST_F(Troops, ControlsLieUnderTheGuidesArrows) {
+    screen_size = {1280, 720};
+    LogInAsVeteran();
+    const auto tap_under = [&](Vec2 arrow, const char* window, const char* id) {
+        EXPECT_TRUE(Find(window, id).WorldRect().Contains(arrow)) << id;
+        Tap(window, id);
+    };
+    Tap("CityMap", "barrack");
+    tap_under({0, 110}, kBarrack, "soldier_tab");
+    tap_under({178, 40}, kBarrack, "item00");
+    tap_under({-74, 15}, kBarrack, "order_btn");
+    Acknowledge(MB_TEXT::TRAIN_NUM_IS_NULL);
+    CloseWindows();
+
+    Tap("TopBar", "char_icon");
+    tap_under({-168, 19}, PrefabName::CharInfoWin, "equip_weapon");
+    tap_under({18, -123}, PrefabName::CharInfoWin, "operate_btn");
+    tap_under({50, 110}, PrefabName::CharInfoWin, "tech_tab");
+    tap_under({-19, 30}, PrefabName::CharInfoWin, "Tech00/add_btn");
+}
+
+TEST_F(Troops, MaxForceFillsThePositionsWithTheStrongestBlocks) {
+    LogInAsVeteran();
+    const uint32_t command = ZelCmn::GetTotalCom();
+    army().SoldierMap.clear();
+    EXPECT_TRUE(army().MaxForce().empty());
+
+    army().AddSoldier(1, 1, 2 * command + 500);
+    army().AddSoldier(1, 2, 250);  // as strong as the last 500 of the level below
+    army().AddSoldier(3, 4, 0);
+    EXPECT_EQ(army().MaxForce(),
+              (Selection{{0, {1, 1, command}}, {1, {1, 1, command}}, {2, {1, 1, 500}}, {3, {1, 2, 250}}}));
+
+    DefenseManager::instance().defense_soldier_map = {{4, {1, 2, 50}}};
+    EXPECT_EQ(army().MaxForceForDefense().at(2), (ArmyUnit{1, 2, 300}));
+    army().AddSoldier(1, 1, 9 * command);
+    EXPECT_EQ(army().MaxForce().size(), 6u);
+
+    EXPECT_EQ(army().ArmyUnitToDeploy({{0, {1, 1, 100}}, {4, {2, 1, 0}}, {5, {3, 2, 20}}}),
+              (std::vector<ArmyDeploy>{{0, 0, 1, 1, 100}, {1, 2, 3, 2, 20}}));
+
+    std::vector<ArmyUnit> stacks{{1, 2, 1}, {3, 1, 1}, {2, 2, 1}};
+    std::ranges::sort(stacks, SoldierCompare());
+    EXPECT_EQ(stacks, (std::vector<ArmyUnit>{{2, 2, 1}, {1, 2, 1}, {3, 1, 1}}));
+}
+
+TEST_F(Troops, BadRepliesChangeNothing) {
+    LogInAsVeteran();
+    const StackMap roster = army().SoldierMap;
+    const ItemUnit medal{ItemExcelID::MEDAL, 1};
+    server().Push(GAMECMD_GET_ARMY, STC_GAMECMD_GET_ARMY_T{0, 1, 0}, ArmyUnit{1, 1, 5}, uint8_t{0});
+    server().Push(GAMECMD_GET_ARMY, STC_GAMECMD_GET_ARMY_T{0, 2, -1}, ArmyUnit{1, 1, 5});
+    server().Push(GAMECMD_GET_TRAIN_ARMY_TE, STC_GAMECMD_GET_TRAIN_ARMY_TE_T{0, 1, 1}, ArmyTrainingUnit{7});
+    server().Push(GAMECMD_SPEC_ARMY_CONSCRIPT, STC_GAMECMD_SPEC_ARMY_CONSCRIPT_T{{}, 1, 100, 5, 2}, medal);
+    server().Push(GAMECMD_UPGRADE_SKILL, STC_GAMECMD_UPGRADE_SKILL_T{{}, 1, 1, 0, 0, 2}, medal);
+    Settle();
+    EXPECT_EQ(army().SoldierMap, roster);
+    EXPECT_TRUE(army().TrainList.empty());
+    EXPECT_TRUE(SkillManager::instance().MySkillMap.empty());
+    EXPECT_EQ(InBag(ItemExcelID::MEDAL), 10u);
+}
+
+TEST_F(Troops, CostsAreAlwaysTakenAndNeverWrap) {
+    LogInAsVeteran();
+    const uint32_t gold = player().Gold;
+    server().Push(GAMECMD_CONSCRIPT_ARMY, STC_GAMECMD_CONSCRIPT_ARMY_T{{}, 1, 1, 5, 77, 0, 60, player().Food + 1});
+    server().Push(GAMECMD_DIRECT_CONSCRIPT_ARMY,
+                  STC_GAMECMD_DIRECT_CONSCRIPT_ARMY_T{{}, player().Diamond + 1, 1, 1, 5});
+    server().Push(GAMECMD_HEAL_ARMY, STC_GAMECMD_HEAL_ARMY_T{{}, 1, 1, 5, 0, 40});  // of no known wounded
+    Settle();
+    EXPECT_EQ(player().Food, 0u);
+    EXPECT_EQ(player().Diamond, 0u);
+    EXPECT_EQ(player().Gold, gold - 40);
+    EXPECT_EQ(Held(1, 1), 10u);
+}
+
+}  // namespace
+}  // namespace ostrevan::test

@@ -7,6 +7,7 @@ void AddAccountRoutes(Routes& routes);
 void AddBuildingRoutes(Routes& routes);
 void AddFoundationRoutes(Routes& routes);
 void AddItemRoutes(Routes& routes);
+void AddMapRoutes(Routes& routes);
 void AddTroopRoutes(Routes& routes);
 
 Routes FeatureRoutes() {
@@ -15,6 +16,7 @@ Routes FeatureRoutes() {
     AddBuildingRoutes(routes);
     AddFoundationRoutes(routes);
     AddItemRoutes(routes);
+    AddMapRoutes(routes);
     AddTroopRoutes(routes);
     return routes;
 }

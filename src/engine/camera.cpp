@@ -40,6 +40,8 @@ void Camera::SetZoomRange(float least, float most) {
 
 Rect Camera::VisibleArea() const { return Rect::Around(centre_, CurrentView().size / zoom_); }
 
+bool Camera::IsMoving() const { return dragging_ || velocity_.Length() > kRestSpeed; }
+
 void Camera::OnCreated() { object().scale.z = kWorldZScale; }
 
 void Camera::OnFrame() {

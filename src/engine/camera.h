@@ -20,6 +20,8 @@ public:
     void SetBounds(const Rect& bounds);
     void SetZoomRange(float least, float most);
     Rect VisibleArea() const;
+    // It is being dragged, or is still gliding.
+    bool IsMoving() const;
 
     bool takes_input = true;
     std::function<void()> on_moved;

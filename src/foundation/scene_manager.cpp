@@ -26,7 +26,7 @@
 #include "tables/purchase_tables.h"
 #include "tables/server_tables.h"
 #include "troops/soldier_manager.h"
-#include "world/favorite_win.h"
+#include "world/favorites/favorite_win.h"
 #include "world/map/tiled_storge_cache_data.h"
 
 namespace ostrevan {

@@ -8,7 +8,7 @@
 #include "modes/buried_treasure/bt_manager.h"
 #include "quests/quest_manager.h"
 #include "social/chat_manager.h"
-#include "world/favorite_manager.h"
+#include "world/favorites/favorite_manager.h"
 #include "world/map/tiled_storge_cache_data.h"
 
 namespace ostrevan {
@@ -25,6 +25,7 @@ void SendStartRequestsAgain() {
     ChatManager::instance().ReqRecentGuildChatData();
     ChatManager::instance().ReqRecentWorldChatData();
     FavoriteManager::instance().GetFavoriteData();
+    TiledStorgeCacheData::instance().ForgetRequests();
     TiledStorgeCacheData::instance().GPSRefreshAllUnit();
     PlayerInfoManager::instance().ReqKickClientData();
     QuestManager::instance().ReqCharQuest(true);

@@ -32,6 +32,10 @@ protected:
     // Expects the warning window to show that message, and taps it away.
     void Acknowledge(MB_TEXT message, Where where = Where::current());
 
+    // Both switch to the world map and centre it on the tile; the second then taps it.
+    void ShowTile(realm::Tile tile);
+    void TapTile(realm::Tile tile);
+
 private:
     void BeforeLaunch() override;
     void LoadFirstScene() override;

@@ -8,6 +8,8 @@ namespace ostrevan {
 // The alliance war.
 class AllianceWarManager : public Singleton<AllianceWarManager> {
 public:
+    void GetCityDefenderList(uint32_t /*x*/, uint32_t /*y*/) { NotBuilt(); }
+    void GetCastleNPC(uint32_t /*x*/, uint32_t /*y*/) { NotBuilt(); }
     void GetStatus() { NotBuilt(); }
     void GetAllianceWarMedal() { NotBuilt(); }
 

@@ -1,17 +1,73 @@
 #pragma once
 
-#include "engine/log.h"
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "connection/wire/bytes.h"
 #include "engine/singleton.h"
+#include "world/map/tiled_cache_unit.h"
 
 namespace ostrevan {
 
-// The known tiles of the world map.
+// The known blocks of the world, and the one way in which other features move or refresh the map.
 class TiledStorgeCacheData : public Singleton<TiledStorgeCacheData> {
 public:
-    void GPSSetLocation(int32_t /*x*/, int32_t /*y*/) { NotBuilt(); }
-    void GPSRefreshAllUnit() { NotBuilt(); }
-    void LocateMyPostion() { NotBuilt(); }
-    void SearchPostion() { NotBuilt(); }
+    static constexpr size_t CACHE_CAPACITY = 16;
+
+    // Where blocks come from; its replies go to ProcessMapCacheCity. The server, unless another is put in its place.
+    struct Source {
+        std::function<bool()> reachable;
+        std::function<bool(const CTS_GAMECMD_BROWSE_WORLD_T&)> ask;
+    };
+    Source source = Server();
+
+    // Asks for the block unless it is cached. Loading also covers a request that is held back; None, that there is
+    // no link or that the server has just failed to give it.
+    UnitStatus LoadUnit(int32_t tile_x, int32_t tile_y);
+    // Loads nothing: a tile of a block that is not ready counts as empty.
+    const TileEntry& EntryAt(int32_t x, int32_t y);
+    void ProcessMapCacheCity(ByteView data);
+    size_t UnitCount() const { return mCacheUnits.size(); }
+
+    // Each changes the mark of one cached tile.
+    void RefreshWorldRes(int32_t PosX, int32_t PosY, bool Occupy);
+    void RefreshOtherTileOccupy(int32_t PosX, int32_t PosY, bool Occupy);
+    void RefreshSiegeCity(int32_t PosX, int32_t PosY, bool Occupy);
+    // Forgets every block, so that those in view are asked for again.
+    void GPSRefreshAllUnit();
+    // After a reconnect: what was asked over the old link will never be answered.
+    void ForgetRequests() { mLoadingUnits.clear(); }
+
+    void GPSSetLocation(int32_t x, int32_t y);
+    void LocateMyPostion();
+    void SearchPostion();
+
+    // True holds new requests back at once; false lets them go after a short while.
+    void SetAutoDelay(bool delay);
+    bool isAutoDelay() const { return mDelayLoading; }
+
+private:
+    struct Request {
+        int32_t tx = 0;
+        int32_t ty = 0;
+        bool wanted = true;  // false once its unit has been evicted or forgotten
+    };
+
+    static Source Server();
+    TiledCacheUnit* FindUnit(int32_t tx, int32_t ty);
+    TiledCacheUnit& MakeRoomNear(int32_t tx, int32_t ty);
+    TiledCacheUnit* TakeRequest(const STC_GAMECMD_BROWSE_WORLD_T& reply);
+    void RetryLater(TiledCacheUnit& unit);
+    template <class Entry, class Mark>
+    void Remark(int32_t x, int32_t y, Mark Entry::*mark, bool value);
+
+    std::vector<std::unique_ptr<TiledCacheUnit>> mCacheUnits;
+    // Oldest first, which is the order of their replies.
+    std::deque<Request> mLoadingUnits;
+    bool mDelayLoading = false;
 };
 
 }  // namespace ostrevan

@@ -1,0 +1,61 @@
+#include "world/map/tiled_draggable_panel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "foundation/scene_manager.h"
+#include "foundation/sound_manager.h"
+#include "world/map/tiled_storge_cache_data.h"
+
+namespace ostrevan {
+
+COMPONENT(TiledDraggablePanel);
+
+TiledDraggablePanel* TiledDraggablePanel::Find() {
+    const Object* panel = Object::Find("TiledPanel");
+    return panel ? panel->Get<TiledDraggablePanel>() : nullptr;
+}
+
+void TiledDraggablePanel::OnCreated() {
+    camera->SetBounds(TiledStorge::WorldArea());
+    camera->on_moved = [this] { draggableStorge->MoveDrag(camera->centre()); };
+    camera->on_tap = [this](Vec2 point) { TapGround(point); };
+}
+
+void TiledDraggablePanel::OnStart() {
+    TiledStorgeCacheData& cache = TiledStorgeCacheData::instance();
+    cache.LocateMyPostion();
+    if (std::exchange(GlobeMapLocation::byFastLocation, false)) {
+        cache.GPSSetLocation(GlobeMapLocation::PosX, GlobeMapLocation::PosY);
+    }
+}
+
+// The blocks that merely fly past are never asked for.
+void TiledDraggablePanel::OnFrame() {
+    const bool moving = camera->IsMoving();
+    if (std::exchange(was_moving_, moving) != moving) TiledStorgeCacheData::instance().SetAutoDelay(moving);
+}
+
+void TiledDraggablePanel::SetLocation(int32_t X, int32_t Y) {
+    X = std::clamp(X, 0, kWorldTiles - 1);
+    Y = std::clamp(Y, 0, kWorldTiles - 1);
+    camera->LookAt(TiledStorge::PlaceOf(X, Y));
+    draggableStorge->MoveDrag(camera->centre());
+    GPSFocus(X, Y);
+}
+
+void TiledDraggablePanel::TapGround(Vec2 point) {
+    const TiledStorgeSlot& slot = draggableStorge->SlotAt(point);
+    SoundManager::PlayClickSound();
+    GPSFocus(slot.mapX(), slot.mapY());
+    slot.OnClick();
+}
+
+void TiledDraggablePanel::GPSFocus(int32_t x, int32_t y) {
+    Indicator->MoveTo(TiledStorge::PlaceOf(x, y));
+    CurCoordXY->SetLiteral(fmt::format("( {},{} )", x, y));
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,316 @@
+#include "realm/features/world_map.h"
+
+#include <fmt/format.h>
+
+#include "engine/camera.h"
+#include "engine/stage.h"
+#include "engine/ui/input.h"
+#include "engine/ui/sprite.h"
+#include "engine/view.h"
+#include "foundation/common_data.h"
+#include "foundation/prefab_name.h"
+#include "foundation/texts.h"
+#include "items/items_manager.h"
+#include "tables/item_tables.h"
+#include "tests/support/journey.h"
+#include "world/map/move_city_win.h"
+#include "world/map/tiled_storge.h"
+#include "world/map/tiled_storge_cache_data.h"
+
+namespace ostrevan::test {
+namespace {
+
+using realm::Tile;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr auto kPanel = "TiledPanel";
+constexpr auto kBrowse = GAME_MSG::GAMECMD_BROWSE_WORLD;
+
+TiledStorgeCacheData& Cache() { return TiledStorgeCacheData::instance(); }
+std::string Coordinates(Tile tile) { return fmt::format("( {},{} )", tile.x, tile.y); }
+
+class WorldMap : public Journey {
+protected:
+    void OpenMap() {
+        LogInAsVeteran();
+        Tap("MainHud", "switch_scene_btn");
+        Tap("MainHud", "switch_scene_btn");
+    }
+
+    void GoTo(std::string_view x, std::string_view y) {
+        Tap("MainHud", "search_btn");
+        Type(PrefabName::WorldMapLocateWin, "xPosCol", x);
+        Type(PrefabName::WorldMapLocateWin, "yPosCol", y);
+        Tap(PrefabName::WorldMapLocateWin, "Button1");
+    }
+
+    // Lets go while still moving.
+    void Flick(Vec2 by) {
+        constexpr int kMoves = 4;
+        Stage& stage = Stage::Current();
+        const auto finger = [&](InputEvent::Kind kind, Vec2 point) {
+            stage.HandleInput({.kind = kind, .pixel = CurrentView().ToPixel(point)});
+        };
+        finger(InputEvent::Kind::kDown, {});
+        for (int move = 1; move <= kMoves; ++move) {
+            finger(InputEvent::Kind::kMove, by * static_cast<float>(move) / kMoves);
+            stage.Frame(1.f / 60);
+        }
+        finger(InputEvent::Kind::kUp, by);
+    }
+
+    // Replaces whatever the realm had there.
+    void Put(Tile tile, const realm::Site& site) {
+        realm::RemoveSite(server().World(), tile);
+        ASSERT_TRUE(realm::PlaceSite(server().World(), tile, site));
+        Cache().GPSRefreshAllUnit();
+    }
+
+    Camera& camera() { return Get<Camera>(kPanel, "camera"); }
+    size_t Browses() { return server().RawRequests(kBrowse).size(); }
+    void Agree() { TapText(PrefabName::PopConfirmWin, "OK"); }
+
+    // The picture on the tile, which must be in view.
+    std::string_view PictureOn(Tile tile) {
+        const Vec2 place = TiledStorge::PlaceOf(static_cast<int32_t>(tile.x), static_cast<int32_t>(tile.y));
+        Object* picture = Get<TiledStorge>(kPanel, "draggableStorge").SlotAt(place).object().FindInside("city_img");
+        return picture && picture->ActiveInScene() ? picture->Get<Sprite>()->sprite() : "";
+    }
+};
+
+TEST_F(WorldMap, OpensAtHomeAndReachesEveryCorner) {
+    OpenMap();
+    const Tile home = server().Player().position;
+    EXPECT_EQ(Text(kPanel, "CurCoordXY"), Coordinates(home));
+    EXPECT_EQ(PictureOn(home), "cityCard_0");
+    Picture("WorldMap/Home");
+
+    GoTo("400", "10");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::POS_NOT_IN_MAP)));
+    EXPECT_EQ(Text(kPanel, "CurCoordXY"), Coordinates(home));
+    PassTime(4s);
+
+    // A flick glides on over a block's edge; nothing is asked for until it has come to rest.
+    for (uint32_t x = 50; x < 100; ++x) Put({x, 50}, {.resource = RESOURCE_TYPE::WOOD});
+    GoTo("50", "50");
+    const size_t before = Browses();
+    Flick({-200, 0});
+    PassTime(0.3s);
+    EXPECT_EQ(Browses(), before);
+    PassTime(3s);
+    const auto reached = static_cast<uint32_t>(camera().centre().x / TiledStorge::kSpacing);
+    EXPECT_GT(reached, 60u);
+    EXPECT_EQ(PictureOn({reached, 50}), "Forest");
+
+    const Rect world = TiledStorge::WorldArea();
+    for (const Tile corner : {Tile{0, 0}, Tile{399, 0}, Tile{0, 399}, Tile{399, 399}}) {
+        const Vec2 inward{corner.x == 0 ? 1.f : -1.f, corner.y == 0 ? -1.f : 1.f};
+        ShowTile({corner.x == 0 ? 5u : 394u, corner.y == 0 ? 4u : 395u});
+        DragFrom({}, inward * 140);
+        EXPECT_EQ(camera().VisibleArea().Intersection(world), camera().VisibleArea());
+        const Vec2 place = TiledStorge::PlaceOf(static_cast<int32_t>(corner.x), static_cast<int32_t>(corner.y));
+        EXPECT_TRUE(camera().VisibleArea().Contains(place));
+    }
+    for (const auto& request : server().Requests<CTS_GAMECMD_BROWSE_WORLD_T>()) {
+        EXPECT_LE(std::max(request.nPosXEnd5, request.nPosYEnd6), 400u);
+    }
+}
+
+TEST_F(WorldMap, TheCacheTakesOnlyTheReplyThatItWaitsFor) {
+    LogInAsVeteran();
+    const auto reply = [](uint32_t x, uint32_t y, std::vector<WorldResSimpleInfo> resources) {
+        const auto count = static_cast<uint32_t>(resources.size());
+        Cache().ProcessMapCacheCity(
+            realm::Encode(STC_GAMECMD_BROWSE_WORLD_T{0, x, y, x + 20, y + 20, 0, count, 0}, resources));
+    };
+    const auto level_at = [](int32_t x, int32_t y) {
+        const auto* entry = std::get_if<TiledResEntry>(&Cache().EntryAt(x, y));
+        return entry ? entry->nLevel : 0;
+    };
+    constexpr auto kFood = RESOURCE_TYPE::FOOD;
+
+    // A reply from before a refresh is dropped in favour of the fresh one; so are records that do not belong.
+    Cache().LoadUnit(0, 0);
+    Cache().GPSRefreshAllUnit();
+    Cache().LoadUnit(0, 0);
+    reply(0, 0, {{5, 5, kFood, 1}});
+    EXPECT_EQ(Cache().LoadUnit(0, 0), UnitStatus::Loading);
+    reply(0, 0, {{5, 5, kFood, 2}, {20, 5, kFood, 3}, {5, 0, kFood, 4}});
+    EXPECT_THAT((std::array{level_at(5, 5), level_at(0, 6), level_at(5, 0)}), ElementsAre(2, 0, 0));
+
+    // The seventeenth block takes the place of the farthest, whose late reply must not fill it.
+    Cache().GPSRefreshAllUnit();
+    for (int32_t column = 0; column <= 16; ++column) Cache().LoadUnit(column, 1);
+    EXPECT_EQ(Cache().UnitCount(), 16u);
+    reply(0, 20, {{5, 25, kFood, 1}});
+    reply(20, 20, {{25, 25, kFood, 7}});
+    EXPECT_EQ(Cache().LoadUnit(16, 1), UnitStatus::Loading);
+    EXPECT_EQ(level_at(25, 25), 7u);
+}
+
+TEST_F(WorldMap, ABlockThatFailedIsAskedForAgain) {
+    LogInAsVeteran();
+    Put({70, 70}, {.resource = RESOURCE_TYPE::ORE});
+    Settle();
+    server().RefuseNext(kBrowse, -200);
+    ShowTile({70, 70});
+    EXPECT_EQ(PictureOn({70, 70}), "");
+    PassTime(3s);
+    EXPECT_EQ(PictureOn({70, 70}), "OreMine");
+
+    // Nor does a request that was lost with the link keep the block from loading.
+    server().IgnoreNext(kBrowse);
+    Put({70, 70}, {.resource = RESOURCE_TYPE::GOLD});
+    Settle();
+    server().DropLinks();
+    WaitUntil([&] { return PictureOn({70, 70}) == "GoldMine"; }, 20s);
+}
+
+TEST_F(WorldMap, EachTileHasItsWindow) {
+    OpenMap();
+    const auto city = PrefabName::WorldPlayerInfoWin;
+    const auto buttons = [&] {
+        std::string shown;
+        for (const char* id : {"detect", "besiege", "attack", "assist", "rescue", "backcity"}) {
+            if (IsShown(city, fmt::format("{}_btn", id))) shown += fmt::format("{} ", id);
+        }
+        return shown;
+    };
+    TapTile(server().LordNamed("Kestrel").position);
+    EXPECT_EQ(Text(city, "charname_label"), "Kestrel (Lv36)");
+    EXPECT_EQ(Text(city, "guild_label"), "IronRavens");
+    EXPECT_EQ(buttons(), "detect besiege attack ");
+    Tap(city, "close_button");
+
+    CommonData::player_online_info.AllianceName = "DawnWardens";
+    const Tile fellow = server().LordNamed("Rowena").position;
+    TapTile(fellow);
+    EXPECT_EQ(buttons(), "detect assist ");
+    EXPECT_EQ(Text(city, "desc_label"), ostrevan::Text(MB_TEXT::PLAYER_IS_ALLIANCE_MEMBER));
+    Tap(city, "close_button");
+    Cache().RefreshSiegeCity(static_cast<int32_t>(fellow.x), static_cast<int32_t>(fellow.y), true);
+    TapTile(fellow);
+    EXPECT_EQ(buttons(), "detect rescue ");
+    Picture("WorldMap/BesiegedAlly");
+    Tap(city, "close_button");
+
+    // Fifty tiles from home, at three seconds each.
+    const Tile home = server().Player().position;
+    const Tile farm{home.x + 30, home.y + 40};
+    Put(farm, {.level = 2, .resource = RESOURCE_TYPE::FOOD});
+    TapTile(farm);
+    const auto res = PrefabName::WorldResInfoWin;
+    EXPECT_EQ(Text(res, "title_label"), "Farmland Lv.2");
+    EXPECT_THAT(Text(res, "arrival_time_label"), HasSubstr("March time: 2m"));
+    CommonData::player_online_info.Gold = 0;
+    Tap(res, "detect_btn");
+    Acknowledge(MB_TEXT::GOLD_NOT_ENOUGH);
+    Tap(res, "close_button");
+
+    const Tile mine{farm.x + 1, farm.y};
+    Put(mine, {.kind = TileKind::kCrystalMine, .level = 2, .occupier = server().Player().id});
+    TapTile(mine);
+    const auto crystal = PrefabName::WorldCrystalMineInfoWin;
+    EXPECT_EQ(Text(crystal, "production_label"), "Output: 2 per minute");
+    EXPECT_EQ(Text(crystal, "desc_label"), ostrevan::Text(MB_TEXT::HAVE_OCCUPY_CRYSTAL_MINE));
+    EXPECT_FALSE(IsEnabled(crystal, "attack_btn"));
+    Tap(crystal, "close_button");
+
+    for (uint32_t kind = 2; kind <= 10; ++kind) {
+        Put({48 + kind % 5, 50 + kind / 5},
+            {static_cast<TileKind>(kind), 2, RESOURCE_TYPE::ORE, server().Player().id, false, 12});
+    }
+    ShowTile({50, 51});
+    EXPECT_EQ(PictureOn({48, 52}), "guildwarcity2");
+    Picture("WorldMap/EventTiles");
+
+    TapTile(home);
+    EXPECT_EQ(buttons(), "backcity ");
+    Picture("WorldMap/OwnCity");
+    Tap(city, "backcity_btn");
+    EXPECT_FALSE(IsShown("MainHud", "search_btn"));
+}
+
+TEST_F(WorldMap, FavouritesAreSavedRenamedVisitedAndDeleted) {
+    OpenMap();
+    const auto city = PrefabName::WorldPlayerInfoWin;
+    const auto save = PrefabName::CollectPosWin;
+    const auto list = PrefabName::FavoriteWin;
+    const Tile pip = server().LordNamed("Pip").position;
+    const auto offer = [&](Tile tile) {
+        TapTile(tile);
+        Tap(city, "favorite_btn");
+    };
+    for (const auto& [tile, kind] :
+         {std::pair{pip, "friend_tab"}, {server().LordNamed("Osric").position, "enemy_tab"}}) {
+        offer(tile);
+        Tap(save, kind);
+        Tap(save, "save_btn");
+        Acknowledge(MB_TEXT::COLLECT_OK);
+    }
+    offer(pip);
+    Tap(save, "save_btn");
+    Acknowledge(MB_TEXT::FAVORITE_CONTAIN_POS);
+    Type(save, "name_input", "");
+    Tap(save, "save_btn");
+    Acknowledge(MB_TEXT::NAME_IS_NULL);
+    Tap(save, "close_button");
+
+    Tap("MainHud", "favorite_btn");
+    Tap(list, "item01/edit_btn");
+    Type(save, "name_input", "Good old Pip");
+    server().RefuseNext(GAME_MSG::GAMECMD_POSITION_MARK_ADD_RECORD, -1);
+    Tap(save, "save_btn");
+    Acknowledge(MB_TEXT::FAVORITE_IS_FULL);
+    Tap(save, "save_btn");
+    Acknowledge(MB_TEXT::COLLECT_OK);
+    EXPECT_EQ(Text(list, "item00/name_label"), "Osric");
+    Tap(list, "item00/delete_btn");
+    Agree();
+    Tap(list, "enemy_tab");
+    EXPECT_TRUE(IsShown(list, "empty_note"));
+
+    const auto kept = server().Ask<PositionMarkList>(server().Player(), CTS_GAMECMD_POSITION_MARK_GET_RECORD_T{}).units;
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].szName5, "Good old Pip");
+
+    Cache().GPSSetLocation(10, 10);
+    Tap(list, "friend_tab");
+    Tap(list, "item00/locate_btn");
+    EXPECT_EQ(Text(kPanel, "CurCoordXY"), Coordinates(pip));
+    TapAt({});
+    EXPECT_TRUE(IsShown(city, "collect_ok_btn"));
+}
+
+TEST_F(WorldMap, TheCityMovesToATappedOrTypedTile) {
+    OpenMap();
+    const auto move = PrefabName::MoveCityWin;
+    realm::Lord& player = server().Player();
+    for (const Tile tile : {Tile{120, 45}, Tile{30, 300}}) realm::RemoveSite(server().World(), tile);
+    TapTile({120, 45});
+    Tap(move, "use_btn");
+    Agree();
+    EXPECT_EQ(player.position, (Tile{120, 45}));
+    EXPECT_EQ(PictureOn({120, 45}), "cityCard_0");
+    PassTime(4s);
+
+    // As the items window opens it: with no target, and here with no item left.
+    player.TakeItem(ItemExcelID::LOCATE_MOVE_CITY, player.items.Count(ItemExcelID::LOCATE_MOVE_CITY));
+    Settle();
+    MoveCityWin::OpenWindow();
+    Tap(move, "buy_use_btn");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::POS_NOT_IN_MAP)));
+    PassTime(4s);
+    Type(move, "xPosCol", "30");
+    Type(move, "yPosCol", "300");
+    Picture("WorldMap/BuyAndMove");
+    const uint32_t diamonds = player.wallet.diamonds;
+    Tap(move, "buy_use_btn");
+    Agree();
+    EXPECT_EQ(Text(kPanel, "CurCoordXY"), "( 30,300 )");
+    EXPECT_EQ(diamonds - player.wallet.diamonds, ZelCmn::GetShopInfo(ItemExcelID::LOCATE_MOVE_CITY).Price);
+}
+
+}  // namespace
+}  // namespace ostrevan::test

@@ -270,6 +270,7 @@ TEST_F(WorldMap, FavouritesAreSavedRenamedVisitedAndDeleted) {
     Agree();
     Tap(list, "enemy_tab");
     EXPECT_TRUE(IsShown(list, "empty_note"));
+    Picture("Favorite/Empty");
 
     const auto kept = server().Ask<PositionMarkList>(server().Player(), CTS_GAMECMD_POSITION_MARK_GET_RECORD_T{}).units;
     ASSERT_EQ(kept.size(), 1u);

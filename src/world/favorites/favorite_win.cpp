@@ -59,9 +59,7 @@ void FavoriteWin::InitialData() {
         row.object().SetName(fmt::format("item{:02}", index));
         row.InitialData(marks[index]);
     }
-    const bool empty = favorite_grid->object().children().empty();
-    favorite_grid->Show(!empty);
-    empty_note->Show(empty);
+    empty_note->Show(favorite_grid->object().children().empty());
 }
 
 void FavoriteWin::ChangeTab() {

@@ -75,7 +75,7 @@ void WorldPlayerInfoWin::InitialData(const TiledCityEntry& entry) {
     position_label->SetLiteral(fmt::format("[{},{}]", entry.nPosX, entry.nPosY));
     title_label->SetText(Text(MB_TEXT::WORLD_CITY_TITLE));
     Write(*charname_label, fmt::format("{} (Lv{})", entry.CharName, entry.level), entry.Friend);
-    Write(*guild_label, entry.GuildName, fellow);
+    Write(*guild_label, entry.GuildName.empty() ? "-" : entry.GuildName, fellow);
     Write(*desc_label, own ? "" : Text(DescriptionOf(entry, fellow)), ally && !entry.Siege);
     force_label->SetText(ZelCmn::GetNumStr(entry.TotalForce));
     shield->Show(entry.bProtect);

@@ -9,6 +9,7 @@
 #include "troops/barrack_win.h"
 #include "troops/skill_manager.h"
 #include "troops/soldier_manager.h"
+#include "troops/windows/treat_soldier_item.h"
 #include "world/defense_manager.h"
 
 namespace ostrevan::test {
@@ -228,6 +229,17 @@ TEST_F(Troops, HealingIsPaidInGoldOrDiamonds) {
     ChangeRoster([](realm::Lord& lord) { lord.wounded.Add({2, 2}, 57); });
     const uint32_t gold = player().Gold;
     const uint32_t diamonds = player().Diamond;
+    constexpr auto kRow = "Army/TreatSoldierItem";
+    auto& row = *ZelCmn::GetObjFromPrefab(kRow)->Get<TreatSoldierItem>();
+    row.object().position.z = -2;
+    uint32_t told = 0;
+    row.on_change = [&] { told = row.chosen().nNum3; };
+    row.InitialTreatData(army().HurtSoldierMap.at("2_2"));
+    EXPECT_EQ(told, 57u);
+    Type(kRow, "num_input", "50");
+    EXPECT_EQ(told, 50u);
+    row.object().Destroy();
+
     army().TreatSoldier(2, 2, 50, false);
     army().TreatSoldier(2, 2, 7, true);
     Settle();

@@ -5,6 +5,7 @@ namespace ostrevan {
 // Each is defined in its feature's routes.cpp.
 void AddAccountRoutes(Routes& routes);
 void AddBuildingRoutes(Routes& routes);
+void AddDefenseRoutes(Routes& routes);
 void AddFoundationRoutes(Routes& routes);
 void AddItemRoutes(Routes& routes);
 void AddMapRoutes(Routes& routes);
@@ -14,6 +15,7 @@ Routes FeatureRoutes() {
     Routes routes;
     AddAccountRoutes(routes);
     AddBuildingRoutes(routes);
+    AddDefenseRoutes(routes);
     AddFoundationRoutes(routes);
     AddItemRoutes(routes);
     AddMapRoutes(routes);

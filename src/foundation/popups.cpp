@@ -12,7 +12,7 @@
 #include "quests/events/lack_vip_win.h"
 #include "quests/platform/recharge_win_apple.h"
 #include "social/write_message_win.h"
-#include "world/battle_log_win.h"
+#include "world/reports/battle_log_win.h"
 
 namespace ostrevan {
 namespace {

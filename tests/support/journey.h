@@ -28,6 +28,8 @@ protected:
     // The login data gate must be ended by replies, well before its time-out.
     void AwaitMainScene();
     void CloseWindows();
+    // In the open deployment window.
+    void DeployMaxForceAndStart();
 
     // Expects the warning window to show that message, and taps it away.
     void Acknowledge(MB_TEXT message, Where where = Where::current());

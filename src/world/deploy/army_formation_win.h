@@ -1,19 +1,35 @@
 #pragma once
 
-#include "engine/log.h"
+#include "engine/ui/widgets.h"
+#include "engine/window.h"
+#include "foundation/prefab_name.h"
+#include "foundation/widgets/troop_grid.h"
+#include "troops/troop_stacks.h"
 
 namespace ostrevan {
 
-enum class FormationType { DEFENSE = 2 };
+enum class FormationType : int32_t { MARCH = 1, DEFENSE = 2 };
 
-// The saved formations.
-class ArmyFormationWin {
+// Five placements kept on this device, shared by marches and the wall.
+class ArmyFormationWin : public Window<ArmyFormationWin> {
 public:
-    static ArmyFormationWin* OpenWindow() {
-        NotBuilt();
-        return {};
-    }
-    void InitialData(FormationType /*type*/) { NotBuilt(); }
+    static constexpr auto kPath = PrefabName::ArmyFormationWin;
+
+    void InitialData(FormationType formation_type);
+
+private:
+    OPERATIONS(SaveFormation, LoadFormation);
+    WIDGET(Widget, formation_obj);
+    WIDGET(Template, formation_item);
+    WIDGET(TroopGrid, preview);
+
+    void ShowDetail(int32_t slot);
+    void SaveFormation();
+    void LoadFormation();
+    Selection& placement() const;
+
+    FormationType now_formation_type = FormationType::MARCH;
+    int32_t selected_slot_ = 1;
 };
 
 }  // namespace ostrevan

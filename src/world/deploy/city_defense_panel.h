@@ -1,34 +1,25 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/ui/widgets.h"
-#include "foundation/widgets/troop_grid.h"
+#include "world/deploy/placement_panel.h"
 
 namespace ostrevan {
 
-// The six positions on the wall. It edits DefenseManager's selection, which becomes the defence when it is saved.
-class CityDefensePanel : public Component {
+// The defence tab of the city wall's window.
+class CityDefensePanel : public PlacementPanel {
 public:
-    void InitialData();
-    // Cuts the formation that was just loaded down to the troops at hand.
-    void LoadFormation();
+    void InitialData() override;
 
 private:
-    OPERATIONS(PickPosition, UnSelectSoldier, MaxForce, SaveDefense, SetAutoAcceptAssist, OpenFormation);
+    OPERATIONS(MaxForce, SaveDefense, SetAutoAcceptAssist, OpenFormation);
+    WIDGET(Toggle, auto_accept_assist);
 
-    void PickPosition(int32_t position);
-    void OpenSelectSoldierWin(int32_t position);
-    void FinishSelectSoldier(int32_t position, const ArmyUnit& select_soldier, uint32_t soldier_num);
-    void UnSelectSoldier(int32_t position);
+    Selection& placement() override;
+    std::vector<ArmyDeploy> Stationed() const override;
+
     void MaxForce();
     void SaveDefense();
     void SetAutoAcceptAssist(bool accept);
     void OpenFormation();
-
-    WIDGET(Label, com_label);
-    WIDGET(TroopGrid, position_obj);
-    WIDGET(Toggle, auto_accept_assist);
 };
 
 }  // namespace ostrevan

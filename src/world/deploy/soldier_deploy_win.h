@@ -1,25 +1,111 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
 
-#include "engine/log.h"
+#include "engine/ui/widgets.h"
+#include "engine/window.h"
+#include "foundation/mb_text.h"
+#include "foundation/prefab_name.h"
 #include "records/shared_types.h"
+#include "troops/troop_stacks.h"
 
 namespace ostrevan {
 
-// Places the troops for a march or a fight.
-class SoldierDeployWin {
+// Where the troops are placed before any march or fight. The opener sets one mode, and may ask to hear of the start:
+//
+//     if (auto* window = SoldierDeployWin::OpenWindow()) {
+//         window->InitialMarchData(x, y, COMBAT_TYPE::combat_type_pvp);
+//         SoldierDeployWin::CallAtStart(this, [this] { DismissPanel(); });
+//     }
+class SoldierDeployWin : public Window<SoldierDeployWin> {
 public:
-    static SoldierDeployWin* OpenWindow() {
-        NotBuilt();
-        return {};
-    }
-    void InitialMarchData(uint32_t /*x*/, uint32_t /*y*/, COMBAT_TYPE /*type*/) { NotBuilt(); }
-    void InitialSiegeData(uint32_t /*x*/, uint32_t /*y*/, COMBAT_TYPE /*type*/) { NotBuilt(); }
-    void InitialAssistData(uint32_t /*x*/, uint32_t /*y*/, uint64_t /*account*/, COMBAT_TYPE /*type*/) { NotBuilt(); }
-    void InitialRescueData(uint32_t /*x*/, uint32_t /*y*/, uint64_t /*account*/, COMBAT_TYPE /*type*/) { NotBuilt(); }
+    static constexpr auto kPath = PrefabName::SoldierDeployWin;
 
-    static inline std::function<void()> StartBattleCallBack;
+    // Called once the start has been sent. Closing the window empties it.
+    using StartBattleDelegate = std::function<void()>;
+    static inline StartBattleDelegate StartBattleCallBack;
+    // Sets the callback such that it does nothing once the opener is gone.
+    static void CallAtStart(Component* opener, StartBattleDelegate callback);
+
+    // The placement being built.
+    static inline Selection select_soldier_map;
+
+    // With nothing placed.
+    static SoldierDeployWin* OpenWindow();
+    void DismissPanel() override;
+
+    void InitialMarchData(uint32_t PosX, uint32_t PosY, COMBAT_TYPE CombatType);
+    void InitialSiegeData(uint32_t PosX, uint32_t PosY, COMBAT_TYPE CombatType);
+    void InitialRescueData(uint32_t PosX, uint32_t PosY, uint64_t AccountID, COMBAT_TYPE CombatType);
+    void InitialBeatBackSiegeData(uint32_t PosX, uint32_t PosY, COMBAT_TYPE CombatType);
+    void InitialAssistData(uint32_t PosX, uint32_t PosY, uint64_t AccountID, COMBAT_TYPE CombatType);
+    void InitialVPData(uint32_t stage, uint32_t level, COMBAT_TYPE CombatType);
+    void InitialWCData(uint32_t stage, COMBAT_TYPE CombatType);
+    void InitialGuildInstanceData(uint32_t stage, COMBAT_TYPE CombatType);
+    void InitialHolyGrailWarData(uint32_t PosX, uint32_t PosY, COMBAT_TYPE CombatType);
+    void InitialDragonData(uint32_t PosX, uint32_t PosY, COMBAT_TYPE CombatType);
+    void InitialAllianceWarData(uint32_t pos, uint32_t PosX, uint32_t PosY, COMBAT_TYPE CombatType);
+    void InitialAllianceCrystalAttackData(uint32_t CaveID, COMBAT_TYPE CombatType);
+    void InitialAllianceCrystalDefendData(uint32_t CaveID, uint32_t Position, COMBAT_TYPE CombatType);
+    // These two begin with the troops that stand there already.
+    void InitialBTData(COMBAT_TYPE CombatType, std::span<const ArmyDeploy> army_array);
+    void InitialAllianceCrystalDeployData(uint32_t CaveID, uint32_t Position, COMBAT_TYPE CombatType,
+                                          std::span<const ArmyDeploy> army_array);
+
+private:
+    friend class SoldierDeployPanel;
+
+    OPERATIONS(InitialData, LoadFormation, StartBattle, MaxForce, OpenFormationWin, OpenEnhanceAtkPanel,
+               OpenEnhanceDefPanel, AddCom, OpenVPTroopsDetailWin);
+    WIDGET(Toggle, deploy_tab);
+    WIDGET(Toggle, situation_tab);
+    WIDGET(Object, march_icon);
+    WIDGET(Object, treat_icon);
+    // As objects, to spare this header's many users their classes.
+    WIDGET(Object, deploy_panel);
+    WIDGET(Object, situation_panel);
+    WIDGET(Object, treat_panel);
+    WIDGET(Object, atk_status_label);
+    WIDGET(Object, def_status_label);
+    WIDGET(Object, enemy_obj);
+    WIDGET(Button, march_btn);
+
+    void OnLateFrame() override;
+
+    void InitialData();
+    void InitialEnhanceStatus();
+    void RereshWarnUI();
+    void SetCaption(MB_TEXT caption);
+
+    void LoadFormation();
+    void MaxForce();
+    void OpenFormationWin();
+    void OpenEnhanceAtkPanel();
+    void OpenEnhanceDefPanel();
+    void AddCom();
+    void OpenVPTroopsDetailWin();
+
+    static bool CheckMarchTroops();
+    bool CheckPvp() const;
+    void StartBattle();
+    void SureStartBattle();
+    // False for a mode in which nothing can be started.
+    bool SendStart(const std::vector<ArmyDeploy>& army) const;
+
+    COMBAT_TYPE now_combat_type{};
+    uint32_t now_posx = 0;
+    uint32_t now_posy = 0;
+    uint32_t now_pos = 0;  // of a station in the alliance war
+    uint64_t now_account_id = 0;
+    uint32_t vp_stage = 0;
+    uint32_t vp_level = 0;
+    uint32_t wc_stage = 0;
+    uint32_t guild_instance_stage = 0;
+    uint32_t alliance_crystal_cave_id = 0;
+    uint32_t alliance_crystal_postion_id = 0;
+    bool initial_ui = false;
 };
 
 }  // namespace ostrevan

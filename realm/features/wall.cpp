@@ -1,0 +1,43 @@
+#include "realm/features/wall.h"
+
+#include "realm/core/feature.h"
+#include "records/wall_records.h"
+
+namespace ostrevan::realm {
+namespace {
+
+WallArmy GetWall(Lord& lord, const CTS_GAMECMD_GET_WALL_T&) {
+    const Wall& wall = lord.State<Wall>();
+    return {{.bAutoUseAssist3 = wall.auto_accept_assist}, wall.stacks};
+}
+
+STC_GAMECMD_CONFIG_WALL_T ConfigWall(Lord& lord, const CTS_GAMECMD_CONFIG_WALL_T& request) {
+    using enum STC_GAMECMD_CONFIG_WALL_T::enum_rst;
+    const size_t count = request.nArmyData5.size() / WireSize<ArmyDeploy>();
+    if (count > kArmyPositions) return Refuse(RST_ARMY_POS_TOO_MANY);
+    if (request.nArmyData5.size() % WireSize<ArmyDeploy>() != 0) return Refuse(RST_ARMY_POS_ERR);
+    const Stacks army = *DataConvert::ByteToStructArray<ArmyDeploy>(request.nArmyData5, static_cast<int64_t>(count));
+
+    // Those on the wall step down first, and go back up if the new defence cannot be fielded.
+    Wall& wall = lord.State<Wall>();
+    for (const auto& [troop, number] : TroopsOf(wall.stacks)) lord.troops.Add(troop, number);
+    const bool fielded = army.empty() || CanField(lord, army);
+    if (fielded) wall.stacks = army;
+    for (const auto& [troop, number] : TroopsOf(wall.stacks)) lord.troops.Take(troop, number);
+    if (!fielded) return Refuse(RST_ARMY_NOT_ENOUGH);
+
+    lord.Announce(RosterChanged{});
+    return {};
+}
+
+STC_GAMECMD_ASSIST_DEFENDER_SET_AUTO_ASSIST_T SetAutoAssist(
+    Lord& lord, const CTS_GAMECMD_ASSIST_DEFENDER_SET_AUTO_ASSIST_T& request) {
+    Wall& wall = lord.State<Wall>();
+    wall.auto_accept_assist = request.bAutoAssist3 != 0;
+    return {.bAutoAssist2 = wall.auto_accept_assist};
+}
+
+const Feature kWall("wall", {GetWall, ConfigWall, SetAutoAssist});
+
+}  // namespace
+}  // namespace ostrevan::realm

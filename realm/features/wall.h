@@ -1,0 +1,13 @@
+#pragma once
+
+#include "realm/fights.h"
+
+namespace ostrevan::realm {
+
+// A lord's city wall: lord.State<Wall>().
+struct Wall {
+    Stacks stacks;  // not in his roster
+    bool auto_accept_assist = false;
+};
+
+}  // namespace ostrevan::realm

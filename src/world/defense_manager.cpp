@@ -1,0 +1,79 @@
+#include "world/defense_manager.h"
+
+#include "city/windows/city_wall_win.h"
+#include "connection/requests.h"
+#include "connection/routes.h"
+#include "foundation/prefab_name.h"
+#include "troops/soldier_manager.h"
+#include "world/deploy/placement.h"
+#include "world/marches/march_detail_win.h"
+#include "world/march_manager.h"
+
+namespace ostrevan {
+
+void AddDefenseRoutes(Routes& routes) {
+    using enum GAME_MSG;
+    routes.Add(GAMECMD_GET_WALL, &DefenseManager::GetDefenseDataRst);
+    routes.Add(GAMECMD_CONFIG_WALL, &DefenseManager::SaveDefenseRst);
+    routes.Add(GAMECMD_ASSIST_DEFENDER_SET_AUTO_ASSIST, &DefenseManager::SetAutoAcceptAssistRst);
+}
+
+void DefenseManager::OpenDefenseWin(const BuildingStateInfo& unit) {
+    building_unit = unit;
+    GetDefenseData(false);
+}
+
+void DefenseManager::GetDefenseData(bool march_detail) {
+    show_march_ui = march_detail;
+    SendAndAwait(CTS_GAMECMD_GET_WALL_T{});
+}
+
+void DefenseManager::GetDefenseDataRst(const WallArmy& reply) {
+    if (reply.head.nRst1 == 0) {
+        auto_accept_assist = reply.head.bAutoUseAssist3;
+        defense_soldier_map = SelectionOf(reply.units);
+        select_soldier_map = defense_soldier_map;
+    }
+    if (const auto wall = std::exchange(building_unit, std::nullopt)) {
+        if (auto* window = CityWallWin::OpenWindow()) window->InitialData(*wall);
+    }
+    if (std::exchange(show_march_ui, false)) {
+        MarchDetailWin::combat_type = COMBAT_TYPE::combat_type_defense;
+        if (auto* window = MarchDetailWin::OpenWindow()) {
+            window->InitialData(SoldierManager::ArmyUnitToDeploy(defense_soldier_map));
+        }
+    }
+}
+
+void DefenseManager::SaveDefense() {
+    SendAndAwait(CTS_GAMECMD_CONFIG_WALL_T{
+        .nArmyData5 = DataConvert::StructArrayToByte(SoldierManager::ArmyUnitToDeploy(select_soldier_map))});
+}
+
+void DefenseManager::SaveDefenseRst(const STC_GAMECMD_CONFIG_WALL_T& reply) {
+    using enum STC_GAMECMD_CONFIG_WALL_T::enum_rst;
+    if (reply.nRst1 == RST_ARMY_NOT_ENOUGH) SoldierManager::instance().GetSoldierInfo();
+    if (reply.nRst1 != RST_OK) return;
+
+    // Positions without troops were not sent, so they are not part of the defence.
+    defense_soldier_map = SelectionOf(SoldierManager::ArmyUnitToDeploy(select_soldier_map));
+    ZelCmn::SendMessage(PrefabName::CityWallWin, "DismissPanel");
+    MarchManager::instance().RefreshMarchWin();
+}
+
+void DefenseManager::RecallDefense() {
+    select_soldier_map.clear();
+    SaveDefense();
+}
+
+void DefenseManager::SetAutoAcceptAssist(uint8_t accept) {
+    SendAndAwait(CTS_GAMECMD_ASSIST_DEFENDER_SET_AUTO_ASSIST_T{.bAutoAssist3 = accept});
+}
+
+void DefenseManager::SetAutoAcceptAssistRst(const STC_GAMECMD_ASSIST_DEFENDER_SET_AUTO_ASSIST_T& reply) {
+    if (reply.nRst1 != 0) return;
+    auto_accept_assist = reply.bAutoAssist2;
+    ZelCmn::SendMessage(PrefabName::CityWallWin, "RefreshData");
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,136 @@
+#include "world/reports/battle_log_win.h"
+
+#include "connection/server_time.h"
+#include "connection/wire/codec.h"
+#include "foundation/icon_names.h"
+#include "foundation/popups.h"
+#include "foundation/scene_manager.h"
+#include "foundation/widgets/row_list.h"
+#include "social/chat_manager.h"
+#include "troops/battle/battle_manager.h"
+#include "world/deploy/soldier_deploy_win.h"
+#include "world/march_manager.h"
+#include "world/reports/battle_report.h"
+
+namespace ostrevan {
+namespace {
+
+// A side without a lord is shown by its first troop.
+std::string PortraitOf(uint64_t account, uint32_t head, std::span<const CombatLogArmyUnit> army) {
+    if (account != 0 || army.empty()) return ZelCmn::GetCharIconName(head);
+    return ZelCmn::GetIconFromSoldierID(army.front().nExcelID3, army.front().nLevel4);
+}
+
+}  // namespace
+
+COMPONENT(BattleLogSide);
+COMPONENT(BattleLogWin);
+
+void BattleLogSide::InitialData(const std::string& portrait, const std::string& who, const std::string& losses) {
+    head_icon->SetSprite(portrait);
+    who_label->SetText(who);
+    if (!losses.empty()) loss_desc->SetText(losses);
+}
+
+void BattleLogWin::InitialByMail(const MailUnit& mail_unit, bool chat_log) {
+    auto combat = BattleManager::CombatDataConvert(mail_unit.szExtData16);
+    if (!combat) return DismissPanel();
+    now_combat_data = std::move(*combat);
+    now_mail_unit = mail_unit;
+    is_chat = chat_log;
+
+    if (is_chat) {
+        battle_title->SetText(ChatReportTitle(now_combat_data));
+    } else {
+        battle_title->SetLiteral(mail_unit.szTitle12);
+    }
+    ShowOutcome(is_chat ? now_combat_data.AttackerWon() : BattleManager::CheckBattleRst(now_combat_data));
+    forward_btn->SetEnabled(!is_chat);
+    mail_btn->SetEnabled(!is_chat && now_combat_data.DefenderAccountID != 0);
+    attack_btn->SetEnabled(!is_chat && MarchAgainst(now_combat_data.nCombatType, PlayerAttacked()));
+    // It would give away the positions that such reports leave out.
+    locate_btn->SetEnabled(!is_chat && now_combat_data.nCombatType != COMBAT_TYPE::combat_type_global_mine_pvp);
+}
+
+void BattleLogWin::InitialCombatData(const CombatData& combat_data) {
+    now_combat_data = combat_data;
+    ShowOutcome(now_combat_data.AttackerWon());
+    battle_title->Hide();
+    for (Button* button : {locate_btn.get(), mail_btn.get(), forward_btn.get(), attack_btn.get()}) button->Hide();
+}
+
+void BattleLogWin::ShowOutcome(bool win) {
+    result_icon->SetSprite(win ? "win_icon" : "loss_icon");
+    result_label->SetText(win ? "Victory" : "Defeat");
+    result_label->SetColor(win ? Ink::kAccent : Ink::kBad);
+    ShowReward(win);
+    ShowLossDetail();
+}
+
+void BattleLogWin::ShowReward(bool win) {
+    const std::vector<LootUnit> loot = ShownLoot(now_combat_data, win, is_chat);
+    award_obj->Show(!loot.empty());
+    FillRows<Object>(*award_obj, *award_item, loot, [win](Object& cell, const LootUnit& unit) {
+        cell.FindInside("Icon")->Get<Sprite>()->SetSprite(ZelCmn::GetIconNameFromLootUnit(unit));
+        cell.FindInside("Num")->Get<Label>()->SetText(LootAmountText(unit, win));
+    });
+}
+
+void BattleLogWin::ShowLossDetail() {
+    const CombatData& combat = now_combat_data;
+    attacker->InitialData(PortraitOf(combat.AttackerAccountID, combat.AttackerHeadID, combat.AttackArmyArray),
+                          AttackerLine(combat, is_chat), GetLossStr(combat.AttackArmyArray, combat.nCombatType));
+    defender->InitialData(PortraitOf(combat.DefenderAccountID, combat.DefenderHeadID, combat.DefenderArmyArray),
+                          DefenderLine(combat, is_chat), GetLossStr(combat.DefenderArmyArray, combat.nCombatType));
+}
+
+bool BattleLogWin::PlayerAttacked() const { return BattleManager::CheckMeAttack(now_combat_data); }
+
+BattleLogWin::Target BattleLogWin::Opponent() const {
+    if (PlayerAttacked()) return {now_combat_data.nDefenderPosX, now_combat_data.nDefenderPosY};
+    return {now_combat_data.nAttackerPosX, now_combat_data.nAttackerPosY};
+}
+
+void BattleLogWin::WatchBattle() {
+    if (is_chat) return BattleManager::instance().LaunchChatlBattleWin(now_combat_data);
+    BattleManager::instance().LaunchNormalBattleWin(now_combat_data);
+}
+
+void BattleLogWin::AttackTarget() {
+    const auto [x, y] = Opponent();
+    if (MarchManager::instance().GetCollectEvent(x, y) != 0) return Warn(MB_TEXT::RES_OCCUPY_YOURSELF);
+    const auto march = MarchAgainst(now_combat_data.nCombatType, PlayerAttacked());
+    if (auto* window = march ? SoldierDeployWin::OpenWindow() : nullptr) {
+        window->InitialMarchData(x, y, *march);
+        SoldierDeployWin::CallAtStart(this, [this] { DismissPanel(); });
+    }
+}
+
+void BattleLogWin::LocateTarget() {
+    const auto [x, y] = Opponent();
+    DismissPanel();
+    ZelCmn::SendMessage(PrefabName::MessageWin, "DismissPanel");
+    SceneManager::instance().OpenGlobalMapLocation(static_cast<int32_t>(x), static_cast<int32_t>(y));
+}
+
+void BattleLogWin::WriteMail() {
+    ZelCmn::WritePrivateMail(PlayerAttacked() ? now_combat_data.DefenderName : now_combat_data.AttackerName);
+}
+
+void BattleLogWin::PopForwardMenu() { popup_obj->Show(!popup_obj->active()); }
+
+void BattleLogWin::ForwardToWolrd() {
+    popup_obj->Hide();
+    ChatManager::instance().SendWorldData(ForwardLine(false), DataConvert::StructToByte(now_mail_unit));
+}
+
+void BattleLogWin::ForwardToAlliance() {
+    popup_obj->Hide();
+    ChatManager::instance().SendAlliancedData(ForwardLine(true), DataConvert::StructToByte(now_mail_unit));
+}
+
+std::string BattleLogWin::ForwardLine(bool to_alliance) const {
+    return ForwardText(now_combat_data, to_alliance) + "      " + DataConvert::TimeIntToSMPStr(now_mail_unit.nTime6);
+}
+
+}  // namespace ostrevan

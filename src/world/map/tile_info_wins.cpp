@@ -29,13 +29,6 @@ uint32_t ScoutPrice(uint32_t level) {
     return row == CommonMB::DetectInfo_Map.end() ? 0 : row->second;
 }
 
-uint64_t HourlyYield(const TiledResEntry& tile) {
-    const float speed = 1 + KingdomStatusManager::instance().GetCollectAccRate() +
-                        TechnologyManager::instance().GetTechAddRate(kGatheringTechnology);
-    const uint32_t per_minute = ZelCmn::GetWorldResInfo(static_cast<uint32_t>(tile.nType), tile.nLevel).Production;
-    return static_cast<uint64_t>(static_cast<float>(per_minute) * kMinutesPerHour * std::max(speed, 0.f));
-}
-
 MB_TEXT DescriptionOf(const TiledCityEntry& city, bool fellow) {
     if (city.Siege) return MB_TEXT::CITY_WAS_BESIEGED;
     if (city.Friend) return MB_TEXT::PLAYER_IS_FRIEND;
@@ -53,6 +46,13 @@ void Write(Label& label, std::string_view text, bool in_green) {
 COMPONENT(WorldPlayerInfoWin);
 COMPONENT(WorldResInfoWin);
 COMPONENT(WorldCrystalMineInfoWin);
+
+uint64_t HourlyYield(RESOURCE_TYPE resource, uint32_t level) {
+    const float speed = 1 + KingdomStatusManager::instance().GetCollectAccRate() +
+                        TechnologyManager::instance().GetTechAddRate(kGatheringTechnology);
+    const uint32_t per_minute = ZelCmn::GetWorldResInfo(static_cast<uint32_t>(resource), level).Production;
+    return static_cast<uint64_t>(static_cast<float>(per_minute) * kMinutesPerHour * std::max(speed, 0.f));
+}
 
 std::string_view ResourcePicture(RESOURCE_TYPE resource) {
     switch (resource) {
@@ -150,7 +150,7 @@ void WorldResInfoWin::InitialData(const TiledResEntry& entry) {
              entry.Occupy ? MB_TEXT::RES_OCCUPY_YOURSELF : MB_TEXT::RES_NO_OCCUPY_DESC);
     product_icon->SetSprite(ZelCmn::GetResIconName(entry.nType));
     production_label->SetText(ZelCmn::GetResName(entry.nType) + " " +
-                              Text(MB_TEXT::WORLD_RES_PRODUCTION, ZelCmn::GetNumStr(HourlyYield(entry))));
+                              Text(MB_TEXT::WORLD_RES_PRODUCTION, ZelCmn::GetNumStr(HourlyYield(entry.nType, entry.nLevel))));
 }
 
 void WorldResInfoWin::DetectRes() {

@@ -12,6 +12,8 @@ namespace ostrevan {
 inline constexpr std::string_view kCityPicture = "cityCard_0";
 // The sprite of a tile that yields the resource; empty for an unknown one.
 std::string_view ResourcePicture(RESOURCE_TYPE resource);
+// What the player's troops gather in an hour on such a tile.
+uint64_t HourlyYield(RESOURCE_TYPE resource, uint32_t level);
 
 // A lord's city.
 class WorldPlayerInfoWin : public Window<WorldPlayerInfoWin, TileWindow> {

@@ -97,6 +97,8 @@ void LoadingManager::CheckCmdReturn(GAME_MSG cmd) {
 void LoadingManager::LoginAddInitialData() {
     loginover = false;
     for (const GAME_MSG reply : kLoginGate) {
+        // A start request may be awaiting its reply already, which comes only once.
+        std::erase(CommandList, reply);
         // A reply that no feature reads is one that nobody has asked for, but the server sends this one unasked.
         if (GameLogicMsg::HasRoute(reply) || reply == GAMECMD_GET_FINISHED_QUEST_NUM) CommandList.push_back(reply);
     }

@@ -6,8 +6,8 @@
 #include "foundation/prefab_name.h"
 #include "troops/soldier_manager.h"
 #include "world/deploy/placement.h"
-#include "world/marches/march_detail_win.h"
 #include "world/march_manager.h"
+#include "world/marches/march_detail_win.h"
 
 namespace ostrevan {
 

@@ -22,12 +22,12 @@
 #include "troops/skill_manager.h"
 #include "troops/soldier_manager.h"
 #include "world/deploy/army_formation_win.h"
-#include "world/marches/army_panels.h"
 #include "world/deploy/placement.h"
 #include "world/deploy/placement_panel.h"
 #include "world/deploy/select_soldier_win.h"
 #include "world/map/tile_window.h"
 #include "world/march_manager.h"
+#include "world/marches/army_panels.h"
 
 namespace ostrevan {
 

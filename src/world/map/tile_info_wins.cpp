@@ -149,8 +149,9 @@ void WorldResInfoWin::InitialData(const TiledResEntry& entry) {
     Describe(title, ResourcePicture(entry.nType), entry.Occupy,
              entry.Occupy ? MB_TEXT::RES_OCCUPY_YOURSELF : MB_TEXT::RES_NO_OCCUPY_DESC);
     product_icon->SetSprite(ZelCmn::GetResIconName(entry.nType));
-    production_label->SetText(ZelCmn::GetResName(entry.nType) + " " +
-                              Text(MB_TEXT::WORLD_RES_PRODUCTION, ZelCmn::GetNumStr(HourlyYield(entry.nType, entry.nLevel))));
+    production_label->SetText(
+        ZelCmn::GetResName(entry.nType) + " " +
+        Text(MB_TEXT::WORLD_RES_PRODUCTION, ZelCmn::GetNumStr(HourlyYield(entry.nType, entry.nLevel))));
 }
 
 void WorldResInfoWin::DetectRes() {

@@ -67,7 +67,8 @@ void SiegeDetailWin::InitialData(std::span<const ArmyDeploy> army_array) {
     constexpr int64_t kHour = 3600;
     const int32_t left = SecondsUntil(siege_data.nLeftTime11);
     const std::string plunder = ZelCmn::GetNumStr(PlunderIn(int64_t{siege_data.nTotalTime12} - left, siege_data));
-    for (Label* label : {food_label.get(), wood_label.get(), ore_label.get(), gold_label.get()}) label->SetText(plunder);
+    for (Label* label : {food_label.get(), wood_label.get(), ore_label.get(), gold_label.get()})
+        label->SetText(plunder);
     speed_label->SetText(Text(MB_TEXT::EACH_RESOURCE_LOOT_SPEED, ZelCmn::GetNumStr(PlunderIn(kHour, siege_data)),
                               ZelCmn::GetSmpTimeStrFromSec(left)));
     position_obj->SetArmy(army_array);

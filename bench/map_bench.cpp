@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/desktop.h"
 #include "engine/camera.h"
@@ -19,7 +20,8 @@ constexpr float kFrameSeconds = 1.f / 60;
 // The world map at 1280x720, drawn in software, with a realm that answers in the next frame.
 struct Atlas {
     Atlas() {
-        CommonMB::InitialMB(PackagedTables(std::filesystem::path(*assets.Locate("settings.conf")).parent_path()));
+        const auto folder = std::filesystem::path(assets.Locate("settings.conf").value()).parent_path();
+        if (const auto error = CommonMB::InitialMB(PackagedTables(folder))) throw std::runtime_error(*error);
         realm::Lord& lord = world.emplace(0).CreateLord("Surveyor", 1, realm::Origin::kNew);
         const auto ask = [this, &lord](const CTS_GAMECMD_BROWSE_WORLD_T& request) {
             const realm::Hook* browse = realm::Feature::HandlerOf(request.nGameCmd2);

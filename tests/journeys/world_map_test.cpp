@@ -181,7 +181,10 @@ TEST_F(WorldMap, EachTileHasItsWindow) {
     EXPECT_EQ(Text(city, "charname_label"), "Kestrel (Lv36)");
     EXPECT_EQ(Text(city, "guild_label"), "IronRavens");
     EXPECT_EQ(buttons(), "detect besiege attack ");
-    Tap(city, "close_button");
+    Tap(city, "attack_btn");
+    EXPECT_FALSE(IsOpen(city));
+    EXPECT_TRUE(IsOpen(PrefabName::SoldierDeployWin));
+    CloseWindows();
 
     CommonData::player_online_info.AllianceName = "DawnWardens";
     const Tile fellow = server().LordNamed("Rowena").position;

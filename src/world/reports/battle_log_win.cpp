@@ -7,29 +7,35 @@
 #include "foundation/scene_manager.h"
 #include "foundation/widgets/row_list.h"
 #include "social/chat_manager.h"
+#include "tables/troop_tables.h"
 #include "troops/battle/battle_manager.h"
 #include "world/deploy/soldier_deploy_win.h"
 #include "world/march_manager.h"
 #include "world/reports/battle_report.h"
 
 namespace ostrevan {
-namespace {
-
-// A side without a lord is shown by its first troop.
-std::string PortraitOf(uint64_t account, uint32_t head, std::span<const CombatLogArmyUnit> army) {
-    if (account != 0 || army.empty()) return ZelCmn::GetCharIconName(head);
-    return ZelCmn::GetIconFromSoldierID(army.front().nExcelID3, army.front().nLevel4);
-}
-
-}  // namespace
 
 COMPONENT(BattleLogSide);
 COMPONENT(BattleLogWin);
 
-void BattleLogSide::InitialData(const std::string& portrait, const std::string& who, const std::string& losses) {
-    head_icon->SetSprite(portrait);
+void BattleLogSide::ShowLeader(uint64_t account, uint32_t head, std::span<const CombatLogArmyUnit> army,
+                               const std::string& who) {
+    head_icon->SetSprite(account != 0 || army.empty()
+                             ? ZelCmn::GetCharIconName(head)
+                             : ZelCmn::GetIconFromSoldierID(army[0].nExcelID3, army[0].nLevel4));
     who_label->SetText(who);
-    if (!losses.empty()) loss_desc->SetText(losses);
+}
+
+void BattleLogSide::ShowLosses(std::span<const CombatLogArmyUnit> army, COMBAT_TYPE type) {
+    const std::vector<LossData> losses = LossesOf(army);
+    no_losses->Show(losses.empty());
+    FillRows<Object>(*loss_list, *loss_item, losses, [type](Object& row, const LossData& loss) {
+        const auto& troop =
+            ZelCmn::GetSoldierDescFromMb(static_cast<int32_t>(loss.type), static_cast<int32_t>(loss.level));
+        row.FindInside("Icon")->Get<Sprite>()->SetSprite(ZelCmn::GetIconFromSoldierID(loss.type, loss.level));
+        row.FindInside("Name")->Get<Label>()->SetText(troop.Name);
+        row.FindInside("loss_desc")->Get<Label>()->SetText(GetLossStr(loss, type));
+    });
 }
 
 void BattleLogWin::InitialByMail(const MailUnit& mail_unit, bool chat_log) {
@@ -48,8 +54,8 @@ void BattleLogWin::InitialByMail(const MailUnit& mail_unit, bool chat_log) {
     forward_btn->SetEnabled(!is_chat);
     mail_btn->SetEnabled(!is_chat && now_combat_data.DefenderAccountID != 0);
     attack_btn->SetEnabled(!is_chat && MarchAgainst(now_combat_data.nCombatType, PlayerAttacked()));
-    // It would give away the positions that such reports leave out.
-    locate_btn->SetEnabled(!is_chat && now_combat_data.nCombatType != COMBAT_TYPE::combat_type_global_mine_pvp);
+    // A crystal cave is not on the map.
+    locate_btn->SetEnabled(now_combat_data.nCombatType != COMBAT_TYPE::combat_type_global_mine_pvp);
 }
 
 void BattleLogWin::InitialCombatData(const CombatData& combat_data) {
@@ -78,10 +84,12 @@ void BattleLogWin::ShowReward(bool win) {
 
 void BattleLogWin::ShowLossDetail() {
     const CombatData& combat = now_combat_data;
-    attacker->InitialData(PortraitOf(combat.AttackerAccountID, combat.AttackerHeadID, combat.AttackArmyArray),
-                          AttackerLine(combat, is_chat), GetLossStr(combat.AttackArmyArray, combat.nCombatType));
-    defender->InitialData(PortraitOf(combat.DefenderAccountID, combat.DefenderHeadID, combat.DefenderArmyArray),
-                          DefenderLine(combat, is_chat), GetLossStr(combat.DefenderArmyArray, combat.nCombatType));
+    attacker->ShowLeader(combat.AttackerAccountID, combat.AttackerHeadID, combat.AttackArmyArray,
+                         AttackerLine(combat, is_chat));
+    attacker->ShowLosses(combat.AttackArmyArray, combat.nCombatType);
+    defender->ShowLeader(combat.DefenderAccountID, combat.DefenderHeadID, combat.DefenderArmyArray,
+                         DefenderLine(combat, is_chat));
+    defender->ShowLosses(combat.DefenderArmyArray, combat.nCombatType);
 }
 
 bool BattleLogWin::PlayerAttacked() const { return BattleManager::CheckMeAttack(now_combat_data); }

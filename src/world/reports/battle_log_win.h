@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/ui/widgets.h"
 #include "engine/window.h"
 #include "foundation/prefab_name.h"
@@ -11,12 +13,16 @@ namespace ostrevan {
 // One side of a battle report.
 class BattleLogSide : public Component {
 public:
-    void InitialData(const std::string& portrait, const std::string& who, const std::string& losses);
+    // A side without a lord is shown by its first troop.
+    void ShowLeader(uint64_t account, uint32_t head, std::span<const CombatLogArmyUnit> army, const std::string& who);
+    void ShowLosses(std::span<const CombatLogArmyUnit> army, COMBAT_TYPE type);
 
 private:
     WIDGET(Sprite, head_icon);
     WIDGET(Label, who_label);
-    WIDGET(Label, loss_desc);
+    WIDGET(Widget, loss_list);
+    WIDGET(Template, loss_item);
+    WIDGET(Object, no_losses);
 };
 
 // The report of a battle: who fought, who won, the loot and the losses.

@@ -10,7 +10,6 @@
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/texts.h"
-#include "tables/troop_tables.h"
 #include "troops/troop_stacks.h"
 
 namespace ostrevan {
@@ -104,29 +103,21 @@ std::string DefenderLine(const CombatData& combat, bool is_chat) {
     return line + fmt::format(" ({},{})", combat.nDefenderPosX, combat.nDefenderPosY);
 }
 
-std::string GetLossStr(std::span<const CombatLogArmyUnit> army, COMBAT_TYPE type) {
-    struct LossData {
-        std::string name;
-        uint64_t dead_num = 0;
-        uint64_t hurt_num = 0;
-    };
-    std::map<std::string, LossData> losses;
+std::vector<LossData> LossesOf(std::span<const CombatLogArmyUnit> army) {
+    std::map<std::string, LossData> by_key;
     for (const CombatLogArmyUnit& unit : army) {
         if (unit.nDeadNum9 == 0 && unit.nHurtNum8 == 0) continue;
-        LossData& loss = losses[StackKey(unit.nExcelID3, unit.nLevel4)];
-        loss.name =
-            ZelCmn::GetSoldierDescFromMb(static_cast<int32_t>(unit.nExcelID3), static_cast<int32_t>(unit.nLevel4)).Name;
-        loss.dead_num += unit.nDeadNum9;
-        loss.hurt_num += unit.nHurtNum8;
+        LossData& loss = by_key[StackKey(unit.nExcelID3, unit.nLevel4)];
+        loss = {unit.nExcelID3, unit.nLevel4, loss.dead_num + unit.nDeadNum9, loss.hurt_num + unit.nHurtNum8};
     }
+    std::vector<LossData> losses;
+    for (const auto& [key, loss] : by_key) losses.push_back(loss);
+    return losses;
+}
 
+std::string GetLossStr(const LossData& loss, COMBAT_TYPE type) {
     const MB_TEXT message = type == combat_type_guild_war_pvp ? MB_TEXT::BATTLE_LOG_RETURN : MB_TEXT::BATTLE_LOG_LOSS;
-    std::string text;
-    for (const auto& [key, loss] : losses) {
-        if (!text.empty()) text += '\n';
-        text += InRed(loss.name + " : " + Text(message, loss.dead_num + loss.hurt_num, loss.dead_num));
-    }
-    return text;
+    return Text(message, loss.dead_num + loss.hurt_num, loss.dead_num);
 }
 
 std::vector<LootUnit> ShownLoot(const CombatData& combat, bool win, bool is_chat) {

@@ -20,8 +20,20 @@ std::string ForwardText(const CombatData& combat, bool to_alliance);
 
 std::string AttackerLine(const CombatData& combat, bool is_chat);
 std::string DefenderLine(const CombatData& combat, bool is_chat);
-// A line for each troop that had dead or wounded.
-std::string GetLossStr(std::span<const CombatLogArmyUnit> army, COMBAT_TYPE type);
+
+// What one troop lost on all its positions.
+struct LossData {
+    uint32_t type = 0;
+    uint32_t level = 0;
+    uint64_t dead_num = 0;
+    uint64_t hurt_num = 0;
+
+    bool operator==(const LossData&) const = default;
+};
+
+// Of the troops that had dead or wounded, in the order of their stack keys.
+std::vector<LossData> LossesOf(std::span<const CombatLogArmyUnit> army);
+std::string GetLossStr(const LossData& loss, COMBAT_TYPE type);
 
 // The part of the loot that concerns the player.
 std::vector<LootUnit> ShownLoot(const CombatData& combat, bool win, bool is_chat);

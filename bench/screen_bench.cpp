@@ -4,9 +4,14 @@
 #include <filesystem>
 
 #include "app/desktop.h"
+#include "city/building_manager.h"
+#include "engine/camera.h"
 #include "engine/layout.h"
 #include "engine/layout/layout_files.h"
 #include "engine/window.h"
+#include "foundation/prefab_name.h"
+#include "tables/city_tables.h"
+#include "tables/table_store.h"
 
 namespace ostrevan {
 namespace {
@@ -77,6 +82,32 @@ void DrawAWholeFrame(benchmark::State& state, std::string_view frame) {
 }
 BENCHMARK_CAPTURE(DrawAWholeFrame, full_window, "full")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawAWholeFrame, popup, "popup")->Unit(benchmark::kMillisecond);
+
+// Every building and mint of the city, under its menu, while the player drags it. The budget is 8 ms.
+void PanTheCity(benchmark::State& state) {
+    Studio studio("full");
+    const std::filesystem::path settings = studio.assets.Locate("settings.conf").value();
+    if (CommonMB::InitialMB(PackagedTables(settings.parent_path()))) return state.SkipWithError("no tables");
+    studio.scene->Destroy();
+    Object& home = *LoadLayout("Prefab/City/Home", "BuildingManager");
+    BuildingList city;
+    for (const auto& [sort, levels] : CommonMB::BuildingInfo_Map) {
+        const BuildingInfo& first = levels.begin()->second;
+        for (uint32_t id = first.BeginID; id <= first.EndID; ++id) city.units.push_back({id, static_cast<uint32_t>(sort), 25});
+    }
+    BuildingManager::instance().ProcessBuidingList(city);
+    studio.Frame();
+    ZelCmn::SendMessage(PrefabName::PopWarnWin, "DismissPanel");  // there is no server
+    studio.Frame();
+
+    Camera& camera = *home.FindInside("mycamera")->Get<Camera>();
+    int frame = 0;
+    for ([[maybe_unused]] const auto round : state) {
+        camera.LookAt({static_cast<float>(frame++ % 100) * 2.3f - 120, 0});
+        studio.Frame();
+    }
+}
+BENCHMARK(PanTheCity)->Unit(benchmark::kMillisecond);
 
 // A still screen runs 25 frames a second, so 3% of a core is 1.2 ms for each.
 void RunAStillFrame(benchmark::State& state) {

@@ -1,7 +1,10 @@
 #include "city/building_manager.h"
 #include "city/buildings/city_building.h"
 #include "city/views/farm_city.h"
+#include "city/windows/city_wall_win.h"
+#include "city/windows/building_status_item.h"
 #include "engine/camera.h"
+#include "engine/layout/layout_files.h"
 #include "engine/ui/widgets.h"
 #include "engine/view.h"
 #include "engine/window.h"
@@ -14,6 +17,8 @@
 #include "tables/city_tables.h"
 #include "tables/rule_tables.h"
 #include "tests/support/journey.h"
+#include "troops/soldier_manager.h"
+#include "world/defense_manager.h"
 
 namespace ostrevan::test {
 namespace {
@@ -251,6 +256,71 @@ TEST_F(CityJourney, TheCityIsPannedZoomedAndExplored) {
     CloseWindows();
     Tap(kCity, "mint_help_btn");
     EXPECT_TRUE(Sees("Mints strike the gold"));
+}
+
+TEST_F(CityJourney, AFormationForTheWallIsCutDownToTheTroopsAtHand) {
+    constexpr auto kWindow = PrefabName::CityWallWin;
+    LogInAsVeteran();
+    CityWallWin::OpenWindow()->InitialData(State(CITYWALL));
+    Settle();
+    EXPECT_EQ(Text(kWindow, "window_title"), "City Wall Lv.9");
+    Picture("CityWall/Details");
+    Tap(kWindow, "defense_tab");
+    Tap(kWindow, "max_force_btn");
+    DefenseManager& defense = DefenseManager::instance();
+    ASSERT_TRUE(defense.select_soldier_map.contains(0));
+    Picture("CityWall/Defense");
+    Tap(kWindow, "Pos0");
+    EXPECT_FALSE(defense.select_soldier_map.contains(0));
+
+    // 300 at home and 100 on the wall, and no archers of that level.
+    SoldierManager::instance().SoldierMap = {{StackKey(1, 1), {1, 1, 300}}};
+    defense.defense_soldier_map = {{0, {1, 1, 100}}};
+    defense.select_soldier_map = {{1, {1, 1, 300}}, {4, {1, 1, 300}}, {5, {2, 1, 50}}};
+    ZelCmn::SendMessage(kWindow, "LoadFormation");
+    Settle();
+    EXPECT_EQ(Text(kWindow, "Pos1/Num"), "300");
+    EXPECT_EQ(Text(kWindow, "Pos4/Num"), "100");
+    EXPECT_EQ(Text(kWindow, "Pos5/Num"), "0");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::FORMATION_NOT_ENOUGH_TROOPS)));
+}
+
+TEST_F(CityJourney, ARowOfTheBuildingListStartsItsUpgradeAndMovesOnAtItsEnd) {
+    constexpr auto kList = "Test/Buildings";
+    LogInAsVeteran();
+    DefineLayout("Prefab/Test/Buildings", R"(<window z="-1.5"><include prefab="KingdomStatus/BuildingStatusItem" id="row"/></window>)");
+    ZelCmn::GetObjFromPrefab(kList);
+    auto& row = Get<BuildingStatusItem>(kList, "row");
+    row.InitialData(State(WAREHOUSE));
+    Tap(kList, "info_btn");
+    EXPECT_EQ(Text(PrefabName::SmpBuildInfoWin, "castle_term/need_label"), "Lv10");
+    Tap(PrefabName::SmpBuildInfoWin, "close_button");
+
+    Tap(kList, "build_btn");
+    row.InitialData(State(WAREHOUSE));
+    Settle();
+    EXPECT_TRUE(IsShown(kList, "cancel_btn"));
+    Picture("KingdomStatus/BuildingRow");
+    PassTime(10min);
+    EXPECT_EQ(Text(kList, "building_label"), "Warehouse Lv.10");
+    EXPECT_FALSE(IsEnabled(kList, "build_btn"));  // the castle is no higher
+}
+
+TEST_F(CityJourney, TheMenuSaysWhatIsStillClosed) {
+    LogInAsVeteran();
+    player.Level = 1;
+    Tap(kMenu, "treasure_btn");
+    EXPECT_TRUE(Sees("Buried Treasure opens at lord level"));
+    TapText(PrefabName::PopWarnWin, "OK");
+    Tap(kMenu, "halls_btn");
+    Picture("City/Halls");
+    Tap(kMenu, "gold_market_btn");
+    Acknowledge(MB_TEXT::TRADE_MARKET_RECENT_OPEN);
+
+    player.AddBuildNum = 2;  // all that his VIP level allows
+    Tap(kMenu, "buy_queue_btn");
+    EXPECT_FALSE(IsOpen(PrefabName::PopConfirmWin));
+    EXPECT_TRUE(server().Requests<CTS_GAMECMD_BUY_BUILD_QUEUE_T>().empty());
 }
 
 TEST_F(CityJourney, TheGuidesArrowsRestOnTheirControls) {

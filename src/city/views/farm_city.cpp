@@ -6,7 +6,8 @@
 namespace ostrevan {
 namespace {
 
-constexpr Vec2 kHome{-30, 10};
+constexpr Vec2 kHome{-30, -30};
+constexpr Vec2 kTabletHome{30, -30};
 constexpr float kGlideSpeed = 450;
 constexpr float kArrowZ = -1000;  // in front of every plot
 
@@ -15,7 +16,7 @@ constexpr float kArrowZ = -1000;  // in front of every plot
 COMPONENT(FarmCity);
 
 void FarmCity::OnCreated() {
-    if (ZelCmn::GetDeviceType() == DEVICE_TYPE::IPAD) return SetUp({1.1f, 1.2f, 1}, kHome);
+    if (ZelCmn::GetDeviceType() == DEVICE_TYPE::IPAD) return SetUp({1.1f, 1.2f, 1}, kTabletHome);
     switch (ZelCmn::GetIphoneType()) {
         case IPHONE_TYPE::IPHONEX:
             return SetUp(ZelCmn::BigerIphoneX() ? CameraSizes{0.93f, 0.93f, 0.9f} : CameraSizes{1, 1.01f, 0.9f},

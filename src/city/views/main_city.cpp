@@ -29,6 +29,7 @@ using namespace BuildingSort;
 using enum ControlArrow::Points;
 
 constexpr Vec2 kHome{-115, -30};
+constexpr Vec2 kTabletHome{-20, -25};
 constexpr Vec2 kSmallestScreen{480, 320};
 constexpr float kCloudSpeed = 20;
 constexpr float kGlideSpeed = 450;
@@ -100,7 +101,7 @@ bool IsTablet() { return ZelCmn::GetDeviceType() == DEVICE_TYPE::IPAD; }
 COMPONENT(MainCity);
 
 void MainCity::OnCreated() {
-    if (IsTablet()) return SetUp({1.1f, 1.2f, 0.9f}, kHome + Vec2{44, 44});
+    if (IsTablet()) return SetUp({1.1f, 1.2f, 0.9f}, kTabletHome);
     switch (ZelCmn::GetIphoneType()) {
         case IPHONE_TYPE::IPHONE: return SetUp({1.1f, 1.4f, 0.8f}, kHome + Vec2{75, 0});
         case IPHONE_TYPE::IPHONEX:

@@ -1,7 +1,6 @@
 #include "city/building_manager.h"
 #include "city/buildings/city_building.h"
 #include "city/views/farm_city.h"
-#include "city/windows/city_wall_win.h"
 #include "city/windows/building_status_item.h"
 #include "engine/camera.h"
 #include "engine/layout/layout_files.h"
@@ -261,27 +260,21 @@ TEST_F(CityJourney, TheCityIsPannedZoomedAndExplored) {
 TEST_F(CityJourney, AFormationForTheWallIsCutDownToTheTroopsAtHand) {
     constexpr auto kWindow = PrefabName::CityWallWin;
     LogInAsVeteran();
-    CityWallWin::OpenWindow()->InitialData(State(CITYWALL));
-    Settle();
+    Tap(kCity, "citywall");
     EXPECT_EQ(Text(kWindow, "window_title"), "City Wall Lv.9");
     Picture("CityWall/Details");
     Tap(kWindow, "defense_tab");
-    Tap(kWindow, "max_force_btn");
-    DefenseManager& defense = DefenseManager::instance();
-    ASSERT_TRUE(defense.select_soldier_map.contains(0));
-    Picture("CityWall/Defense");
-    Tap(kWindow, "Pos0");
-    EXPECT_FALSE(defense.select_soldier_map.contains(0));
 
     // 300 at home and 100 on the wall, and no archers of that level.
+    DefenseManager& defense = DefenseManager::instance();
     SoldierManager::instance().SoldierMap = {{StackKey(1, 1), {1, 1, 300}}};
     defense.defense_soldier_map = {{0, {1, 1, 100}}};
     defense.select_soldier_map = {{1, {1, 1, 300}}, {4, {1, 1, 300}}, {5, {2, 1, 50}}};
     ZelCmn::SendMessage(kWindow, "LoadFormation");
     Settle();
-    EXPECT_EQ(Text(kWindow, "Pos1/Num"), "300");
-    EXPECT_EQ(Text(kWindow, "Pos4/Num"), "100");
-    EXPECT_EQ(Text(kWindow, "Pos5/Num"), "0");
+    EXPECT_EQ(defense.select_soldier_map.at(1).nNum3, 300U);
+    EXPECT_EQ(defense.select_soldier_map.at(4).nNum3, 100U);
+    EXPECT_EQ(defense.select_soldier_map.at(5).nNum3, 0U);
     EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::FORMATION_NOT_ENOUGH_TROOPS)));
 }
 

@@ -93,7 +93,8 @@ void PanTheCity(benchmark::State& state) {
     BuildingList city;
     for (const auto& [sort, levels] : CommonMB::BuildingInfo_Map) {
         const BuildingInfo& first = levels.begin()->second;
-        for (uint32_t id = first.BeginID; id <= first.EndID; ++id) city.units.push_back({id, static_cast<uint32_t>(sort), 25});
+        for (uint32_t id = first.BeginID; id <= first.EndID; ++id)
+            city.units.push_back({id, static_cast<uint32_t>(sort), 25});
     }
     BuildingManager::instance().ProcessBuidingList(city);
     studio.Frame();

@@ -81,7 +81,10 @@ TEST_F(CityJourney, UpgradingTheCastleTakesItsPriceAndOpensANewPlot) {
     EXPECT_EQ(Text(kCastleWin, "button_1"), "Cancel");
     Picture("Building/CastleRunning");
 
-    // The open window follows the finish.
+    // The open window follows a speed-up and the finish.
+    const int64_t end = State(CASTLE).BuildEndTime - 60;
+    BuildingManager::instance().ProcessAcceRst(State(CASTLE).EventID, 60);
+    EXPECT_EQ(Text(kCastleWin, "time_label"), ZelCmn::GetFullTimeStrFromSec(static_cast<int32_t>(end - Now())));
     PassTime(10min);
     EXPECT_EQ(Text(kCastleWin, "window_title"), "Castle Lv.11");
     EXPECT_EQ(Text(kCastleWin, "button_1"), "Upgrade");
@@ -281,7 +284,8 @@ TEST_F(CityJourney, AFormationForTheWallIsCutDownToTheTroopsAtHand) {
 TEST_F(CityJourney, ARowOfTheBuildingListStartsItsUpgradeAndMovesOnAtItsEnd) {
     constexpr auto kList = "Test/Buildings";
     LogInAsVeteran();
-    DefineLayout("Prefab/Test/Buildings", R"(<window z="-1.5"><include prefab="KingdomStatus/BuildingStatusItem" id="row"/></window>)");
+    DefineLayout("Prefab/Test/Buildings",
+                 R"(<window z="-1.5"><include prefab="KingdomStatus/BuildingStatusItem" id="row"/></window>)");
     ZelCmn::GetObjFromPrefab(kList);
     auto& row = Get<BuildingStatusItem>(kList, "row");
     row.InitialData(State(WAREHOUSE));

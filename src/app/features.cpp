@@ -10,6 +10,7 @@ void AddFoundationRoutes(Routes& routes);
 void AddItemRoutes(Routes& routes);
 void AddMapRoutes(Routes& routes);
 void AddTroopRoutes(Routes& routes);
+void AddMarchRoutes(Routes& routes);
 
 Routes FeatureRoutes() {
     Routes routes;
@@ -20,6 +21,7 @@ Routes FeatureRoutes() {
     AddItemRoutes(routes);
     AddMapRoutes(routes);
     AddTroopRoutes(routes);
+    AddMarchRoutes(routes);
     return routes;
 }
 

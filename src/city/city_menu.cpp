@@ -35,7 +35,7 @@
 #include "tables/purchase_tables.h"
 #include "tables/server_tables.h"
 #include "troops/storm_altar_win.h"
-#include "world/deploy/army_info_win.h"
+#include "world/marches/army_info_win.h"
 
 namespace ostrevan {
 namespace {
@@ -54,6 +54,7 @@ std::string_view ButtonOf(MenuBadge badge) {
         case MenuBadge::kFriends: return "friend_btn";
         case MenuBadge::kTreasure: return "treasure_btn";
         case MenuBadge::kConquest: return "conquest_btn";
+        case MenuBadge::kArmy: return "army_btn";
     }
     return {};
 }

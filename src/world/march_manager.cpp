@@ -1,114 +1,285 @@
+// The lists. The other operations are in marches/.
+
 #include "world/march_manager.h"
 
-#include "engine/log.h"
+#include <algorithm>
+
+#include "city/building_manager.h"
+#include "connection/requests.h"
+#include "connection/server_time.h"
+#include "engine/window.h"
+#include "foundation/common_data.h"
+#include "foundation/prefab_name.h"
+#include "troops/soldier_manager.h"
+#include "world/map/tiled_storge_cache_data.h"
+#include "world/marches/march_warnings.h"
 
 namespace ostrevan {
+namespace {
 
-void MarchManager::Start() { NotBuilt(); }
-void MarchManager::GetAtkWarSituation() { NotBuilt(); }
-void MarchManager::GetAtkWarSituationRst(const OwnMarchList&) { NotBuilt(); }
-void MarchManager::GetDefWarSituation() { NotBuilt(); }
-void MarchManager::GetDefWarSituationRst(const IncomingMarchList&) { NotBuilt(); }
-void MarchManager::GetCollectSituation() { NotBuilt(); }
-void MarchManager::GetCollectSituationRst(const CollectList&) { NotBuilt(); }
-void MarchManager::GetSentAssistSituation() { NotBuilt(); }
-void MarchManager::GetSentAssistSituationRst(const SentAssistList&) { NotBuilt(); }
-void MarchManager::GetReceiveAssistSituation() { NotBuilt(); }
-void MarchManager::GetReceiveAssistSituationRst(const ReceivedAssistReply&) { NotBuilt(); }
-void MarchManager::GetSiegeSituation() { NotBuilt(); }
-void MarchManager::GetSiegeSituationRst(const SiegeList&) { NotBuilt(); }
-void MarchManager::GetBesiegedSitutation() { NotBuilt(); }
-void MarchManager::GetBesiegedSitutationRst(const STC_GAMECMD_CITY_OCCUPY_GET_OCCUPIED_STATUS_T&) { NotBuilt(); }
-void MarchManager::GetAllianceWarSituation() { NotBuilt(); }
-void MarchManager::GetAllianceWarSituationRst(const WarMarchList&) { NotBuilt(); }
-void MarchManager::ForgetIncomingAttacks() { NotBuilt(); }
-void MarchManager::PVPAttackNotify() { NotBuilt(); }
-void MarchManager::RecallArmyNotify(const STC_GAMECMD_RECALL_ARMY_NOTIFY_T&) { NotBuilt(); }
-void MarchManager::AllianceWarDefendChangeAutoReturn(const STC_GAMECMD_GUILD_WAR_CITY_CHANGE_OWNER_T&) { NotBuilt(); }
-void MarchManager::AllianceWarDefWarn() { NotBuilt(); }
-void MarchManager::AllianceWarRefreshWarSituation(const STC_GAMECMD_GUILD_WAR_REFRESH_DEFEND_MARCH_STATUS_T&) {
-    NotBuilt();
+using enum COMBAT_TYPE;
+
+constexpr uint32_t kMinute = 60;
+
+uint32_t Now() { return static_cast<uint32_t>(DataConvert::DateTimeToInt()); }
+
+uint32_t EndTime(uint32_t seconds_left) {
+    return static_cast<uint32_t>(std::min<int64_t>(int64_t{Now()} + seconds_left, UINT32_MAX));
 }
-void MarchManager::RefreshMarchWarn() { NotBuilt(); }
-void MarchManager::RefreshDefenseWarn() { NotBuilt(); }
-void MarchManager::RefreshMarchWin() { NotBuilt(); }
-uint64_t MarchManager::GetCollectEvent(uint32_t, uint32_t) const { return {}; }
-uint32_t MarchManager::GetPVPStatusNum() const { return {}; }
-uint32_t MarchManager::GetSiegeStatusNum() const { return {}; }
-uint32_t MarchManager::GetRescueStatusNum() const { return {}; }
-uint32_t MarchManager::GetRecievedAssist() const { return {}; }
-bool MarchManager::CheckStationArea(uint32_t) const { return {}; }
-bool MarchManager::CheckStationCastle(uint32_t, uint32_t) const { return {}; }
-void MarchManager::StartPvpMarch(PVP_TYPE, uint32_t, uint32_t, Army) { NotBuilt(); }
-void MarchManager::StartResMarch(uint32_t, uint32_t, Army) { NotBuilt(); }
-void MarchManager::StartHolyCityMarch(uint32_t, uint32_t, Army) { NotBuilt(); }
-void MarchManager::StartCrystalMineMarch(uint32_t, uint32_t, Army) { NotBuilt(); }
-void MarchManager::StartAssistMarch(uint32_t, uint32_t, uint64_t, Army) { NotBuilt(); }
-void MarchManager::StartRescueMarch(uint32_t, uint32_t, uint64_t, Army) { NotBuilt(); }
-void MarchManager::StartDragonMarch(uint32_t, uint32_t, Army) { NotBuilt(); }
-void MarchManager::StartDragonSummonMarch(uint32_t, uint32_t, Army) { NotBuilt(); }
-void MarchManager::StartMonsterMarch(uint32_t, uint32_t, Army) { NotBuilt(); }
-void MarchManager::StartDarkKnightCityMarch(uint32_t, uint32_t, Army) { NotBuilt(); }
-void MarchManager::StartAllianceCastleMarch(uint32_t, uint32_t, Army) { NotBuilt(); }
-void MarchManager::StartAllianceWarCastleMarch(uint32_t, uint32_t, uint32_t, Army) { NotBuilt(); }
-void MarchManager::StartMarchRst(GAME_MSG, START_MARCH_RST) { NotBuilt(); }
-void MarchManager::PvpMarchResult(const STC_GAMECMD_COMBAT_RESULT_PVP_T&) { NotBuilt(); }
-void MarchManager::ResMarchResult(const STC_GAMECMD_COMBAT_RESULT_WORLDRES_T&) { NotBuilt(); }
-void MarchManager::CrystalMineMarchResult(const STC_GAMECMD_COMBAT_RESULT_DIAMOND_ORE_T&) { NotBuilt(); }
-void MarchManager::RaidMarchResult(const RaidResult&) { NotBuilt(); }
-void MarchManager::AssistMarchResult(const STC_GAMECMD_COMBAT_RESULT_ASSIST_DEFENDER_T&) { NotBuilt(); }
-void MarchManager::RescueMarchResult(const STC_GAMECMD_COMBAT_RESULT_RESCUE_T&) { NotBuilt(); }
-void MarchManager::StartAllianceWarCastleMarchResult(const STC_GAMECMD_COMBAT_RESULT_GUILD_WAR_T&) { NotBuilt(); }
-void MarchManager::PvpMarchReturnCity(const STC_GAMECMD_MARCH_BACK_PVP_T&) { NotBuilt(); }
-void MarchManager::MarchReturnCity(const MarchEventNotice&) { NotBuilt(); }
-void MarchManager::RecallMarchTroops(uint64_t) { NotBuilt(); }
-void MarchManager::RecallMarchTroopsRst(const STC_GAMECMD_RECALL_ARMY_T&) { NotBuilt(); }
-void MarchManager::RecallCollectArmy(uint32_t, uint32_t) { NotBuilt(); }
-void MarchManager::RecallCollectArmyRst(const STC_GAMECMD_RECALL_ARMY_COLLECT_T&) { NotBuilt(); }
-void MarchManager::RecallCrystalCollectArmy(uint32_t, uint32_t) { NotBuilt(); }
-void MarchManager::RecallCrystalCollectArmyRst(const STC_GAMECMD_RECALL_ARMY_COLLECT_DIAMOND_ORE_T&) { NotBuilt(); }
-void MarchManager::RecallAssistArmy(uint64_t, uint32_t) { NotBuilt(); }
-void MarchManager::RecallAssistArmyRst(const STC_GAMECMD_RECALL_ARMY_ASSIST_DEFENDER_T&) { NotBuilt(); }
-void MarchManager::RecallAllianceWarDefendToops(uint32_t, uint32_t) { NotBuilt(); }
-void MarchManager::RecallAllianceWarDefendToopsRst(const STC_GAMECMD_GUILD_WAR_FREE_POSITION_T&) { NotBuilt(); }
-void MarchManager::RecallSiegeArmy(uint64_t) { NotBuilt(); }
-void MarchManager::RecallSiegeArmyRst(const STC_GAMECMD_CITY_OCCUPY_RECALL_ARMY_T&) { NotBuilt(); }
-void MarchManager::SiegeArmyAutoBack(const STC_GAMECMD_CITY_OCCUPY_ARMY_AUTO_RECALL_T&) { NotBuilt(); }
-void MarchManager::CrystalFinishCollectReturn(const STC_GAMECMD_COMBAT_NOTIFY_DIAMOND_ORE_AUTO_RECALL_T&) {
-    NotBuilt();
+
+void Refill(const char* window) { ZelCmn::SendMessage(window, "InitialData"); }
+
+void MarkTile(const CollectMarchStatus& stay, bool held) {
+    const auto x = static_cast<int32_t>(stay.nPosX4);
+    const auto y = static_cast<int32_t>(stay.nPosY5);
+    if (stay.nCombatType11 == combat_type_diamond_ore) TiledStorgeCacheData::instance().RefreshOtherTileOccupy(x, y, held);
+    if (stay.nCombatType11 == combat_type_worldres) TiledStorgeCacheData::instance().RefreshWorldRes(x, y, held);
 }
-void MarchManager::AllianceWarDefendToopsAutoReturn(const STC_GAMECMD_GUILD_WAR_STATION_RECALL_T&) { NotBuilt(); }
-void MarchManager::AllianceWarMarchToopsAutoReturn(const STC_GAMECMD_GUILD_WAR_ADVANCE_RECALL_T&) { NotBuilt(); }
-void MarchManager::MarchAccRst(uint64_t, uint32_t) { NotBuilt(); }
-void MarchManager::SetAssistTroops(uint32_t, bool) { NotBuilt(); }
-void MarchManager::SetAssistTroopsRst(const STC_GAMECMD_ASSIST_DEFENDER_SET_STATUS_T&) { NotBuilt(); }
-void MarchManager::ReturnAssistTroops(uint64_t, uint32_t) { NotBuilt(); }
-void MarchManager::ReturnAssistTroopsRst(const STC_GAMECMD_RETURN_ARMY_ASSIST_DEFENDER_T&) { NotBuilt(); }
-void MarchManager::CounterSiege(uint32_t, uint64_t, Army) { NotBuilt(); }
-void MarchManager::CounterSiegeRst(const STC_GAMECMD_START_COMBAT_COUNTER_T&) { NotBuilt(); }
-void MarchManager::CounterSiegeCombatLog(ByteView) { NotBuilt(); }
-void MarchManager::CounterSiegeSuccessNotify(const STC_GAMECMD_COMBAT_NOTIFY_COUNTER_OCCUPIER_T&) { NotBuilt(); }
-void MarchManager::AssistCounterSiegeBack() { NotBuilt(); }
-void MarchManager::RecallSiegeNotify() { NotBuilt(); }
-void MarchManager::RescueBattleNotifyCity() { NotBuilt(); }
-void MarchManager::RescueSiegeSuccessNotify() { NotBuilt(); }
-void MarchManager::DetectPlayer(uint32_t, uint32_t) { NotBuilt(); }
-void MarchManager::DetectPlayerRst(const CityScoutReport&) { NotBuilt(); }
-void MarchManager::DetectWorldRes(uint32_t, uint32_t) { NotBuilt(); }
-void MarchManager::DetectWorldResRst(const ResourceScoutReport&) { NotBuilt(); }
-void MarchManager::DetectCrystalMine(uint32_t, uint32_t) { NotBuilt(); }
-void MarchManager::DetectCrystalMineRst(const MineScoutReport&) { NotBuilt(); }
-void MarchManager::ReqMarchArmyInfo(uint64_t) { NotBuilt(); }
-void MarchManager::ReqMarchArmyInfoRst(const MarchArmy&) { NotBuilt(); }
-void MarchManager::ReqCollectArmyInfo(uint32_t, uint32_t, COMBAT_TYPE) { NotBuilt(); }
-void MarchManager::ReqCollectArmyInfoRst(const CollectArmy&) { NotBuilt(); }
-void MarchManager::ReqAssistArmyInfo(uint64_t, uint32_t) { NotBuilt(); }
-void MarchManager::ReqAssistArmyInfoRst(const AssistArmy&) { NotBuilt(); }
-void MarchManager::ReqReceiveAssistArmyInfo(uint64_t, uint32_t) { NotBuilt(); }
-void MarchManager::ReqReceiveAssistArmyInfoRst(const AssistArmy&) { NotBuilt(); }
-void MarchManager::ReqSiegeArmyInfo(uint64_t, bool) { NotBuilt(); }
-void MarchManager::ReqSiegeArmyInfoRst(const SiegeArmy&) { NotBuilt(); }
-void MarchManager::GetEnemyTroops(uint64_t) { NotBuilt(); }
-void MarchManager::GetEnemyTroopsRst(const MarchArmy&) { NotBuilt(); }
+
+void MarkCity(uint32_t x, uint32_t y, bool besieged) {
+    TiledStorgeCacheData::instance().RefreshSiegeCity(static_cast<int32_t>(x), static_cast<int32_t>(y), besieged);
+}
+
+uint32_t CountMarches(const MarchManager& marches, COMBAT_TYPE type) {
+    const auto is_meant = [type](const auto& entry) { return entry.second.nCombatType2 == type; };
+    return static_cast<uint32_t>(std::ranges::count_if(marches.MarchMap, is_meant));
+}
+
+}  // namespace
+
+COMPONENT(MarchManager);
+
+void MarchManager::Start() {
+    // What was asked over a lost link will never be answered.
+    pending_starts_.clear();
+    GetAtkWarSituation();
+    GetDefWarSituation();
+    GetCollectSituation();
+    GetSentAssistSituation();
+    GetReceiveAssistSituation();
+    GetSiegeSituation();
+    GetBesiegedSitutation();
+    GetAllianceWarSituation();
+    show_defense_ainim = show_siege_ainim = show_alliancewar_ainim = true;
+}
+
+void MarchManager::GetAtkWarSituation() { SendRequest(CTS_GAMECMD_GET_ATTACK_MARCH_STATUS_T{}); }
+
+void MarchManager::GetAtkWarSituationRst(const OwnMarchList& reply) {
+    if (reply.head.nRst1 == 0) {
+        MarchMap.clear();
+        for (AttackMarchStatus march : reply.units) {
+            march.nMarchTime4 = EndTime(march.nMarchTime4);
+            MarchMap[march.nEventID1] = march;
+        }
+        RefreshMarchWin();
+    }
+    if (std::exchange(refresh_march_ui, false)) {
+        ZelCmn::SendMessage(PrefabName::SoldierDeployWin, "DismissPanel");
+        LoadingManager::instance().HideLoading();
+    }
+    RefreshMarchWarn();
+}
+
+void MarchManager::GetDefWarSituation() { SendRequest(CTS_GAMECMD_GET_DEFEND_MARCH_STATUS_T{}); }
+
+void MarchManager::GetDefWarSituationRst(const IncomingMarchList& reply) {
+    if (reply.head.nRst1 == 0) {
+        const auto& player = CommonData::player_online_info;
+        DefList.clear();
+        for (const DefendMarchStatus& march : reply.units) {
+            const bool is_ally = player.AllianceID != 0 && march.nGuildID14 == player.AllianceID;
+            if (is_ally || march.szName11 == player.CharName) continue;
+            DefList.emplace_back(march).nMarchTime4 = EndTime(march.nMarchTime4);
+        }
+    }
+    RefreshDefenseWarn();
+    Refill(PrefabName::DefenseWarnWin);
+}
+
+void MarchManager::GetCollectSituation() { SendRequest(CTS_GAMECMD_GET_COLLECT_MARCH_STATUS_T{}); }
+
+void MarchManager::GetCollectSituationRst(const CollectList& reply) {
+    if (reply.head.nRst1 != 0) return;
+    for (const auto& [id, stay] : std::exchange(CollectMap, {})) MarkTile(stay, false);
+    for (CollectMarchStatus stay : reply.units) {
+        if (stay.nCombatType11 == combat_type_diamond_ore) {
+            stay.nTotalTime7 = Now() - (stay.nTotalTime7 - stay.nLeftTime6) % kMinute;
+        }
+        stay.nLeftTime6 = EndTime(stay.nLeftTime6);
+        MarkTile(stay, true);
+        CollectMap[stay.nEventID1] = stay;
+    }
+    RefreshMarchWin();
+    RefreshMarchWarn();
+}
+
+void MarchManager::GetSentAssistSituation() { SendRequest(CTS_GAMECMD_GET_SENT_ASSIST_DEFENDER_T{}); }
+
+void MarchManager::GetSentAssistSituationRst(const SentAssistList& reply) {
+    if (reply.head.nRst1 == 0) {
+        SentAssistMap.clear();
+        for (const SentAssistDefender& help : reply.units) SentAssistMap[AssistKey(help.nAccountID1, help.nID2)] = help;
+        RefreshMarchWin();
+    }
+    RefreshMarchWarn();
+}
+
+void MarchManager::GetReceiveAssistSituation() { SendRequest(CTS_GAMECMD_GET_RECEIVED_ASSIST_DEFENDER_T{}); }
+
+void MarchManager::GetReceiveAssistSituationRst(const ReceivedAssistReply& reply) {
+    if (reply.head.nRst1 == 0) {
+        ReceivedAssistList = reply.units;
+        for (ReceivedAssistDefender& help : ReceivedAssistList) help.nLeftTime6 = EndTime(help.nLeftTime6);
+    }
+    RefreshDefenseWarn();
+    Refill(PrefabName::AssistCounterSiegeWin);
+    Refill(PrefabName::AssistWarnWin);
+    Refill(PrefabName::BesiegedWarnWin);
+}
+
+void MarchManager::GetSiegeSituation() { SendRequest(CTS_GAMECMD_CITY_OCCUPY_GET_SELF_OCCUPY_T{}); }
+
+void MarchManager::GetSiegeSituationRst(const SiegeList& reply) {
+    if (reply.head.nRst1 == 0) {
+        siege_time_unit = reply.head.nProduceTimeUnit2;
+        while (!SiegeMap.empty()) DropSiege(SiegeMap.begin()->first);
+        for (SelfOccupy siege : reply.units) {
+            siege.nLeftTime11 = EndTime(siege.nLeftTime11);
+            MarkCity(siege.nPosX4, siege.nPosY5, true);
+            SiegeMap[siege.nCharID1] = siege;
+        }
+        RefreshMarchWin();
+    }
+    RefreshMarchWarn();
+}
+
+void MarchManager::GetBesiegedSitutation() { SendRequest(CTS_GAMECMD_CITY_OCCUPY_GET_OCCUPIED_STATUS_T{}); }
+
+void MarchManager::GetBesiegedSitutationRst(const STC_GAMECMD_CITY_OCCUPY_GET_OCCUPIED_STATUS_T& reply) {
+    if (reply.nRst1 == 0) {
+        Besieged_Info = {reply.nOccupierID2, reply.szName4,      reply.nPosX5,             reply.nPosY6,
+                         reply.nArmyForce7,  reply.szGuildName9, EndTime(reply.LeftTime10)};
+        MarkOwnCity(reply.nOccupierID2 != 0);
+    }
+    RefreshDefenseWarn();
+}
+
+void MarchManager::GetAllianceWarSituation() { SendRequest(CTS_GAMECMD_GUILD_WAR_GET_DEFEND_MARCH_STATUS_T{}); }
+
+void MarchManager::GetAllianceWarSituationRst(const WarMarchList& reply) {
+    if (reply.head.nRst1 == 0) {
+        AllianceWarWarnList = reply.units;
+        for (auto& march : AllianceWarWarnList) march.nMarchTime4 = EndTime(march.nMarchTime4);
+        std::ranges::stable_sort(AllianceWarWarnList, std::greater(), &GuildWarDefendMarchStatus::bIsInArea15);
+    }
+    RefreshDefenseWarn();
+    ZelCmn::SendMessage(PrefabName::AllianceWarBattlefield, "CheckWarWarn");
+    Refill(PrefabName::AllianceWarWarnWin);
+}
+
+void MarchManager::ForgetIncomingAttacks() {
+    DefList.clear();
+    RefreshDefenseWarn();
+}
+
+void MarchManager::PVPAttackNotify() {
+    GetDefWarSituation();
+    show_defense_ainim = true;
+}
+
+void MarchManager::RecallArmyNotify(const STC_GAMECMD_RECALL_ARMY_NOTIFY_T& notice) {
+    switch (notice.nCombatType2) {
+        case combat_type_guild_war: GetAllianceWarSituation(); break;
+        case combat_type_assist_defender: GetReceiveAssistSituation(); break;
+        default: GetDefWarSituation();
+    }
+}
+
+void MarchManager::AllianceWarDefendChangeAutoReturn(const STC_GAMECMD_GUILD_WAR_CITY_CHANGE_OWNER_T& notice) {
+    const uint64_t me = CommonData::player_online_info.AccountID;
+    if (notice.nCharID1 == me || notice.nObjID2 == me) return;
+    GetCollectSituation();
+    GetAtkWarSituation();
+    GetAllianceWarSituation();
+}
+
+void MarchManager::AllianceWarDefWarn() {
+    show_alliancewar_ainim = true;
+    GetAllianceWarSituation();
+}
+
+void MarchManager::AllianceWarRefreshWarSituation(const STC_GAMECMD_GUILD_WAR_REFRESH_DEFEND_MARCH_STATUS_T& notice) {
+    if (notice.nObjID1 != CommonData::player_online_info.AccountID) GetAllianceWarSituation();
+}
+
+void MarchManager::RefreshMarchWarn() {
+    const bool all_home = MarchMap.empty() && SiegeMap.empty() && CollectMap.empty() && SentAssistMap.empty();
+    CityMenu::ShowBadge(MenuBadge::kArmy, !all_home || !SoldierManager::instance().HurtSoldierMap.empty());
+}
+
+void MarchManager::RefreshDefenseWarn() {
+    if (auto* warnings = MarchWarnings::existing()) warnings->Refresh();
+    if (!AllianceWarWarnList.empty()) BuildingManager::instance().ShowAllianceWarBtn(true);
+}
+
+void MarchManager::RefreshMarchWin() {
+    Refill(PrefabName::SoldierDeployWin);
+    Refill(PrefabName::ArmyInfoWin);
+}
+
+uint64_t MarchManager::GetCollectEvent(uint32_t posx, uint32_t posy) const {
+    for (const auto& [id, stay] : CollectMap) {
+        if (stay.nPosX4 == posx && stay.nPosY5 == posy) return id;
+    }
+    return 0;
+}
+
+uint32_t MarchManager::GetPVPStatusNum() const { return CountMarches(*this, combat_type_pvp); }
+
+uint32_t MarchManager::GetSiegeStatusNum() const {
+    return CountMarches(*this, combat_type_occupy) + static_cast<uint32_t>(SiegeMap.size());
+}
+
+uint32_t MarchManager::GetRescueStatusNum() const { return CountMarches(*this, combat_type_rescue); }
+
+uint32_t MarchManager::GetRecievedAssist() const {
+    return static_cast<uint32_t>(std::ranges::count_if(ReceivedAssistList, [](const ReceivedAssistDefender& help) {
+        return help.nType11 == ASSIST_TYPE::kReinforcement && help.nID2 != 0;
+    }));
+}
+
+bool MarchManager::CheckStationArea(uint32_t num) const {
+    return std::ranges::any_of(CollectMap, [num](const auto& entry) {
+        return entry.second.nCombatType11 == COMBAT_TYPE::combat_type_guild_war_defend && entry.second.nLoad10 == num;
+    });
+}
+
+bool MarchManager::CheckStationCastle(uint32_t posx, uint32_t posy) const {
+    const auto stay = CollectMap.find(GetCollectEvent(posx, posy));
+    return stay != CollectMap.end() && stay->second.nCombatType11 == combat_type_guild_war_defend;
+}
+
+std::string MarchManager::AssistKey(uint64_t account_id, uint32_t id) {
+    return std::to_string(account_id) + "-" + std::to_string(id);
+}
+
+void MarchManager::MarkOwnCity(bool besieged) {
+    MarkCity(CommonData::player_online_info.PosX, CommonData::player_online_info.PosY, besieged);
+}
+
+void MarchManager::DropMarch(uint64_t event_id) {
+    MarchMap.erase(event_id);
+    RefreshMarchWarn();
+}
+
+void MarchManager::DropSiege(uint64_t char_id) {
+    if (const auto siege = SiegeMap.extract(char_id)) MarkCity(siege.mapped().nPosX4, siege.mapped().nPosY5, false);
+}
+
+void MarchManager::GetMarchesBothWays() {
+    GetAtkWarSituation();
+    GetDefWarSituation();
+}
 
 }  // namespace ostrevan

@@ -212,6 +212,9 @@ private:
     void PvpDefenderBeaten(const STC_GAMECMD_COMBAT_RESULT_PVP_T& notice);
     void OwnCityBeaten(COMBAT_TYPE type);
     void GatherMarchResult(const STC_GAMECMD_COMBAT_RESULT_WORLDRES_T& notice, bool is_mine);
+    // The key of SentAssistMap.
+    static std::string AssistKey(uint64_t account_id, uint32_t id);
+    static void MarkOwnCity(bool besieged);
     void DropMarch(uint64_t event_id);
     void DropSiege(uint64_t char_id);
     void GetMarchesBothWays();

@@ -127,7 +127,7 @@ Battle StormWall(March& march) {
     Army wall = ArmyOf(owner, WallOf(owner));
     wall.bonus.defense += ZelCmn::GetCityWallInfo(owner.BuildingLevel(kCityWall)).DefenseEnhance;
     Battle battle = Attack(march, march.type, std::move(wall));
-    owner.State<Wall>().army = battle.defender.survivors;
+    owner.State<Wall>().stacks = battle.defender.survivors;
     Nurse(owner, battle.defender);
     return battle;
 }
@@ -214,7 +214,7 @@ void ArriveAsHelp(March& march) {
     const bool welcome = host.position == march.target && AreAllies(*march.lord, host);
     march.lord->Push(GAMECMD_COMBAT_RESULT_ASSIST_DEFENDER, STC_GAMECMD_COMBAT_RESULT_ASSIST_DEFENDER_T{march.id, !welcome});
     if (welcome) {
-        march.defends = (host.IsSeeded() || host.State<Wall>().auto_accept) && !HolderOf(host);
+        march.defends = (host.IsSeeded() || host.State<Wall>().auto_accept_assist) && !HolderOf(host);
         Stay(march);
     } else {
         SendHome(march);
@@ -389,7 +389,7 @@ March* HolderOf(const Lord& owner) {
 }
 
 Stacks& WallOf(Lord& owner) {
-    Stacks& army = owner.State<Wall>().army;
+    Stacks& army = owner.State<Wall>().stacks;
     if (army.empty() && owner.IsSeeded()) {
         army = BestStacks(owner);
         for (const auto& [troop, count] : TroopsOf(army)) owner.troops.Take(troop, count);

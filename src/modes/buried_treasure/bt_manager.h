@@ -17,6 +17,10 @@ public:
     void ReqBTStatus() { NotBuilt(); }
     void CheckPrompt() { NotBuilt(); }
 
+    struct {
+        uint32_t nStatus4 = 0;
+        uint32_t nInstanceStatus9 = 0;
+    } bt_status;
     std::vector<ArmyDeploy> my_deploy_array;
 };
 

@@ -9,7 +9,7 @@
 #include "quests/newbie_quest_manager.h"
 #include "troops/soldier_manager.h"
 #include "troops/windows/upgrade_windows.h"
-#include "world/deploy/army_detail_info_win.h"
+#include "world/marches/army_detail_info_win.h"
 
 namespace ostrevan {
 namespace {

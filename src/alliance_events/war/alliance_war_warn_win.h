@@ -4,10 +4,10 @@
 
 namespace ostrevan {
 
-// The overview of the army.
-class ArmyInfoWin {
+// The enemy marches on the alliance's war positions.
+class AllianceWarWarnWin {
 public:
-    static ArmyInfoWin* OpenWindow() {
+    static AllianceWarWarnWin* OpenWindow() {
         NotBuilt();
         return {};
     }

@@ -1,0 +1,170 @@
+// How MarchManager sends armies off, and what it tells the player of a refusal.
+
+#include <algorithm>
+
+#include "connection/requests.h"
+#include "connection/wire/codec.h"
+#include "engine/window.h"
+#include "foundation/popups.h"
+#include "foundation/prefab_name.h"
+#include "troops/soldier_manager.h"
+#include "world/map/tiled_storge_cache_data.h"
+#include "world/march_manager.h"
+#include "world/reports/pop_siege_warn_win.h"
+
+namespace ostrevan {
+namespace {
+
+using DataConvert::StructArrayToByte;
+using enum GAME_MSG;
+using enum START_MARCH_RST;
+
+struct StartRefusal {
+    START_MARCH_RST code;
+    MB_TEXT text;
+    void (*show)(const std::string&) = ZelCmn::ShowWarnWindow;
+};
+
+// What sets one kind of start apart.
+struct StartKind {
+    GAME_MSG command;
+    std::vector<StartRefusal> refusals;
+    // Any other failure means that the target is not as the client knows it: this window of it closes.
+    const char* target_window = nullptr;
+};
+
+const StartKind& KindOf(GAME_MSG command) {
+    const StartRefusal full{RST_MARCH_QUEUE_FULL, MB_TEXT::MARCH_QUEUE_FULL, ZelCmn::ShowLackVipWin};
+    const StartRefusal besieged{RST_CITY_OCCUPIED, MB_TEXT::NOT_MARCH_UNDER_SIEGE, PopSiegeWarnWin::OpenWindow};
+    const StartRefusal alone{RST_NO_GUILD, MB_TEXT::JOIN_EVENT_NEED_ALLIANCE};
+    static const std::vector<StartKind> kinds{
+        {GAMECMD_START_COMBAT_PVP,
+         {full,
+          besieged,
+          {RST_SAME_DEVICE_ID, MB_TEXT::YOU_CANNOT_ATTACK_ALTS},
+          {RST_SAME_IP, MB_TEXT::YOU_CANNOT_ATTACK_ALTS},
+          {RST_CANNOT_ATTACK_OCCUPIER, MB_TEXT::NOT_ATTACK_BESIEGER, PopSiegeWarnWin::OpenWindow},
+          {RST_OBJ_OCCUPIED_BY_ALLY, MB_TEXT::CITY_BESIEGED_BY_ALLIANCE},
+          {RST_OBJ_OCCUPIED_BY_SELF, MB_TEXT::CITY_BESIEGED_BY_YOU},
+          {RST_CAN_NOT_ATTACK_GUILD, MB_TEXT::CAN_NOT_ATTACK_ALLIANCE},
+          {RST_OBJ_IN_PROTECT, MB_TEXT::CAN_NOT_ATTACK_PROTECT},
+          {RST_OBJ_NOT_EXIST, MB_TEXT::TARGET_NOT_EXIST}}},
+        {GAMECMD_START_COMBAT_WORLDRES, {full, besieged}},
+        {GAMECMD_START_COMBAT_CUP_WAR, {full, besieged}},
+        {GAMECMD_START_COMBAT_DIAMOND_ORE, {full, besieged}},
+        {GAMECMD_START_COMBAT_ASSIST_DEFENDER,
+         {full,
+          besieged,
+          {RST_SELF_CANNOT_ASSIST, MB_TEXT::ASSIST_LIMIT_WITHIN_TIME},
+          {RST_OBJ_CANNOT_ASSIST, MB_TEXT::ASSISTED_LIMIT_WITHIN_TIME}}},
+        {GAMECMD_START_COMBAT_RESCUE, {{RST_RESCUE_QUEUE_FULL, full.text, full.show}}},
+        {GAMECMD_START_COMBAT_WORLD_BOSS, {full}, PrefabName::DragonInfoWin},
+        {GAMECMD_START_COMBAT_CALL_BOSS, {full, alone}, PrefabName::DragonInfoSummonWin},
+        {GAMECMD_START_COMBAT_WORLD_MONSTER, {full, {RST_MONSTER_CITY_OCCUPIED, besieged.text, besieged.show}}},
+        {GAMECMD_START_COMBAT_BLACK_KNIGHT_CITY,
+         {full, alone, {RST_CASTLE_READY, MB_TEXT::MUST_RESCUE_ALLIANCE_CASTLE_FIRST}},
+         PrefabName::DragonInfoWin},
+        {GAMECMD_START_COMBAT_BLACK_KNIGHT_CASTLE, {full, alone}, PrefabName::DragonInfoWin},
+        {GAMECMD_START_COMBAT_GUILD_WAR,
+         {full,
+          alone,
+          {RST_NOT_YOUR_GUILD, MB_TEXT::GUILDWAR_MUST_OCCUPY_CAPITAL},
+          {RST_ALREADY_IN_AREA, MB_TEXT::GUILDWAR_ONETROOPS_AREA}},
+         PrefabName::AllianceWarDefendWin},
+    };
+    return *std::ranges::find(kinds, command, &StartKind::command);
+}
+
+void ShowStartRefusal(const StartKind& kind, START_MARCH_RST result) {
+    const auto refusal = std::ranges::find(kind.refusals, result, &StartRefusal::code);
+    const bool known = refusal != kind.refusals.end();
+    ZelCmn::SendMessage(PrefabName::SoldierDeployWin, "DismissPanel");
+    if (kind.target_window && (!known || result == RST_ALREADY_IN_AREA)) {
+        ZelCmn::SendMessage(kind.target_window, "DismissPanel");
+    }
+    LoadingManager::instance().HideLoading();
+
+    const bool map_is_stale = known ? refusal->text == MB_TEXT::CAN_NOT_ATTACK_PROTECT
+                                    : kind.command != GAMECMD_START_COMBAT_WORLDRES;
+    if (map_is_stale) TiledStorgeCacheData::instance().GPSRefreshAllUnit();
+    if (known) refusal->show(Text(refusal->text));
+}
+
+}  // namespace
+
+template <class Request>
+void MarchManager::SendStart(const Request& request, uint32_t x, uint32_t y, Army army) {
+    if (!SendRequest(request)) return;
+    LoadingManager::instance().ShowLoading();
+    pending_starts_.push_back({request.nGameCmd2, x, y, {army.begin(), army.end()}});
+}
+
+template <class Request>
+void MarchManager::SendTileStart(uint32_t x, uint32_t y, Army army) {
+    SendStart(Request{.nPosX3 = x, .nPosY4 = y, .nArmyData6 = StructArrayToByte(army)}, x, y, army);
+}
+
+void MarchManager::StartPvpMarch(PVP_TYPE type, uint32_t x, uint32_t y, Army army) {
+    SendStart(CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = x, .nPosY4 = y, .nMode5 = type, .ArmyData7 = StructArrayToByte(army)}, x, y, army);
+}
+
+void MarchManager::StartResMarch(uint32_t x, uint32_t y, Army army) {
+    SendTileStart<CTS_GAMECMD_START_COMBAT_WORLDRES_T>(x, y, army);
+}
+
+void MarchManager::StartHolyCityMarch(uint32_t x, uint32_t y, Army army) {
+    SendTileStart<CTS_GAMECMD_START_COMBAT_CUP_WAR_T>(x, y, army);
+}
+
+void MarchManager::StartCrystalMineMarch(uint32_t x, uint32_t y, Army army) {
+    SendTileStart<CTS_GAMECMD_START_COMBAT_DIAMOND_ORE_T>(x, y, army);
+}
+
+void MarchManager::StartDragonMarch(uint32_t x, uint32_t y, Army army) {
+    SendTileStart<CTS_GAMECMD_START_COMBAT_WORLD_BOSS_T>(x, y, army);
+}
+
+void MarchManager::StartDragonSummonMarch(uint32_t x, uint32_t y, Army army) {
+    SendTileStart<CTS_GAMECMD_START_COMBAT_CALL_BOSS_T>(x, y, army);
+}
+
+void MarchManager::StartMonsterMarch(uint32_t x, uint32_t y, Army army) {
+    SendTileStart<CTS_GAMECMD_START_COMBAT_WORLD_MONSTER_T>(x, y, army);
+}
+
+void MarchManager::StartDarkKnightCityMarch(uint32_t x, uint32_t y, Army army) {
+    SendTileStart<CTS_GAMECMD_START_COMBAT_BLACK_KNIGHT_CITY_T>(x, y, army);
+}
+
+void MarchManager::StartAllianceCastleMarch(uint32_t x, uint32_t y, Army army) {
+    SendTileStart<CTS_GAMECMD_START_COMBAT_BLACK_KNIGHT_CASTLE_T>(x, y, army);
+}
+
+void MarchManager::StartAssistMarch(uint32_t x, uint32_t y, uint64_t account_id, Army army) {
+    SendStart(CTS_GAMECMD_START_COMBAT_ASSIST_DEFENDER_T{.nObjID3 = account_id, .nArmyData5 = StructArrayToByte(army)}, x, y, army);
+}
+
+void MarchManager::StartRescueMarch(uint32_t x, uint32_t y, uint64_t account_id, Army army) {
+    SendStart(CTS_GAMECMD_START_COMBAT_RESCUE_T{.nPosX3 = x, .nPosY4 = y, .nObjID5 = account_id, .nArmyData7 = StructArrayToByte(army)}, x, y, army);
+}
+
+void MarchManager::StartAllianceWarCastleMarch(uint32_t pos, uint32_t x, uint32_t y, Army army) {
+    SendStart(CTS_GAMECMD_START_COMBAT_GUILD_WAR_T{.nPosX3 = x, .nPosY4 = y, .nPosition5 = pos, .nArmyData7 = StructArrayToByte(army)}, x, y, army);
+}
+
+// The server answers in order, so a reply belongs to the oldest start of its kind.
+void MarchManager::StartMarchRst(GAME_MSG command, START_MARCH_RST result) {
+    const auto pending = std::ranges::find(pending_starts_, command, &PendingStart::command);
+    if (pending == pending_starts_.end()) return;
+    const PendingStart start = std::move(*pending);
+    pending_starts_.erase(pending);
+    if (result != RST_OK) return ShowStartRefusal(KindOf(command), result);
+
+    GetAtkWarSituation();
+    refresh_march_ui = true;
+    SoldierManager::instance().SubSoldier(start.now_march_soldier);
+    Prompt(MB_TEXT::MARCH_OK, start.now_posx, start.now_posy);
+    if (command == GAMECMD_START_COMBAT_GUILD_WAR) ZelCmn::SendMessage(PrefabName::AllianceWarDefendWin, "DismissPanel");
+}
+
+}  // namespace ostrevan

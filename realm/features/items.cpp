@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "realm/core/feature.h"
+#include "realm/features/marches/marches.h"
 #include "tables/item_kinds.h"
 #include "tables/reward_text.h"
 
@@ -149,6 +150,7 @@ auto Muster(Lord& lord, const CTS_GAMECMD_USE_ITEM_ARMY_T& request) {
 }
 
 STC_GAMECMD_USE_ITEM_MOVE_T Move(Lord& lord, const CTS_GAMECMD_USE_ITEM_MOVE_T& request) {
+    if (SiegeOf(lord)) return Refuse(RST_CITY_OCCUPIED);
     const Tile place{request.nPosX4, request.nPosY5};
     if (!lord.realm.IsFree(place)) return Refuse(NO_AVAIL_POS);
     const bool buy_first = request.bBuyFirst6 != 0;
@@ -159,6 +161,7 @@ STC_GAMECMD_USE_ITEM_MOVE_T Move(Lord& lord, const CTS_GAMECMD_USE_ITEM_MOVE_T& 
 }
 
 STC_GAMECMD_USE_ITEM_MOVE_RAND_T Wander(Lord& lord, const CTS_GAMECMD_USE_ITEM_MOVE_RAND_T& request) {
+    if (SiegeOf(lord)) return Refuse(RST_CITY_OCCUPIED);
     const Spent spent = Spend(lord, UseItemType::RANDOMMOVE, request.nExcelID3, 1, false);
     if (spent.result != RST_OK) return Refuse(spent.result);
     lord.position = lord.realm.FreeTileNear(kHeartland, kWanderingReach);

@@ -32,7 +32,8 @@ void Refill(const char* window) { ZelCmn::SendMessage(window, "InitialData"); }
 void MarkTile(const CollectMarchStatus& stay, bool held) {
     const auto x = static_cast<int32_t>(stay.nPosX4);
     const auto y = static_cast<int32_t>(stay.nPosY5);
-    if (stay.nCombatType11 == combat_type_diamond_ore) TiledStorgeCacheData::instance().RefreshOtherTileOccupy(x, y, held);
+    if (stay.nCombatType11 == combat_type_diamond_ore)
+        TiledStorgeCacheData::instance().RefreshOtherTileOccupy(x, y, held);
     if (stay.nCombatType11 == combat_type_worldres) TiledStorgeCacheData::instance().RefreshWorldRes(x, y, held);
 }
 
@@ -158,8 +159,9 @@ void MarchManager::GetBesiegedSitutation() { SendRequest(CTS_GAMECMD_CITY_OCCUPY
 
 void MarchManager::GetBesiegedSitutationRst(const STC_GAMECMD_CITY_OCCUPY_GET_OCCUPIED_STATUS_T& reply) {
     if (reply.nRst1 == 0) {
-        Besieged_Info = {reply.nOccupierID2, reply.szName4,      reply.nPosX5,             reply.nPosY6,
-                         reply.nArmyForce7,  reply.szGuildName9, EndTime(reply.LeftTime10)};
+        Besieged_Info = {
+            reply.nOccupierID2,       reply.szName4, reply.nPosX5, reply.nPosY6, reply.nArmyForce7, reply.szGuildName9,
+            EndTime(reply.LeftTime10)};
         MarkOwnCity(reply.nOccupierID2 != 0);
     }
     RefreshDefenseWarn();

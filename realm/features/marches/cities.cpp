@@ -37,7 +37,8 @@ uint32_t TributeOver(const March& siege, Seconds time) {
 // Sends the besiegers home with their tribute, and tells nobody.
 void Lift(March& siege) {
     if (const auto each = static_cast<int32_t>(TributeOver(siege, siege.realm().Now() - siege.since)); each > 0) {
-        for (const RESOURCE_TYPE resource : kResources) siege.loot.push_back({static_cast<LOOT_TYPE>(resource), 0, each});
+        for (const RESOURCE_TYPE resource : kResources)
+            siege.loot.push_back({static_cast<LOOT_TYPE>(resource), 0, each});
     }
     SendHome(siege);
 }
@@ -58,7 +59,9 @@ void Besiege(March& march) {
 
 SiegeList GetSieges(Lord& lord, const CTS_GAMECMD_CITY_OCCUPY_GET_SELF_OCCUPY_T&) {
     SiegeList reply{{.nProduceTimeUnit2 = kHour}};
-    const auto is_his = [&](const March& each) { return each.lord == &lord && each.Is(combat_type_occupy, Leg::kStaying); };
+    const auto is_his = [&](const March& each) {
+        return each.lord == &lord && each.Is(combat_type_occupy, Leg::kStaying);
+    };
     for (const March* siege : Marches(lord.realm, is_his)) {
         const uint32_t hourly = TributeOver(*siege, kHour);
         reply.units.push_back({siege->host->id, siege->host->name, siege->target.x, siege->target.y,
@@ -73,7 +76,13 @@ STC_GAMECMD_CITY_OCCUPY_GET_OCCUPIED_STATUS_T GetBesieger(Lord& lord,
     const March* siege = SiegeOf(lord);
     if (!siege) return {};
     const Lord& enemy = *siege->lord;
-    return {0, enemy.id, enemy.name, enemy.position.x, enemy.position.y, StrengthOf(*siege), enemy.AllianceName(),
+    return {0,
+            enemy.id,
+            enemy.name,
+            enemy.position.x,
+            enemy.position.y,
+            StrengthOf(*siege),
+            enemy.AllianceName(),
             lord.realm.Left(siege->id)};
 }
 
@@ -125,7 +134,7 @@ COMBAT_TYPE FightAgainst(const March& march, const March& holder) {
 Battle StormWall(March& march) {
     Lord& owner = *march.host;
     Army wall = ArmyOf(owner, WallOf(owner));
-    wall.bonus.defense += ZelCmn::GetCityWallInfo(owner.BuildingLevel(kCityWall)).DefenseEnhance;
+    wall.bonus.defense += RowOrZero(CommonMB::CityWallInfo_Map, owner.BuildingLevel(kCityWall)).DefenseEnhance;
     Battle battle = Attack(march, march.type, std::move(wall));
     owner.State<Wall>().stacks = battle.defender.survivors;
     Nurse(owner, battle.defender);
@@ -161,8 +170,11 @@ void Rout(March& holder) {
 
 void ArriveAsEnemy(March& march) {
     Lord& owner = *march.host;
-    STC_GAMECMD_COMBAT_RESULT_PVP_T result{.nEventID1 = march.id, .nAttackerID4 = march.lord->id, .nDefenderID5 = owner.id,
-                                           .nObjID6 = owner.id, .nCombatType7 = march.type};
+    STC_GAMECMD_COMBAT_RESULT_PVP_T result{.nEventID1 = march.id,
+                                           .nAttackerID4 = march.lord->id,
+                                           .nDefenderID5 = owner.id,
+                                           .nObjID6 = owner.id,
+                                           .nCombatType7 = march.type};
     March* holder = nullptr;
     if (owner.position == march.target && WhyNotAttack(*march.lord, owner) == RST_OK) {
         holder = HolderOf(owner);
@@ -191,7 +203,8 @@ MarchStartReply AttackCity(Lord& lord, const CTS_GAMECMD_START_COMBAT_PVP_T& req
     if (!owner) return Refuse(RST_OBJ_NOT_EXIST);
     if (const auto reason = WhyNotAttack(lord, *owner); reason != RST_OK) return Refuse(reason);
     const COMBAT_TYPE type = request.nMode5 == PVP_TYPE::combat_pvp_mode_occupy ? combat_type_occupy : combat_type_pvp;
-    const auto reply = Launch({&lord, type, owner->position, owner->name, owner, owner}, request.ArmyData7, ArriveAsEnemy);
+    const auto reply =
+        Launch({&lord, type, owner->position, owner->name, owner, owner}, request.ArmyData7, ArriveAsEnemy);
     if (reply.nRst1 != RST_OK) return reply;
     lord.Announce(WarWaged{});
     owner->Push(GAMECMD_COMBAT_NOTIFY_PVP);
@@ -212,7 +225,8 @@ March* Reinforcement(Realm& realm, LordId helper, LordId host, uint32_t id) {
 void ArriveAsHelp(March& march) {
     Lord& host = *march.host;
     const bool welcome = host.position == march.target && AreAllies(*march.lord, host);
-    march.lord->Push(GAMECMD_COMBAT_RESULT_ASSIST_DEFENDER, STC_GAMECMD_COMBAT_RESULT_ASSIST_DEFENDER_T{march.id, !welcome});
+    march.lord->Push(GAMECMD_COMBAT_RESULT_ASSIST_DEFENDER,
+                     STC_GAMECMD_COMBAT_RESULT_ASSIST_DEFENDER_T{march.id, !welcome});
     if (welcome) {
         march.defends = (host.IsSeeded() || host.State<Wall>().auto_accept_assist) && !HolderOf(host);
         Stay(march);
@@ -233,7 +247,8 @@ MarchStartResult Reinforce(Lord& lord, const CTS_GAMECMD_START_COMBAT_ASSIST_DEF
 
 SentAssistList GetSentHelp(Lord& lord, const CTS_GAMECMD_GET_SENT_ASSIST_DEFENDER_T&) {
     SentAssistList reply;
-    for (const March* help : Marches(lord.realm, [&](const March& each) { return each.lord == &lord && IsReinforcing(each); })) {
+    for (const March* help :
+         Marches(lord.realm, [&](const March& each) { return each.lord == &lord && IsReinforcing(each); })) {
         const Lord& host = *help->host;
         reply.units.push_back({host.id, AssistId(*help), host.name, host.position.x, host.position.y});
     }
@@ -266,7 +281,8 @@ AssistArmy GetReceivedArmy(Lord& lord, const CTS_GAMECMD_GET_RECEIVED_ASSIST_DEF
     return ArmyIn(Reinforcement(lord.realm, request.nDefenderID3, lord.id, request.nID4));
 }
 
-STC_GAMECMD_RECALL_ARMY_ASSIST_DEFENDER_T RecallHelp(Lord& lord, const CTS_GAMECMD_RECALL_ARMY_ASSIST_DEFENDER_T& request) {
+STC_GAMECMD_RECALL_ARMY_ASSIST_DEFENDER_T RecallHelp(Lord& lord,
+                                                     const CTS_GAMECMD_RECALL_ARMY_ASSIST_DEFENDER_T& request) {
     March* help = Reinforcement(lord.realm, lord.id, request.nObjID3, request.nID4);
     if (!help) return Refuse(STC_GAMECMD_RECALL_ARMY_ASSIST_DEFENDER_T::enum_rst::RST_OBJ_NOT_EXIST);
     SendHome(*help);
@@ -279,17 +295,20 @@ void Dismiss(March& help) {
     help.lord->Push(GAMECMD_GET_SENT_ASSIST_DEFENDER, GetSentHelp(*help.lord, {}));
 }
 
-STC_GAMECMD_RETURN_ARMY_ASSIST_DEFENDER_T ReturnHelp(Lord& lord, const CTS_GAMECMD_RETURN_ARMY_ASSIST_DEFENDER_T& request) {
+STC_GAMECMD_RETURN_ARMY_ASSIST_DEFENDER_T ReturnHelp(Lord& lord,
+                                                     const CTS_GAMECMD_RETURN_ARMY_ASSIST_DEFENDER_T& request) {
     March* help = Reinforcement(lord.realm, request.nDefenderID3, lord.id, request.nID4);
     if (!help) return Refuse(STC_GAMECMD_RETURN_ARMY_ASSIST_DEFENDER_T::enum_rst::RST_OBJ_NOT_EXIST);
     Dismiss(*help);
     return {.nDefenderID2 = request.nDefenderID3, .nID3 = request.nID4};
 }
 
-STC_GAMECMD_ASSIST_DEFENDER_SET_STATUS_T ChooseDefender(Lord& lord, const CTS_GAMECMD_ASSIST_DEFENDER_SET_STATUS_T& request) {
+STC_GAMECMD_ASSIST_DEFENDER_SET_STATUS_T ChooseDefender(Lord& lord,
+                                                        const CTS_GAMECMD_ASSIST_DEFENDER_SET_STATUS_T& request) {
     using Result = STC_GAMECMD_ASSIST_DEFENDER_SET_STATUS_T::enum_rst;
     if (SiegeOf(lord)) return Refuse(Result::RST_SELF_OCCUPIED);
-    const auto guests = Marches(lord.realm, [&](const March& each) { return each.host == &lord && IsReinforcing(each); });
+    const auto guests =
+        Marches(lord.realm, [&](const March& each) { return each.host == &lord && IsReinforcing(each); });
     const auto is_meant = [&](const March* help) { return AssistId(*help) == request.nID3; };
     if (std::ranges::none_of(guests, is_meant)) return Refuse(Result::RST_OBJ_NOT_EXIST);
     const bool chosen = request.nStatus4 != 0;
@@ -298,7 +317,9 @@ STC_GAMECMD_ASSIST_DEFENDER_SET_STATUS_T ChooseDefender(Lord& lord, const CTS_GA
 }
 
 void OnLeftAlliance(Lord& lord, const LeftAlliance&) {
-    const auto is_void = [&](const March& each) { return IsReinforcing(each) && (each.lord == &lord || each.host == &lord); };
+    const auto is_void = [&](const March& each) {
+        return IsReinforcing(each) && (each.lord == &lord || each.host == &lord);
+    };
     for (March* help : Marches(lord.realm, is_void)) {
         Dismiss(*help);
         help->host->Push(GAMECMD_NOTIFY_ASSIST_DEFENDER);
@@ -366,14 +387,15 @@ STC_GAMECMD_START_COMBAT_COUNTER_T BeatBack(Lord& lord, const CTS_GAMECMD_START_
         Rout(*help);
     }
     if (help) help->lord->Push(GAMECMD_COMBAT_NOTIFY_COUNTER_ASSIST);
-    lord.Push(GAMECMD_COMBAT_RESULT_COUNTER, STC_GAMECMD_COMBAT_RESULT_COUNTER_T{.nAssistID2 = help ? help->lord->id : 0},
-              battle.Log());
+    lord.Push(GAMECMD_COMBAT_RESULT_COUNTER,
+              STC_GAMECMD_COMBAT_RESULT_COUNTER_T{.nAssistID2 = help ? help->lord->id : 0}, battle.Log());
     return {};
 }
 
-const Feature kCities("city_marches", {GetSieges, GetBesieger, GetSiegeArmy, RecallSiege, OnCitySeen, OnStatusGranted, AttackCity,
-                      Reinforce, GetSentHelp, GetReceivedHelp, GetSentArmy, GetReceivedArmy, RecallHelp, ReturnHelp,
-                      ChooseDefender, OnLeftAlliance, Rescue, BeatBack});
+const Feature kCities("city_marches",
+                      {GetSieges, GetBesieger, GetSiegeArmy, RecallSiege, OnCitySeen, OnStatusGranted, AttackCity,
+                       Reinforce, GetSentHelp, GetReceivedHelp, GetSentArmy, GetReceivedArmy, RecallHelp, ReturnHelp,
+                       ChooseDefender, OnLeftAlliance, Rescue, BeatBack});
 
 }  // namespace
 
@@ -385,7 +407,8 @@ bool IsProtected(Lord& owner) {
 
 March* HolderOf(const Lord& owner) {
     if (March* siege = SiegeOf(owner)) return siege;
-    return FindMarch(owner.realm, [&](const March& each) { return each.host == &owner && IsReinforcing(each) && each.defends; });
+    return FindMarch(owner.realm,
+                     [&](const March& each) { return each.host == &owner && IsReinforcing(each) && each.defends; });
 }
 
 Stacks& WallOf(Lord& owner) {
@@ -400,7 +423,8 @@ Stacks& WallOf(Lord& owner) {
 uint32_t Unprotected(const Lord& owner, RESOURCE_TYPE resource) {
     const CastleInfo& castle = ZelCmn::GetCastleInfo(owner.BuildingLevel(kCastle));
     const uint32_t by_castle[] = {0, castle.FoodProtect, castle.WoodProtect, castle.OreProtect, castle.GoldProtect};
-    const uint32_t safe = by_castle[static_cast<size_t>(resource)] + ZelCmn::GetWareHouseInfo(owner.BuildingLevel(kWarehouse)).Protect;
+    const uint32_t safe =
+        by_castle[static_cast<size_t>(resource)] + ZelCmn::GetWareHouseInfo(owner.BuildingLevel(kWarehouse)).Protect;
     const uint32_t held = owner.wallet.Amount(resource);
     return held - std::min(held, safe);
 }

@@ -81,12 +81,14 @@ void SetToWork(March& march, Site& site) {
         work.fProduction8 = static_cast<float>(mine.Production);
         work.nLoad10 = mine.Capcity;
     } else {
-        const float bonus = StatusRate(*march.lord, kGatheringStatus) + TechnologyRate(*march.lord, kGatheringTechnology);
+        const float bonus =
+            StatusRate(*march.lord, kGatheringStatus) + TechnologyRate(*march.lord, kGatheringTechnology);
         const auto a_minute = static_cast<float>(ZelCmn::GetWorldResInfo(work.nType2, site.level).Production);
         work.fProduction8 = a_minute * (1 + bonus) / kMinute;
         work.nLoad10 = LoadOf(march);
     }
-    const uint32_t steps = work.fProduction8 > 0 ? ToCount(std::ceil(static_cast<float>(work.nLoad10) / work.fProduction8)) : 0;
+    const uint32_t steps =
+        work.fProduction8 > 0 ? ToCount(std::ceil(static_cast<float>(work.nLoad10) / work.fProduction8)) : 0;
     Stay(march, IsMining(march) ? steps * kMinute : steps, LeaveLaden);
 }
 
@@ -165,16 +167,18 @@ CollectArmy GetArmy(Lord& lord, const CTS_GAMECMD_GET_ARMY_DEPLOY_IN_COLLECT_T& 
     return {{.nPosX2 = tile.x, .nPosY3 = tile.y}, march->army};
 }
 
-const Feature kGathering("gathering",
-                         {GetGatherings, Gather, Mine, GetArmy,
-                          &RecallFrom<STC_GAMECMD_RECALL_ARMY_COLLECT_T, CTS_GAMECMD_RECALL_ARMY_COLLECT_T>,
-                          &RecallFrom<STC_GAMECMD_RECALL_ARMY_COLLECT_DIAMOND_ORE_T, CTS_GAMECMD_RECALL_ARMY_COLLECT_DIAMOND_ORE_T>});
+const Feature kGathering(
+    "gathering",
+    {GetGatherings, Gather, Mine, GetArmy,
+     &RecallFrom<STC_GAMECMD_RECALL_ARMY_COLLECT_T, CTS_GAMECMD_RECALL_ARMY_COLLECT_T>,
+     &RecallFrom<STC_GAMECMD_RECALL_ARMY_COLLECT_DIAMOND_ORE_T, CTS_GAMECMD_RECALL_ARMY_COLLECT_DIAMOND_ORE_T>});
 
 }  // namespace
 
 March* GathererAt(Realm& realm, Tile tile) {
     return FindMarch(realm, [&](const March& each) {
-        return each.target == tile && each.leg == Leg::kStaying && (each.type == combat_type_worldres || IsMining(each));
+        return each.target == tile && each.leg == Leg::kStaying &&
+               (each.type == combat_type_worldres || IsMining(each));
     });
 }
 

@@ -142,8 +142,9 @@ MarchArmy ArmyIn(const March* march) {
 }
 
 March* OwnMarch(Lord& lord, uint64_t id) {
-    return FindMarch(lord.realm,
-                     [&](const March& each) { return each.lord == &lord && each.id == id && each.leg != Leg::kStaying; });
+    return FindMarch(lord.realm, [&](const March& each) {
+        return each.lord == &lord && each.id == id && each.leg != Leg::kStaying;
+    });
 }
 
 MarchArmy GetOwnArmy(Lord& lord, const CTS_GAMECMD_GET_ARMY_DEPLOY_IN_MARCH_T& request) {
@@ -230,8 +231,9 @@ March* FindMarch(Realm& realm, const std::function<bool(const March&)>& wanted) 
 }
 
 March* SiegeOf(const Lord& lord) {
-    return FindMarch(lord.realm,
-                     [&](const March& each) { return each.host == &lord && each.Is(combat_type_occupy, Leg::kStaying); });
+    return FindMarch(lord.realm, [&](const March& each) {
+        return each.host == &lord && each.Is(combat_type_occupy, Leg::kStaying);
+    });
 }
 
 uint32_t LoadOf(const March& march) {
@@ -247,9 +249,18 @@ bool AreAllies(const Lord& one, const Lord& other) { return one.alliance && one.
 DefendMarchStatus ThreatOf(const March& march) {
     const Lord& lord = *march.lord;
     const Lord* attacked = march.host ? march.host : march.foe;
-    return {march.id,       march.type,      MARCH_TYPE::march_type_advance, lord.realm.Left(march.id),
-            march.duration, lord.position.x, lord.position.y,                march.target.x,
-            march.target.y, lord.name,       attacked ? attacked->name : march.name, lord.AllianceNumber()};
+    return {march.id,
+            march.type,
+            MARCH_TYPE::march_type_advance,
+            lord.realm.Left(march.id),
+            march.duration,
+            lord.position.x,
+            lord.position.y,
+            march.target.x,
+            march.target.y,
+            lord.name,
+            attacked ? attacked->name : march.name,
+            lord.AllianceNumber()};
 }
 
 Battle Attack(March& march, COMBAT_TYPE type, Army defender) {

@@ -31,14 +31,19 @@ CityScoutReport ScoutCity(Lord& lord, const CTS_GAMECMD_SCOUT_PLAYER_T& request)
     const March* holder = HolderOf(*owner);
     const Lord& defender = holder ? *holder->lord : *owner;
     const CityHolder guest = SiegeOf(*owner) ? CityHolder::kBesieger : CityHolder::kReinforcement;
-    const CityScoutReport found{{.nGoldCost2 = FeeFor(owner->level), .nPosX3 = request.nPosX3, .nPosY4 = request.nPosY4,
-                                 .nAccountID5 = defender.id, .szName7 = defender.name, .nLevel8 = defender.level,
+    const CityScoutReport found{{.nGoldCost2 = FeeFor(owner->level),
+                                 .nPosX3 = request.nPosX3,
+                                 .nPosY4 = request.nPosY4,
+                                 .nAccountID5 = defender.id,
+                                 .szName7 = defender.name,
+                                 .nLevel8 = defender.level,
                                  .szGuildName10 = defender.AllianceName(),
                                  .nFood11 = Unprotected(*owner, RESOURCE_TYPE::FOOD),
                                  .nWood12 = Unprotected(*owner, RESOURCE_TYPE::WOOD),
                                  .nOre13 = Unprotected(*owner, RESOURCE_TYPE::ORE),
                                  .nGold14 = Unprotected(*owner, RESOURCE_TYPE::GOLD),
-                                 .bAssistDefender17 = holder ? guest : CityHolder::kOwner, .szObjName19 = owner->name},
+                                 .bAssistDefender17 = holder ? guest : CityHolder::kOwner,
+                                 .szObjName19 = owner->name},
                                 holder ? holder->army : WallOf(*owner)};
     const CityScoutReport report = Deliver(lord, found, Reported::Kind::kCityScout, owner->name);
     if (report.head.nRst1 == SCOUT_RST::RST_OK && !owner->refuses_scout_mail) {
@@ -65,7 +70,8 @@ ResourceScoutReport ScoutResource(Lord& lord, const CTS_GAMECMD_SCOUT_WORLDRES_T
     const Tile tile{request.nPosX3, request.nPosY4};
     const Site* site = SiteAt(lord.realm, tile, TileKind::kResource);
     if (!site) return Refuse(SCOUT_RST::OBJ_NOT_EXIST);
-    ResourceScoutReport report{{.nGoldCost2 = FeeFor(site->level), .nResType5 = site->resource, .nResLevel6 = site->level}};
+    ResourceScoutReport report{
+        {.nGoldCost2 = FeeFor(site->level), .nResType5 = site->resource, .nResLevel6 = site->level}};
     if (const March* gatherer = Survey(lord.realm, tile, report)) {
         report.head.nResNum7 = GatheredBy(*gatherer);
         report.head.nLevel11 = gatherer->lord->level;

@@ -45,7 +45,9 @@ void ArmyDetailInfoWin::InitialData(const ArmyUnit& soldier_unit) {
     soldier_transport->SetText(Text(MB_TEXT::TRANSPORT, troop.Traffic));
     soldier_talent->SetText(ZelCmn::GetSoldierTalentStr(troop));
 
-    const auto bonus = [&](PropertyType property) { return ZelCmn::CalSoldierTotalAdd(soldier_unit.nExcelID1, property); };
+    const auto bonus = [&](PropertyType property) {
+        return ZelCmn::CalSoldierTotalAdd(soldier_unit.nExcelID1, property);
+    };
     atk_label->SetText(RaisedText(troop.ATK, bonus(PropertyType::ATK)));
     def_label->SetText(RaisedText(troop.DEF, bonus(PropertyType::DEF)));
     crit_label->SetText(PercentText(bonus(PropertyType::CRIT)));

@@ -18,7 +18,9 @@ public:
     void InitialData(const ArmyUnit& unit) {
         now_unit = unit;
         soldier_icon->SetSprite(ZelCmn::GetIconFromSoldierID(unit.nExcelID1, unit.nLevel2));
-        soldier_name->SetText(ZelCmn::GetSoldierInfoFromMb(static_cast<int32_t>(unit.nExcelID1), static_cast<int32_t>(unit.nLevel2)).Name);
+        soldier_name->SetText(
+            ZelCmn::GetSoldierInfoFromMb(static_cast<int32_t>(unit.nExcelID1), static_cast<int32_t>(unit.nLevel2))
+                .Name);
         soldier_num->SetText(std::to_string(unit.nNum3));
     }
 

@@ -22,7 +22,8 @@ bool IsHuntingTreasure(bool overview) {
     constexpr uint32_t kLastTeamStatus = 3;
     constexpr uint32_t kLastHuntStatus = 2;
     const auto& hunt = BTManager::instance().bt_status;
-    const uint32_t status = overview ? static_cast<uint32_t>(hunt.nStatus4) : static_cast<uint32_t>(hunt.nInstanceStatus9);
+    const uint32_t status =
+        overview ? static_cast<uint32_t>(hunt.nStatus4) : static_cast<uint32_t>(hunt.nInstanceStatus9);
     return status != 0 && status <= (overview ? kLastTeamStatus : kLastHuntStatus);
 }
 
@@ -81,7 +82,8 @@ void TreatPanel::RefreshTreaGoldAndDiamond() {
     uint64_t gold = 0;
     uint64_t diamonds = 0;
     for (const ArmyUnit& unit : chosen) {
-        const auto& troop = ZelCmn::GetSoldierInfoFromMb(static_cast<int32_t>(unit.nExcelID1), static_cast<int32_t>(unit.nLevel2));
+        const auto& troop =
+            ZelCmn::GetSoldierInfoFromMb(static_cast<int32_t>(unit.nExcelID1), static_cast<int32_t>(unit.nLevel2));
         gold += uint64_t{unit.nNum3} * static_cast<uint32_t>(troop.TreatGold);
         diamonds += HealingDiamonds(troop, unit.nNum3);
     }

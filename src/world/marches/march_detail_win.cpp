@@ -41,7 +41,8 @@ constexpr ArmyKind kArmyKinds[] = {
 uint64_t LoadOf(std::span<const ArmyDeploy> army) {
     uint64_t load = 0;
     for (const ArmyDeploy& stack : army) {
-        const auto& troop = ZelCmn::GetSoldierInfoFromMb(static_cast<int32_t>(stack.nExcelID3), static_cast<int32_t>(stack.nLevel4));
+        const auto& troop =
+            ZelCmn::GetSoldierInfoFromMb(static_cast<int32_t>(stack.nExcelID3), static_cast<int32_t>(stack.nLevel4));
         load += uint64_t{stack.nNum5} * static_cast<uint32_t>(troop.Traffic);
     }
     return load;

@@ -33,19 +33,33 @@ Win* ShowArmy(const Reply& reply) {
 
 }  // namespace
 
-void MarchManager::DetectPlayer(uint32_t x, uint32_t y) { SendAndAwait(CTS_GAMECMD_SCOUT_PLAYER_T{.nPosX3 = x, .nPosY4 = y}); }
+void MarchManager::DetectPlayer(uint32_t x, uint32_t y) {
+    SendAndAwait(CTS_GAMECMD_SCOUT_PLAYER_T{.nPosX3 = x, .nPosY4 = y});
+}
 
-void MarchManager::DetectPlayerRst(const CityScoutReport& report) { ShowScoutReport(report, &DetectResultWin::InitialPlayerData); }
+void MarchManager::DetectPlayerRst(const CityScoutReport& report) {
+    ShowScoutReport(report, &DetectResultWin::InitialPlayerData);
+}
 
-void MarchManager::DetectWorldRes(uint32_t x, uint32_t y) { SendAndAwait(CTS_GAMECMD_SCOUT_WORLDRES_T{.nPosX3 = x, .nPosY4 = y}); }
+void MarchManager::DetectWorldRes(uint32_t x, uint32_t y) {
+    SendAndAwait(CTS_GAMECMD_SCOUT_WORLDRES_T{.nPosX3 = x, .nPosY4 = y});
+}
 
-void MarchManager::DetectWorldResRst(const ResourceScoutReport& report) { ShowScoutReport(report, &DetectResultWin::InitialResData); }
+void MarchManager::DetectWorldResRst(const ResourceScoutReport& report) {
+    ShowScoutReport(report, &DetectResultWin::InitialResData);
+}
 
-void MarchManager::DetectCrystalMine(uint32_t x, uint32_t y) { SendAndAwait(CTS_GAMECMD_SCOUT_DIAMOND_ORE_T{.nPosX3 = x, .nPosY4 = y}); }
+void MarchManager::DetectCrystalMine(uint32_t x, uint32_t y) {
+    SendAndAwait(CTS_GAMECMD_SCOUT_DIAMOND_ORE_T{.nPosX3 = x, .nPosY4 = y});
+}
 
-void MarchManager::DetectCrystalMineRst(const MineScoutReport& report) { ShowScoutReport(report, &DetectResultWin::InitialCrystalData); }
+void MarchManager::DetectCrystalMineRst(const MineScoutReport& report) {
+    ShowScoutReport(report, &DetectResultWin::InitialCrystalData);
+}
 
-void MarchManager::ReqMarchArmyInfo(uint64_t event_id) { SendAndAwait(CTS_GAMECMD_GET_ARMY_DEPLOY_IN_MARCH_T{.nEventID3 = event_id}); }
+void MarchManager::ReqMarchArmyInfo(uint64_t event_id) {
+    SendAndAwait(CTS_GAMECMD_GET_ARMY_DEPLOY_IN_MARCH_T{.nEventID3 = event_id});
+}
 
 void MarchManager::ReqMarchArmyInfoRst(const MarchArmy& reply) {
     if (auto* window = ShowArmy<MarchDetailWin>(reply)) window->now_event_id = reply.head.nEventID2;

@@ -34,7 +34,8 @@ void PromptSetback(COMBAT_RST result) {
 }
 
 bool LaysSiege(COMBAT_TYPE type) {
-    return type == combat_type_occupy || type == combat_type_occupy_assist_defender || type == combat_type_occupy_occupier;
+    return type == combat_type_occupy || type == combat_type_occupy_assist_defender ||
+           type == combat_type_occupy_occupier;
 }
 
 bool IsAgainstReinforcement(COMBAT_TYPE type) {
@@ -42,7 +43,9 @@ bool IsAgainstReinforcement(COMBAT_TYPE type) {
            type == combat_type_counter_assist_defender;
 }
 
-bool IsAgainstBesieger(COMBAT_TYPE type) { return type == combat_type_pvp_occupier || type == combat_type_occupy_occupier; }
+bool IsAgainstBesieger(COMBAT_TYPE type) {
+    return type == combat_type_pvp_occupier || type == combat_type_occupy_occupier;
+}
 
 }  // namespace
 
@@ -82,7 +85,9 @@ void MarchManager::OwnCityBeaten(COMBAT_TYPE type) {
     if (type == combat_type_occupy) MarkOwnCity(true);
 }
 
-void MarchManager::ResMarchResult(const STC_GAMECMD_COMBAT_RESULT_WORLDRES_T& notice) { GatherMarchResult(notice, false); }
+void MarchManager::ResMarchResult(const STC_GAMECMD_COMBAT_RESULT_WORLDRES_T& notice) {
+    GatherMarchResult(notice, false);
+}
 
 void MarchManager::CrystalMineMarchResult(const STC_GAMECMD_COMBAT_RESULT_DIAMOND_ORE_T& notice) {
     GatherMarchResult(notice, true);
@@ -183,7 +188,9 @@ void MarchManager::AnnounceReturn() {
     Prompt(MB_TEXT::MARCH_BEGIN_RETURN);
 }
 
-void MarchManager::RecallMarchTroops(uint64_t event_id) { SendAndAwait(CTS_GAMECMD_RECALL_ARMY_T{.nEventID3 = event_id}); }
+void MarchManager::RecallMarchTroops(uint64_t event_id) {
+    SendAndAwait(CTS_GAMECMD_RECALL_ARMY_T{.nEventID3 = event_id});
+}
 
 void MarchManager::RecallMarchTroopsRst(const STC_GAMECMD_RECALL_ARMY_T& reply) {
     using enum STC_GAMECMD_RECALL_ARMY_T::enum_rst;
@@ -240,7 +247,9 @@ void MarchManager::RecallAllianceWarDefendToopsRst(const STC_GAMECMD_GUILD_WAR_F
     Prompt(MB_TEXT::MARCH_BEGIN_RETURN);
 }
 
-void MarchManager::RecallSiegeArmy(uint64_t char_id) { SendAndAwait(CTS_GAMECMD_CITY_OCCUPY_RECALL_ARMY_T{.nObjID3 = char_id}); }
+void MarchManager::RecallSiegeArmy(uint64_t char_id) {
+    SendAndAwait(CTS_GAMECMD_CITY_OCCUPY_RECALL_ARMY_T{.nObjID3 = char_id});
+}
 
 void MarchManager::RecallSiegeArmyRst(const STC_GAMECMD_CITY_OCCUPY_RECALL_ARMY_T& reply) {
     if (!Refused(reply.nRst1)) SiegeArmyAutoBack({reply.nObjID2});
@@ -313,8 +322,9 @@ void MarchManager::ReturnAssistTroopsRst(const STC_GAMECMD_RETURN_ARMY_ASSIST_DE
 }
 
 void MarchManager::DeleteAssistTroops(uint64_t account_id, uint32_t id) {
-    std::erase_if(ReceivedAssistList,
-                  [&](const ReceivedAssistDefender& help) { return help.nAccountID1 == account_id && help.nID2 == id; });
+    std::erase_if(ReceivedAssistList, [&](const ReceivedAssistDefender& help) {
+        return help.nAccountID1 == account_id && help.nID2 == id;
+    });
 }
 
 // Broken sieges.

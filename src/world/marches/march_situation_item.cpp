@@ -131,9 +131,11 @@ void MarchSituationItem::InitialCollectData(const CollectMarchStatus& collect_da
     detail_btn->on_tap = [stay] { ShowCollectDetail(stay); };
     if (stay.nCombatType11 == combat_type_guild_war_defend) {
         const std::string castle = Text(stay.nType2 == kMainCastle ? MB_TEXT::MAIN_CASTLE : MB_TEXT::SUB_CASTLE);
-        ShowPost("march_guildwar", Text(MB_TEXT::MARCH_GUILDWAR_STATUS, Format("#{0}", stay.nLoad10), castle, stay.nPosX4, stay.nPosY5));
+        ShowPost("march_guildwar",
+                 Text(MB_TEXT::MARCH_GUILDWAR_STATUS, Format("#{0}", stay.nLoad10), castle, stay.nPosX4, stay.nPosY5));
     } else if (stay.nCombatType11 == combat_type_diamond_ore) {
-        ShowTarget("collect_crystal", Text(MB_TEXT::MARCH_TARGET, Text(MB_TEXT::CRYSTAL_MINE), stay.nLevel3, stay.nPosX4, stay.nPosY5));
+        ShowTarget("collect_crystal",
+                   Text(MB_TEXT::MARCH_TARGET, Text(MB_TEXT::CRYSTAL_MINE), stay.nLevel3, stay.nPosX4, stay.nPosY5));
         ShowHaul(MB_TEXT::MARCH_MINING, stay.nLeftTime6, stay.nLoad10, [stay](int32_t) {
             const int64_t minutes = std::max<int64_t>(DataConvert::DateTimeToInt() - stay.nTotalTime7, 0) / kMinute;
             return stay.nLootResNum9 + ToCount(stay.fProduction8) * static_cast<uint64_t>(minutes);
@@ -147,8 +149,11 @@ void MarchSituationItem::InitialCollectData(const CollectMarchStatus& collect_da
 }
 
 void MarchSituationItem::InitialAssistData(const SentAssistDefender& assist_data) {
-    ShowPost("march_assist", Text(MB_TEXT::ASSIST_TARGET, std::string(assist_data.szName4), assist_data.nPosX5, assist_data.nPosY6));
-    operate_btn->on_tap = [assist_data] { MarchManager::instance().RecallAssistArmy(assist_data.nAccountID1, assist_data.nID2); };
+    ShowPost("march_assist",
+             Text(MB_TEXT::ASSIST_TARGET, std::string(assist_data.szName4), assist_data.nPosX5, assist_data.nPosY6));
+    operate_btn->on_tap = [assist_data] {
+        MarchManager::instance().RecallAssistArmy(assist_data.nAccountID1, assist_data.nID2);
+    };
     detail_btn->on_tap = [assist_data] {
         MarchDetailWin::march_type = {};
         MarchDetailWin::combat_type = combat_type_assist_defender;
@@ -160,7 +165,8 @@ void MarchSituationItem::InitialSiegeData(const SelfOccupy& siege_data) {
     ShowTarget("march_siege", PlaceText(siege_data.szName3, siege_data.nPosX4, siege_data.nPosY5));
     operate_btn->on_tap = [besieged = siege_data.nCharID1] {
         // Not the row's own question: the list may be rebuilt while the player thinks.
-        Confirm(&MarchManager::instance(), Text(MB_TEXT::SURE_ALLIANCE_CRYSTAL_RECALL, ZelCmn::GetCmnDefNum(CMN_DEF::RECALL_TROOPS_GEM)),
+        Confirm(&MarchManager::instance(),
+                Text(MB_TEXT::SURE_ALLIANCE_CRYSTAL_RECALL, ZelCmn::GetCmnDefNum(CMN_DEF::RECALL_TROOPS_GEM)),
                 [besieged] { MarchManager::instance().RecallSiegeArmy(besieged); });
     };
     detail_btn->on_tap = [siege_data] {
@@ -169,7 +175,8 @@ void MarchSituationItem::InitialSiegeData(const SelfOccupy& siege_data) {
     };
 
     const auto time_unit = static_cast<float>(MarchManager::instance().siege_time_unit);
-    const float rate = time_unit > 0 ? static_cast<float>(siege_data.nFoodProduce7) * kResourcesPlundered / time_unit : 0;
+    const float rate =
+        time_unit > 0 ? static_cast<float>(siege_data.nFoodProduce7) * kResourcesPlundered / time_unit : 0;
     ShowHaul(MB_TEXT::MARCH_LOOTING, siege_data.nLeftTime11, siege_data.nLoad6,
              [rate, total = siege_data.nTotalTime12](int32_t left) { return ToCount(rate * Elapsed(total, left)); });
 }
@@ -208,10 +215,10 @@ void MarchSituationItem::ShowPost(std::string_view sprite, const std::string& de
 void MarchSituationItem::ShowHaul(MB_TEXT text, uint32_t end, uint32_t load, std::function<uint64_t(int32_t)> amount) {
     progress_slider->SetBar("bar_fill_gold");
     StartRoutine("CollectCountdown", CountDown(end, [this, text, load, amount](int32_t left) {
-        const uint64_t carried = left > 0 ? amount(left) : load;
-        progress_label->SetText(Text(text, ZelCmn::GetNumStr(carried), ZelCmn::GetNumStr(load)));
-        progress_slider->SetValue(Fraction(carried, load));
-    }));
+                     const uint64_t carried = left > 0 ? amount(left) : load;
+                     progress_label->SetText(Text(text, ZelCmn::GetNumStr(carried), ZelCmn::GetNumStr(load)));
+                     progress_slider->SetValue(Fraction(carried, load));
+                 }));
 }
 
 }  // namespace ostrevan

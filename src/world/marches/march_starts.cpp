@@ -84,8 +84,8 @@ void ShowStartRefusal(const StartKind& kind, START_MARCH_RST result) {
     }
     LoadingManager::instance().HideLoading();
 
-    const bool map_is_stale = known ? refusal->text == MB_TEXT::CAN_NOT_ATTACK_PROTECT
-                                    : kind.command != GAMECMD_START_COMBAT_WORLDRES;
+    const bool map_is_stale =
+        known ? refusal->text == MB_TEXT::CAN_NOT_ATTACK_PROTECT : kind.command != GAMECMD_START_COMBAT_WORLDRES;
     if (map_is_stale) TiledStorgeCacheData::instance().GPSRefreshAllUnit();
     if (known) refusal->show(Text(refusal->text));
 }
@@ -105,7 +105,9 @@ void MarchManager::SendTileStart(uint32_t x, uint32_t y, Army army) {
 }
 
 void MarchManager::StartPvpMarch(PVP_TYPE type, uint32_t x, uint32_t y, Army army) {
-    SendStart(CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = x, .nPosY4 = y, .nMode5 = type, .ArmyData7 = StructArrayToByte(army)}, x, y, army);
+    SendStart(
+        CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = x, .nPosY4 = y, .nMode5 = type, .ArmyData7 = StructArrayToByte(army)},
+        x, y, army);
 }
 
 void MarchManager::StartResMarch(uint32_t x, uint32_t y, Army army) {
@@ -141,15 +143,22 @@ void MarchManager::StartAllianceCastleMarch(uint32_t x, uint32_t y, Army army) {
 }
 
 void MarchManager::StartAssistMarch(uint32_t x, uint32_t y, uint64_t account_id, Army army) {
-    SendStart(CTS_GAMECMD_START_COMBAT_ASSIST_DEFENDER_T{.nObjID3 = account_id, .nArmyData5 = StructArrayToByte(army)}, x, y, army);
+    SendStart(CTS_GAMECMD_START_COMBAT_ASSIST_DEFENDER_T{.nObjID3 = account_id, .nArmyData5 = StructArrayToByte(army)},
+              x, y, army);
 }
 
 void MarchManager::StartRescueMarch(uint32_t x, uint32_t y, uint64_t account_id, Army army) {
-    SendStart(CTS_GAMECMD_START_COMBAT_RESCUE_T{.nPosX3 = x, .nPosY4 = y, .nObjID5 = account_id, .nArmyData7 = StructArrayToByte(army)}, x, y, army);
+    SendStart(
+        CTS_GAMECMD_START_COMBAT_RESCUE_T{
+            .nPosX3 = x, .nPosY4 = y, .nObjID5 = account_id, .nArmyData7 = StructArrayToByte(army)},
+        x, y, army);
 }
 
 void MarchManager::StartAllianceWarCastleMarch(uint32_t pos, uint32_t x, uint32_t y, Army army) {
-    SendStart(CTS_GAMECMD_START_COMBAT_GUILD_WAR_T{.nPosX3 = x, .nPosY4 = y, .nPosition5 = pos, .nArmyData7 = StructArrayToByte(army)}, x, y, army);
+    SendStart(
+        CTS_GAMECMD_START_COMBAT_GUILD_WAR_T{
+            .nPosX3 = x, .nPosY4 = y, .nPosition5 = pos, .nArmyData7 = StructArrayToByte(army)},
+        x, y, army);
 }
 
 // The server answers in order, so a reply belongs to the oldest start of its kind.
@@ -164,7 +173,8 @@ void MarchManager::StartMarchRst(GAME_MSG command, START_MARCH_RST result) {
     refresh_march_ui = true;
     SoldierManager::instance().SubSoldier(start.now_march_soldier);
     Prompt(MB_TEXT::MARCH_OK, start.now_posx, start.now_posy);
-    if (command == GAMECMD_START_COMBAT_GUILD_WAR) ZelCmn::SendMessage(PrefabName::AllianceWarDefendWin, "DismissPanel");
+    if (command == GAMECMD_START_COMBAT_GUILD_WAR)
+        ZelCmn::SendMessage(PrefabName::AllianceWarDefendWin, "DismissPanel");
 }
 
 }  // namespace ostrevan

@@ -27,7 +27,8 @@ void MarchWarnings::Refresh() {
     assist_warn_icon->Show(!marches.ReceivedAssistList.empty());
     ShowWarning(*defense_warn_icon, *defense_anim, !marches.DefList.empty(), marches.show_defense_ainim);
     ShowWarning(*siege_warn_icon, *siege_anim, marches.Besieged_Info.EnemyID != 0, marches.show_siege_ainim);
-    ShowWarning(*alliancewar_warn_icon, *alliancewar_anim, !marches.AllianceWarWarnList.empty(), marches.show_alliancewar_ainim);
+    ShowWarning(*alliancewar_warn_icon, *alliancewar_anim, !marches.AllianceWarWarnList.empty(),
+                marches.show_alliancewar_ainim);
 }
 
 void MarchWarnings::OpenDefenseWarnWin() {

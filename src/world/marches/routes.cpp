@@ -8,7 +8,8 @@ namespace {
 // One kind of march: the reply to its start, and the notice of its arrival.
 template <GAME_MSG Start, class Result>
 void AddKind(Routes& routes, GAME_MSG arrival, void (MarchManager::*on_arrival)(const Result&)) {
-    routes.Add(Start, [](const MarchStartResult& reply) { MarchManager::instance().StartMarchRst(Start, reply.nRst1); });
+    routes.Add(Start,
+               [](const MarchStartResult& reply) { MarchManager::instance().StartMarchRst(Start, reply.nRst1); });
     routes.Add(arrival, on_arrival);
 }
 
@@ -39,19 +40,29 @@ void AddMarchRoutes(Routes& routes) {
 
     AddKind<GAMECMD_START_COMBAT_PVP>(routes, GAMECMD_COMBAT_RESULT_PVP, &MarchManager::PvpMarchResult);
     AddKind<GAMECMD_START_COMBAT_WORLDRES>(routes, GAMECMD_COMBAT_RESULT_WORLDRES, &MarchManager::ResMarchResult);
-    AddKind<GAMECMD_START_COMBAT_DIAMOND_ORE>(routes, GAMECMD_COMBAT_RESULT_DIAMOND_ORE, &MarchManager::CrystalMineMarchResult);
-    AddKind<GAMECMD_START_COMBAT_ASSIST_DEFENDER>(routes, GAMECMD_COMBAT_RESULT_ASSIST_DEFENDER, &MarchManager::AssistMarchResult);
+    AddKind<GAMECMD_START_COMBAT_DIAMOND_ORE>(routes, GAMECMD_COMBAT_RESULT_DIAMOND_ORE,
+                                              &MarchManager::CrystalMineMarchResult);
+    AddKind<GAMECMD_START_COMBAT_ASSIST_DEFENDER>(routes, GAMECMD_COMBAT_RESULT_ASSIST_DEFENDER,
+                                                  &MarchManager::AssistMarchResult);
     AddKind<GAMECMD_START_COMBAT_RESCUE>(routes, GAMECMD_COMBAT_RESULT_RESCUE, &MarchManager::RescueMarchResult);
-    AddKind<GAMECMD_START_COMBAT_GUILD_WAR>(routes, GAMECMD_COMBAT_RESULT_GUILD_WAR, &MarchManager::StartAllianceWarCastleMarchResult);
+    AddKind<GAMECMD_START_COMBAT_GUILD_WAR>(routes, GAMECMD_COMBAT_RESULT_GUILD_WAR,
+                                            &MarchManager::StartAllianceWarCastleMarchResult);
     AddKind<GAMECMD_START_COMBAT_CUP_WAR>(routes, GAMECMD_COMBAT_RESULT_CUP_WAR, &MarchManager::RaidMarchResult);
     AddKind<GAMECMD_START_COMBAT_WORLD_BOSS>(routes, GAMECMD_COMBAT_RESULT_WORLD_BOSS, &MarchManager::RaidMarchResult);
     AddKind<GAMECMD_START_COMBAT_CALL_BOSS>(routes, GAMECMD_COMBAT_RESULT_CALL_BOSS, &MarchManager::RaidMarchResult);
-    AddKind<GAMECMD_START_COMBAT_WORLD_MONSTER>(routes, GAMECMD_COMBAT_RESULT_WORLD_MONSTER, &MarchManager::RaidMarchResult);
-    AddKind<GAMECMD_START_COMBAT_BLACK_KNIGHT_CITY>(routes, GAMECMD_COMBAT_RESULT_BLACK_KNIGHT_CITY, &MarchManager::RaidMarchResult);
-    AddKind<GAMECMD_START_COMBAT_BLACK_KNIGHT_CASTLE>(routes, GAMECMD_COMBAT_RESULT_BLACK_KNIGHT_CASTLE, &MarchManager::RaidMarchResult);
+    AddKind<GAMECMD_START_COMBAT_WORLD_MONSTER>(routes, GAMECMD_COMBAT_RESULT_WORLD_MONSTER,
+                                                &MarchManager::RaidMarchResult);
+    AddKind<GAMECMD_START_COMBAT_BLACK_KNIGHT_CITY>(routes, GAMECMD_COMBAT_RESULT_BLACK_KNIGHT_CITY,
+                                                    &MarchManager::RaidMarchResult);
+    AddKind<GAMECMD_START_COMBAT_BLACK_KNIGHT_CASTLE>(routes, GAMECMD_COMBAT_RESULT_BLACK_KNIGHT_CASTLE,
+                                                      &MarchManager::RaidMarchResult);
 
     routes.Add(GAMECMD_MARCH_BACK_PVP, &MarchManager::PvpMarchReturnCity);
-    for (const GAME_MSG back : {GAMECMD_MARCH_BACK_WORLDRES, GAMECMD_MARCH_BACK_DIAMOND_ORE, GAMECMD_MARCH_BACK_ASSIST_DEFENDER, GAMECMD_MARCH_BACK_RESCUE, GAMECMD_MARCH_BACK_GUILD_WAR, GAMECMD_MARCH_BACK_CUP_WAR, GAMECMD_MARCH_BACK_WORLD_BOSS, GAMECMD_MARCH_BACK_CALL_BOSS, GAMECMD_MARCH_BACK_WORLD_MONSTER, GAMECMD_MARCH_BACK_BLACK_KNIGHT_CITY, GAMECMD_MARCH_BACK_BLACK_KNIGHT_CASTLE}) {
+    for (const GAME_MSG back :
+         {GAMECMD_MARCH_BACK_WORLDRES, GAMECMD_MARCH_BACK_DIAMOND_ORE, GAMECMD_MARCH_BACK_ASSIST_DEFENDER,
+          GAMECMD_MARCH_BACK_RESCUE, GAMECMD_MARCH_BACK_GUILD_WAR, GAMECMD_MARCH_BACK_CUP_WAR,
+          GAMECMD_MARCH_BACK_WORLD_BOSS, GAMECMD_MARCH_BACK_CALL_BOSS, GAMECMD_MARCH_BACK_WORLD_MONSTER,
+          GAMECMD_MARCH_BACK_BLACK_KNIGHT_CITY, GAMECMD_MARCH_BACK_BLACK_KNIGHT_CASTLE}) {
         routes.Add(back, &MarchManager::MarchReturnCity);
     }
 

@@ -1,0 +1,219 @@
+#include "realm/features/marches/marches.h"
+#include "connection/loading_manager.h"
+#include "foundation/prefab_name.h"
+#include "foundation/texts.h"
+#include "realm/features/world_map.h"
+#include "tests/support/journey.h"
+#include "troops/soldier_manager.h"
+#include "world/march_manager.h"
+#include "world/marches/march_detail_win.h"
+
+namespace ostrevan::test {
+namespace {
+
+using enum GAME_MSG;
+
+constexpr auto kOverview = PrefabName::ArmyInfoWin;
+constexpr auto kDetail = PrefabName::MarchDetailWin;
+
+class MarchJourney : public Journey {
+protected:
+    static MarchManager& marches() { return MarchManager::instance(); }
+    static int32_t TroopsAtHome() { return SoldierManager::instance().GetSoldierNum(); }
+
+    realm::Tile Nearest(TileKind kind, size_t place = 0) { return TilesOf(server().World(), kind).at(place); }
+    realm::Stacks Best() { return BestStacks(server().Player()); }
+    realm::Stacks Few(uint32_t count) {
+        realm::Stacks army{Best().front()};
+        army[0].nNum5 = count;
+        return army;
+    }
+
+    void OpenOverview(std::string_view tab) {
+        Tap("CityMenu", "army_btn");
+        Tap(kOverview, tab);
+    }
+
+    // Until the first march on the road has reached its end.
+    void AwaitArrival() {
+        Settle();
+        ASSERT_FALSE(marches().MarchMap.empty());
+        PassTime(std::chrono::seconds(server().World().Left(marches().MarchMap.begin()->first) + 3));
+    }
+};
+
+TEST_F(MarchJourney, AnArmyScoutsGathersAndIsRecalledWithItsHaul) {
+    LogInAsVeteran();
+    const int32_t troops = TroopsAtHome();
+    const realm::Tile field = Nearest(TileKind::kResource);
+    TapTile(field);
+    Tap(PrefabName::WorldResInfoWin, "detect_btn");
+    Tap(PrefabName::PopConfirmWin, "Button1");
+    Tap(PrefabName::DetectResultWin, "attack_btn");
+    DeployMaxForceAndStart();
+    EXPECT_LT(TroopsAtHome(), troops);
+
+    OpenOverview("situation_tab");
+    EXPECT_TRUE(Text(kOverview, "progress_label").starts_with("Marching"));
+    AwaitArrival();
+    PassTime(2min);
+    EXPECT_TRUE(Text(kOverview, "progress_label").starts_with("Gathered"));
+    Tap(kOverview, "detail_btn");
+    EXPECT_EQ(Text(kDetail, "march_status_label"), "Gathering");
+    Tap(kDetail, "locate_btn");
+    EXPECT_FALSE(IsOpen(kOverview));
+
+    // The next army to be shown has not said where it stands.
+    MarchDetailWin::combat_type = COMBAT_TYPE::combat_type_guild_war_defend;
+    MarchDetailWin::OpenWindow()->InitialData(realm::Stacks{{7, 9, 1, 1, 5}});
+    EXPECT_FALSE(IsShown(kDetail, "locate_btn"));
+    Tap(kDetail, "close_button");
+
+    OpenOverview("situation_tab");
+    Tap(kOverview, "operate_btn");
+    EXPECT_TRUE(Text(kOverview, "progress_label").starts_with("Returning"));
+    EXPECT_EQ(SiteAt(server().World(), field)->occupier, 0u);
+    EXPECT_EQ(FindMarch(server().World(), [](auto&) { return true; })->loot.size(), 1u);
+    AwaitArrival();
+    EXPECT_EQ(TroopsAtHome(), troops);
+    EXPECT_TRUE(IsShown(kOverview, "no_marches"));
+}
+
+TEST_F(MarchJourney, ARaidBringsPlunderAndWoundedWhoAreHealed) {
+    LogInAsVeteran();
+    realm::Lord& victim = server().AddLord("Rival");
+    victim.wallet.food = 50'000'000;
+    realm::Lord& player = server().Player();
+    marches().StartPvpMarch(PVP_TYPE::combat_pvp_mode_loot, victim.position.x, victim.position.y, Best());
+    AwaitArrival();
+    EXPECT_LT(victim.wallet.food, 50'000'000u);
+    const uint32_t food = player.wallet.food;
+    AwaitArrival();
+    EXPECT_GE(player.wallet.food - food, 50'000'000 - victim.wallet.food);
+
+    const realm::Tile fortress = server().LordNamed("Morwenna").position;
+    marches().StartPvpMarch(PVP_TYPE::combat_pvp_mode_loot, fortress.x, fortress.y, Best());
+    AwaitArrival();
+    ASSERT_FALSE(player.wounded.empty());
+    OpenOverview("army_tab");
+    Picture("March/ArmyInfoWin-troops");
+    Tap(kOverview, "item00");
+    Tap(PrefabName::ArmyDetailInfoWin, "close_button");
+    Tap(kOverview, "treat_tab");
+    Picture("March/ArmyInfoWin-heal");
+    Tap(kOverview, "diamond_treat_btn");
+    EXPECT_TRUE(player.wounded.empty());
+    EXPECT_TRUE(IsShown(kOverview, "no_wounded"));
+}
+
+TEST_F(MarchJourney, StartsInFlightTakeTheirOwnArmiesAndEndInTheirOwnWays) {
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    const int32_t troops = TroopsAtHome();
+    const realm::Tile field = Nearest(TileKind::kResource);
+    const realm::Tile far = Nearest(TileKind::kResource, 900);
+    marches().StartResMarch(field.x, field.y, Few(10));
+    marches().StartResMarch(0, 0, Few(200));
+    marches().StartResMarch(far.x, far.y, Few(30));
+    Settle();
+    EXPECT_EQ(TroopsAtHome(), troops - 40);
+
+    const realm::Tile mine = Nearest(TileKind::kCrystalMine);
+    marches().StartCrystalMineMarch(mine.x, mine.y, Best());
+    Settle();
+    OpenOverview("situation_tab");
+    EXPECT_EQ(Text(kOverview, "march_label"), "Marches: 3/3");
+    Picture("March/ArmyInfoWin-marches");
+
+    const uint32_t diamonds = player.wallet.diamonds;
+    Tap(kOverview, "item01/detail_btn");
+    Tap(kDetail, "recall_btn");
+    Tap(PrefabName::PopConfirmWin, "Button1");
+    EXPECT_FALSE(IsOpen(kDetail));
+    EXPECT_LT(player.wallet.diamonds, diamonds);
+
+    const uint32_t crystals = player.items.Count(ItemExcelID::CRYSTAL);
+    PassTime(15min);
+    EXPECT_TRUE(Sees("Mined"));
+    PassTime(24h);
+    EXPECT_TRUE(IsShown(kOverview, "no_marches"));
+    EXPECT_GT(player.items.Count(ItemExcelID::CRYSTAL), crystals);
+}
+
+TEST_F(MarchJourney, AnAllyIsReinforcedAndRescued) {
+    LogInAsVeteran();
+    realm::Lord& ally = server().AddLord("Friend");
+    server().World().FoundAlliance("Pact", ally).Admit(server().Player(), realm::Post::kMember);
+    const realm::Tile city = ally.position;
+    marches().StartAssistMarch(city.x, city.y, ally.id, Few(50));
+    AwaitArrival();
+    OpenOverview("situation_tab");
+    EXPECT_TRUE(Text(kOverview, "defense_label").starts_with("Reinforcing Friend"));
+    Tap(kOverview, "detail_btn");
+    EXPECT_EQ(Text(kDetail, "Pos0/Num"), "50");
+    Tap(kDetail, "close_button");
+    Tap(kOverview, "operate_btn");
+    AwaitArrival();
+
+    server().Act(server().AddLord("Rival"),
+                 CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = city.x,
+                                                .nPosY4 = city.y,
+                                                .nMode5 = PVP_TYPE::combat_pvp_mode_occupy,
+                                                .ArmyData7 = DataConvert::StructArrayToByte(Few(300))});
+    WaitUntil(
+        [&] {
+            PassTime(61s);
+            return SiegeOf(ally) != nullptr;
+        },
+        600s);
+    marches().StartRescueMarch(city.x, city.y, ally.id, Best());
+    AwaitArrival();
+    EXPECT_EQ(SiegeOf(ally), nullptr);
+}
+
+TEST_F(MarchJourney, EachKindOfStartReadsItsRefusalsItsOwnWay) {
+    LogInAsVeteran();
+    const int32_t troops = TroopsAtHome();
+    const auto army = Few(10);
+    const auto attack = [&] { marches().StartPvpMarch(PVP_TYPE::combat_pvp_mode_loot, 1, 1, army); };
+    const struct {
+        GAME_MSG command;
+        std::function<void()> start;
+        int32_t code;
+        MB_TEXT message;
+    } cases[] = {
+        {GAMECMD_START_COMBAT_PVP, attack, -5, MB_TEXT::CAN_NOT_ATTACK_PROTECT},
+        {GAMECMD_START_COMBAT_PVP, attack, -98, MB_TEXT::NOT_ATTACK_BESIEGER},
+        {GAMECMD_START_COMBAT_CALL_BOSS, [&] { marches().StartDragonSummonMarch(1, 1, army); }, -5,
+         MB_TEXT::JOIN_EVENT_NEED_ALLIANCE},
+        {GAMECMD_START_COMBAT_WORLD_MONSTER, [&] { marches().StartMonsterMarch(1, 1, army); }, -97,
+         MB_TEXT::NOT_MARCH_UNDER_SIEGE},
+        {GAMECMD_START_COMBAT_ASSIST_DEFENDER, [&] { marches().StartAssistMarch(1, 1, 7, army); }, -21,
+         MB_TEXT::ASSISTED_LIMIT_WITHIN_TIME},
+        {GAMECMD_START_COMBAT_GUILD_WAR, [&] { marches().StartAllianceWarCastleMarch(1, 1, 1, army); }, -21,
+         MB_TEXT::GUILDWAR_ONETROOPS_AREA},
+    };
+    for (const auto& [command, start, code, message] : cases) {
+        server().RefuseNext(command, code);
+        start();
+        Settle();
+        EXPECT_TRUE(Sees(ostrevan::Text(message))) << code;
+        EXPECT_FALSE(LoadingManager::instance().IsShown());
+        ZelCmn::SendMessage(PrefabName::PopSiegeWarnWin, "DismissPanel");
+    }
+    EXPECT_EQ(TroopsAtHome(), troops);
+}
+
+TEST_F(MarchJourney, OddListsFromTheServerAreShownSoundly) {
+    LogInAsVeteran();
+    server().Push(GAMECMD_CITY_OCCUPY_GET_SELF_OCCUPY,
+                  SiegeList{{.nProduceTimeUnit2 = 0}, {{9, "[FF0000]Rival", 5, 6, 800, 50, 50, 50, 50, 60, 120}}});
+    server().Push(GAMECMD_CITY_OCCUPY_GET_SELF_OCCUPY, STC_GAMECMD_CITY_OCCUPY_GET_SELF_OCCUPY_T{.nNum3 = 1'000'000});
+    Settle();
+    OpenOverview("situation_tab");
+    EXPECT_EQ(Text(kOverview, "target_label"), "[FF0000]Rival (5,6)");
+    EXPECT_EQ(Text(kOverview, "progress_label"), "Plundered 0/800");
+}
+
+}  // namespace
+}  // namespace ostrevan::test

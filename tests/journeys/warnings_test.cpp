@@ -1,0 +1,183 @@
+#include <fmt/format.h>
+
+#include "foundation/scene_manager.h"
+#include "realm/fights.h"
+#include "records/march_records.h"
+#include "tests/support/journey.h"
+#include "world/march_manager.h"
+#include "world/reports/assist_wins.h"
+#include "world/reports/defense_warn_win.h"
+#include "world/reports/siege_wins.h"
+
+namespace ostrevan::test {
+namespace {
+
+using enum GAME_MSG;
+
+constexpr auto kHud = "MarchWarnings";
+constexpr auto kAttacks = PrefabName::DefenseWarnWin;
+constexpr auto kHelp = PrefabName::AssistWarnWin;
+constexpr auto kHelper = PrefabName::AssistTroopDetailWin;
+constexpr auto kBesieged = PrefabName::BesiegedWarnWin;
+constexpr auto kAllies = PrefabName::AssistCounterSiegeWin;
+constexpr auto kArmy = PrefabName::EnemyTroopWin;
+constexpr auto kSiege = PrefabName::SiegeDetailWin;
+
+class WarningJourney : public Journey {
+protected:
+    static Bytes FewOf(const realm::Lord& lord) {
+        ArmyDeploy stack = BestStacks(lord).front();
+        stack.nNum5 = 100;
+        return DataConvert::StructToByte(stack);
+    }
+
+    void Besiege(realm::Lord& enemy) {
+        const realm::Tile city = server().Player().position;
+        server().Act(enemy, CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = city.x,
+                                                           .nPosY4 = city.y,
+                                                           .nMode5 = PVP_TYPE::combat_pvp_mode_occupy,
+                                                           .ArmyData7 = FewOf(enemy)});
+        Settle();
+    }
+
+    void Reinforce(const std::string& name, bool in_strength) {
+        realm::Lord& player = server().Player();
+        if (!player.alliance) server().LordNamed("AldricStone").alliance->Admit(player, realm::Post::kMember);
+        realm::Lord& ally = server().AddLord(name);
+        player.alliance->Admit(ally, realm::Post::kMember);
+        const Bytes army = in_strength ? DataConvert::StructArrayToByte(BestStacks(ally)) : FewOf(ally);
+        server().Act(ally, CTS_GAMECMD_START_COMBAT_ASSIST_DEFENDER_T{.nObjID3 = player.id, .nArmyData5 = army});
+        Settle();
+    }
+
+    uint64_t Besieger() {
+        const CTS_GAMECMD_CITY_OCCUPY_GET_OCCUPIED_STATUS_T request;
+        return server().Ask<STC_GAMECMD_CITY_OCCUPY_GET_OCCUPIED_STATUS_T>(server().Player(), request).nOccupierID2;
+    }
+};
+
+TEST_F(WarningJourney, ASiegeIsSeenComingAndBeatenBack) {
+    LogInAsVeteran();
+    realm::Lord& enemy = server().AddLord("Rival");
+    Besiege(enemy);
+    Tap(kHud, "defense_warn_icon");
+    EXPECT_EQ(Text(kAttacks, "attacker_name"), "From: Rival");
+    EXPECT_EQ(Get<Sprite>(kAttacks, "warn_icon").sprite(), "siege_icon");
+    Tap(kAttacks, "troops_btn");
+    EXPECT_EQ(Text(kArmy, "Pos0/Num"), "100");
+    Tap(kArmy, "locate_btn");
+    EXPECT_FALSE(IsOpen(kAttacks));
+    EXPECT_EQ(SceneManager::now_scene, SCENE_TYPE::WORLD_MAP);
+    PassTime(5min);
+
+    // A refused march leads to the ways out.
+    TapTile(server().LordNamed("Pip").position);
+    Tap(PrefabName::WorldPlayerInfoWin, "attack_btn");
+    DeployMaxForceAndStart();
+    Tap(PrefabName::PopSiegeWarnWin, "counter_btn");
+    EXPECT_EQ(Text(kBesieged, "name_label"), "Rival");
+    EXPECT_EQ(Text(kBesieged, "coords_label"), fmt::format("{},{}", enemy.position.x, enemy.position.y));
+    EXPECT_FALSE(IsShown(kBesieged, "assistant_btn"));
+    Tap(kBesieged, "detail_btn");
+    Tap(PrefabName::MarchDetailWin, "close_button");
+    Tap(kBesieged, "couter_btn");
+    DeployMaxForceAndStart();
+    EXPECT_EQ(Besieger(), 0u);
+}
+
+TEST_F(WarningJourney, ReinforcementsArriveTakeTheWallAndBreakASiege) {
+    LogInAsVeteran();
+    Reinforce("Ash", false);
+    Reinforce("Birch", false);
+    Reinforce("Cedar", true);
+    Tap(kHud, "assist_warn_icon");
+    EXPECT_TRUE(IsShown(kHelp, "item00/time_label"));
+    Picture("March/AssistWarnWin-marching");
+    Tap(kHelp, "item00/operate_btn");
+    Tap(kArmy, "close_button");
+    PassTime(5min);
+
+    Tap(kHelp, "item00/operate_btn");
+    Tap(kHelper, "accept_btn");
+    EXPECT_TRUE(IsShown(kHelp, "item00/defender_icon"));
+    Tap(kHelp, "item00/operate_btn");
+    EXPECT_FALSE(IsShown(kHelper, "accept_btn"));
+    Tap(kHelper, "cancel_btn");
+    EXPECT_FALSE(IsShown(kHelp, "item00/defender_icon"));
+    Tap(kHelp, "close_button");
+
+    Besiege(server().AddLord("Rival"));
+    PassTime(5min);
+    Tap(kHud, "siege_warn_icon");
+    Tap(kBesieged, "assistant_btn");
+    const auto row_of = [](std::string_view name) {
+        const auto& helpers = MarchManager::instance().ReceivedAssistList;
+        const auto found = std::ranges::find_if(helpers, [&](const auto& each) { return each.szName4 == name; });
+        return fmt::format("item{:02}/", found - helpers.begin());
+    };
+    Tap(kAllies, row_of("Ash") + "operate_btn");
+    Tap(kHelper, "return_btn");
+    EXPECT_EQ(Count(kAllies, "select_check"), 2u);
+    Tap(kAllies, row_of("Birch") + "select_check");
+    Tap(kAllies, row_of("Cedar") + "select_check");
+    Tap(kAllies, "counter_btn");
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_START_COMBAT_COUNTER_T>().at(0).nAssistID4, server().LordNamed("Cedar").id);
+    EXPECT_EQ(Besieger(), 0u);
+}
+
+TEST_F(WarningJourney, ARowWhoseTimeIsUpAsksAgainAtMostOnceASecond) {
+    LogInAsVeteran();
+    const IncomingMarchList attacks{.units = {{.nEventID1 = 1, .szName11 = "Rival"}}};
+    const ReceivedAssistReply help{.units = {{.szName4 = "Ash", .nStatus10 = 1, .nType11 = ASSIST_TYPE::kRescue}}};
+    const auto requests_in_five_seconds = [this](GAME_MSG command, const auto& list, auto open) {
+        constexpr int kMoreThanEnough = 50;
+        for (int i = 0; i < kMoreThanEnough; ++i) server().AnswerNext(command, list);
+        server().Push(command, list);
+        Settle();
+        const size_t before = server().RawRequests(command).size();
+        open();
+        PassTime(5s);
+        return server().RawRequests(command).size() - before;
+    };
+    for (const size_t requests :
+         {requests_in_five_seconds(GAMECMD_GET_DEFEND_MARCH_STATUS, attacks, DefenseWarnWin::OpenWindow),
+          requests_in_five_seconds(GAMECMD_GET_RECEIVED_ASSIST_DEFENDER, help, AssistWarnWin::OpenWindow)}) {
+        EXPECT_GE(requests, 2u);
+        EXPECT_LE(requests, 7u);
+    }
+    EXPECT_EQ(Text(kHelp, "rescue_label"), "Rescue");
+    EXPECT_FALSE(IsShown(kHelp, "defender_icon"));
+}
+
+TEST_F(WarningJourney, TheBesiegerSeesHisPlunderAndCallsTheSiegeOff) {
+    LogInAsVeteran();
+    const realm::Lord& victim = server().LordNamed("Pip");
+    TapTile(victim.position);
+    Tap(PrefabName::WorldPlayerInfoWin, "besiege_btn");
+    EXPECT_EQ(Text(PrefabName::SoldierDeployWin, "march_btn"), "Besiege");
+    DeployMaxForceAndStart();
+    MarchManager& marches = MarchManager::instance();
+    WaitUntil([&] { return !marches.SiegeMap.empty(); });
+    PassTime(30min);
+    const auto look = [&] {
+        SiegeDetailWin::siege_data = marches.SiegeMap.at(victim.id);
+        marches.ReqSiegeArmyInfo(victim.id, true);
+        Settle();
+    };
+
+    look();
+    EXPECT_TRUE(Sees("Plundering 600 of each resource per hour"));
+    EXPECT_EQ(Text(kSiege, "gold_label"), "300");
+    Picture("March/SiegeDetailWin-plunder");
+    marches.siege_time_unit = 0;
+    look();
+    EXPECT_EQ(Text(kSiege, "gold_label"), "0");
+
+    Tap(kSiege, "recall_btn");
+    Tap(PrefabName::PopConfirmWin, "Button1");
+    EXPECT_TRUE(marches.SiegeMap.empty());
+    EXPECT_FALSE(IsOpen(kSiege));
+}
+
+}  // namespace
+}  // namespace ostrevan::test

@@ -38,5 +38,7 @@ void GetCounterSoldier(int32_t soldier_type, int32_t& strong_soldier, int32_t& w
     }
 }
 
+uint32_t GetScoutPrice(uint32_t level) { return RowOrZero(CommonMB::DetectInfo_Map, level); }
+
 }  // namespace ZelCmn
 }  // namespace ostrevan

@@ -79,6 +79,8 @@ const SoldierMBInfo& GetSoldierInfoFromMb(int32_t ExcelID, int32_t Level);
 const SoldierDescInfo& GetSoldierDescFromMb(int32_t ExcelID, int32_t Level);
 // Names the type that beats `soldier_type` and the type that it beats; leaves alone one that there is not.
 void GetCounterSoldier(int32_t soldier_type, int32_t& strong_soldier, int32_t& weak_soldier);
+// In gold, for a city or tile of that level.
+uint32_t GetScoutPrice(uint32_t level);
 
 }  // namespace ZelCmn
 }  // namespace ostrevan

@@ -66,6 +66,7 @@ TEST_F(MarchJourney, AnArmyScoutsGathersAndIsRecalledWithItsHaul) {
     // The next army to be shown has not said where it stands.
     MarchDetailWin::combat_type = COMBAT_TYPE::combat_type_guild_war_defend;
     MarchDetailWin::OpenWindow()->InitialData(realm::Stacks{{7, 9, 1, 1, 5}});
+    Settle();
     EXPECT_FALSE(IsShown(kDetail, "locate_btn"));
     Tap(kDetail, "close_button");
 
@@ -169,6 +170,69 @@ TEST_F(MarchJourney, AnAllyIsReinforcedAndRescued) {
     marches().StartRescueMarch(city.x, city.y, ally.id, Best());
     AwaitArrival();
     EXPECT_EQ(SiegeOf(ally), nullptr);
+}
+
+TEST_F(MarchJourney, GatherersAreWarnedAndDrivenOff) {
+    LogInAsVeteran();
+    const realm::Tile field = Nearest(TileKind::kResource);
+    marches().StartResMarch(field.x, field.y, Few(200));
+    AwaitArrival();
+    realm::Lord& rival = server().AddLord("Rival");
+    const auto start = server().Ask<MarchStartReply>(
+        rival,
+        CTS_GAMECMD_START_COMBAT_WORLDRES_T{
+            .nPosX3 = field.x, .nPosY4 = field.y, .nArmyData6 = DataConvert::StructArrayToByte(BestStacks(rival))});
+    Settle();
+    EXPECT_TRUE(IsShown("MarchWarnings", "defense_warn_icon"));
+    Picture("March/MarchWarnings");
+    PassTime(std::chrono::seconds(start.nMarchTime2 + 2));
+    EXPECT_FALSE(IsShown("MarchWarnings", "defense_warn_icon"));
+    EXPECT_EQ(marches().GetCollectEvent(field.x, field.y), 0u);
+    EXPECT_EQ(marches().MarchMap.size(), 1u);
+    EXPECT_EQ(SiteAt(server().World(), field)->occupier, rival.id);
+}
+
+TEST_F(MarchJourney, ARaidOnAnEventsTargetCarriesItsPrizeHome) {
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    const uint32_t diamonds = player.wallet.diamonds;
+    realm::Launch({&player, COMBAT_TYPE::combat_type_world_boss, {player.position.x + 9, player.position.y}, "Dragon"},
+                  DataConvert::StructArrayToByte(Best()), [](realm::March& march) {
+                      auto battle = Attack(march, march.type, realm::ArmyOf("Dragon", realm::Stacks{{0, 0, 1, 1, 5}}));
+                      Carry(march, battle, std::vector<LootUnit>{{LOOT_TYPE::DIAMOND, 0, 7}});
+                      EndRaid(march, battle.combat.nCombatResult);
+                  });
+    marches().GetAtkWarSituation();
+    AwaitArrival();
+    EXPECT_EQ(player.wallet.diamonds, diamonds);
+    AwaitArrival();
+    EXPECT_EQ(player.wallet.diamonds, diamonds + 7);
+    EXPECT_TRUE(marches().MarchMap.empty());
+}
+
+TEST_F(MarchJourney, AWarResultAsksOnlyForTheListsThatItChanges) {
+    LogInAsVeteran();
+    const auto asked = [this] {
+        return std::array{server().Requests<CTS_GAMECMD_GET_ATTACK_MARCH_STATUS_T>().size(),
+                          server().Requests<CTS_GAMECMD_GET_COLLECT_MARCH_STATUS_T>().size(),
+                          server().Requests<CTS_GAMECMD_GUILD_WAR_GET_DEFEND_MARCH_STATUS_T>().size()};
+    };
+    const struct {
+        uint32_t result;
+        uint32_t no_combat_reason;
+        bool own;
+        std::array<size_t, 3> lists;  // marches, stations, threats
+    } cases[] = {{0, 0, true, {0, 1, 1}},  {0, 0, false, {}}, {0, 1, true, {1, 0, 0}},  {1, 0, true, {1, 1, 1}},
+                 {1, 0, false, {0, 1, 1}}, {2, 0, true, {}},  {2, 0, false, {0, 0, 1}}, {3, 0, true, {1, 1, 1}}};
+    for (const auto& [result, reason, own, lists] : cases) {
+        auto expected = asked();
+        for (size_t i = 0; i < lists.size(); ++i) expected[i] += lists[i];
+        server().Push(
+            GAMECMD_COMBAT_RESULT_GUILD_WAR,
+            STC_GAMECMD_COMBAT_RESULT_GUILD_WAR_T{1, own ? server().Player().id : 0, 0, COMBAT_RST{result}, reason});
+        Settle();
+        EXPECT_EQ(asked(), expected) << result << reason << own;
+    }
 }
 
 TEST_F(MarchJourney, EachKindOfStartReadsItsRefusalsItsOwnWay) {

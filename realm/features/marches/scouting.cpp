@@ -10,12 +10,6 @@
 namespace ostrevan::realm {
 namespace {
 
-uint32_t FeeFor(uint32_t level) {
-    const auto& fees = CommonMB::DetectInfo_Map;
-    const auto above = fees.upper_bound(level);
-    return above == fees.begin() ? 0 : std::prev(above)->second;
-}
-
 template <class Findings>
 Findings Deliver(Lord& lord, const Findings& report, Reported::Kind kind, const std::string& place) {
     if (!lord.Pay({.gold = report.head.nGoldCost2})) return Refuse(SCOUT_RST::GOLD_NOT_ENOUGH);
@@ -31,7 +25,7 @@ CityScoutReport ScoutCity(Lord& lord, const CTS_GAMECMD_SCOUT_PLAYER_T& request)
     const March* holder = HolderOf(*owner);
     const Lord& defender = holder ? *holder->lord : *owner;
     const CityHolder guest = SiegeOf(*owner) ? CityHolder::kBesieger : CityHolder::kReinforcement;
-    const CityScoutReport found{{.nGoldCost2 = FeeFor(owner->level),
+    const CityScoutReport found{{.nGoldCost2 = ZelCmn::GetScoutPrice(owner->level),
                                  .nPosX3 = request.nPosX3,
                                  .nPosY4 = request.nPosY4,
                                  .nAccountID5 = defender.id,
@@ -71,7 +65,7 @@ ResourceScoutReport ScoutResource(Lord& lord, const CTS_GAMECMD_SCOUT_WORLDRES_T
     const Site* site = SiteAt(lord.realm, tile, TileKind::kResource);
     if (!site) return Refuse(SCOUT_RST::OBJ_NOT_EXIST);
     ResourceScoutReport report{
-        {.nGoldCost2 = FeeFor(site->level), .nResType5 = site->resource, .nResLevel6 = site->level}};
+        {.nGoldCost2 = ZelCmn::GetScoutPrice(site->level), .nResType5 = site->resource, .nResLevel6 = site->level}};
     if (const March* gatherer = Survey(lord.realm, tile, report)) {
         report.head.nResNum7 = GatheredBy(*gatherer);
         report.head.nLevel11 = gatherer->lord->level;

@@ -24,11 +24,6 @@ namespace {
 constexpr uint32_t kGatheringTechnology = 8;
 constexpr float kMinutesPerHour = 60;
 
-uint32_t ScoutPrice(uint32_t level) {
-    const auto row = CommonMB::DetectInfo_Map.find(level);
-    return row == CommonMB::DetectInfo_Map.end() ? 0 : row->second;
-}
-
 MB_TEXT DescriptionOf(const TiledCityEntry& city, bool fellow) {
     if (city.Siege) return MB_TEXT::CITY_WAS_BESIEGED;
     if (city.Friend) return MB_TEXT::PLAYER_IS_FRIEND;
@@ -115,7 +110,7 @@ void WorldPlayerInfoWin::RescueFriend() {
 }
 
 void WorldPlayerInfoWin::DetectPlayer() {
-    Scout(ScoutPrice(now_entry.level), [this] { MarchManager::instance().DetectPlayer(tile_x, tile_y); });
+    Scout(ZelCmn::GetScoutPrice(now_entry.level), [this] { MarchManager::instance().DetectPlayer(tile_x, tile_y); });
 }
 
 void WorldPlayerInfoWin::WriteMail() { ZelCmn::WritePrivateMail(now_entry.CharName); }
@@ -155,7 +150,7 @@ void WorldResInfoWin::InitialData(const TiledResEntry& entry) {
 }
 
 void WorldResInfoWin::DetectRes() {
-    Scout(ScoutPrice(now_entry.nLevel), [this] { MarchManager::instance().DetectWorldRes(tile_x, tile_y); });
+    Scout(ZelCmn::GetScoutPrice(now_entry.nLevel), [this] { MarchManager::instance().DetectWorldRes(tile_x, tile_y); });
 }
 
 void WorldCrystalMineInfoWin::InitialData(const TiledOtherEntry& entry) {

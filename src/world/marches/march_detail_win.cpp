@@ -7,7 +7,7 @@
 #include "foundation/popups.h"
 #include "foundation/scene_manager.h"
 #include "tables/server_tables.h"
-#include "tables/troop_tables.h"
+#include "world/deploy/placement.h"
 #include "world/march_manager.h"
 
 namespace ostrevan {
@@ -37,16 +37,6 @@ constexpr ArmyKind kArmyKinds[] = {
     {combat_type_guild_war_defend, MB_TEXT::OCCUPYING_TITLE, "march_guildwar", Offer::kLocate},
     {combat_type_defense, MB_TEXT::MARCH_DEFENSE_TITLE, "march_defense", Offer::kNothing},
 };
-
-uint64_t LoadOf(std::span<const ArmyDeploy> army) {
-    uint64_t load = 0;
-    for (const ArmyDeploy& stack : army) {
-        const auto& troop =
-            ZelCmn::GetSoldierInfoFromMb(static_cast<int32_t>(stack.nExcelID3), static_cast<int32_t>(stack.nLevel4));
-        load += uint64_t{stack.nNum5} * static_cast<uint32_t>(troop.Traffic);
-    }
-    return load;
-}
 
 void ShowLine(Label& label, const std::string& text) {
     label.SetText(text);

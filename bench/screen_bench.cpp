@@ -12,6 +12,7 @@
 #include "foundation/prefab_name.h"
 #include "tables/city_tables.h"
 #include "tables/table_store.h"
+#include "troops/battle/battle_scene.h"
 
 namespace ostrevan {
 namespace {
@@ -118,6 +119,19 @@ void RunAStillFrame(benchmark::State& state) {
     for ([[maybe_unused]] const auto round : state) studio.Frame();
 }
 BENCHMARK(RunAStillFrame)->Unit(benchmark::kMillisecond);
+
+// Twelve blocks of nine figures who cannot kill each other. The budget is 8 ms.
+void DrawAReplayFrame(benchmark::State& state) {
+    Studio studio("full");
+    studio.scene->Hide();
+    CombatData combat;
+    for (uint32_t cell = 0; cell < 6; ++cell) combat.AttackArmyArray.push_back({cell / 3, cell % 3, 1 + cell % 4, 7, 1, 1e9f, 500});
+    combat.DefenderArmyArray = combat.AttackArmyArray;
+    BattleScene::OpenWindow()->StartBattleWithLog(combat);
+    studio.Frame();
+    for ([[maybe_unused]] const auto round : state) studio.Frame();
+}
+BENCHMARK(DrawAReplayFrame)->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 }  // namespace
 }  // namespace ostrevan

@@ -13,6 +13,7 @@ public:
         return {};
     }
     void InitialData(const BuildingStateInfo& /*unit*/) { NotBuilt(); }
+    static inline bool ShowTechPanel = false;
 };
 
 }  // namespace ostrevan

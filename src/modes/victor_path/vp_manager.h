@@ -12,6 +12,7 @@ namespace ostrevan {
 class VPManager : public Singleton<VPManager> {
 public:
     void StartCombat(uint32_t /*stage*/, uint32_t /*level*/, std::span<const ArmyDeploy> /*army_array*/) { NotBuilt(); }
+    void RefreshVpStageData() { NotBuilt(); }
     void OpenResetTryNumWin() { NotBuilt(); }
 };
 

@@ -125,7 +125,8 @@ void DrawAReplayFrame(benchmark::State& state) {
     Studio studio("full");
     studio.scene->Hide();
     CombatData combat;
-    for (uint32_t cell = 0; cell < 6; ++cell) combat.AttackArmyArray.push_back({cell / 3, cell % 3, 1 + cell % 4, 7, 1, 1e9f, 500});
+    for (uint32_t cell = 0; cell < 6; ++cell)
+        combat.AttackArmyArray.push_back({cell / 3, cell % 3, 1 + cell % 4, 7, 1, 1e9f, 500});
     combat.DefenderArmyArray = combat.AttackArmyArray;
     BattleScene::OpenWindow()->StartBattleWithLog(combat);
     studio.Frame();

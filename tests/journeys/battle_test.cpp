@@ -66,8 +66,14 @@ TEST_F(BattleJourney, TheTutorialBattleTellsTheGuideOnceWhetherPlayedOrSkipped) 
 
 TEST_F(BattleJourney, ALostFightReplaysAsTheRealmDecidedItAndEndsInAdvice) {
     LogInAsVeteran();
-    const CombatData combat = FightRaiders({{0, 0, 1, 7, 90}, {0, 1, 3, 7, 80}, {0, 2, 1, 110, 20}, {1, 1, 4, 6, 70}, {1, 2, 2, 5, 90}},
-                                           {{0, 0, 3, 110, 150}, {0, 1, 1, 8, 400}, {0, 2, 3, 4, 900}, {1, 0, 2, 110, 200}, {1, 1, 4, 8, 300}, {1, 2, 2, 9, 250}});
+    const CombatData combat =
+        FightRaiders({{0, 0, 1, 7, 90}, {0, 1, 3, 7, 80}, {0, 2, 1, 110, 20}, {1, 1, 4, 6, 70}, {1, 2, 2, 5, 90}},
+                     {{0, 0, 3, 110, 150},
+                      {0, 1, 1, 8, 400},
+                      {0, 2, 3, 4, 900},
+                      {1, 0, 2, 110, 200},
+                      {1, 1, 4, 8, 300},
+                      {1, 2, 2, 9, 250}});
     ASSERT_FALSE(decided.won());
     std::vector<std::string> survivors;
     for (const ArmyDeploy& stack : decided.defender.survivors) survivors.push_back(std::to_string(stack.nNum5));

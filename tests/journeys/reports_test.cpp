@@ -59,8 +59,10 @@ TEST_F(Journey, ABattleReportIsReadSharedAndAnswered) {
     ZelCmn::OpenBattleResult(battle.combat);
     Settle();
     EXPECT_FALSE(IsShown(kReport, "attack_btn"));
-    EXPECT_TRUE(IsShown(kReport, "watch_btn"));
-    Tap(kReport, "close_button");
+    Tap(kReport, "watch_btn");
+    Tap(PrefabName::BattleScene, "skip_btn");
+    PassTime(10s);
+    CloseWindows();
 
     BattleLogWin::OpenWindow()->InitialByMail(mail);
     Tap(kReport, "locate_btn");
@@ -70,6 +72,7 @@ TEST_F(Journey, ABattleReportIsReadSharedAndAnswered) {
     BattleLogWin::OpenWindow()->InitialByMail(mail);
     Settle();
     EXPECT_FALSE(IsOpen(kReport));
+    EXPECT_TRUE(IsOpen(PrefabName::PopWarnWin));
 }
 
 TEST_F(Journey, ScoutReportsSayWhoHoldsAPlaceAndLeadToTheAttack) {

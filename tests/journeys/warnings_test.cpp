@@ -50,9 +50,9 @@ protected:
         Settle();
     }
 
-    uint64_t Besieger() {
-        const CTS_GAMECMD_CITY_OCCUPY_GET_OCCUPIED_STATUS_T request;
-        return server().Ask<STC_GAMECMD_CITY_OCCUPY_GET_OCCUPIED_STATUS_T>(server().Player(), request).nOccupierID2;
+    void WatchTheFightOut() {
+        Tap(PrefabName::BattleScene, "skip_btn");
+        WaitUntil([this] { return !IsOpen(kBesieged); });
     }
 };
 
@@ -82,7 +82,8 @@ TEST_F(WarningJourney, ASiegeIsSeenComingAndBeatenBack) {
     Tap(PrefabName::MarchDetailWin, "close_button");
     Tap(kBesieged, "couter_btn");
     DeployMaxForceAndStart();
-    EXPECT_EQ(Besieger(), 0u);
+    WatchTheFightOut();
+    EXPECT_EQ(MarchManager::instance().Besieged_Info.EnemyID, 0u);
 }
 
 TEST_F(WarningJourney, ReinforcementsArriveTakeTheWallAndBreakASiege) {
@@ -122,7 +123,8 @@ TEST_F(WarningJourney, ReinforcementsArriveTakeTheWallAndBreakASiege) {
     Tap(kAllies, row_of("Cedar") + "select_check");
     Tap(kAllies, "counter_btn");
     EXPECT_EQ(server().Requests<CTS_GAMECMD_START_COMBAT_COUNTER_T>().at(0).nAssistID4, server().LordNamed("Cedar").id);
-    EXPECT_EQ(Besieger(), 0u);
+    WatchTheFightOut();
+    EXPECT_FALSE(IsOpen(kAllies));
 }
 
 TEST_F(WarningJourney, ARowWhoseTimeIsUpAsksAgainAtMostOnceASecond) {

@@ -9,7 +9,6 @@ namespace ostrevan {
 class ArenaManager : public Singleton<ArenaManager> {
 public:
     void GetChallengeData() { NotBuilt(); }
-    
 };
 
 }  // namespace ostrevan

@@ -137,7 +137,9 @@ void BattleManager::LaunchGIBattleWin(const CombatData& combat, uint32_t stage) 
 void BattleManager::LaunchWCBattleWin(const CombatData& combat) { Launch(combat, ShowWCResult); }
 void BattleManager::LaunchArenaBattleWin(const CombatData& combat) { Launch(combat, ShowArenaResult); }
 void BattleManager::LaunchBTBattleWin(const CombatData& combat) { Launch(combat, ShowBTResult); }
-void BattleManager::LaunchAllianceCrystalBattleWin(const CombatData& combat) { Launch(combat, ShowAllianceCrystalResult); }
+void BattleManager::LaunchAllianceCrystalBattleWin(const CombatData& combat) {
+    Launch(combat, ShowAllianceCrystalResult);
+}
 void BattleManager::LaunchCounterSiegeBattleWin(const CombatData& combat) { Launch(combat, ShowCounterSiegeResult); }
 void BattleManager::LaunchNormalBattleWin(const CombatData& combat) { Launch(combat, ShowNormalResult); }
 void BattleManager::LaunchChatlBattleWin(const CombatData& combat) { Launch(combat, nullptr); }

@@ -34,7 +34,7 @@ constexpr Color kMissColor = Color::Rgb(0x9CD8FF);
 class Missile : public Component {
 public:
     // The arc's height is a share of its length.
-    Missile(Vec2 from, Vec2 to, float arc) : from_(from), to_(to), height_(arc * (to - from).Length()) { }
+    Missile(Vec2 from, Vec2 to, float arc) : from_(from), to_(to), height_(arc * (to - from).Length()) {}
 
 private:
     void OnCreated() override { Place(); }
@@ -147,8 +147,8 @@ void BattleMatrix::Attack(const std::vector<BattleMatrix*>& targets) {
 void BattleMatrix::Charge(const BattleMatrix& target) {
     const Vec3 way = target.object().position - object().position;
     ranks->position.z = std::min(way.z, 0.0f) - 0.5f;
-    Tween::Start(*ranks, Tween::Property::kPosition, Mirrored(way.xy()) - Vec2{kChargeStopsAt, 0}, kAttackSeconds * 0.9f,
-                 Tween::Ease::kInOut);
+    Tween::Start(*ranks, Tween::Property::kPosition, Mirrored(way.xy()) - Vec2{kChargeStopsAt, 0},
+                 kAttackSeconds * 0.9f, Tween::Ease::kInOut);
 }
 
 void BattleMatrix::Shoot(const std::vector<Vec2>& marks) {

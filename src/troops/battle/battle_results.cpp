@@ -15,7 +15,8 @@ COMPONENT(BattleResultLose);
 void BattleVerdict::RevealPanel() {
     constexpr float kShownSeconds = 1.5f;
     popwin_scale->PlayForward();
-    After(kShownSeconds, [this] { DismissPanel(); }, "Close");
+    After(
+        kShownSeconds, [this] { DismissPanel(); }, "Close");
 }
 
 void YouWonWin::RevealPanel() {

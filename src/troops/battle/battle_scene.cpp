@@ -50,7 +50,8 @@ void BattleScene::StartBattleWithLog(const CombatData& combat) {
     InitialBattleData(false);
     ShowRound();
     // Not before the next frame: whoever launched the battle has yet to set the end callback.
-    After(0, [this] { BattleTick(); }, kNextStep);
+    After(
+        0, [this] { BattleTick(); }, kNextStep);
 }
 
 void BattleScene::InitialBattleData(bool attacker) {
@@ -71,7 +72,8 @@ BattleMatrix& BattleScene::CellAt(bool attacker, int32_t row, int32_t column) {
 void BattleScene::BattleTick() {
     if (!logic_manager_.Tick()) return;
     ShowRound();
-    After(kClosingSeconds, [this] { DismissPanel(); }, kNextStep);
+    After(
+        kClosingSeconds, [this] { DismissPanel(); }, kNextStep);
     ReportEnd();
 }
 

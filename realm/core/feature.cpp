@@ -34,7 +34,7 @@ const HookIndex& Index() {
 
 }  // namespace
 
-Feature::Feature(std::string_view name, std::initializer_list<Hook> hooks) {
+Feature::Feature(std::string_view name, const std::vector<Hook>& hooks) {
     for (const Hook& hook : hooks) AllHooks().emplace(name, hook);
 }
 

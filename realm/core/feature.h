@@ -3,10 +3,10 @@
 // All that a feature's file needs. docs/realm.md shows how one is written.
 
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "realm/core/deeds.h"
 #include "realm/core/message.h"
@@ -70,7 +70,7 @@ private:
 // A constant of this type adds its hooks to every realm. Features are called in the order of their names.
 class Feature {
 public:
-    Feature(std::string_view name, std::initializer_list<Hook> hooks);
+    Feature(std::string_view name, const std::vector<Hook>& hooks);
 
     // Null when no feature answers that number.
     static const Hook* HandlerOf(GAME_MSG command);

@@ -9,6 +9,7 @@ void AddDefenseRoutes(Routes& routes);
 void AddFoundationRoutes(Routes& routes);
 void AddItemRoutes(Routes& routes);
 void AddMapRoutes(Routes& routes);
+void AddRankingRoutes(Routes& routes);
 void AddTroopRoutes(Routes& routes);
 void AddMarchRoutes(Routes& routes);
 
@@ -20,6 +21,7 @@ Routes FeatureRoutes() {
     AddFoundationRoutes(routes);
     AddItemRoutes(routes);
     AddMapRoutes(routes);
+    AddRankingRoutes(routes);
     AddTroopRoutes(routes);
     AddMarchRoutes(routes);
     return routes;

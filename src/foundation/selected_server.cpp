@@ -16,9 +16,12 @@ const ArmyDeathRate& GetSoldierDeathRateFromMb(int32_t troop_id, int32_t level) 
     return GetSoldierDeathRateOn(CommonData::select_server.ServerID, troop_id, level);
 }
 
+const ServerEventInfo& GetEventTuning(EventId event) {
+    return GetServerEventInfoOn(CommonData::select_server.ServerID, static_cast<uint32_t>(event));
+}
+
 bool IsEventOpenOfRiseofEmpire(RISEOFEMPIRE_EVENT_TYPE type) {
-    const auto event = static_cast<uint32_t>(EventId::RiseofEmpire);
-    return GetServerEventInfoOn(CommonData::select_server.ServerID, event).Counts(type);
+    return GetEventTuning(EventId::RiseofEmpire).Counts(type);
 }
 
 }  // namespace ostrevan::ZelCmn

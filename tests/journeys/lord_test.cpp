@@ -21,8 +21,9 @@ TEST_F(Journey, TheLordLearnsAndForgetsSkills) {
     EXPECT_EQ(Text(PrefabName::CharComIntroWin, "next_level_label"), "Level 1: command +200");
     Tap(PrefabName::CharComIntroWin, "close_button");
     Tap(kLord, "add_com_btn");
-    SkillManager::instance().AddComWithItem(true);
-    Settle();
+    EXPECT_FALSE(IsShown(PrefabName::UseItemWin, "buy_use_btn"));
+    Tap(PrefabName::UseItemWin, "use_btn");
+    EXPECT_FALSE(IsOpen(PrefabName::UseItemWin));
     EXPECT_EQ(Text(kLord, "com_label"), "2400+200");
     PassTime(5s);
     Picture("CharInfo/CharInfoWin-equipment");

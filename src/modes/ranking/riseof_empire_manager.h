@@ -1,16 +1,26 @@
 #pragma once
 
-#include "engine/log.h"
-#include "engine/singleton.h"
+#include "modes/ranking/rank_event.h"
 
 namespace ostrevan {
 
-// The rise-of-empire event.
-class RiseofEmpireManager : public Singleton<RiseofEmpireManager> {
+// The event in which growing earns development points, which are its score.
+class RiseofEmpireManager : public Singleton<RiseofEmpireManager, RankEvent> {
 public:
-    void GetStatus(bool /*show*/) { NotBuilt(); }
+    EventId id() const override { return EventId::RiseofEmpire; }
+    const char* window() const override;
 
+    // For the window or, without `show`, to learn at login whether the event runs.
+    void GetStatus(bool show);
+    void GetStatusRst(const EventScoreReply& reply);
+    void BeginNotify() { start_event = true; }
+    void EndNotify() { start_event = false; }
+
+    // Whether other windows show the points that an action would earn.
     bool start_event = false;
+
+private:
+    bool show_win = false;
 };
 
 }  // namespace ostrevan

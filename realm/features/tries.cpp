@@ -1,0 +1,33 @@
+#include "realm/features/tries.h"
+
+#include "tables/item_tables.h"
+
+namespace ostrevan::realm {
+
+Tries& Tries::Renew(const Realm& realm, uint32_t per_day) {
+    const UnixTime today = realm.Now() / kDay;
+    if (today != day) *this = {.left = per_day, .day = today};
+    return *this;
+}
+
+ResetTriesReply Tries::Reset(Lord& lord, const ResetTriesRequest& request, uint32_t item, uint32_t refill,
+                             uint32_t most_resets) {
+    using enum ResetTriesHead::enum_rst;
+    if (left > 0) return Refuse(RST_HAVE_LEFT_NUM);
+    if (resets >= most_resets) return Refuse(RST_NO_RESET_NUM);
+
+    ResetTriesReply reply;
+    if (request.bUseDiamond3 != 0) {
+        const uint32_t price = ZelCmn::GetShopInfo(item).Price;
+        if (!lord.Pay({.diamonds = price})) return Refuse(RST_DIAMOND_NOT_ENOUGH);
+        reply.head = {.bUseDiamond2 = 1, .nDiamond3 = price};
+    } else {
+        if (!lord.TakeItem(item, 1, Notice::kSilent)) return Refuse(RST_ITEM_NOT_ENOUGH);
+        reply.units = {{item, 1}};
+    }
+    left = refill;
+    ++resets;
+    return reply;
+}
+
+}  // namespace ostrevan::realm

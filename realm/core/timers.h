@@ -9,6 +9,7 @@ namespace ostrevan::realm {
 
 using UnixTime = uint32_t;
 using Seconds = uint32_t;
+inline constexpr Seconds kDay = 24 * 60 * 60;
 
 // Never 0, and never used twice: fit to be sent as an event id.
 using TimerId = uint64_t;

@@ -55,7 +55,7 @@ Standings SeededStandings(Realm& realm, EventId event, uint32_t run) {
 
 std::vector<EventRankUnit> Ranked(std::vector<EventRankUnit> rows) {
     std::ranges::stable_sort(rows, std::greater{}, &EventRankUnit::nScore3);
-    for (uint32_t rank = 0; EventRankUnit& row : rows) row.nRank1 = ++rank;
+    for (uint32_t rank = 0; EventRankUnit & row : rows) row.nRank1 = ++rank;
     return rows;
 }
 

@@ -4,7 +4,8 @@
 // founding, rests for half a day and begins anew; seeded lords enter each run with a score.
 //
 // Answered here: the rank pages of every event in tables/rank_events.h, and its status unless that has a record of its
-// own (the dark knight, the alliance war). Loot of the kinds 9 to 14 is scored by itself, and prizes are paid at the end.
+// own (the dark knight, the alliance war). Loot of the kinds 9 to 14 is scored by itself, and prizes are paid at the
+// end.
 
 #include "realm/core/realm.h"
 #include "tables/event_tables.h"

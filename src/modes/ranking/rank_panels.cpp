@@ -114,8 +114,9 @@ void RankRewardPanel::InitialData(std::span<const RankReward> rewards) {
 
 void AchievePanel::InitialData(uint32_t reward_set, uint32_t score) {
     const std::vector<AchieveReward> rewards = ZelCmn::GetAchieveRewardList(reward_set);
-    FillRows<AchieveRewardItem>(*achieve_reward_grid, *achieve_reward_item, rewards,
-                                [score](AchieveRewardItem& row, const auto& reward) { row.InitialData(reward, score); });
+    FillRows<AchieveRewardItem>(
+        *achieve_reward_grid, *achieve_reward_item, rewards,
+        [score](AchieveRewardItem& row, const auto& reward) { row.InitialData(reward, score); });
 
     const uint32_t top = rewards.empty() ? 0 : rewards.back().Points;
     point_progress->SetRatio(score, top);

@@ -10,6 +10,8 @@ void AddFoundationRoutes(Routes& routes);
 void AddItemRoutes(Routes& routes);
 void AddMapRoutes(Routes& routes);
 void AddRankingRoutes(Routes& routes);
+void AddMarketRoutes(Routes& routes);
+void AddWorkshopRoutes(Routes& routes);
 void AddTroopRoutes(Routes& routes);
 void AddMarchRoutes(Routes& routes);
 
@@ -22,6 +24,8 @@ Routes FeatureRoutes() {
     AddItemRoutes(routes);
     AddMapRoutes(routes);
     AddRankingRoutes(routes);
+    AddMarketRoutes(routes);
+    AddWorkshopRoutes(routes);
     AddTroopRoutes(routes);
     AddMarchRoutes(routes);
     return routes;

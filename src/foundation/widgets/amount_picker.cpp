@@ -14,6 +14,7 @@ COMPONENT(AmountPicker);
 void AmountPicker::Configure(const Element& element) {
     on_change = ReadHandler(element, "on-change", object());
     slider_from_ = static_cast<uint32_t>(element.Number("slider-from"));
+    step_ = std::max(1u, static_cast<uint32_t>(element.Number("step")));
 }
 
 void AmountPicker::SetRange(uint32_t maximum, uint32_t value) {
@@ -22,9 +23,15 @@ void AmountPicker::SetRange(uint32_t maximum, uint32_t value) {
 }
 
 void AmountPicker::SetValue(uint32_t value) {
-    value_ = std::min(value, maximum_);
+    Choose(value);
+    ShowValue();
+}
+
+void AmountPicker::ShowValue() { num_input->SetText(std::to_string(value_)); }
+
+void AmountPicker::Choose(uint32_t value) {
+    value_ = std::min(value - value % step_, maximum_);
     num_slider->SetValueQuietly(maximum_ > 0 ? static_cast<float>(value_) / static_cast<float>(maximum_) : 0);
-    num_input->SetText(std::to_string(value_));
     Fire(on_change, value_);
 }
 
@@ -33,7 +40,11 @@ void AmountPicker::OnSliderChange(float share) {
 }
 
 void AmountPicker::InPutChange(const std::string& text) {
-    SetValue(ZelCmn::IsNumeric(text) ? ParseCount(text).value_or(maximum_) : 0);
+    if (!ZelCmn::IsNumeric(text)) return SetValue(0);
+    const uint32_t typed = ParseCount(text).value_or(maximum_);
+    Choose(std::max(typed, typed_from_));
+    // "7" may be the start of "7000": a number that is only too small or too fine stays until the field is left.
+    if (typed == value_ || typed >= maximum_) ShowValue();
 }
 
 }  // namespace ostrevan

@@ -18,6 +18,8 @@ public:
     // Both call the handler, even when the value stays, so that whatever depends on it is drawn.
     void SetRange(uint32_t maximum, uint32_t value = 0);
     void SetValue(uint32_t value);
+    // The least that the player can choose; 0 remains as "nothing chosen yet".
+    void SetLeast(uint32_t least) { slider_from_ = typed_from_ = least; }
 
     uint32_t value() const { return value_; }
     uint32_t maximum() const { return maximum_; }
@@ -26,16 +28,20 @@ public:
     std::function<void(uint32_t)> on_change;
 
 private:
-    OPERATIONS(OnSliderChange, InPutChange);
+    OPERATIONS(OnSliderChange, InPutChange, ShowValue);
     WIDGET(Slider, num_slider);
     WIDGET(Input, num_input);
 
     void OnSliderChange(float share);
     void InPutChange(const std::string& text);
+    void Choose(uint32_t value);
+    void ShowValue();
 
     uint32_t value_ = 0;
     uint32_t maximum_ = 0;
     uint32_t slider_from_ = 0;  // the least that the slider gives
+    uint32_t typed_from_ = 0;
+    uint32_t step_ = 1;  // values are cut down to a multiple of it
 };
 
 }  // namespace ostrevan

@@ -138,6 +138,10 @@ std::vector<Typesetter::Piece> Typesetter::Split(std::string_view raw_text, Font
             return TTF_GlyphIsProvided32(face.measuring.get(), code) != 0;
         };
         Face* face = is_in(wanted) || !is_in(fallback_) ? &wanted : &fallback_;
+        // The title face has old-style figures, in which "10" reads as "1o".
+        if (font == Font::kTitle && character[0] >= '0' && character[0] <= '9') {
+            face = &faces_[static_cast<size_t>(Font::kBold)];
+        }
         if (pieces.empty() || pieces.back().face != face) pieces.push_back({face, ""});
         pieces.back().text += character;
     }

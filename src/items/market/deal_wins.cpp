@@ -1,0 +1,93 @@
+#include "items/market/deal_wins.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "city/building_manager.h"
+#include "foundation/formats.h"
+#include "foundation/player_lookups.h"
+#include "foundation/popups.h"
+#include "items/market/market_manager.h"
+
+namespace ostrevan {
+namespace {
+
+// Resources are traded by the thousand.
+constexpr double kLot = 1000;
+
+uint32_t Lots(double lots) { return static_cast<uint32_t>(std::clamp(lots, 0., std::floor(UINT32_MAX / kLot)) * kLot); }
+uint32_t CutDown(double amount) { return Lots(std::floor(amount / kLot)); }
+uint32_t RoundUp(double amount) { return Lots(std::ceil(amount / kLot)); }
+
+}  // namespace
+
+COMPONENT(MarketOfferWin);
+COMPONENT(MarketAllianceRequestWin);
+
+std::string LeftOfAll(uint64_t left, uint64_t all) {
+    const std::string text = ZelCmn::GetNumStr(left) + "/" + ZelCmn::GetNumStr(all);
+    return left > 0 ? text : "[FFFF00]" + text + "[-]";
+}
+
+void MarketOfferWin::OnCreated() {
+    lookingfor_res->Select(1);
+    RereshMaxResNum();
+}
+
+void MarketOfferWin::RereshMaxResNum() {
+    const uint64_t stock = ZelCmn::GetOwnResNumByType(offering_res->type());
+    offering->SetRange(CutDown(static_cast<double>(std::min(stock, MarketManager::instance().FreeCapacity()))));
+}
+
+void MarketOfferWin::RrefreshLookingforMaxMin() {
+    const auto offered = static_cast<float>(offering->value());
+    lookingfor->SetLeast(RoundUp(CommonMB::MarketConfig_Cfg.MinBenefit * offered));
+    lookingfor->SetRange(CutDown(CommonMB::MarketConfig_Cfg.MaxBeneift * offered));
+}
+
+void MarketOfferWin::RefreshBenefit() {
+    const MarketManager& market = MarketManager::instance();
+    const uint32_t offered = offering->value();
+    const uint32_t wanted = lookingfor->value();
+    const uint32_t stock = ZelCmn::GetOwnResNumByType(offering_res->type());
+    const uint64_t capacity = market.now_market_info.Capacity;
+    const uint64_t caravans = capacity > 0 ? (offered + capacity - 1) / capacity : 0;
+
+    stock_label->SetText(ZelCmn::GetNumStr(stock - std::min(stock, offered)));
+    benefit_label->SetText(
+        ZelCmn::GetFloatStr(wanted > 0 ? static_cast<float>(offered) / static_cast<float>(wanted) : 0, 1));
+    caravan_label->SetText(fmt::format("{}/{}", market.left_caravan_num, caravans));
+    capacity_label->SetText(HeldOfNeeded(offering->maximum(), offered));
+}
+
+void MarketOfferWin::ReqMakeOffer() {
+    if (offering->value() == 0 || lookingfor->value() == 0) return Warn(MB_TEXT::TRADE_RES_CANNOT_NULL);
+    if (offering_res->type() == lookingfor_res->type()) return Warn(MB_TEXT::TRADE_RES_CANNOT_SAME);
+    MarketManager::instance().AddResourceDeal(offering_res->type(), offering->value(), lookingfor_res->type(),
+                                              lookingfor->value());
+}
+
+void MarketAllianceRequestWin::OnCreated() {
+    const MarketManager& market = MarketManager::instance();
+    const MarketInfo& now = market.now_market_info;
+    const MarketInfo& above = ZelCmn::GetMarketInfo(BuildingManager::MarketLevel + 1);
+    const MarketInfo& next = above.Level != 0 ? above : now;
+    level_label->SetNumber(now.Level);
+    next_level_label->SetNumber(next.Level);
+    capacity_label->SetText(ZelCmn::GetNumStr(now.AllianceTradeCapacity));
+    next_capacity_label->SetText(ZelCmn::GetNumStr(next.AllianceTradeCapacity));
+    num_label->SetText(ZelCmn::GetNumStr(now.AllianceTradeNum));
+    next_num_label->SetText(ZelCmn::GetNumStr(next.AllianceTradeNum));
+    const uint64_t allowed = now.AllianceTradeNum;
+    left_label->SetText(LeftOfAll(allowed - std::min(allowed, market.finish_requst_num), allowed));
+    lookingfor->SetRange(CutDown(now.AllianceTradeCapacity));
+}
+
+void MarketAllianceRequestWin::RrefreshLookingfor() { lookingfor->SetValue(0); }
+
+void MarketAllianceRequestWin::RequestAllianceTrade() {
+    if (lookingfor->value() == 0) return Warn(MB_TEXT::RES_REQUEST_NULL);
+    MarketManager::instance().RequestAllianceTrade(lookingfor_res->type(), lookingfor->value());
+}
+
+}  // namespace ostrevan

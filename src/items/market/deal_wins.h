@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/ui/widgets.h"
+#include "engine/window.h"
+#include "foundation/prefab_name.h"
+#include "foundation/widgets/amount_picker.h"
+#include "items/market/resource_choice.h"
+
+namespace ostrevan {
+
+// "2/3", in yellow when none is left.
+std::string LeftOfAll(uint64_t left, uint64_t all);
+
+// Posts an offer of one resource for another.
+class MarketOfferWin : public Window<MarketOfferWin> {
+public:
+    static constexpr auto kPath = PrefabName::MarketOfferWin;
+
+private:
+    OPERATIONS(RereshMaxResNum, RrefreshLookingforMaxMin, RefreshBenefit, ReqMakeOffer);
+
+    void OnCreated() override;
+    void RereshMaxResNum();
+    void RrefreshLookingforMaxMin();
+    void RefreshBenefit();
+    void ReqMakeOffer();
+
+    WIDGET(ResourceChoice, offering_res);
+    WIDGET(AmountPicker, offering);
+    WIDGET(Label, stock_label);
+    WIDGET(ResourceChoice, lookingfor_res);
+    WIDGET(AmountPicker, lookingfor);
+    WIDGET(Label, benefit_label);
+    WIDGET(Label, caravan_label);
+    WIDGET(Label, capacity_label);
+};
+
+// Asks the alliance for a resource.
+class MarketAllianceRequestWin : public Window<MarketAllianceRequestWin> {
+public:
+    static constexpr auto kPath = PrefabName::MarketAllianceRequestWin;
+
+private:
+    OPERATIONS(RrefreshLookingfor, RequestAllianceTrade);
+
+    void OnCreated() override;
+    void RrefreshLookingfor();
+    void RequestAllianceTrade();
+
+    WIDGET(ResourceChoice, lookingfor_res);
+    WIDGET(AmountPicker, lookingfor);
+    WIDGET(Label, level_label);
+    WIDGET(Label, next_level_label);
+    WIDGET(Label, capacity_label);
+    WIDGET(Label, next_capacity_label);
+    WIDGET(Label, num_label);
+    WIDGET(Label, next_num_label);
+    WIDGET(Label, left_label);
+};
+
+}  // namespace ostrevan

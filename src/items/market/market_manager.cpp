@@ -1,0 +1,163 @@
+#include "items/market/market_manager.h"
+
+#include "city/building_manager.h"
+#include "connection/requests.h"
+#include "connection/routes.h"
+#include "connection/server_time.h"
+#include "engine/window.h"
+#include "foundation/common_data.h"
+#include "foundation/popups.h"
+#include "foundation/prefab_name.h"
+
+namespace ostrevan {
+namespace {
+
+void TellWindow(std::string_view operation) { ZelCmn::SendMessage(PrefabName::MarketWin, operation); }
+
+// Fills in the side whose caravans the record describes, and answers with the other one.
+TradeSide& ConvertTradingData(const auto& record, uint64_t owner, ResourceTradingData& trade) {
+    const bool own = owner == CommonData::player_online_info.AccountID;
+    (own ? trade.From : trade.To) = TradeSide{.HeadID = record.nHeadID10, .Name = {},
+                                     .MarchType = record.nMarchType4,
+                                     .ToolNum = record.nToolNum5,
+                                     .ResType = record.nResType6,
+                                     .ResNum = record.nResNum7,
+                                     .EndTime = DataConvert::DateTimeToInt() + record.nLeftTime8,
+                                     .TotalTime = record.nTotalTime9};
+    TradeSide& partner = own ? trade.To : trade.From;
+    partner.HeadID = record.nObjHeadID11;
+    return partner;
+}
+
+}  // namespace
+
+MarketManager& MarketManager::instance() {
+    static MarketManager manager;
+    return manager;
+}
+
+void MarketManager::SetFreeCaravans(uint32_t count) {
+    left_caravan_num = count;
+    now_market_info = ZelCmn::GetMarketInfo(BuildingManager::MarketLevel);
+}
+
+void MarketManager::GetTradeResourceData(RESOURCE_TYPE from_type, RESOURCE_TYPE to_type, uint32_t page,
+                                         uint32_t page_num, bool my_offer) {
+    SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_BROWSE_T{.nOfferResType3 = from_type, .nRequireResType4 = to_type,
+                                                      .nPage5 = page, .nPageSize6 = page_num, .bSelf7 = my_offer});
+}
+
+void MarketManager::GetTradeResourceDataRst(const OfferPage& reply) {
+    if (Refused(reply.head.nRst1)) return;
+    SetFreeCaravans(reply.head.nLeftToolNum2);
+    ressource_deal_total_num = reply.head.nTotalNum3;
+    resource_deal_list = reply.units;
+    TellWindow("RefreshData");
+}
+
+void MarketManager::AddResourceDeal(RESOURCE_TYPE from_res_type, uint32_t from_res_num, RESOURCE_TYPE to_res_type,
+                                    uint32_t to_res_num) {
+    SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T{.nResType3 = from_res_type, .nResNum4 = from_res_num,
+                                                        .nRequireResType5 = to_res_type, .nRequireResNum6 = to_res_num});
+}
+
+void MarketManager::AddResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T& reply) {
+    ZelCmn::SendMessage(PrefabName::MarketOfferWin, "DismissPanel");
+    if (!Refused(reply.nRst1, {}, MB_TEXT::MAKE_OFFER_FAILED)) TellWindow("GetResourceDealData");
+}
+
+void MarketManager::CancelResourceDeal(uint64_t event_id) {
+    SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T{.nEventID3 = event_id});
+}
+
+void MarketManager::CancelResourceDealRst() { TellWindow("GetResourceDealData"); }
+
+void MarketManager::TradeResource(uint64_t event_id) {
+    SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_TRADE_T{.nEventID3 = event_id});
+}
+
+void MarketManager::TradeResourceRst(const STC_GAMECMD_MARKET_RESOURCE_TRADE_T& reply) {
+    if (!Refused(reply.nRst1)) TellWindow("ChangeTradingPanel");
+}
+
+void MarketManager::GetResourceTradingData() { SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_GET_TRADE_T{}); }
+
+void MarketManager::GetResourceTradingDataRst(const TradeList& reply) {
+    if (Refused(reply.head.nRst1)) return;
+    resource_trading_map.clear();
+    for (const MarketResourceTrade& record : reply.units) {
+        TradeSide& partner = ConvertTradingData(record, record.nAccountID3, resource_trading_map[record.nTransactionID2]);
+        partner.ToolNum = record.nObjToolNum14;
+        partner.ResType = record.nObjResType12;
+        partner.ResNum = record.nObjResNum13;
+    }
+    TellWindow("RefreshData");
+}
+
+void MarketManager::GetAllianceTradeResourceData(RESOURCE_TYPE req_type, uint32_t page, uint32_t page_num,
+                                                 bool my_offer) {
+    SendAndAwait(CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T{.nRequireResType3 = req_type, .nPage4 = page,
+                                                            .nPageSize5 = page_num, .bSelf6 = my_offer});
+}
+
+void MarketManager::GetAllianceTradeResourceDataRst(const RequestPage& reply) {
+    if (Refused(reply.head.nRst1)) return;
+    SetFreeCaravans(reply.head.nLeftToolNum2);
+    alliance_deal_total_num = reply.head.nTotalNum5;
+    finish_requst_num = uint64_t{reply.head.nCurDealNum3} + reply.head.nTradedNum4;
+    guild_resource_deal_list = reply.units;
+    TellWindow("RefreshData");
+}
+
+void MarketManager::RequestAllianceTrade(RESOURCE_TYPE res_type, uint32_t res_num) {
+    SendAndAwait(CTS_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T{.nRequireResType3 = res_type, .nRequireResNum4 = res_num});
+}
+
+void MarketManager::RequestAllianceTradeRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T& reply) {
+    using enum STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst;
+    if (reply.nRst1 == TODAY_REQUIRE_FULL) return Warn(MB_TEXT::RES_REQUEST_FULL);
+    ZelCmn::SendMessage(PrefabName::MarketAllianceRequestWin, "DismissPanel");
+    if (!Refused(reply.nRst1, {}, MB_TEXT::MAKE_OFFER_FAILED)) TellWindow("GetAllianceResourceDealData");
+}
+
+void MarketManager::CancelAllianceTrade(uint64_t event_id) {
+    SendAndAwait(CTS_GAMECMD_GUILD_MARKET_RESOURCE_CANCEL_DEAL_T{.nEventID3 = event_id});
+}
+
+void MarketManager::CancelAllianceTradeRst() { TellWindow("GetAllianceResourceDealData"); }
+
+void MarketManager::TradeAllianceResRequest(uint64_t event_id) {
+    SendAndAwait(CTS_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T{.nEventID3 = event_id});
+}
+
+void MarketManager::TradeAllianceResRequestRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T& reply) {
+    TellWindow(Refused(reply.nRst1) ? "GetAllianceResourceDealData" : "ChangeTradingPanel");
+}
+
+void MarketManager::GetAllianceResourceTradingData() { SendAndAwait(CTS_GAMECMD_GUILD_MARKET_RESOURCE_GET_TRADE_T{}); }
+
+void MarketManager::GetAllianceResourceTradingDataRst(const AllianceTradeList& reply) {
+    if (Refused(reply.head.nRst1)) return;
+    alliance_resource_trading_list.clear();
+    for (const GuildMarketResourceTrade& record : reply.units) {
+        if (record.nMarchType4 == march_enum{}) continue;
+        ConvertTradingData(record, record.nCharID3, alliance_resource_trading_list.emplace_back()).Name = record.Objname13;
+    }
+    TellWindow("RefreshData");
+}
+
+void AddMarketRoutes(Routes& routes) {
+    using enum GAME_MSG;
+    routes.Add(GAMECMD_MARKET_RESOURCE_BROWSE, &MarketManager::GetTradeResourceDataRst);
+    routes.Add(GAMECMD_MARKET_RESOURCE_ADD_DEAL, &MarketManager::AddResourceDealRst);
+    routes.Add(GAMECMD_MARKET_RESOURCE_CANCEL_DEAL, &MarketManager::CancelResourceDealRst);
+    routes.Add(GAMECMD_MARKET_RESOURCE_TRADE, &MarketManager::TradeResourceRst);
+    routes.Add(GAMECMD_MARKET_RESOURCE_GET_TRADE, &MarketManager::GetResourceTradingDataRst);
+    routes.Add(GAMECMD_GUILD_MARKET_RESOURCE_BROWSE, &MarketManager::GetAllianceTradeResourceDataRst);
+    routes.Add(GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL, &MarketManager::RequestAllianceTradeRst);
+    routes.Add(GAMECMD_GUILD_MARKET_RESOURCE_CANCEL_DEAL, &MarketManager::CancelAllianceTradeRst);
+    routes.Add(GAMECMD_GUILD_MARKET_RESOURCE_TRADE, &MarketManager::TradeAllianceResRequestRst);
+    routes.Add(GAMECMD_GUILD_MARKET_RESOURCE_GET_TRADE, &MarketManager::GetAllianceResourceTradingDataRst);
+}
+
+}  // namespace ostrevan

@@ -57,13 +57,15 @@ Market& MarketOf(Lord& lord) { return lord.realm.State<Market>(); }
 const MarketInfo& LevelOf(const Lord& lord) { return ZelCmn::GetMarketInfo(lord.BuildingLevel(kMarket)); }
 
 uint32_t TravelSeconds(const Lord& lord) {
-    return static_cast<uint32_t>(static_cast<float>(CommonMB::MarketConfig_Cfg.TransportTime) / (1 + LevelOf(lord).SpeedUp));
+    return static_cast<uint32_t>(static_cast<float>(CommonMB::MarketConfig_Cfg.TransportTime) /
+                                 (1 + LevelOf(lord).SpeedUp));
 }
 
 uint32_t FreeCaravans(Lord& lord) {
     uint32_t busy = 0;
     for (const auto& [id, deal] : MarketOf(lord).deals) busy += deal.owner == &lord ? deal.gives.caravans : 0;
-    for (const auto& [id, caravan] : MarketOf(lord).caravans) busy += caravan.owner == &lord ? caravan.load.caravans : 0;
+    for (const auto& [id, caravan] : MarketOf(lord).caravans)
+        busy += caravan.owner == &lord ? caravan.load.caravans : 0;
     return LevelOf(lord).CaravanNum - std::min(busy, LevelOf(lord).CaravanNum);
 }
 
@@ -260,12 +262,13 @@ void OnStart(Realm& realm) {
     }
 }
 
-const Feature kTrade("market", {BrowseOffers, Offer, Accept<CTS_GAMECMD_MARKET_RESOURCE_TRADE_T>,
-                                CancelDeal<CTS_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T>,
-                                GetCaravans<TradeList, CTS_GAMECMD_MARKET_RESOURCE_GET_TRADE_T>, BrowseRequests, Ask,
-                                Accept<CTS_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T>,
-                                CancelDeal<CTS_GAMECMD_GUILD_MARKET_RESOURCE_CANCEL_DEAL_T>,
-                                GetCaravans<AllianceTradeList, CTS_GAMECMD_GUILD_MARKET_RESOURCE_GET_TRADE_T>, OnStart});
+const Feature kTrade("market",
+                     {BrowseOffers, Offer, Accept<CTS_GAMECMD_MARKET_RESOURCE_TRADE_T>,
+                      CancelDeal<CTS_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T>,
+                      GetCaravans<TradeList, CTS_GAMECMD_MARKET_RESOURCE_GET_TRADE_T>, BrowseRequests, Ask,
+                      Accept<CTS_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T>,
+                      CancelDeal<CTS_GAMECMD_GUILD_MARKET_RESOURCE_CANCEL_DEAL_T>,
+                      GetCaravans<AllianceTradeList, CTS_GAMECMD_GUILD_MARKET_RESOURCE_GET_TRADE_T>, OnStart});
 
 }  // namespace
 }  // namespace ostrevan::realm

@@ -54,7 +54,8 @@ Job NewJob(uint32_t product, uint32_t count, const Recipe& recipe) {
 }
 
 TEMakeItemUnit UnitOf(Lord& lord, const Job& job) {
-    return {job.task, job.product, job.count, job.task ? static_cast<uint32_t>(lord.realm.Left(job.task)) : 0, job.seconds};
+    return {job.task, job.product, job.count, job.task ? static_cast<uint32_t>(lord.realm.Left(job.task)) : 0,
+            job.seconds};
 }
 
 bool Cancel(Lord& lord, Job& job, uint64_t event_id) {
@@ -148,9 +149,13 @@ MakeEquipmentReply Forge(Lord& lord, const CTS_GAMECMD_MAKE_EQUIPMENT_T& request
     job.task = lord.StartTask(job.seconds, [&lord] {
         const Job done = std::exchange(WorkshopOf(lord).equipment, {});
         lord.GrantEquipment(done.product, done.count);
-        lord.Push(GAME_MSG::GAMECMD_TE_MAKE_EQUIPMENT, STC_GAMECMD_TE_MAKE_EQUIPMENT_T{done.task, done.product, done.count});
+        lord.Push(GAME_MSG::GAMECMD_TE_MAKE_EQUIPMENT,
+                  STC_GAMECMD_TE_MAKE_EQUIPMENT_T{done.task, done.product, done.count});
     });
-    reply.head = {.nExcelID2 = job.product, .nNum3 = job.count, .nEventID4 = job.task, .nGold8 = recipe.gold * job.count,
+    reply.head = {.nExcelID2 = job.product,
+                  .nNum3 = job.count,
+                  .nEventID4 = job.task,
+                  .nGold8 = recipe.gold * job.count,
                   .nTime9 = job.seconds};
     return reply;
 }
@@ -190,10 +195,10 @@ STC_GAMECMD_CANCEL_TE_MAKE_EQUIPMENT_T CancelSingle(Lord& lord, const Request& r
     return {found ? Result::RST_OK : Result::RST_NOT_EXIST, request.nEventID3};
 }
 
-const Feature kJobs("workshop", {MakeItem, GetItemJobs, CancelItem, CancelWaiting, Forge, GetEquipmentJob,
-                                 CancelSingle<CTS_GAMECMD_CANCEL_TE_MAKE_EQUIPMENT_T, &Workshop::equipment>,
-                                 CutDiamonds, GetDiamondJob,
-                                 CancelSingle<CTS_GAMECMD_CANCEL_TE_MAKE_DIAMOND_T, &Workshop::diamonds>});
+const Feature kJobs("workshop",
+                    {MakeItem, GetItemJobs, CancelItem, CancelWaiting, Forge, GetEquipmentJob,
+                     CancelSingle<CTS_GAMECMD_CANCEL_TE_MAKE_EQUIPMENT_T, &Workshop::equipment>, CutDiamonds,
+                     GetDiamondJob, CancelSingle<CTS_GAMECMD_CANCEL_TE_MAKE_DIAMOND_T, &Workshop::diamonds>});
 
 }  // namespace
 }  // namespace ostrevan::realm

@@ -11,7 +11,6 @@ namespace ostrevan {
 COMPONENT(MaterialItem);
 
 void MaterialItem::InitialData(const ItemUnit& unit, uint32_t products) {
-    now_unit = unit;
     const ItemInfo& material = ZelCmn::GetItemInfo(unit.nExcelID1);
     material_icon->SetSprite(material.IconName);
     name_label->SetText(material.Name);

@@ -12,14 +12,11 @@ class MaterialItem : public Component {
 public:
     // The unit's count is what one product takes.
     void InitialData(const ItemUnit& unit, uint32_t products);
-    void Refresh(uint32_t products) { InitialData(now_unit, products); }
 
 private:
     WIDGET(Sprite, material_icon);
     WIDGET(Label, name_label);
     WIDGET(Label, num_label);
-
-    ItemUnit now_unit;
 };
 
 }  // namespace ostrevan

@@ -19,7 +19,8 @@ struct MarketResourceDeal_Browse {
     uint32_t nRequireResNum7 = 0;
     float fBenefit8 = 0;
     uint32_t nTradeTime9 = 0;
-    WIRE_FIELDS(nEventID1, nAccountID2, nToolNum3, nResType4, nResNum5, nRequireResType6, nRequireResNum7, fBenefit8, nTradeTime9);
+    WIRE_FIELDS(nEventID1, nAccountID2, nToolNum3, nResType4, nResNum5, nRequireResType6, nRequireResNum7, fBenefit8,
+                nTradeTime9);
 };
 static_assert(WireSize<MarketResourceDeal_Browse>() == 44);
 
@@ -58,7 +59,15 @@ struct CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T {
 static_assert(WireSize<CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>() == 21);
 
 struct STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T {
-    enum class enum_rst : int32_t { RST_OK = 0, RES_TYPE_ERR = -1, REQUIRE_RES_TYPE_ERR = -2, BENEFIT_ERR = -3, TOOL_NOT_ENOUGH = -4, RES_SAME_TYPE = -5, DEL_RES_FAIL = -10 };
+    enum class enum_rst : int32_t {
+        RST_OK = 0,
+        RES_TYPE_ERR = -1,
+        REQUIRE_RES_TYPE_ERR = -2,
+        BENEFIT_ERR = -3,
+        TOOL_NOT_ENOUGH = -4,
+        RES_SAME_TYPE = -5,
+        DEL_RES_FAIL = -10
+    };
     enum_rst nRst1{};
     WIRE_FIELDS(nRst1);
 };
@@ -89,7 +98,14 @@ struct CTS_GAMECMD_MARKET_RESOURCE_TRADE_T {
 static_assert(WireSize<CTS_GAMECMD_MARKET_RESOURCE_TRADE_T>() == 13);
 
 struct STC_GAMECMD_MARKET_RESOURCE_TRADE_T {
-    enum class enum_rst : int32_t { RST_OK = 0, DEAL_NOT_EXISTS = -1, TOOL_NOT_ENOUGH = -2, SELF_TRADE = -3, NOT_ONE_GUILD = -4, RES_NOT_ENOUGH = -10 };
+    enum class enum_rst : int32_t {
+        RST_OK = 0,
+        DEAL_NOT_EXISTS = -1,
+        TOOL_NOT_ENOUGH = -2,
+        SELF_TRADE = -3,
+        NOT_ONE_GUILD = -4,
+        RES_NOT_ENOUGH = -10
+    };
     enum_rst nRst1{};
     WIRE_FIELDS(nRst1);
 };
@@ -111,7 +127,8 @@ struct MarketResourceTrade {
     RESOURCE_TYPE nObjResType12{};
     uint32_t nObjResNum13 = 0;
     uint32_t nObjToolNum14 = 0;
-    WIRE_FIELDS(nEventID1, nTransactionID2, nAccountID3, nMarchType4, nToolNum5, nResType6, nResNum7, nLeftTime8, nTotalTime9, nHeadID10, nObjHeadID11, nObjResType12, nObjResNum13, nObjToolNum14);
+    WIRE_FIELDS(nEventID1, nTransactionID2, nAccountID3, nMarchType4, nToolNum5, nResType6, nResNum7, nLeftTime8,
+                nTotalTime9, nHeadID10, nObjHeadID11, nObjResType12, nObjResNum13, nObjToolNum14);
 };
 static_assert(WireSize<MarketResourceTrade>() == 68);
 
@@ -154,7 +171,7 @@ struct STC_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T {
     int32_t nRst1 = 0;
     uint32_t nLeftToolNum2 = 0;
     uint32_t nCurDealNum3 = 0;  // the player's open requests
-    uint32_t nTradedNum4 = 0;  // and those answered today
+    uint32_t nTradedNum4 = 0;   // and those answered today
     uint32_t nTotalNum5 = 0;
     uint32_t nNum6 = 0;
     WIRE_FIELDS(nRst1, nLeftToolNum2, nCurDealNum3, nTradedNum4, nTotalNum5, nNum6);
@@ -173,7 +190,12 @@ struct CTS_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T {
 static_assert(WireSize<CTS_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T>() == 13);
 
 struct STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T {
-    enum class enum_rst : int32_t { RST_OK = 0, TODAY_REQUIRE_FULL = -1, REQUIRE_RES_NUM_TOO_MUCH = -2, REQUIRE_RES_TYPE_ERR = -3 };
+    enum class enum_rst : int32_t {
+        RST_OK = 0,
+        TODAY_REQUIRE_FULL = -1,
+        REQUIRE_RES_NUM_TOO_MUCH = -2,
+        REQUIRE_RES_TYPE_ERR = -3
+    };
     enum_rst nRst1{};
     WIRE_FIELDS(nRst1);
 };
@@ -212,7 +234,8 @@ struct GuildMarketResourceTrade {
     uint32_t nHeadID10 = 0;
     uint32_t nObjHeadID11 = 0;
     FixedText<32> Objname13;
-    WIRE_FIELDS(nEventID1, nTransactionID2, nCharID3, nMarchType4, nToolNum5, nResType6, nResNum7, nLeftTime8, nTotalTime9, nHeadID10, nObjHeadID11, Objname13);
+    WIRE_FIELDS(nEventID1, nTransactionID2, nCharID3, nMarchType4, nToolNum5, nResType6, nResNum7, nLeftTime8,
+                nTotalTime9, nHeadID10, nObjHeadID11, Objname13);
 };
 static_assert(WireSize<GuildMarketResourceTrade>() == 88);
 

@@ -35,7 +35,13 @@ struct CTS_GAMECMD_MAKE_ITEM_T {
 static_assert(WireSize<CTS_GAMECMD_MAKE_ITEM_T>() == 13);
 
 struct STC_GAMECMD_MAKE_ITEM_T {
-    enum class enum_rst : int32_t { RST_OK = 0, CANNOT_MAKE = -1, RST_WAIT_QUEUE_FULL = -2, RES_NOT_ENOUGH = -10, ITEM_NOT_ENOUGH = -11 };
+    enum class enum_rst : int32_t {
+        RST_OK = 0,
+        CANNOT_MAKE = -1,
+        RST_WAIT_QUEUE_FULL = -2,
+        RES_NOT_ENOUGH = -10,
+        ITEM_NOT_ENOUGH = -11
+    };
     enum_rst nRst1{};
     uint32_t nExcelID2 = 0;
     uint32_t nNum3 = 0;
@@ -47,7 +53,8 @@ struct STC_GAMECMD_MAKE_ITEM_T {
     uint32_t nOre9 = 0;
     uint32_t nGold10 = 0;
     uint32_t nCostItemUnitNum11 = 0;
-    WIRE_FIELDS(nRst1, nExcelID2, nNum3, nEventID4, nQueueID5, nTime6, nFood7, nWood8, nOre9, nGold10, nCostItemUnitNum11);
+    WIRE_FIELDS(nRst1, nExcelID2, nNum3, nEventID4, nQueueID5, nTime6, nFood7, nWood8, nOre9, nGold10,
+                nCostItemUnitNum11);
 };
 static_assert(WireSize<STC_GAMECMD_MAKE_ITEM_T>() == 48);
 
@@ -129,7 +136,14 @@ struct CTS_GAMECMD_MAKE_EQUIPMENT_T {
 static_assert(WireSize<CTS_GAMECMD_MAKE_EQUIPMENT_T>() == 13);
 
 struct STC_GAMECMD_MAKE_EQUIPMENT_T {
-    enum class enum_rst : int32_t { RST_OK = 0, CANNOT_MAKE = -1, BUSY = -2, NUM_CANNOT_0 = -3, RES_NOT_ENOUGH = -10, ITEM_NOT_ENOUGH = -11 };
+    enum class enum_rst : int32_t {
+        RST_OK = 0,
+        CANNOT_MAKE = -1,
+        BUSY = -2,
+        NUM_CANNOT_0 = -3,
+        RES_NOT_ENOUGH = -10,
+        ITEM_NOT_ENOUGH = -11
+    };
     enum_rst nRst1{};
     uint32_t nExcelID2 = 0;
     uint32_t nNum3 = 0;

@@ -15,7 +15,8 @@ Recipe Recipe::Of(const WorkShopCrystalItem& row, uint32_t workshop_level) {
 }
 
 Recipe Recipe::Of(const EquipMakeInfo& row, uint32_t workshop_level) {
-    Recipe recipe{.gold = row.Gold, .seconds = row.MakeTime, .speed_bonus = ZelCmn::GetWorkshopInfo(workshop_level).Acc};
+    Recipe recipe{
+        .gold = row.Gold, .seconds = row.MakeTime, .speed_bonus = ZelCmn::GetWorkshopInfo(workshop_level).Acc};
     for (const auto& pair : ParseNumberGroups(row.ItemStr, 2)) {
         if (pair[0] == ItemExcelID::MEDAL) {
             recipe.medals = pair[1];

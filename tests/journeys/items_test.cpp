@@ -226,7 +226,7 @@ TEST_F(ItemsJourney, AHugeNeedOfMaterialDoesNotWrapToAnAffordableOne) {
     const Label& figures = *object.FindInside("num_label")->Get<Label>();
     row.InitialData({50001, 2}, 5);
     EXPECT_EQ(figures.text(), "10/10");
-    row.Refresh(2'147'483'648);
+    row.InitialData({50001, 2}, 2'147'483'648);
     EXPECT_EQ(figures.text(), "[FF0000]10[-]/4294967296");
 }
 

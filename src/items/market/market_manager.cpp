@@ -17,13 +17,14 @@ void TellWindow(std::string_view operation) { ZelCmn::SendMessage(PrefabName::Ma
 // Fills in the side whose caravans the record describes, and answers with the other one.
 TradeSide& ConvertTradingData(const auto& record, uint64_t owner, ResourceTradingData& trade) {
     const bool own = owner == CommonData::player_online_info.AccountID;
-    (own ? trade.From : trade.To) = TradeSide{.HeadID = record.nHeadID10, .Name = {},
-                                     .MarchType = record.nMarchType4,
-                                     .ToolNum = record.nToolNum5,
-                                     .ResType = record.nResType6,
-                                     .ResNum = record.nResNum7,
-                                     .EndTime = DataConvert::DateTimeToInt() + record.nLeftTime8,
-                                     .TotalTime = record.nTotalTime9};
+    (own ? trade.From : trade.To) = TradeSide{.HeadID = record.nHeadID10,
+                                              .Name = {},
+                                              .MarchType = record.nMarchType4,
+                                              .ToolNum = record.nToolNum5,
+                                              .ResType = record.nResType6,
+                                              .ResNum = record.nResNum7,
+                                              .EndTime = DataConvert::DateTimeToInt() + record.nLeftTime8,
+                                              .TotalTime = record.nTotalTime9};
     TradeSide& partner = own ? trade.To : trade.From;
     partner.HeadID = record.nObjHeadID11;
     return partner;
@@ -43,8 +44,11 @@ void MarketManager::SetFreeCaravans(uint32_t count) {
 
 void MarketManager::GetTradeResourceData(RESOURCE_TYPE from_type, RESOURCE_TYPE to_type, uint32_t page,
                                          uint32_t page_num, bool my_offer) {
-    SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_BROWSE_T{.nOfferResType3 = from_type, .nRequireResType4 = to_type,
-                                                      .nPage5 = page, .nPageSize6 = page_num, .bSelf7 = my_offer});
+    SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_BROWSE_T{.nOfferResType3 = from_type,
+                                                      .nRequireResType4 = to_type,
+                                                      .nPage5 = page,
+                                                      .nPageSize6 = page_num,
+                                                      .bSelf7 = my_offer});
 }
 
 void MarketManager::GetTradeResourceDataRst(const OfferPage& reply) {
@@ -57,8 +61,10 @@ void MarketManager::GetTradeResourceDataRst(const OfferPage& reply) {
 
 void MarketManager::AddResourceDeal(RESOURCE_TYPE from_res_type, uint32_t from_res_num, RESOURCE_TYPE to_res_type,
                                     uint32_t to_res_num) {
-    SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T{.nResType3 = from_res_type, .nResNum4 = from_res_num,
-                                                        .nRequireResType5 = to_res_type, .nRequireResNum6 = to_res_num});
+    SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T{.nResType3 = from_res_type,
+                                                        .nResNum4 = from_res_num,
+                                                        .nRequireResType5 = to_res_type,
+                                                        .nRequireResNum6 = to_res_num});
 }
 
 void MarketManager::AddResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T& reply) {
@@ -86,7 +92,8 @@ void MarketManager::GetResourceTradingDataRst(const TradeList& reply) {
     if (Refused(reply.head.nRst1)) return;
     resource_trading_map.clear();
     for (const MarketResourceTrade& record : reply.units) {
-        TradeSide& partner = ConvertTradingData(record, record.nAccountID3, resource_trading_map[record.nTransactionID2]);
+        TradeSide& partner =
+            ConvertTradingData(record, record.nAccountID3, resource_trading_map[record.nTransactionID2]);
         partner.ToolNum = record.nObjToolNum14;
         partner.ResType = record.nObjResType12;
         partner.ResNum = record.nObjResNum13;
@@ -96,8 +103,8 @@ void MarketManager::GetResourceTradingDataRst(const TradeList& reply) {
 
 void MarketManager::GetAllianceTradeResourceData(RESOURCE_TYPE req_type, uint32_t page, uint32_t page_num,
                                                  bool my_offer) {
-    SendAndAwait(CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T{.nRequireResType3 = req_type, .nPage4 = page,
-                                                            .nPageSize5 = page_num, .bSelf6 = my_offer});
+    SendAndAwait(CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T{
+        .nRequireResType3 = req_type, .nPage4 = page, .nPageSize5 = page_num, .bSelf6 = my_offer});
 }
 
 void MarketManager::GetAllianceTradeResourceDataRst(const RequestPage& reply) {
@@ -110,7 +117,8 @@ void MarketManager::GetAllianceTradeResourceDataRst(const RequestPage& reply) {
 }
 
 void MarketManager::RequestAllianceTrade(RESOURCE_TYPE res_type, uint32_t res_num) {
-    SendAndAwait(CTS_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T{.nRequireResType3 = res_type, .nRequireResNum4 = res_num});
+    SendAndAwait(
+        CTS_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T{.nRequireResType3 = res_type, .nRequireResNum4 = res_num});
 }
 
 void MarketManager::RequestAllianceTradeRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T& reply) {
@@ -141,7 +149,8 @@ void MarketManager::GetAllianceResourceTradingDataRst(const AllianceTradeList& r
     alliance_resource_trading_list.clear();
     for (const GuildMarketResourceTrade& record : reply.units) {
         if (record.nMarchType4 == march_enum{}) continue;
-        ConvertTradingData(record, record.nCharID3, alliance_resource_trading_list.emplace_back()).Name = record.Objname13;
+        ConvertTradingData(record, record.nCharID3, alliance_resource_trading_list.emplace_back()).Name =
+            record.Objname13;
     }
     TellWindow("RefreshData");
 }

@@ -13,7 +13,7 @@ namespace ostrevan {
 // One party to a trade, and its caravans.
 struct TradeSide {
     uint32_t HeadID = 0;
-    std::string Name;         // known only in an alliance's trade
+    std::string Name;        // known only in an alliance's trade
     march_enum MarchType{};  // 0 while none of its caravans is on the road
     uint32_t ToolNum = 0;
     RESOURCE_TYPE ResType{};

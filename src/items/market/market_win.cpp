@@ -208,8 +208,7 @@ void MarketWin::ShowDeals(uint32_t total) {
     no_deals->Show(trade_grid->object().children().empty());
 
     const MarketInfo& market = Market().now_market_info;
-    total_capacity_label->SetText(
-        LeftOfAll(Market().FreeCapacity(), uint64_t{market.CaravanNum} * market.Capacity));
+    total_capacity_label->SetText(LeftOfAll(Market().FreeCapacity(), uint64_t{market.CaravanNum} * market.Capacity));
     caravan_label->SetText(LeftOfAll(Market().left_caravan_num, market.CaravanNum));
 
     // Withdrawing the last page's only deal leaves that page behind.

@@ -44,7 +44,8 @@ uint32_t MakePanel::MostByMaterials(const Recipe& recipe) {
 }
 
 uint32_t MakePanel::MostByPrice(const Recipe& recipe) {
-    return std::min(Times(CommonData::player_online_info.Gold, recipe.gold), Times(ZelCmn::GetMedalNum(), recipe.medals));
+    return std::min(Times(CommonData::player_online_info.Gold, recipe.gold),
+                    Times(ZelCmn::GetMedalNum(), recipe.medals));
 }
 
 void MakePanel::Choose(Recipe recipe, uint32_t max_make_num, bool allowed, std::function<void(uint32_t)> order) {
@@ -90,7 +91,8 @@ void MakePropsPanel::RevealPanel(const WorkShopCrystalItem& crystal) {
     props_desc->SetText(Text(MB_TEXT::GEM_COMBINE_DESC));
     have_label->SetText(Text(MB_TEXT::HAVE_NUMBER, CommonData::player_online_info.Diamond));
     const Recipe recipe = Recipe::Of(crystal, BuildingManager::WorkShopLevel);
-    Choose(recipe, MostByMaterials(recipe), true, [](uint32_t count) { WorkshopManager::instance().ReqMakeGem(count); });
+    Choose(recipe, MostByMaterials(recipe), true,
+           [](uint32_t count) { WorkshopManager::instance().ReqMakeGem(count); });
     Reveal();
 }
 

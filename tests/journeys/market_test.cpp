@@ -1,0 +1,122 @@
+#include "foundation/common_data.h"
+#include "foundation/prefab_name.h"
+#include "foundation/texts.h"
+#include "items/market/market_manager.h"
+#include "realm/core/realm.h"
+#include "tests/support/journey.h"
+
+namespace ostrevan::test {
+namespace {
+
+constexpr auto kMarket = PrefabName::MarketWin;
+constexpr auto kOffer = PrefabName::MarketOfferWin;
+constexpr auto kRequest = PrefabName::MarketAllianceRequestWin;
+
+class Market : public Journey {
+protected:
+    void Choose(std::string_view window, std::string_view list, std::string_view entry) {
+        Tap(window, list);
+        TapText("DropDownList", entry);
+    }
+
+    void Offer(std::string_view food, std::string_view wood) {
+        Tap(kMarket, "offer_btn");
+        Type(kOffer, "offering/num_input", food);
+        Type(kOffer, "lookingfor/num_input", wood);
+        Tap(kOffer, "offer_btn");
+    }
+
+    MarketManager& market = MarketManager::instance();
+};
+
+TEST_F(Market, AnOfferIsPostedTakenAndCarriedBothWays) {
+    LogInAsVeteran();
+    Tap("CityMap", "market");
+    Tap(kMarket, "trade_tab");
+    EXPECT_EQ(Text(kMarket, "page_num"), "1/3");
+    Tap(kMarket, "next_button");
+    Choose(kMarket, "offering_res", "Gold");
+    EXPECT_TRUE(Text(kMarket, "page_num").starts_with("1/"));
+    for (const auto& offer : market.resource_deal_list) EXPECT_EQ(offer.nResType4, RESOURCE_TYPE::GOLD);
+    Choose(kMarket, "offering_res", "All");
+    Tap(kMarket, "check_my_offer");
+
+    Offer("0", "0");
+    Acknowledge(MB_TEXT::TRADE_RES_CANNOT_NULL);
+    Type(kOffer, "offering/num_input", "5999");
+    Type(kOffer, "lookingfor/num_input", "1");
+    Choose(kOffer, "lookingfor_res", "Food");
+    EXPECT_EQ(Text(kOffer, "offering/num_input"), "5000");
+    EXPECT_EQ(Text(kOffer, "lookingfor/num_input"), "3000");
+    Tap(kOffer, "offer_btn");
+    Acknowledge(MB_TEXT::TRADE_RES_CANNOT_SAME);
+    Choose(kOffer, "lookingfor_res", "Wood");
+    Tap(kOffer, "offer_btn");
+    Offer("20000", "30000");
+    Tap(kMarket, "offer_btn");
+    Acknowledge(MB_TEXT::NOT_ENOUGH_CARAVAN);
+    Tap(kMarket, "item01/cancel_btn");
+    TapText(PrefabName::PopConfirmWin, "OK");
+    ASSERT_EQ(market.resource_deal_list.size(), 1u);
+
+    realm::Lord& taker = server().LordNamed("Morwenna");
+    server().Act(taker, CTS_GAMECMD_MARKET_RESOURCE_TRADE_T{.nEventID3 = market.resource_deal_list[0].nEventID1});
+    Tap(kMarket, "check_my_offer");
+    Tap(kMarket, "item00/accept_btn");
+    EXPECT_EQ(Count(kMarket, "from_lane"), 2);
+    EXPECT_EQ(Text(kMarket, "item01/to_lane/res_label"), "30K");
+    const uint32_t wood = CommonData::player_online_info.Wood;
+    PassTime(20s);
+    Picture("Market/Caravans");
+    PassTime(35s);
+    EXPECT_GE(CommonData::player_online_info.Wood, wood + 30'000);
+    EXPECT_TRUE(IsShown(kMarket, "item01/from_lane/back_slider"));
+    PassTime(55s);
+    EXPECT_TRUE(IsShown(kMarket, "no_caravans"));
+}
+
+TEST_F(Market, AlliesAnswerEachOthersRequests) {
+    LogInAsVeteran();
+    Tap("CityMap", "market");
+    Tap(kMarket, "alliance_tab");
+    PassTime(2s);
+    Tap(kMarket, "request_btn");
+    Acknowledge(MB_TEXT::YOU_NEED_JOIN_ALLIANCE);
+
+    realm::Lord& chief = server().LordNamed("AldricStone");
+    chief.alliance->Admit(server().Player(), {});
+    server().Player().PushRecord();
+    Tap(kMarket, "trade_tab");
+    Tap(kMarket, "alliance_tab");
+    for (int posted = 0; posted < 3; ++posted) {
+        Tap(kMarket, "request_btn");
+        Type(kRequest, "num_input", "8000");
+        Tap(kRequest, "request_btn");
+    }
+    Acknowledge(MB_TEXT::RES_REQUEST_FULL);
+    EXPECT_EQ(Text(kRequest, "left_label"), "0/2");
+    Tap(kRequest, "close_button");
+    Picture("Market/Requests");
+
+    server().Act(chief,
+                 CTS_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T{.nEventID3 = market.guild_resource_deal_list[0].nEventID1});
+    Tap(kMarket, "item02/accept_btn");
+    EXPECT_EQ(Text(kMarket, "item00/to_lane/res_label"), "8K");
+    EXPECT_EQ(Count(kMarket, "from_lane"), 2);
+    Picture("Market/AllianceCaravans");
+}
+
+TEST_F(Market, AnOverdueCaravanIsAskedAboutOnceASecondAtMost) {
+    LogInAsVeteran();
+    Tap("CityMap", "market");
+    const TradeList overdue{.units = {{.nTransactionID2 = 1,
+                                       .nAccountID3 = CommonData::player_online_info.AccountID,
+                                       .nMarchType4 = march_enum::GO}}};
+    for (int reply = 0; reply < 20; ++reply) server().AnswerNext(GAME_MSG::GAMECMD_MARKET_RESOURCE_GET_TRADE, overdue);
+    Tap(kMarket, "caravan_tab");
+    PassTime(3s);
+    EXPECT_LE(server().Requests<CTS_GAMECMD_MARKET_RESOURCE_GET_TRADE_T>().size(), 5u);
+}
+
+}  // namespace
+}  // namespace ostrevan::test

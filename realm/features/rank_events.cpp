@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "realm/core/feature.h"
-#include "realm/features/marches/marches.h"
+#include "realm/features/social/mail.h"
 #include "records/event_rank_records.h"
 #include "tables/rank_events.h"
 #include "tables/reward_text.h"
@@ -97,9 +97,9 @@ void PayPrizes(Lord& lord, EventId event, const Standings& standings) {
         if (standings.lords.Count(lord.id) >= milestone.Points) prizes += milestone.RewardStr + ",";
     }
     if (prizes.empty()) return;
-    lord.Grant(ParseRewardsByTypeID(prizes));
     const std::string& title = ZelCmn::GetClientEventInfoOn(kServerId, static_cast<uint32_t>(event)).EventTitle;
-    lord.Announce(Reported{.kind = Reported::Kind::kNote, .title = fmt::format("Your prizes from {} are paid", title)});
+    SendSystemMail(lord, fmt::format("Prizes of {}", title), "The event has ended. This is what you have won.",
+ ParseRewardsByTypeID(prizes));
 }
 
 void StartRun(Realm& realm, EventId event) {
@@ -217,6 +217,14 @@ void AddScore(Lord& lord, EventId event, uint32_t amount) {
     if (!IsRunning(lord.realm, event)) return;
     RunOf(lord.realm, event).current.lords.Add(lord.id, amount);
     if (event != EventId::DarkKnight) AddAllianceScore(lord, event, amount);
+}
+
+void TakeScore(Lord& lord, EventId event, uint32_t amount) {
+    if (!IsRunning(lord.realm, event)) return;
+    Standings& standings = RunOf(lord.realm, event).current;
+    const uint32_t taken = std::min(amount, standings.lords.Count(lord.id));
+    standings.lords.Take(lord.id, taken);
+    standings.alliances.Take(lord.AllianceNumber(), taken);
 }
 
 void AddAllianceScore(Lord& lord, EventId event, uint32_t amount) {

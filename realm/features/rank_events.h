@@ -4,7 +4,7 @@
 // founding, rests for half a day and begins anew; seeded lords enter each run with a score.
 //
 // Answered here: the rank pages of every event in tables/rank_events.h, and its status unless that has a record of its
-// own (the dark knight, the alliance war). Loot of the kinds 9 to 14 is scored by itself, and prizes are paid at the
+// own (the dark knight, the alliance war). Loot of the kinds 9 to 14 is scored by itself, and prizes are mailed at the
 // end.
 
 #include "realm/core/realm.h"
@@ -28,6 +28,8 @@ uint32_t ScoreOf(Realm& realm, const Alliance& alliance, EventId event);
 // where alliances rank by prosperity.
 void AddScore(Lord& lord, EventId event, uint32_t amount);
 void AddAllianceScore(Lord& lord, EventId event, uint32_t amount);
+// As much of it as he has.
+void TakeScore(Lord& lord, EventId event, uint32_t amount);
 
 // Deeds, announced to every lord; the first not for the run that begins with the realm.
 struct EventBegan {

@@ -13,6 +13,7 @@ void AddRankingRoutes(Routes& routes);
 void AddMarketRoutes(Routes& routes);
 void AddWorkshopRoutes(Routes& routes);
 void AddTroopRoutes(Routes& routes);
+void AddVictorPathRoutes(Routes& routes);
 void AddMarchRoutes(Routes& routes);
 
 Routes FeatureRoutes() {
@@ -27,6 +28,7 @@ Routes FeatureRoutes() {
     AddMarketRoutes(routes);
     AddWorkshopRoutes(routes);
     AddTroopRoutes(routes);
+    AddVictorPathRoutes(routes);
     AddMarchRoutes(routes);
     return routes;
 }

@@ -17,6 +17,11 @@ public:
         NotBuilt();
         return {};
     }
+    void GuideVPSelectStage() { NotBuilt(); }
+    void GuideVPSelectLevel() { NotBuilt(); }
+    void GuideCloseLogWin() { NotBuilt(); }
+    void GuideCloseVPWin() { NotBuilt(); }
+    void GuideCloseVPScene() { NotBuilt(); }
     void GuideMarchMaxForce() { NotBuilt(); }
     void GuideMarchStart() { NotBuilt(); }
     void GuideCloseStatusWin() { NotBuilt(); }
@@ -42,6 +47,7 @@ public:
     bool finish_newbie = false;
 
     static constexpr auto use_ore_item = "{0}:USEOREITEM";
+    static constexpr auto attack_victorpath_key = "{0}:ATTACKVICTORPATH";
     static constexpr auto train_soldier_key = "{0}:TRAINSOLDIER";
 };
 

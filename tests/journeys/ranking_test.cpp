@@ -3,6 +3,7 @@
 #include "modes/ranking/arena_event_win.h"
 #include "modes/ranking/champion_win.h"
 #include "modes/ranking/riseof_empire_win.h"
+#include "realm/core/deeds.h"
 #include "realm/features/rank_events.h"
 
 namespace ostrevan::test {
@@ -33,15 +34,90 @@ TEST_F(Journey, TheChampionshipRanksLordsAndAlliances) {
     Picture("Champion/ChampionWin-alliances");
     Tap(kWindow, "close_button");
 
-    const uint32_t diamonds = server().Player().wallet.diamonds;
     realm::EndEvent(server().World(), EventId::Championship);
-    EXPECT_EQ(server().Player().wallet.diamonds, diamonds + 1000);
     ChampionWin::OpenWindow();
     Settle();
     EXPECT_EQ(Text(kWindow, "event_end_desc"), "This event has ended.");
     Tap(kWindow, "personal_tab");
     EXPECT_EQ(Text(kWindow, "rank_desc"), "Last Ranking");
     EXPECT_EQ(Text(kWindow, "my_rank"), "01 Aldric 90000");
+}
+
+TEST_F(Journey, TheArenaEventTakesOnlyAFirstRowForTheOwn) {
+    constexpr auto kWindow = PrefabName::ArenaEventWin;
+    constexpr auto kRanks = GAME_MSG::GAMECMD_ACTIVITY_ARENA_GET_RANK_PLAYER;
+    LogInAsVeteran();
+    server().AnswerNext(GAME_MSG::GAMECMD_ACTIVITY_ARENA_GET_STATUS, EventScoreReply{0, 70, 100});
+    ArenaEventWin::OpenWindow();
+    Settle();
+    Picture("Arena/ArenaEventWin-details");
+    Tap(kWindow, "reward_tab");
+    Picture("Arena/ArenaEventWin-rewards");
+    Tap(kWindow, "personal_tab");
+    Tap(kWindow, "next_button");
+
+    server().Push(kRanks, EventRankPage{{.nTotalNum2 = 2},
+                                        {{1, 999'999, 90, "[ff0000]Wren", ""}, {2, server().Player().id, 80, kLordName, ""}}});
+    server().Push(kRanks, EventRankHead{.nRst1 = -1});
+    Settle();
+    EXPECT_EQ(Text(kWindow, "my_rank"), "00 Aldric 70");
+    EXPECT_EQ(Text(kWindow, "rank_panel/item01"), "02 Aldric 80");
+    EXPECT_EQ(Text(kWindow, "page_num"), "1/1");
+
+    Tap(kWindow, "detail_tab");
+    PassTime(100s);
+    EXPECT_EQ(Text(kWindow, "left_time"), "");
+    server().AnswerNext(GAME_MSG::GAMECMD_ACTIVITY_ARENA_GET_RANK_PLAYER_LAST, EventRankPage{});
+    Tap(kWindow, "personal_tab");
+    EXPECT_TRUE(IsShown(kWindow, "empty_note"));
+}
+
+TEST_F(Journey, GrowingEarnsPointsWhileTheRiseOfEmpireRuns) {
+    constexpr auto kWindow = PrefabName::RiseofEmpireWin;
+    LogInAsVeteran();
+    const auto points_are_shown = [this] {
+        Tap("CityMap", "castle");
+        const bool shown = IsShown(PrefabName::CastleInfoWin, "develop_point_obj");
+        CloseWindows();
+        return shown;
+    };
+    EXPECT_TRUE(points_are_shown());
+    server().Player().Announce(realm::Built{realm::kCastle, 11});
+    const uint32_t points = realm::ScoreOf(server().Player(), EventId::RiseofEmpire);
+    ASSERT_GT(points, 0u);
+    ASSERT_LT(points, 5000u);
+    realm::AddScore(server().Player(), EventId::RiseofEmpire, 5000 - points);
+
+    RiseofEmpireWin::OpenWindow();
+    Settle();
+    EXPECT_EQ(Text(kWindow, "status/score_label"), "5000");
+    EXPECT_EQ(Text(kWindow, "chanel_grid/item03/Title"), "Lottery");
+    Picture("RiseofEmpire/RiseofEmpireWin-details");
+    Tap(kWindow, "achieve_tab");
+    EXPECT_NE(Get<Sprite>(kWindow, "item01/finish_icon").sprite(), Get<Sprite>(kWindow, "item02/finish_icon").sprite());
+    Picture("RiseofEmpire/RiseofEmpireWin-milestones");
+    Tap(kWindow, "personal_tab");
+    EXPECT_EQ(Text(kWindow, "my_rank"), "01 Aldric 5000");
+    Picture("RiseofEmpire/RiseofEmpireWin-ranks");
+
+    // Tables with no activity and a top milestone of 0.
+    for (ServerEventInfo& row : CommonMB::ServerEventInfo_List) std::swap(row.EventStr, row.BeginTime);
+    for (AchieveReward& row : CommonMB::AchieveRewardList) row.Points = 0;
+    Tap(kWindow, "detail_tab");
+    EXPECT_TRUE(Texts(kWindow, "chanel_grid").empty());
+    Tap(kWindow, "achieve_tab");
+    EXPECT_TRUE(Texts(kWindow, "arrow_obj").empty());
+    for (ServerEventInfo& row : CommonMB::ServerEventInfo_List) std::swap(row.EventStr, row.BeginTime);
+    Tap(kWindow, "help_btn");
+    EXPECT_TRUE(IsOpen(PrefabName::SettingWin));
+    CloseWindows();
+
+    realm::EndEvent(server().World(), EventId::RiseofEmpire);
+    Settle();
+    EXPECT_FALSE(points_are_shown());
+    PassTime(13h);
+    EXPECT_TRUE(points_are_shown());
+    EXPECT_EQ(realm::ScoreOf(server().Player(), EventId::RiseofEmpire), 0u);
 }
 
 }  // namespace ostrevan::test

@@ -1,17 +1,26 @@
 #pragma once
 
-#include "engine/log.h"
+#include "engine/ui/widgets.h"
+#include "engine/window.h"
+#include "foundation/prefab_name.h"
 
 namespace ostrevan {
 
-// The stages of the victor path.
-class VPLaunchWin {
+// The map of the victor path's stages, "Stage0" to "Stage12".
+class VPLaunchWin : public Window<VPLaunchWin> {
 public:
-    static VPLaunchWin* OpenWindow() {
-        NotBuilt();
-        return {};
-    }
-    void InitialData() { NotBuilt(); }
+    static constexpr auto kPath = PrefabName::VPLaunchWin;
+
+    static VPLaunchWin* OpenWindow();
+    void InitialData();
+    void DismissPanel() override;
+
+private:
+    OPERATIONS(InitialData);
+    WIDGET(Object, stages);
+    WIDGET(Object, mist);
+
+    void OpenVPStage(uint32_t stage);
 };
 
 }  // namespace ostrevan

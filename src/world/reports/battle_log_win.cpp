@@ -18,6 +18,16 @@ namespace ostrevan {
 COMPONENT(BattleLogSide);
 COMPONENT(BattleLogWin);
 
+void BattleLogSide::ShowAttacker(const CombatData& combat, bool is_chat) {
+    ShowLeader(combat.AttackerAccountID, combat.AttackerHeadID, combat.AttackArmyArray, AttackerLine(combat, is_chat));
+    ShowLosses(combat.AttackArmyArray, combat.nCombatType);
+}
+
+void BattleLogSide::ShowDefender(const CombatData& combat, bool is_chat) {
+    ShowLeader(combat.DefenderAccountID, combat.DefenderHeadID, combat.DefenderArmyArray, DefenderLine(combat, is_chat));
+    ShowLosses(combat.DefenderArmyArray, combat.nCombatType);
+}
+
 void BattleLogSide::ShowLeader(uint64_t account, uint32_t head, std::span<const CombatLogArmyUnit> army,
                                const std::string& who) {
     head_icon->SetSprite(account != 0 || army.empty()
@@ -84,12 +94,8 @@ void BattleLogWin::ShowReward(bool win) {
 
 void BattleLogWin::ShowLossDetail() {
     const CombatData& combat = now_combat_data;
-    attacker->ShowLeader(combat.AttackerAccountID, combat.AttackerHeadID, combat.AttackArmyArray,
-                         AttackerLine(combat, is_chat));
-    attacker->ShowLosses(combat.AttackArmyArray, combat.nCombatType);
-    defender->ShowLeader(combat.DefenderAccountID, combat.DefenderHeadID, combat.DefenderArmyArray,
-                         DefenderLine(combat, is_chat));
-    defender->ShowLosses(combat.DefenderArmyArray, combat.nCombatType);
+    attacker->ShowAttacker(combat, is_chat);
+    defender->ShowDefender(combat, is_chat);
 }
 
 bool BattleLogWin::PlayerAttacked() const { return BattleManager::CheckMeAttack(now_combat_data); }

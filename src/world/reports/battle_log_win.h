@@ -13,11 +13,14 @@ namespace ostrevan {
 // One side of a battle report.
 class BattleLogSide : public Component {
 public:
+    void ShowAttacker(const CombatData& combat, bool is_chat);
+    void ShowDefender(const CombatData& combat, bool is_chat);
+
+private:
     // A side without a lord is shown by its first troop.
     void ShowLeader(uint64_t account, uint32_t head, std::span<const CombatLogArmyUnit> army, const std::string& who);
     void ShowLosses(std::span<const CombatLogArmyUnit> army, COMBAT_TYPE type);
 
-private:
     WIDGET(Sprite, head_icon);
     WIDGET(Label, who_label);
     WIDGET(Widget, loss_list);

@@ -1,0 +1,133 @@
+#include "tests/support/journey.h"
+
+#include "foundation/common_data.h"
+#include "items/items_manager.h"
+#include "modes/victor_path/vp_battle_log_win.h"
+#include "modes/victor_path/vp_launch_win.h"
+#include "modes/victor_path/vp_manager.h"
+#include "realm/fights.h"
+#include "troops/barrack_win.h"
+
+namespace ostrevan::test {
+namespace {
+
+using enum GAME_MSG;
+
+constexpr auto kMap = PrefabName::VPLaunchWin;
+constexpr auto kStage = PrefabName::VPStageWin;
+constexpr auto kLog = PrefabName::VPBattleLogWin;
+constexpr auto kUseItem = PrefabName::UseItemWin;
+
+class VictorPath : public Journey {
+protected:
+    void TapUnder(Vec2 arrow, const char* window, const char* id) {
+        EXPECT_TRUE(Find(window, id).WorldRect().Contains(arrow)) << id;
+        Tap(window, id);
+    }
+
+    void SpendTries() {
+        realm::Lord& lord = server().Player();
+        for (uint32_t fight = 0; fight < 20; ++fight) {
+            const auto army = DataConvert::StructArrayToByte(std::span<const ArmyDeploy>(realm::BestStacks(lord)));
+            lord.LogOut();  // so that no log reaches the client
+            server().Act(lord, CTS_GAMECMD_START_COMBAT_VICTORPATH_T{.nStage3 = 1, .nLevel4 = 1, .nArmyData6 = army});
+        }
+        lord.LogIn();
+    }
+};
+
+}  // namespace
+
+TEST_F(VictorPath, AWinEarnsStarsAndOpensTheNextLevel) {
+    screen_size = {1280, 720};
+    LogInAsVeteran();
+    Tap("CityMenu", "campaign_btn");
+    EXPECT_FALSE(IsShown(kMap, "Stage1/Lock"));
+    EXPECT_TRUE(IsShown(kMap, "Stage2/Lock"));
+    EXPECT_FALSE(IsShown(kMap, "Stage10"));
+    TapUnder({-170, 60}, kMap, "Stage0");
+    EXPECT_TRUE(Find(kStage, "Level1").WorldRect().Contains({-180, 40}));
+    Tap(kStage, "close_button");
+
+    Tap(kMap, "Stage1");
+    EXPECT_EQ(Text(kStage, "stage_name_label"), "Thornwood");
+    EXPECT_EQ(Text(kStage, "total_star_label"), "8/54");
+    EXPECT_TRUE(IsShown(kStage, "Level5/lock_icon"));
+    Picture("VP/VPStageWin-begun");
+    Tap(kStage, "Level4");
+    Tap(PrefabName::SoldierDeployWin, "enemy_obj");
+    EXPECT_EQ(Text(PrefabName::BTLevelTroopWin, "title_label"), "Thornwood(Lv4)");
+    Tap(PrefabName::BTLevelTroopWin, "close_button");
+    DeployMaxForceAndStart();
+    Tap(PrefabName::BattleScene, "skip_btn");
+    WaitFor(kLog);
+    PassTime(3s);
+    Tap(kLog, "watch_btn");
+    Tap(PrefabName::BattleScene, "skip_btn");
+    PassTime(5s);
+    TapUnder({156, 128}, kLog, "close_button");
+
+    EXPECT_EQ(Text(kStage, "total_star_label"), "11/54");
+    EXPECT_EQ(Text(kStage, "try_num_label"), "19");
+    EXPECT_FALSE(IsShown(kStage, "Level5/lock_icon"));
+    EXPECT_TRUE(IsShown(kStage, "Level6/lock_icon"));
+
+    // The game has no road to the short result window.
+    CombatData fight;
+    fight.LootArray = {{LOOT_TYPE::FOOD, 0, 400}, {LOOT_TYPE::ITEM, ItemExcelID::MEDAL, 2}};
+    VPBattleResultWin::OpenWindow()->InitialByCombatData(fight, 2);
+    Settle();
+    EXPECT_EQ(Get<Sprite>(PrefabName::VPBattleResultWin, "Star3").sprite(), Get<Sprite>(kStage, "Level5/Star1").sprite());
+}
+
+TEST_F(VictorPath, SpentTriesAreResetWithTheItemOrDiamonds) {
+    LogInAsVeteran();
+    Tap("CityMenu", "campaign_btn");
+    Tap(kMap, "Stage0");
+    Tap(kStage, "reset_btn");
+    Tap(kUseItem, "use_btn");
+    Acknowledge(MB_TEXT::VP_TRYNUM_NOT_ZERO);
+    EXPECT_FALSE(IsOpen(kUseItem));
+
+    SpendTries();
+    Tap(kStage, "Level1");
+    DeployMaxForceAndStart();
+    Tap(PrefabName::PopConfirmWin, "Button1");
+    Tap(kUseItem, "use_btn");
+    EXPECT_EQ(Text(kStage, "try_num_label"), "20");
+    EXPECT_EQ(ItemsManager::instance().GetItem(ItemExcelID::VP_RESET).nNum2, 9u);
+
+    SpendTries();
+    server().Player().TakeItem(ItemExcelID::VP_RESET, 9);
+    PassTime(5s);
+    const uint32_t diamonds = CommonData::player_online_info.Diamond;
+    Tap(kStage, "reset_btn");
+    EXPECT_FALSE(IsShown(kUseItem, "use_btn"));
+    Picture("Items/UseItemWin-buy");
+    const auto price = std::stoul(Text(kUseItem, "diamond_num_label"));
+    Tap(kUseItem, "buy_use_btn");
+    EXPECT_EQ(CommonData::player_online_info.Diamond, diamonds - price);
+}
+
+TEST_F(VictorPath, AClearedStageOpensTheNextOnceAndForgedStarsAreIgnored) {
+    LogInAsVeteran();
+    server().Push(GAMECMD_GET_VICTOR_PATH_STATUS, STC_GAMECMD_GET_VICTOR_PATH_STATUS_T{.nStage4 = 9, .nLevel5 = 18});
+    Tap("CityMenu", "campaign_btn");
+    const VictorPathStars forged{.units = {{0, 3}, {19, 3}, {18, UINT32_MAX}}};
+    server().AnswerNext(GAMECMD_GET_VICTOR_PATH_STAR, forged);
+    Tap(kMap, "Stage9");
+    server().Push(GAMECMD_GET_VICTOR_PATH_STAR, forged);
+    Settle();
+    EXPECT_EQ(Text(kStage, "total_star_label"), "3/54");
+    EXPECT_EQ(VPManager::instance().max_stage, 11u);
+    Tap(kStage, "close_button");
+    EXPECT_FALSE(IsShown(kMap, "Stage10/Lock"));
+    EXPECT_TRUE(IsShown(kMap, "Stage12/Lock"));
+
+    // Closing the map leaves the other windows' depths alone.
+    const auto* barrack = BarrackWin::OpenWindow();
+    VPLaunchWin::Find()->DismissPanel();
+    EXPECT_TRUE(barrack->IsFrontMost());
+}
+
+}  // namespace ostrevan::test

@@ -94,7 +94,7 @@ TEST_F(Journey, GrowingEarnsPointsWhileTheRiseOfEmpireRuns) {
     EXPECT_EQ(Text(kWindow, "chanel_grid/item03/Title"), "Lottery");
     Picture("RiseofEmpire/RiseofEmpireWin-details");
     Tap(kWindow, "achieve_tab");
-    EXPECT_NE(Get<Sprite>(kWindow, "item01/finish_icon").sprite(), Get<Sprite>(kWindow, "item02/finish_icon").sprite());
+    EXPECT_NE(Get<Sprite>(kWindow, "achieve_reward_grid/item01/finish_icon").sprite(), Get<Sprite>(kWindow, "achieve_reward_grid/item02/finish_icon").sprite());
     Picture("RiseofEmpire/RiseofEmpireWin-milestones");
     Tap(kWindow, "personal_tab");
     EXPECT_EQ(Text(kWindow, "my_rank"), "01 Aldric 5000");

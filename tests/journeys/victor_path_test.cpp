@@ -45,6 +45,7 @@ TEST_F(VictorPath, AWinEarnsStarsAndOpensTheNextLevel) {
     EXPECT_FALSE(IsShown(kMap, "Stage1/Lock"));
     EXPECT_TRUE(IsShown(kMap, "Stage2/Lock"));
     EXPECT_FALSE(IsShown(kMap, "Stage10"));
+    Picture("VP/VPLaunchWin-begun");
     TapUnder({-170, 60}, kMap, "Stage0");
     EXPECT_TRUE(Find(kStage, "Level1").WorldRect().Contains({-180, 40}));
     Tap(kStage, "close_button");

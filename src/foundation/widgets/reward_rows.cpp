@@ -8,13 +8,18 @@
 namespace ostrevan {
 namespace {
 
+std::string AmountText(int32_t amount, RewardRows::Amounts amounts) {
+    if (amount < 0 || amounts == RewardRows::Amounts::kPlus) return ZelCmn::GetSignedNumStr(amount);
+    if (amounts == RewardRows::Amounts::kPlusInFull) return "+" + std::to_string(amount);
+    return "x" + ZelCmn::GetNumStr(static_cast<uint32_t>(amount));
+}
+
 class RewardItem : public Component {
 public:
-    void InitialData(const LootUnit& unit) {
+    void InitialData(const LootUnit& unit, RewardRows::Amounts amounts) {
         Icon->SetSprite(ZelCmn::GetIconNameFromLootUnit(unit));
         Name->SetText(LootName(unit));
-        Num->SetText(unit.nNum3 < 0 ? ZelCmn::GetSignedNumStr(unit.nNum3)
-                                    : "x" + ZelCmn::GetNumStr(static_cast<uint32_t>(unit.nNum3)));
+        Num->SetText(AmountText(unit.nNum3, amounts));
     }
 
 private:
@@ -28,8 +33,8 @@ private:
 COMPONENT(RewardItem);
 COMPONENT(RewardRows);
 
-void RewardRows::SetRewards(std::span<const LootUnit> rewards) {
-    FillRows<RewardItem>(*reward_cells, *reward_item, rewards);
+void RewardRows::SetRewards(std::span<const LootUnit> rewards, Amounts amounts) {
+    FillRows<RewardItem>(*reward_cells, *reward_item, rewards, [amounts](RewardItem& row, const LootUnit& unit) { row.InitialData(unit, amounts); });
 }
 
 }  // namespace ostrevan

@@ -11,7 +11,10 @@ namespace ostrevan {
 // a line with the name for each.
 class RewardRows : public Component {
 public:
-    void SetRewards(std::span<const LootUnit> rewards);
+    // How 1500 reads: "x1.5K", "+1.5K" or "+1500".
+    enum class Amounts { kTimes, kPlus, kPlusInFull };
+
+    void SetRewards(std::span<const LootUnit> rewards, Amounts amounts = Amounts::kTimes);
 
 private:
     WIDGET(Widget, reward_cells);

@@ -4,6 +4,7 @@
 
 #include "foundation/icon_names.h"
 #include "foundation/widgets/row_list.h"
+#include "tables/troop_tables.h"
 
 namespace ostrevan {
 namespace {
@@ -16,11 +17,13 @@ public:
     void InitialData(const ChampionSoldierScore& row) {
         icon->SetSprite(
             ZelCmn::GetIconFromSoldierID(static_cast<uint32_t>(row.ExcelID), static_cast<uint32_t>(row.Level)));
+        name->SetText(ZelCmn::GetSoldierDescFromMb(row.ExcelID, row.Level).Name);
         score->SetText(fmt::format("+{}", row.Score));
     }
 
 private:
     WIDGET(Sprite, icon);
+    WIDGET(Label, name);
     WIDGET(Label, score);
 };
 

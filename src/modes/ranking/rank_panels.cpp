@@ -33,7 +33,7 @@ public:
         medal_icon->SetSprite(MedalOf(single ? reward.RankBegin : 0));
         rank_label->SetText(single ? fmt::format("{:03}", reward.RankBegin)
                                    : fmt::format("{}~{}", reward.RankBegin, reward.RankEnd));
-        rewards->SetRewards(ParseRewardsByTypeID(reward.RewardStr));
+        rewards->SetRewards(ParseRewardsByTypeID(reward.RewardStr), RewardRows::Amounts::kPlusInFull);
     }
 
 private:
@@ -47,7 +47,7 @@ public:
     void InitialData(const AchieveReward& reward, uint32_t score) {
         point_label->SetNumber(reward.Points);
         finish_icon->SetSprite(score >= reward.Points ? "ok_icon" : "lock_icon");
-        reward_obj->SetRewards(ParseRewardsByTypeID(reward.RewardStr));
+        reward_obj->SetRewards(ParseRewardsByTypeID(reward.RewardStr), RewardRows::Amounts::kPlusInFull);
     }
 
 private:

@@ -17,7 +17,7 @@ VPBattleLogWin* VPBattleLogWin::OpenWindow() {
 void VPBattleLogWin::InitialByCombatData(const CombatData& combat, uint32_t star) {
     now_combat_data = combat;
     star_obj->SetStars(star);
-    award_obj->SetRewards(combat.LootArray);
+    award_obj->SetRewards(combat.LootArray, RewardRows::Amounts::kPlus);
     attacker->ShowAttacker(combat, false);
     defender->ShowDefender(combat, false);
 }

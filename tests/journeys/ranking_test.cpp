@@ -22,7 +22,10 @@ TEST_F(Journey, TheChampionshipRanksLordsAndAlliances) {
     Tap(kWindow, "personal_tab");
     EXPECT_EQ(Text(kWindow, "my_rank"), "00 Aldric 0");
     EXPECT_EQ(Text(kWindow, "rank_desc"), "Current Ranking");
-    realm::AddScore(server().Player(), EventId::Championship, 90'000);
+    realm::Stock<realm::Troop> killed;
+    killed.Add({1, 3}, 30'000);
+    server().Player().Announce(realm::Fought{COMBAT_TYPE::combat_type_pvp, true, killed});
+    server().Player().Announce(realm::Fought{COMBAT_TYPE::combat_type_victor_path, true, killed});
     Tap(kWindow, "next_button");
     EXPECT_EQ(Text(kWindow, "page_num"), "2/5");
     EXPECT_EQ(Text(kWindow, "my_rank"), "01 Aldric 90000");
@@ -94,7 +97,7 @@ TEST_F(Journey, GrowingEarnsPointsWhileTheRiseOfEmpireRuns) {
     EXPECT_EQ(Text(kWindow, "chanel_grid/item03/Title"), "Lottery");
     Picture("RiseofEmpire/RiseofEmpireWin-details");
     Tap(kWindow, "achieve_tab");
-    EXPECT_NE(Get<Sprite>(kWindow, "achieve_reward_grid/item01/finish_icon").sprite(), Get<Sprite>(kWindow, "achieve_reward_grid/item02/finish_icon").sprite());
+    EXPECT_NE(Get<Sprite>(kWindow, "finish_icon[1]").sprite(), Get<Sprite>(kWindow, "finish_icon[2]").sprite());
     Picture("RiseofEmpire/RiseofEmpireWin-milestones");
     Tap(kWindow, "personal_tab");
     EXPECT_EQ(Text(kWindow, "my_rank"), "01 Aldric 5000");

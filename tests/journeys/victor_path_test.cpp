@@ -28,7 +28,7 @@ protected:
     void SpendTries() {
         realm::Lord& lord = server().Player();
         for (uint32_t fight = 0; fight < 20; ++fight) {
-            const auto army = DataConvert::StructArrayToByte(std::span<const ArmyDeploy>(realm::BestStacks(lord)));
+            const auto army = DataConvert::StructArrayToByte(realm::BestStacks(lord));
             lord.LogOut();  // so that no log reaches the client
             server().Act(lord, CTS_GAMECMD_START_COMBAT_VICTORPATH_T{.nStage3 = 1, .nLevel4 = 1, .nArmyData6 = army});
         }
@@ -79,6 +79,21 @@ TEST_F(VictorPath, AWinEarnsStarsAndOpensTheNextLevel) {
     VPBattleResultWin::OpenWindow()->InitialByCombatData(fight, 2);
     Settle();
     EXPECT_EQ(Get<Sprite>(PrefabName::VPBattleResultWin, "Star3").sprite(), Get<Sprite>(kStage, "Level5/Star1").sprite());
+}
+
+TEST_F(VictorPath, ANewcomerCanWinTheFirstLevelButNotSkipIt) {
+    using Reply = STC_GAMECMD_START_COMBAT_VICTORPATH_T;
+    Launch();
+    realm::Lord& lord = server().AddLord("Novice", realm::Origin::kNew);
+    const auto attack = [&](uint32_t level) {
+        const auto army = DataConvert::StructArrayToByte(realm::BestStacks(lord));
+        const CTS_GAMECMD_START_COMBAT_VICTORPATH_T request{.nStage3 = 1, .nLevel4 = level, .nArmyData6 = army};
+        return server().Ask<Reply>(lord, request).nRst1;
+    };
+    EXPECT_EQ(attack(2), Reply::enum_rst::RST_CANNOT_ATTACK);
+    EXPECT_EQ(attack(19), Reply::enum_rst::RST_NO_LEVEL);
+    EXPECT_EQ(attack(1), Reply::enum_rst::RST_OK);
+    EXPECT_EQ(attack(2), Reply::enum_rst::RST_OK);
 }
 
 TEST_F(VictorPath, SpentTriesAreResetWithTheItemOrDiamonds) {

@@ -99,7 +99,7 @@ void PayPrizes(Lord& lord, EventId event, const Standings& standings) {
     if (prizes.empty()) return;
     const std::string& title = ZelCmn::GetClientEventInfoOn(kServerId, static_cast<uint32_t>(event)).EventTitle;
     SendSystemMail(lord, fmt::format("Prizes of {}", title), "The event has ended. This is what you have won.",
- ParseRewardsByTypeID(prizes));
+                   ParseRewardsByTypeID(prizes));
 }
 
 void StartRun(Realm& realm, EventId event) {

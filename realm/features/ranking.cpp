@@ -40,7 +40,8 @@ void Grow(Lord& lord, Growth activity, float points) {
 
 void OnBuilt(Lord& lord, const Built& built) {
     Grow(lord, Growth::BUILD,
-         ZelCmn::GetBuildingInfoFromMb(static_cast<int32_t>(built.type), static_cast<int32_t>(built.level)).DevelopPoint);
+         ZelCmn::GetBuildingInfoFromMb(static_cast<int32_t>(built.type), static_cast<int32_t>(built.level))
+             .DevelopPoint);
 }
 
 void OnResearched(Lord& lord, const Researched& researched) {
@@ -48,8 +49,8 @@ void OnResearched(Lord& lord, const Researched& researched) {
 }
 
 void OnTrained(Lord& lord, const Trained& trained) {
-    const SoldierMBInfo& troop =
-        ZelCmn::GetSoldierInfoFromMb(static_cast<int32_t>(trained.troop.type), static_cast<int32_t>(trained.troop.level));
+    const SoldierMBInfo& troop = ZelCmn::GetSoldierInfoFromMb(static_cast<int32_t>(trained.troop.type),
+                                                              static_cast<int32_t>(trained.troop.level));
     Grow(lord, Growth::TRAINTROOPS, static_cast<float>(TroopPrice::OfTraining(troop).DevelopPoints(trained.count)));
 }
 

@@ -78,7 +78,8 @@ STC_GAMECMD_START_COMBAT_VICTORPATH_T StartCombat(Lord& lord, const CTS_GAMECMD_
     if (!CanField(lord, army)) return Refuse(RST_ARMY_NOT_ENOUGH);
 
     --TriesOf(lord).left;
-    Battle battle = Fight(lord.realm, COMBAT_TYPE::combat_type_victor_path, ArmyOf(lord, army), ArmyOf(level.Name, level));
+    Battle battle =
+        Fight(lord.realm, COMBAT_TYPE::combat_type_victor_path, ArmyOf(lord, army), ArmyOf(level.Name, level));
     Suffer(lord, battle.attacker);
     STC_GAMECMD_COMBAT_RESULT_VICTORPATH_T result;
     if (battle.won()) {
@@ -113,8 +114,9 @@ void OnStarsAsked(Lord& lord, const StarsAsked& asked) {
     asked.stars = std::accumulate(stars.begin(), stars.end(), 0u);
 }
 
-const Feature kVictorPath("victor_path", {GetStatus, GetStars, StartCombat, OnCreated, OnStarsAsked,
-                                          {GAME_MSG::GAMECMD_RESET_VICTOR_PATH, Reset}});
+const Feature kVictorPath(
+    "victor_path",
+    {GetStatus, GetStars, StartCombat, OnCreated, OnStarsAsked, {GAME_MSG::GAMECMD_RESET_VICTOR_PATH, Reset}});
 
 }  // namespace
 }  // namespace ostrevan::realm

@@ -59,8 +59,9 @@ TEST_F(Journey, TheArenaEventTakesOnlyAFirstRowForTheOwn) {
     Tap(kWindow, "personal_tab");
     Tap(kWindow, "next_button");
 
-    server().Push(kRanks, EventRankPage{{.nTotalNum2 = 2},
-                                        {{1, 999'999, 90, "[ff0000]Wren", ""}, {2, server().Player().id, 80, kLordName, ""}}});
+    server().Push(kRanks,
+                  EventRankPage{{.nTotalNum2 = 2},
+                                {{1, 999'999, 90, "[ff0000]Wren", ""}, {2, server().Player().id, 80, kLordName, ""}}});
     server().Push(kRanks, EventRankHead{.nRst1 = -1});
     Settle();
     EXPECT_EQ(Text(kWindow, "my_rank"), "00 Aldric 70");

@@ -39,7 +39,6 @@ protected:
 }  // namespace
 
 TEST_F(VictorPath, AWinEarnsStarsAndOpensTheNextLevel) {
-    screen_size = {1280, 720};
     LogInAsVeteran();
     Tap("CityMenu", "campaign_btn");
     EXPECT_FALSE(IsShown(kMap, "Stage1/Lock"));
@@ -78,7 +77,8 @@ TEST_F(VictorPath, AWinEarnsStarsAndOpensTheNextLevel) {
     fight.LootArray = {{LOOT_TYPE::FOOD, 0, 400}, {LOOT_TYPE::ITEM, ItemExcelID::MEDAL, 2}};
     VPBattleResultWin::OpenWindow()->InitialByCombatData(fight, 2);
     Settle();
-    EXPECT_EQ(Get<Sprite>(PrefabName::VPBattleResultWin, "Star3").sprite(), Get<Sprite>(kStage, "Level5/Star1").sprite());
+    EXPECT_EQ(Get<Sprite>(PrefabName::VPBattleResultWin, "Star3").sprite(),
+              Get<Sprite>(kStage, "Level5/Star1").sprite());
 }
 
 TEST_F(VictorPath, ANewcomerCanWinTheFirstLevelButNotSkipIt) {

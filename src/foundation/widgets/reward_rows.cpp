@@ -34,7 +34,8 @@ COMPONENT(RewardItem);
 COMPONENT(RewardRows);
 
 void RewardRows::SetRewards(std::span<const LootUnit> rewards, Amounts amounts) {
-    FillRows<RewardItem>(*reward_cells, *reward_item, rewards, [amounts](RewardItem& row, const LootUnit& unit) { row.InitialData(unit, amounts); });
+    FillRows<RewardItem>(*reward_cells, *reward_item, rewards,
+                         [amounts](RewardItem& row, const LootUnit& unit) { row.InitialData(unit, amounts); });
 }
 
 }  // namespace ostrevan

@@ -59,8 +59,9 @@ void VPStageWin::CreateVPLevel() {
     for (uint32_t index = 0; index < kVictorPathLevels; ++index) {
         auto& slot = level_template->Add<VPLevelTemplate>(*level_obj);
         slot.object().SetName(fmt::format("Level{}", index + 1));
-        slot.object().Get<Widget>()->MoveTo({kFirstLevelAt.x + kLevelPitch * static_cast<float>(index % kLevelsPerRow),
-                                             kFirstLevelAt.y - kLevelPitch * static_cast<float>(index / kLevelsPerRow)});
+        slot.object().Get<Widget>()->MoveTo(
+            {kFirstLevelAt.x + kLevelPitch * static_cast<float>(index % kLevelsPerRow),
+             kFirstLevelAt.y - kLevelPitch * static_cast<float>(index / kLevelsPerRow)});
         slot.InitialData(now_stage, index + 1);
         level_slots[index] = &slot;
     }
@@ -85,7 +86,8 @@ void VPStageWin::RefreshStarData() {
 }
 
 void VPStageWin::Unlock(uint32_t level, uint32_t stars) {
-    if (VPLevelTemplate* slot = level_slots[level - 1].get()) slot->Unlock(stars, [this, level] { OpenVPDeployWin(level); });
+    if (VPLevelTemplate* slot = level_slots[level - 1].get())
+        slot->Unlock(stars, [this, level] { OpenVPDeployWin(level); });
 }
 
 void VPStageWin::OpenVPDeployWin(uint32_t level) {

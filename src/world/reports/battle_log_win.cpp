@@ -24,7 +24,8 @@ void BattleLogSide::ShowAttacker(const CombatData& combat, bool is_chat) {
 }
 
 void BattleLogSide::ShowDefender(const CombatData& combat, bool is_chat) {
-    ShowLeader(combat.DefenderAccountID, combat.DefenderHeadID, combat.DefenderArmyArray, DefenderLine(combat, is_chat));
+    ShowLeader(combat.DefenderAccountID, combat.DefenderHeadID, combat.DefenderArmyArray,
+               DefenderLine(combat, is_chat));
     ShowLosses(combat.DefenderArmyArray, combat.nCombatType);
 }
 

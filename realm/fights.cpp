@@ -209,6 +209,42 @@ bool CanField(const Lord& lord, std::span<const ArmyDeploy> stacks) {
                                [&](const ArmyDeploy& stack) { return at_home.Take(TroopOf(stack), stack.nNum5); });
 }
 
+Stacks StacksIn(ByteView army_data) {
+    constexpr size_t kEach = WireSize<ArmyDeploy>();
+    if (army_data.size() % kEach != 0) return {};
+    return *DataConvert::ByteToStructArray<ArmyDeploy>(army_data, static_cast<int64_t>(army_data.size() / kEach));
+}
+
+bool Restation(Lord& lord, const Stacks& from, const Stacks& to) {
+    for (const auto& [troop, count] : TroopsOf(from)) lord.troops.Add(troop, count);
+    const bool fielded = to.empty() || CanField(lord, to);
+    for (const auto& [troop, count] : TroopsOf(fielded ? to : from)) lord.troops.Take(troop, count);
+    if (fielded) lord.Announce(RosterChanged{});
+    return fielded;
+}
+
+void SufferLosses(Lord& lord, const Aftermath& side) {
+    for (const auto& [troop, count] : side.dead) lord.troops.Take(troop, count);
+    for (const auto& [troop, count] : side.wounded) {
+        lord.troops.Take(troop, count);
+        lord.wounded.Add(troop, count);
+    }
+    lord.Announce(RosterChanged{});
+}
+
+std::vector<CombatArmyUnit> UnitsOf(const Army& army) {
+    std::vector<CombatArmyUnit> units;
+    for (const CombatLogArmyUnit& block : DrawUp(army).blocks) {
+        units.push_back({block.nRow1, block.nCol2, block.nExcelID3, block.nLevel4, block.fAtk5, block.fDef6, block.nNum7});
+    }
+    return units;
+}
+
+uint32_t ForceLeftOf(const EnemyArmy& enemy, const Stacks& survivors) {
+    const uint64_t whole = std::max(ForceOf(ArmyOf("", enemy).stacks), 1u);
+    return static_cast<uint32_t>(static_cast<uint64_t>(ZelCmn::GetEnemyForce(enemy)) * ForceOf(survivors) / whole);
+}
+
 Stacks BestStacks(const Lord& lord) {
     Stacks stacks;
     Stock<Troop> pool = lord.troops;

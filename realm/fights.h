@@ -81,6 +81,16 @@ Battle Fight(Realm& realm, COMBAT_TYPE type, const Army& attacker, const Army& d
 
 // One to six stacks, each on a position of its own and within the lord's command, and all of them at home.
 bool CanField(const Lord& lord, std::span<const ArmyDeploy> stacks);
+// None when the data is not whole blocks.
+Stacks StacksIn(ByteView army_data);
+// Exchanges troops that stand away from his roster for others, if he can field those once the first are back.
+bool Restation(Lord& lord, const Stacks& from, const Stacks& to);
+// For an army that fought straight from his roster.
+void SufferLosses(Lord& lord, const Aftermath& side);
+// An army as it can be looked at before a fight.
+std::vector<CombatArmyUnit> UnitsOf(const Army& army);
+// The share of a table's enemy's force that these survivors have.
+uint32_t ForceLeftOf(const EnemyArmy& enemy, const Stacks& survivors);
 // The strongest six stacks that he has at home.
 Stacks BestStacks(const Lord& lord);
 Stock<Troop> TroopsOf(std::span<const ArmyDeploy> stacks);

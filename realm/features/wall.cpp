@@ -16,17 +16,11 @@ STC_GAMECMD_CONFIG_WALL_T ConfigWall(Lord& lord, const CTS_GAMECMD_CONFIG_WALL_T
     const size_t count = request.nArmyData5.size() / WireSize<ArmyDeploy>();
     if (count > kArmyPositions) return Refuse(RST_ARMY_POS_TOO_MANY);
     if (request.nArmyData5.size() % WireSize<ArmyDeploy>() != 0) return Refuse(RST_ARMY_POS_ERR);
-    const Stacks army = *DataConvert::ByteToStructArray<ArmyDeploy>(request.nArmyData5, static_cast<int64_t>(count));
+    const Stacks army = StacksIn(request.nArmyData5);
 
-    // Those on the wall step down first, and go back up if the new defence cannot be fielded.
     Wall& wall = lord.State<Wall>();
-    for (const auto& [troop, number] : TroopsOf(wall.stacks)) lord.troops.Add(troop, number);
-    const bool fielded = army.empty() || CanField(lord, army);
-    if (fielded) wall.stacks = army;
-    for (const auto& [troop, number] : TroopsOf(wall.stacks)) lord.troops.Take(troop, number);
-    if (!fielded) return Refuse(RST_ARMY_NOT_ENOUGH);
-
-    lord.Announce(RosterChanged{});
+    if (!Restation(lord, wall.stacks, army)) return Refuse(RST_ARMY_NOT_ENOUGH);
+    wall.stacks = army;
     return {};
 }
 

@@ -4,7 +4,9 @@ namespace ostrevan {
 
 // Each is defined in its feature's routes.cpp.
 void AddAccountRoutes(Routes& routes);
+void AddArenaRoutes(Routes& routes);
 void AddBuildingRoutes(Routes& routes);
+void AddConquestRoutes(Routes& routes);
 void AddDefenseRoutes(Routes& routes);
 void AddFoundationRoutes(Routes& routes);
 void AddItemRoutes(Routes& routes);
@@ -12,6 +14,7 @@ void AddMapRoutes(Routes& routes);
 void AddRankingRoutes(Routes& routes);
 void AddMarketRoutes(Routes& routes);
 void AddWorkshopRoutes(Routes& routes);
+void AddTreasureRoutes(Routes& routes);
 void AddTroopRoutes(Routes& routes);
 void AddVictorPathRoutes(Routes& routes);
 void AddMarchRoutes(Routes& routes);
@@ -19,7 +22,9 @@ void AddMarchRoutes(Routes& routes);
 Routes FeatureRoutes() {
     Routes routes;
     AddAccountRoutes(routes);
+    AddArenaRoutes(routes);
     AddBuildingRoutes(routes);
+    AddConquestRoutes(routes);
     AddDefenseRoutes(routes);
     AddFoundationRoutes(routes);
     AddItemRoutes(routes);
@@ -27,6 +32,7 @@ Routes FeatureRoutes() {
     AddRankingRoutes(routes);
     AddMarketRoutes(routes);
     AddWorkshopRoutes(routes);
+    AddTreasureRoutes(routes);
     AddTroopRoutes(routes);
     AddVictorPathRoutes(routes);
     AddMarchRoutes(routes);

@@ -52,7 +52,6 @@ std::string_view ButtonOf(MenuBadge badge) {
         case MenuBadge::kMail: return "mail_btn";
         case MenuBadge::kQuests: return "quest_btn";
         case MenuBadge::kFriends: return "friend_btn";
-        case MenuBadge::kTreasure: return "treasure_btn";
         case MenuBadge::kConquest: return "conquest_btn";
         case MenuBadge::kArmy: return "army_btn";
     }

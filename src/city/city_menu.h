@@ -13,7 +13,7 @@ namespace ostrevan {
 struct TimedStoreUnit;
 
 // The buttons that can call for the player's attention.
-enum class MenuBadge { kMail, kQuests, kFriends, kTreasure, kConquest, kArmy };
+enum class MenuBadge { kMail, kQuests, kFriends, kConquest, kArmy };
 
 // The buttons and indicators round the edge of the main screen: the part of BuildingManager that leads to the other
 // features. Outside the main scene there are no indicators, and their operations do nothing.

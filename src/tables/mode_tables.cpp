@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "tables/reward_text.h"
 #include "tables/table_reader.h"
 #include "tables/troop_tables.h"
 
@@ -107,6 +108,19 @@ int32_t ZelCmn::GetEnemyForce(const EnemyArmy& army) {
     const float strength = army.AtkAdd + 1 + army.DefAdd;
     const float luck = army.Crit + 1 + army.Resist + army.Accurate + army.Avoid;
     return WholeForce(strength * static_cast<float>(sum) * luck);
+}
+
+std::vector<BTDrop> BTMBInfo::Drops() const {
+    std::vector<BTDrop> drops;
+    for (const auto& group : ParseNumberGroups(DropItemStr, 4)) {
+        const LootUnit loot = LootByTypeID(group[1], group[3], static_cast<int32_t>(group[2]));
+        if (loot.nType1 == LOOT_TYPE::ITEM || loot.nType1 == LOOT_TYPE::EQUIP) drops.push_back({group[0], loot});
+    }
+    return drops;
+}
+
+uint32_t ZelCmn::GetArenaFightPrice(uint32_t bought) {
+    return CommonMB::Arena_Info.BasicPrice + bought * CommonMB::Arena_Info.AddPrice;
 }
 
 const BTMBInfo& ZelCmn::GetBTLevelInfoFromMb(uint32_t stage, uint32_t level) {

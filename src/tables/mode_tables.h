@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/reward_records.h"
 #include "tables/table_row.h"
 
 namespace ostrevan {
@@ -29,12 +30,20 @@ protected:
     void ReadArmy(const TableRow& row, std::size_t first_column);
 };
 
+inline constexpr uint32_t kTreasureLevels = 5;  // of a stage
+
+struct BTDrop {
+    uint32_t chance = 0;  // in percent
+    LootUnit loot;
+};
+
 // A level of the buried treasure.
 struct BTMBInfo : EnemyArmy {
     uint32_t Stage = 0;
     uint32_t Level = 0;
     std::string DropItemStr;  // groups of chance in percent*kind*count*id; kind 2 is an item, 3 equipment
     void ReadColumns(const TableRow& row);
+    std::vector<BTDrop> Drops() const;
 };
 
 struct BTCfg {
@@ -128,6 +137,9 @@ namespace ZelCmn {
 int32_t CalcNPCForce(float force, int32_t num);
 // The force of all stacks, raised by the army's rates.
 int32_t GetEnemyForce(const EnemyArmy& army);
+
+// Of the next arena fight, after `bought` others.
+uint32_t GetArenaFightPrice(uint32_t bought);
 
 const BTMBInfo& GetBTLevelInfoFromMb(uint32_t stage, uint32_t level);
 int32_t GetBTLevelForce(const BTMBInfo& bt_info);

@@ -178,12 +178,6 @@ const Feature kMarches("marches", {GetOwnMarches, GetThreats, GetWarThreats, Get
 
 }  // namespace
 
-Stacks StacksIn(ByteView army_data) {
-    constexpr size_t kEach = WireSize<ArmyDeploy>();
-    if (army_data.size() % kEach != 0) return {};
-    return *DataConvert::ByteToStructArray<ArmyDeploy>(army_data, static_cast<int64_t>(army_data.size() / kEach));
-}
-
 MarchStartReply Launch(March order, ByteView army_data, std::function<void(March&)> arrive) {
     order.army = StacksIn(army_data);
     if (const auto obstacle = Obstacle(order); obstacle != START_MARCH_RST::RST_OK) return Refuse(obstacle);

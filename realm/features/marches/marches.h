@@ -49,8 +49,6 @@ struct March {
     bool Is(COMBAT_TYPE kind, Leg on) const { return type == kind && leg == on; }
 };
 
-// None when the data is not whole blocks.
-Stacks StacksIn(ByteView army_data);
 // Checks the siege, the number of marches and the army, and sends it off. `arrive` must end in SendHome or Stay.
 MarchStartReply Launch(March march, ByteView army_data, std::function<void(March&)> arrive);
 // From wherever it is. Tells nobody, and gives the march a new id.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
 #include <type_traits>
+#include <vector>
 
 #include "engine/ui/template.h"
 #include "engine/ui/widget.h"
@@ -30,6 +33,12 @@ void FillRows(Widget& list, const Template& row_template, Items&& items, Fill fi
 template <class Row, class Items>
 void FillRows(Widget& list, const Template& row_template, Items&& items) {
     FillRows<Row>(list, row_template, items, [](Row& row, const auto& item) { row.InitialData(item); });
+}
+
+// The first items of a list from the server, for a window with room for only so many.
+template <class Item>
+std::span<const Item> AtMost(const std::vector<Item>& items, size_t room) {
+    return std::span(items).first(std::min(items.size(), room));
 }
 
 }  // namespace ostrevan

@@ -5,11 +5,10 @@
 #include "alliance_events/crystal/alliance_crystal_manager.h"
 #include "foundation/common_data.h"
 #include "foundation/popups.h"
-#include "modes/arena/arena_lose_win.h"
 #include "modes/arena/arena_manager.h"
 #include "modes/victor_path/vp_battle_log_win.h"
 #include "modes/victor_path/vp_manager.h"
-#include "modes/world_conquest/wc_battle_result_win.h"
+#include "modes/loot_wins.h"
 #include "modes/world_conquest/wc_manager.h"
 #include "tables/alliance_tables.h"
 #include "troops/battle/battle_results.h"
@@ -57,13 +56,13 @@ void ShowWCResult(const CombatData& combat) {
         status.nMaxStage2 = std::max(status.nMaxStage2, conquest.now_stage);
         ZelCmn::SendMessage(PrefabName::WCStageWin, "InitialData");
         Dismiss(PrefabName::WCStageInfoWin);
+        conquest.ReqWCStatus();  // the next run starts with all its attacks
         if (auto* result = WCBattleResultWin::OpenWindow()) result->InitialByCombatData(combat);
         return;
     }
     Dismiss(PrefabName::WCStageWin);
     if (status.nLeftRetryTimes5 > 0) {
-        constexpr decltype(status.nStatus4) kStageUnderWay{1};
-        status.nStatus4 = kStageUnderWay;
+        status.nStatus4 = WC_STATUS::instance_status_start;
         ZelCmn::SendMessage(PrefabName::WCStageInfoWin, "RefreshUI");
     } else {
         Dismiss(PrefabName::WCStageInfoWin);

@@ -1,0 +1,105 @@
+#include "realm/features/arena.h"
+
+#include "foundation/common_data.h"
+#include "foundation/prefab_name.h"
+#include "foundation/texts.h"
+#include "modes/arena/arena_manager.h"
+#include "tables/mode_tables.h"
+#include "tests/support/journey.h"
+
+namespace ostrevan::test {
+namespace {
+
+constexpr auto kArena = PrefabName::ArenaWin;
+
+class ArenaJourney : public Journey {
+protected:
+    void UploadDefence() {
+        Tap(kArena, "deploy_btn");
+        Tap(kArena, "max_force_btn");
+        Picture("Arena/ArenaWin-editor");
+        Tap(kArena, "save_btn");
+        PassTime(3s);
+    }
+
+    void Challenge(std::string_view row) {
+        Tap(kArena, std::string(row) + "/challenge_btn");
+        Tap(PrefabName::BattleScene, "skip_btn");
+    }
+};
+
+TEST_F(ArenaJourney, ADefenceOpensTheLadderAndAWinClimbsIt) {
+    LogInAsVeteran();
+    Tap("CityMap", "arena");
+    EXPECT_TRUE(IsShown(kArena, "deploy_btn"));
+    Tap(kArena, "challenge_tab");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::DEPLOY_TROOPS_FIRST)));
+    PassTime(3s);
+    UploadDefence();
+    EXPECT_EQ(Text(kArena, "mirror_grid/Pos0/Num"), "1200");
+    Picture("Arena/ArenaWin-defence");
+
+    Tap(kArena, "challenge_tab");
+    EXPECT_EQ(Text(kArena, "my_rank_label"), "45");
+    EXPECT_EQ(Text(kArena, "cd_label"), "Challenges left: 5");
+    Picture("Arena/ArenaWin-challenge");
+    const std::string opponent = Text(kArena, "item00/name_label");
+    Challenge("item00");
+    EXPECT_TRUE(Sees("Gold"));
+    Tap(PrefabName::WCBattleResultWin, "ok_btn");
+    EXPECT_EQ(Text(kArena, "my_rank_label"), "40");
+    EXPECT_FALSE(IsEnabled(kArena, "item00/challenge_btn"));
+    EXPECT_TRUE(Text(kArena, "cd_label").starts_with("CD: 4m"));
+    Picture("Arena/ArenaWin-cooling");
+    PassTime(5min);
+    EXPECT_EQ(Text(kArena, "cd_label"), "Challenges left: 4");
+
+    Tap(kArena, "log_btn");
+    EXPECT_TRUE(Sees("You challenged " + opponent + " and won"));
+    Tap(PrefabName::ChallengeLogWin, "play_btn");
+    Tap(PrefabName::BattleScene, "skip_btn");
+    Tap(PrefabName::ChallengeLogWin, "close_button");
+
+    Tap(kArena, "rank_tab");
+    Picture("Arena/ArenaWin-ranks");
+    for (int page = 1; page < 4; ++page) Tap(kArena, "next_button");
+    EXPECT_EQ(Text(kArena, "page_num"), "4/5");
+    EXPECT_EQ(Text(kArena, "rank_grid/item09/char_name"), kLordName);
+}
+
+TEST_F(ArenaJourney, AfterTheLastFightIsLostAnotherCanBeBought) {
+    LogInAsVeteran();
+    Tap("CityMap", "arena");
+    UploadDefence();
+    auto& gladiator = server().Player().State<realm::Gladiator>();
+    gladiator.tries.Renew(server().World(), 0).left = 1;
+    gladiator.mirror = {{0, 0, 1, 1, 1}};
+    Tap(kArena, "challenge_tab");
+    Challenge("item00");
+    Tap(PrefabName::ArenaLoseWin, "ok_btn");
+    EXPECT_EQ(Text(kArena, "my_rank_label"), "45");
+
+    ArenaManager& arena = ArenaManager::instance();
+    const int64_t end = arena.challenge_cd_end;
+    arena.AccCDRst(60);
+    EXPECT_EQ(arena.challenge_cd_end, end - 60);
+    arena.AccCDRst(3600);
+    EXPECT_EQ(arena.challenge_left_time, 0u);
+    PassTime(5min);
+
+    const auto diamonds = CommonData::player_online_info.Diamond;
+    EXPECT_EQ(Text(kArena, "buy_challenge_label"), "10");
+    Picture("Arena/ArenaWin-buy");
+    Tap(kArena, "buy_challenge_btn");
+    EXPECT_EQ(Text(kArena, "cd_label"), "Challenges left: 1");
+    EXPECT_EQ(CommonData::player_online_info.Diamond, diamonds - 10);
+    EXPECT_EQ(ZelCmn::GetArenaFightPrice(arena.buy_challenge_times), 15u);
+
+    // More opponents than there is room for.
+    server().Push(GAME_MSG::GAMECMD_GET_ARENA_INFO, ArenaOpponents{{}, std::vector<ArenaUnit>(9)});
+    Settle();
+    EXPECT_EQ(Find(kArena, "challenge_grid").FindInside("item05"), nullptr);
+}
+
+}  // namespace
+}  // namespace ostrevan::test

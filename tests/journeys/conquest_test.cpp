@@ -1,0 +1,92 @@
+#include "foundation/common_data.h"
+#include "foundation/prefab_name.h"
+#include "modes/world_conquest/wc_manager.h"
+#include "tests/support/journey.h"
+
+namespace ostrevan::test {
+namespace {
+
+constexpr auto kStages = PrefabName::WCStageWin;
+constexpr auto kStage = PrefabName::WCStageInfoWin;
+
+class ConquestJourney : public Journey {
+protected:
+    void LoseAnAttack() {
+        WCManager::instance().StartCombatSelf(1, std::vector<ArmyDeploy>{{0, 0, 1, weak_level, 40}});
+        Settle();
+        Tap(PrefabName::BattleScene, "skip_btn");
+        Tap(PrefabName::BattleResultLose, "close_button");
+    }
+
+    void LogInWithRecruits() {
+        LogInAsVeteran();
+        server().Player().GrantTroops({1, weak_level}, 500);
+        Tap("CityMenu", "conquest_btn");
+    }
+
+    const uint32_t weak_level = 3;
+};
+
+TEST_F(ConquestJourney, ALostAttackWeakensTheEnemyAndAShadowFinishesIt) {
+    LogInWithRecruits();
+    Tap(kStages, "item01");
+    EXPECT_FALSE(IsShown(kStage, "attack_btn"));
+    Picture("WC/WCStageInfoWin-locked");
+    Tap(kStage, "close_button");
+
+    Tap(kStages, "item00");
+    EXPECT_EQ(Text(kStage, "force_label"), "3000/3000");
+    LoseAnAttack();
+    EXPECT_LT(std::stoi(Text(kStage, "force_label")), 3000);
+    EXPECT_EQ(Text(kStage, "atk_num_label"), "Attacks left: 2");
+    Picture("WC/WCStageInfoWin-run");
+
+    const auto diamonds = CommonData::player_online_info.Diamond;
+    Tap(kStage, "shadow_btn");
+    Tap(kStage, "renew_btn");
+    Tap(kStage, "item00/hire_btn");
+    Tap(PrefabName::BattleScene, "skip_btn");
+    Tap(PrefabName::WCBattleResultWin, "ok_btn");
+    EXPECT_EQ(CommonData::player_online_info.Diamond, diamonds - 40);
+    EXPECT_EQ(WCManager::instance().shadow_list.size(), 5u);
+
+    Tap("CityMenu", "conquest_btn");
+    Tap(kStages, "item01");
+    Tap(kStage, "attack_btn");
+    DeployMaxForceAndStart();
+    Tap(PrefabName::BattleScene, "skip_btn");
+    Tap(PrefabName::WCBattleResultWin, "ok_btn");
+    EXPECT_EQ(Text(kStages, "try_num_label"), "Attempts left: 0");
+
+    Tap(kStages, "item02");
+    Tap(kStage, "reset_btn");
+    Tap(PrefabName::UseItemWin, "use_btn");
+    EXPECT_TRUE(IsShown(kStage, "attack_btn"));
+    EXPECT_EQ(Text(kStage, "atk_num_label"), "Attacks left: 3");
+}
+
+TEST_F(ConquestJourney, ARunIsResumedOrGivenUpAndBadRepliesDoNoHarm) {
+    LogInWithRecruits();
+    Tap(kStages, "item00");
+    LoseAnAttack();
+    CloseWindows();
+    server().RefuseNext(GAME_MSG::GAMECMD_GET_WORLD_CONQUEST_STATUS, -1);
+    Tap("CityMenu", "conquest_btn");
+    EXPECT_TRUE(WCManager::instance().InRun());
+    EXPECT_FALSE(IsOpen(kStages));
+
+    for (int reply = 0; reply < 3; ++reply) server().AnswerNext(GAME_MSG::GAMECMD_GET_SHADOW_LIST, ShadowList{});
+    const size_t asked = server().Requests<CTS_GAMECMD_GET_SHADOW_LIST_T>().size();
+    Tap("CityMenu", "conquest_btn");
+    Tap(kStage, "shadow_btn");
+    PassTime(5s);
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_GET_SHADOW_LIST_T>().size(), asked + 2);
+
+    Tap(kStage, "close_button");
+    Tap(PrefabName::PopConfirmWin, "Button1");
+    Tap("CityMenu", "conquest_btn");
+    EXPECT_EQ(Text(kStages, "try_num_label"), "Attempts left: 1");
+}
+
+}  // namespace
+}  // namespace ostrevan::test

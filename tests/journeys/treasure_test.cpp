@@ -1,0 +1,179 @@
+#include "foundation/prefab_name.h"
+#include "modes/buried_treasure/bt_manager.h"
+#include "modes/loot_wins.h"
+#include "realm/fights.h"
+#include "tests/support/journey.h"
+
+namespace ostrevan::test {
+namespace {
+
+constexpr auto kStages = PrefabName::BTStageWin;
+constexpr auto kTeams = PrefabName::BTTeamListWin;
+constexpr auto kRoom = PrefabName::BTRoomWin;
+constexpr auto kBattle = PrefabName::BTBattleWin;
+constexpr auto kArmy = PrefabName::BTArmyInfoWin;
+
+class TreasureJourney : public Journey {
+protected:
+    void OpenTeams() {
+        Tap("CityMenu", "treasure_btn");
+        Tap(kStages, "item00");
+    }
+
+    void Deploy(realm::Lord& lord, const realm::Stacks& army) {
+        server().Act(lord, CTS_GAMECMD_BURIED_TREASURE_CONFIG_ARMY_T{.ArmyBuff4 = realm::Encode(army)});
+        Settle();
+    }
+
+    void Attack(std::string_view row) {
+        Tap(kBattle, "battle_member_grid/" + std::string(row) + "/attack_btn");
+        Tap(PrefabName::BattleScene, "skip_btn");
+        PassTime(2s);
+    }
+
+    uint32_t CountItems() {
+        uint32_t all = 0;
+        for (const auto& [item, count] : server().Player().items) all += count;
+        return all;
+    }
+
+    std::string_view PromptIcon() { return Get<Sprite>("CityMenu", "prompt_icon").sprite(); }
+    static BTManager& hunt() { return BTManager::instance(); }
+};
+
+TEST_F(TreasureJourney, ATeamFightsThroughTheLevelsAndTakesTheLoot) {
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    const uint32_t items = CountItems();
+    const uint32_t force = player.Force();
+    Tap("CityMenu", "treasure_btn");
+    Tap(kStages, "item01");
+    EXPECT_EQ(Count(PrefabName::BTLootInfoWin, "Icon"), 5);
+    Tap(PrefabName::BTLootInfoWin, "close_button");
+    Tap(kStages, "item00");
+    Tap(kTeams, "create_btn");
+
+    realm::Lord& friend_ = server().AddLord("Brenna");
+    server().Act(friend_, CTS_GAMECMD_JOIN_BURIED_TREASURE_T{.nInstanceID3 = hunt().bt_status.nInstanceID2});
+    Settle();
+    Deploy(friend_, realm::BestStacks(friend_));
+    EXPECT_EQ(Text(kRoom, "item01/operate_btn"), "Ready");
+    EXPECT_EQ(hunt().bt_status.nStatus4, BT_PLAYER_STATUS::instance_player_status_none);
+    Tap(kRoom, "start_btn");
+    Acknowledge(MB_TEXT::SOME_MEMBER_NOT_DEPLOY);
+    Tap(kRoom, "item00/operate_btn");
+    DeployMaxForceAndStart();
+    EXPECT_LT(player.Force(), force);
+    PassTime(8s);
+    Picture("BT/BTRoomWin-gathered");
+    Tap(kRoom, "item02/operate_btn");
+    Tap(kArmy, "fire_btn");
+    EXPECT_EQ(hunt().member_list.size(), 2u);
+
+    Tap(kRoom, "start_btn");
+    Tap(kBattle, "level_grid/item00/level_icon");
+    EXPECT_TRUE(Sees("83/83"));
+    Tap(PrefabName::BTLevelTroopWin, "close_button");
+    for (const char* member : {"item00", "item01", "item00", "item01", "item00"}) {
+        Attack(member);
+        if (hunt().level_status.nLevel4 == 3) {
+            Picture("BT/BTBattleWin-fighting");
+            Tap(kBattle, "quit_btn");
+            Tap(PrefabName::PopConfirmWin, "Button1");
+            Acknowledge(MB_TEXT::NOT_QUIT_WHEN_BATTLE);
+        }
+        PassTime(11s);
+    }
+    EXPECT_EQ(Count(kBattle, "reward_icon"), 5);
+    EXPECT_GT(CountItems(), items);
+    EXPECT_GT(player.Force(), force * 9 / 10);
+    Picture("BT/BTBattleWin-won");
+    Tap(kBattle, "done_btn");
+    Tap("CityMenu", "treasure_btn");
+    EXPECT_EQ(Text(kStages, "try_num_label"), "Attempts left: 1");
+    EXPECT_FALSE(IsShown(kStages, "item01/lock_icon"));
+}
+
+TEST_F(TreasureJourney, AMemberFollowsTheLeaderAndCanLeaveTheRun) {
+    LogInAsVeteran();
+    const uint32_t force = server().Player().Force();
+    EXPECT_EQ(PromptIcon(), "prompt");
+    OpenTeams();
+    Tap(kTeams, "item00/captain_label");
+    EXPECT_EQ(Count(PrefabName::BTTeamInfoWin, "name_label"), 2);
+    Tap(PrefabName::BTTeamInfoWin, "close_button");
+    Tap(kTeams, "join_btn");
+    EXPECT_FALSE(IsShown(kRoom, "start_btn"));
+    TapText(kRoom, "Deploy");
+    DeployMaxForceAndStart();
+    WaitFor(kBattle);
+    TapBeside(kBattle, kLordName, "attack_btn");
+    Acknowledge(MB_TEXT::ONLY_CAPTAIN_CAN_ATK);
+
+    Tap(kBattle, "close_button");
+    EXPECT_EQ(PromptIcon(), "prompt_battle");
+    Tap("CityMenu", "treasure_btn");
+    WaitUntil([&] { return bool(Sees("Watch")); });
+    TapText(kBattle, "Watch");
+    Tap(PrefabName::BattleScene, "skip_btn");
+    WaitUntil([&] { return !Sees("Watch"); });
+    TapBeside(kBattle, kLordName, "check_btn");
+    Tap(kArmy, "quit_btn");
+    Tap(PrefabName::PopConfirmWin, "Button1");
+    EXPECT_FALSE(IsOpen(kBattle));
+    EXPECT_GT(server().Player().Force(), force * 9 / 10);
+}
+
+TEST_F(TreasureJourney, ALeaderIsSucceededARoomExpiresAndARunIsLost) {
+    LogInAsVeteran();
+    realm::Lord& founder = server().AddLord("Brenna");
+    server().Act(founder, CTS_GAMECMD_CREATE_BURIED_TREASURE_T{.nStage3 = 1});
+    OpenTeams();
+    TapBeside(kTeams, "Brenna", "join_btn");
+    server().Act(founder, CTS_GAMECMD_EXIT_BURIED_TREASURE_T{});
+    Settle();
+    EXPECT_TRUE(IsShown(kRoom, "start_btn"));
+    PassTime(31min);
+    EXPECT_FALSE(IsOpen(kRoom));
+    PassTime(3s);
+
+    server().Player().GrantTroops({1, 1}, 2);
+    for (int run = 0; run < 2; ++run) {
+        OpenTeams();
+        Tap(kTeams, "create_btn");
+        hunt().ReqDeployTroops(realm::Stacks{{0, 0, 1, 1, 1}});
+        Settle();
+        Tap(kRoom, "start_btn");
+        Attack("item00");
+        PassTime(10s);
+        Acknowledge(MB_TEXT::YOU_LOST_TROOP_BT_CLOSE);
+        EXPECT_FALSE(IsOpen(kBattle));
+    }
+
+    OpenTeams();
+    Tap(kTeams, "create_btn");
+    Tap(PrefabName::PopConfirmWin, "Button1");
+    Tap(PrefabName::UseItemWin, "use_btn");
+    EXPECT_EQ(hunt().bt_status.nLeftNum5, 1u);
+
+    // Teams whose run has begun are listed only on request.
+    std::vector<BuriedTreasureList> teams(7, {.nPlayerNum2 = 3, .nTeamArmyForce4 = 52000, .szLeaderName6 = "Morwenna"});
+    teams[0].nStatus3 = teams[1].nStatus3 = BT_STATUS::instance_status_start;
+    PassTime(3s);
+    for (const char* pages : {"1/2", "1/1"}) {
+        server().AnswerNext(GAME_MSG::GAMECMD_GET_BURIED_TREASURE_LIST, TreasureTeams{{}, teams});
+        Tap(kTeams, "show_all_tab");
+        EXPECT_EQ(Text(kTeams, "page_num"), pages);
+    }
+
+    hunt().AnalyzeLootStr("word,4*100*0,6*2,6*2*5*1,6*2*8000");
+    ASSERT_EQ(hunt().loot_list.size(), 2u);
+    EXPECT_EQ(hunt().loot_list[0].nLevel1, 2u);
+    EXPECT_EQ(hunt().loot_list[1].nLevel1, 5u);
+    EXPECT_EQ(hunt().loot_list[1].nExtData3, 8000u);
+    BTResultWin::OpenWindow()->InitialData(std::vector<LootUnit>{{LOOT_TYPE::ITEM, ItemExcelID::MEDAL, 2}});
+    Settle();
+}
+
+}  // namespace
+}  // namespace ostrevan::test

@@ -235,7 +235,8 @@ void SufferLosses(Lord& lord, const Aftermath& side) {
 std::vector<CombatArmyUnit> UnitsOf(const Army& army) {
     std::vector<CombatArmyUnit> units;
     for (const CombatLogArmyUnit& block : DrawUp(army).blocks) {
-        units.push_back({block.nRow1, block.nCol2, block.nExcelID3, block.nLevel4, block.fAtk5, block.fDef6, block.nNum7});
+        units.push_back(
+            {block.nRow1, block.nCol2, block.nExcelID3, block.nLevel4, block.fAtk5, block.fDef6, block.nNum7});
     }
     return units;
 }

@@ -19,7 +19,9 @@ const std::vector<LootUnit> kLosersPrize{{LOOT_TYPE::GOLD, 0, 200}};
 
 ArenaLadder& LadderOf(Lord& lord) { return lord.realm.State<ArenaLadder>(); }
 uint32_t RankOf(Lord& lord) { return LadderOf(lord).RankOf(lord); }
-Tries& TriesOf(Lord& lord) { return lord.State<Gladiator>().tries.Renew(lord.realm, CommonMB::Arena_Info.ChallengeNum); }
+Tries& TriesOf(Lord& lord) {
+    return lord.State<Gladiator>().tries.Renew(lord.realm, CommonMB::Arena_Info.ChallengeNum);
+}
 
 ArenaUnit UnitOf(Lord& lord) {
     return {RankOf(lord), lord.id, lord.name, lord.level, lord.portrait, ForceOf(lord, lord.State<Gladiator>().mirror)};
@@ -134,7 +136,8 @@ void SeedLadder(Realm& realm) {
     auto& lords = realm.State<ArenaLadder>().lords;
     lords = realm.Lords();
     for (Lord* lord : lords) lord->State<Gladiator>().mirror = BestStacks(*lord);
-    std::ranges::stable_sort(lords, std::greater{}, [](Lord* lord) { return ForceOf(lord->State<Gladiator>().mirror); });
+    std::ranges::stable_sort(lords, std::greater{},
+                             [](Lord* lord) { return ForceOf(lord->State<Gladiator>().mirror); });
 }
 
 const Feature kArena("arena", {GetInfo, GetRanks, GetMirror, Upload, Challenge, GetLogs, BuyFight, SeedLadder});

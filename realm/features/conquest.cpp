@@ -39,7 +39,9 @@ Conqueror& ConquerorOf(Lord& lord) {
 
 const WorldConquestInfo& InfoOf(uint32_t stage) { return RowOrZero(CommonMB::WorldConquestInfo_Map, stage); }
 
-uint32_t ForceLeft(const std::optional<Run>& run) { return run ? ForceLeftOf(InfoOf(run->stage), run->enemy.stacks) : 0; }
+uint32_t ForceLeft(const std::optional<Run>& run) {
+    return run ? ForceLeftOf(InfoOf(run->stage), run->enemy.stacks) : 0;
+}
 
 STC_GAMECMD_GET_WORLD_CONQUEST_STATUS_T GetStatus(Lord& lord, const CTS_GAMECMD_GET_WORLD_CONQUEST_STATUS_T&) {
     const Conqueror& conqueror = ConquerorOf(lord);
@@ -132,7 +134,8 @@ ShadowList GetShadows(Lord& lord, const CTS_GAMECMD_GET_SHADOW_LIST_T&) {
     if (lord.realm.Now() >= conqueror.shadows_end) DrawShadows(lord);
     ShadowList reply{{.nTotalTime2 = kShadowPeriod, .nLeftTime3 = lord.realm.Until(conqueror.shadows_end)}};
     for (const Lord* shadow : conqueror.shadows) {
-        reply.units.push_back({shadow->id, shadow->name, shadow->level, ForceOf(BestStacks(*shadow)), shadow->portrait});
+        reply.units.push_back(
+            {shadow->id, shadow->name, shadow->level, ForceOf(BestStacks(*shadow)), shadow->portrait});
     }
     return reply;
 }

@@ -405,7 +405,8 @@ TreasureGuards GetGuards(Lord& lord, const CTS_GAMECMD_GET_BURIED_TREASURE_DEFEN
     return {{.Level2 = team->level}, UnitsOf(team->guards)};
 }
 
-STC_GAMECMD_START_COMBAT_BURIED_TREASURE_T Attack(Lord& lord, const CTS_GAMECMD_START_COMBAT_BURIED_TREASURE_T& request) {
+STC_GAMECMD_START_COMBAT_BURIED_TREASURE_T Attack(Lord& lord,
+                                                  const CTS_GAMECMD_START_COMBAT_BURIED_TREASURE_T& request) {
     using enum STC_GAMECMD_START_COMBAT_BURIED_TREASURE_T::enum_rst;
     Team* team = TeamOf(lord);
     if (!team || &team->leader() != &lord) return Refuse(RST_NOT_LEADER);
@@ -424,7 +425,21 @@ STC_GAMECMD_GET_COMBAT_LOG_BURIED_TREASURE_T GetLog(Lord& lord, const CTS_GAMECM
     return {.LogBuff3 = team->last_log};
 }
 
-const Feature kTreasure("treasure", {GetStatus, GetTeams, GetMembers, Create, Join, Leave, Kick, GetArmy, Deploy, Start, GetLevel, GetGuards, Attack, GetLog, {GAMECMD_RESET_BURIED_TREASURE, Reset}});
+const Feature kTreasure("treasure", {GetStatus,
+                                     GetTeams,
+                                     GetMembers,
+                                     Create,
+                                     Join,
+                                     Leave,
+                                     Kick,
+                                     GetArmy,
+                                     Deploy,
+                                     Start,
+                                     GetLevel,
+                                     GetGuards,
+                                     Attack,
+                                     GetLog,
+                                     {GAMECMD_RESET_BURIED_TREASURE, Reset}});
 
 }  // namespace
 }  // namespace ostrevan::realm

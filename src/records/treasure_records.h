@@ -71,7 +71,8 @@ struct STC_GAMECMD_GET_BURIED_TREASURE_STATUS_T {
     uint32_t nLevel8 = 0;
     BT_STATUS nInstanceStatus9{};
     uint64_t nCreatorID10 = 0;  // the leader
-    WIRE_FIELDS(nRst1, nInstanceID2, nMaxStage3, nStatus4, nLeftNum5, nResetNum6, nStage7, nLevel8, nInstanceStatus9, nCreatorID10);
+    WIRE_FIELDS(nRst1, nInstanceID2, nMaxStage3, nStatus4, nLeftNum5, nResetNum6, nStage7, nLevel8, nInstanceStatus9,
+                nCreatorID10);
 };
 static_assert(WireSize<STC_GAMECMD_GET_BURIED_TREASURE_STATUS_T>() == 48);
 
@@ -293,7 +294,8 @@ struct STC_GAMECMD_GET_BURIED_TREASURE_LEVEL_STATUS_T {
 static_assert(WireSize<STC_GAMECMD_GET_BURIED_TREASURE_LEVEL_STATUS_T>() == 24);
 using TreasureLevelStatus = WireList<&STC_GAMECMD_GET_BURIED_TREASURE_LEVEL_STATUS_T::nNum6, BuriedTreasureLoot>;
 
-using CTS_GAMECMD_GET_BURIED_TREASURE_DEFENDER_ARMY_T = BareRequest<GAME_MSG::GAMECMD_GET_BURIED_TREASURE_DEFENDER_ARMY>;
+using CTS_GAMECMD_GET_BURIED_TREASURE_DEFENDER_ARMY_T =
+    BareRequest<GAME_MSG::GAMECMD_GET_BURIED_TREASURE_DEFENDER_ARMY>;
 
 struct STC_GAMECMD_GET_BURIED_TREASURE_DEFENDER_ARMY_T {
     int32_t nRst1 = 0;

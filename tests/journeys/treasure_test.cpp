@@ -39,6 +39,7 @@ protected:
 
     std::string_view PromptIcon() { return Get<Sprite>("CityMenu", "prompt_icon").sprite(); }
     static BTManager& hunt() { return BTManager::instance(); }
+    static bool ArmyIsOut() { return hunt().level_status.nInstanceStatus3 == BT_STATUS::instance_status_combat; }
 };
 
 TEST_F(TreasureJourney, ATeamFightsThroughTheLevelsAndTakesTheLoot) {
@@ -113,10 +114,11 @@ TEST_F(TreasureJourney, AMemberFollowsTheLeaderAndCanLeaveTheRun) {
     Tap(kBattle, "close_button");
     EXPECT_EQ(PromptIcon(), "prompt_battle");
     Tap("CityMenu", "treasure_btn");
-    WaitUntil([&] { return bool(Sees("Watch")); });
+    WaitUntil([&] { return ArmyIsOut(); });
+    Settle();
     TapText(kBattle, "Watch");
     Tap(PrefabName::BattleScene, "skip_btn");
-    WaitUntil([&] { return !Sees("Watch"); });
+    WaitUntil([&] { return !ArmyIsOut(); });
     TapBeside(kBattle, kLordName, "check_btn");
     Tap(kArmy, "quit_btn");
     Tap(PrefabName::PopConfirmWin, "Button1");

@@ -103,7 +103,8 @@ private:
         if (attacking()) return hunt.GetBattleLog();
         if (hunt.IsWaiting()) return;
         if (!hunt.ILead()) return Warn(MB_TEXT::ONLY_CAPTAIN_CAN_ATK);
-        if (hunt.level_status.nInstanceStatus3 != BT_STATUS::instance_status_combat) hunt.AttackBT(now_data.nAccountID1);
+        if (hunt.level_status.nInstanceStatus3 != BT_STATUS::instance_status_combat)
+            hunt.AttackBT(now_data.nAccountID1);
     }
 
     void CheckArmyInfo() { BTManager::instance().ReqArmyInfo(/*check=*/true, now_data.nAccountID1); }
@@ -167,8 +168,9 @@ void BTBattleWin::InitialTeamData() {
     const bool busy =
         hunt.bt_status.nInstanceStatus9 != BT_STATUS::instance_status_start ||
         std::ranges::count(members, BT_PLAYER_STATUS::instance_player_status_combat, &BuriedTreasureTeam::nStatus6) > 0;
-    FillRows<BTBattleMemberItem>(*battle_member_grid, *battle_member_item, members,
-                                 [busy](BTBattleMemberItem& row, const auto& member) { row.InitialData(member, busy); });
+    FillRows<BTBattleMemberItem>(
+        *battle_member_grid, *battle_member_item, members,
+        [busy](BTBattleMemberItem& row, const auto& member) { row.InitialData(member, busy); });
     for (size_t place = members.size(); place < BTManager::item_num_max; ++place) {
         vacancy->Instantiate(battle_member_grid->object());
     }

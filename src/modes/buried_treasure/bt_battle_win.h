@@ -21,8 +21,7 @@ public:
     static constexpr auto kPath = PrefabName::BTBattleWin;
 
 private:
-    OPERATIONS(Start, InitialLevelData, InitialRewardData, InitialTeamData, OpenLootWin,
-               QuitTeam);
+    OPERATIONS(Start, InitialLevelData, InitialRewardData, InitialTeamData, OpenLootWin, QuitTeam);
     WIDGET(Label, window_title);
     WIDGET(Widget, level_grid);
     WIDGET(Template, level_item);

@@ -41,10 +41,13 @@ void CloseRoom() {
 // An empty name takes the mark away.
 void SetPromptIcon(std::string_view sprite) {
     const BuildingManager* city = BuildingManager::existing();
-    if (Object* icon = city ? city->object().FindInside("prompt_icon") : nullptr) icon->Get<Sprite>()->SetSprite(sprite);
+    if (Object* icon = city ? city->object().FindInside("prompt_icon") : nullptr)
+        icon->Get<Sprite>()->SetSprite(sprite);
 }
 
 }  // namespace
+
+COMPONENT(BTManager);
 
 void AddTreasureRoutes(Routes& routes) {
     using enum GAME_MSG;
@@ -332,7 +335,9 @@ bool BTManager::IsUnderWay() const {
     return bt_status.nInstanceStatus9 == instance_status_start || bt_status.nInstanceStatus9 == instance_status_combat;
 }
 
-bool BTManager::CheckMeInTeam() const { return std::ranges::any_of(member_list, IsMe, &BuriedTreasureTeam::nAccountID1); }
+bool BTManager::CheckMeInTeam() const {
+    return std::ranges::any_of(member_list, IsMe, &BuriedTreasureTeam::nAccountID1);
+}
 
 BuriedTreasureTeam BTManager::GetTeamMemberInfo(uint64_t account_id) const {
     const auto member = std::ranges::find(member_list, account_id, &BuriedTreasureTeam::nAccountID1);

@@ -24,6 +24,8 @@ void RefreshStageInfo() { ZelCmn::SendMessage(PrefabName::WCStageInfoWin, "Refre
 
 }  // namespace
 
+COMPONENT(WCManager);
+
 void AddConquestRoutes(Routes& routes) {
     using enum GAME_MSG;
     routes.Add(GAMECMD_GET_WORLD_CONQUEST_STATUS, &WCManager::ReqWCStatusRst);

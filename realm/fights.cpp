@@ -223,12 +223,16 @@ bool Restation(Lord& lord, const Stacks& from, const Stacks& to) {
     return fielded;
 }
 
+void Nurse(Lord& lord, const Aftermath& side) {
+    for (const auto& [troop, count] : side.wounded) lord.wounded.Add(troop, count);
+    lord.Announce(RosterChanged{});
+}
+
 void SufferLosses(Lord& lord, const Aftermath& side) {
-    for (const auto& [troop, count] : side.dead) lord.troops.Take(troop, count);
-    for (const auto& [troop, count] : side.wounded) {
-        lord.troops.Take(troop, count);
-        lord.wounded.Add(troop, count);
+    for (const auto* losses : {&side.wounded, &side.dead}) {
+        for (const auto& [troop, count] : *losses) lord.troops.Take(troop, count);
     }
+    Nurse(lord, side);
     lord.Announce(RosterChanged{});
 }
 

@@ -85,6 +85,8 @@ bool CanField(const Lord& lord, std::span<const ArmyDeploy> stacks);
 Stacks StacksIn(ByteView army_data);
 // Exchanges troops that stand away from his roster for others, if he can field those once the first are back.
 bool Restation(Lord& lord, const Stacks& from, const Stacks& to);
+// Puts the side's wounded into the lord's care.
+void Nurse(Lord& lord, const Aftermath& side);
 // For an army that fought straight from his roster.
 void SufferLosses(Lord& lord, const Aftermath& side);
 // An army as it can be looked at before a fight.

@@ -221,10 +221,7 @@ void MarchBack(Team& team) {
 void SendOut(Team& team, Member& member) {
     Lord& lord = *member.lord;
     const Battle battle = Fight(lord.realm, COMBAT_TYPE::combat_type_bt_deploy, ArmyOf(lord, member.army), team.guards);
-    if (!lord.IsSeeded()) {
-        for (const auto& [troop, count] : battle.attacker.wounded) lord.wounded.Add(troop, count);
-        lord.Announce(RosterChanged{});
-    }
+    if (!lord.IsSeeded()) Nurse(lord, battle.attacker);
     member.army = battle.attacker.survivors;
     member.status = instance_player_status_combat;
     team.guards.stacks = battle.won() ? Stacks{} : battle.defender.survivors;

@@ -1,9 +1,9 @@
 #include <numeric>
 
 #include "realm/core/feature.h"
-#include "realm/features/marches/marches.h"
 #include "realm/features/social/ranks.h"
 #include "realm/features/tries.h"
+#include "realm/fights.h"
 #include "records/victor_path_records.h"
 #include "tables/lord_tables.h"
 #include "tables/mode_tables.h"
@@ -57,14 +57,6 @@ uint32_t StarsFor(const Stacks& army, const Stacks& survivors) {
     return stars;
 }
 
-void Suffer(Lord& lord, const Aftermath& side) {
-    for (const auto* losses : {&side.wounded, &side.dead}) {
-        for (const auto& [troop, count] : *losses) lord.troops.Take(troop, count);
-    }
-    Nurse(lord, side);
-    lord.Announce(RosterChanged{});
-}
-
 STC_GAMECMD_START_COMBAT_VICTORPATH_T StartCombat(Lord& lord, const CTS_GAMECMD_START_COMBAT_VICTORPATH_T& request) {
     using enum STC_GAMECMD_START_COMBAT_VICTORPATH_T::enum_rst;
     const VictorPathInfo& level = ZelCmn::GetVPInfoByID(request.nStage3, request.nLevel4);
@@ -80,7 +72,7 @@ STC_GAMECMD_START_COMBAT_VICTORPATH_T StartCombat(Lord& lord, const CTS_GAMECMD_
     --TriesOf(lord).left;
     Battle battle =
         Fight(lord.realm, COMBAT_TYPE::combat_type_victor_path, ArmyOf(lord, army), ArmyOf(level.Name, level));
-    Suffer(lord, battle.attacker);
+    SufferLosses(lord, battle.attacker);
     STC_GAMECMD_COMBAT_RESULT_VICTORPATH_T result;
     if (battle.won()) {
         result.nStar1 = StarsFor(army, battle.attacker.survivors);

@@ -280,11 +280,6 @@ void Carry(March& march, Battle& battle, std::span<const LootUnit> loot) {
     for (auto* list : {&march.loot, &battle.combat.LootArray}) list->insert(list->end(), loot.begin(), loot.end());
 }
 
-void Nurse(Lord& lord, const Aftermath& side) {
-    for (const auto& [troop, count] : side.wounded) lord.wounded.Add(troop, count);
-    lord.Announce(RosterChanged{});
-}
-
 void Report(Realm& realm, Battle& battle, Lord* host) {
     CombatData& combat = battle.combat;
     if (host) combat.szObjName = host->name;

@@ -75,8 +75,6 @@ Battle Attack(March& march, COMBAT_TYPE type, Army defender);
 Battle Attack(March& march, COMBAT_TYPE type, March& holder);
 // The march takes this home, and the log says so.
 void Carry(March& march, Battle& battle, std::span<const LootUnit> loot);
-// Puts the side's wounded into the lord's care.
-void Nurse(Lord& lord, const Aftermath& side);
 // Mails the log to the lords of both sides, and to the one whose city they fought over.
 void Report(Realm& realm, Battle& battle, Lord* host = nullptr);
 

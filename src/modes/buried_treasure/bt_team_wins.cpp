@@ -29,7 +29,7 @@ uint32_t TargetForce(uint32_t stage) {
 // A member of a team.
 class BTTeamInfoItem : public Component {
 public:
-    virtual void InitialData(const BuriedTreasureTeam& data) {
+    void InitialData(const BuriedTreasureTeam& data) {
         now_data = data;
         head_icon->SetSprite(ZelCmn::GetCharIconName(data.nHeadID5));
         name_label->SetLiteral(data.szName3);
@@ -59,9 +59,10 @@ private:
 // The same in the player's own room, where it leads to the member's army.
 class BTMemberItem : public BTTeamInfoItem {
 public:
-    void InitialData(const BuriedTreasureTeam& data) override {
+    void InitialData(size_t index, const BuriedTreasureTeam& data) {
         using enum BT_PLAYER_STATUS;
         BTTeamInfoItem::InitialData(data);
+        rank_label->SetNumber(index + 1);
         const bool placed = data.nStatus6 != instance_player_status_none;
         const bool deploys = BTManager::IsMe(data.nAccountID1) && data.nStatus6 <= instance_player_status_ready;
         operate_btn->SetText(deploys ? "Deploy" : placed ? "Ready" : "Waiting");
@@ -70,6 +71,7 @@ public:
 
 private:
     OPERATIONS(DeployTroops);
+    WIDGET(Label, rank_label);
     WIDGET(Button, operate_btn);
 
     const char* InfoIcon() const override {
@@ -213,9 +215,13 @@ void BTStagePanel::OpenLootWin() { BTLootInfoWin::OpenFor(stage_); }
 void BTRoomWin::InitialData() {
     const BTManager& hunt = BTManager::instance();
     stage_panel->InitialData(hunt.bt_status.nStage7);
-    FillRows<BTMemberItem>(*member_grid, *member_item, AtMost(hunt.member_list, BTManager::item_num_max));
-    for (size_t place = hunt.member_list.size(); place < BTManager::item_num_max; ++place) {
-        vacancy->Instantiate(member_grid->object());
+    member_grid->Clear();
+    for (size_t place = 0; place < BTManager::item_num_max; ++place) {
+        if (place < hunt.member_list.size()) {
+            AddRow(*member_grid, *member_item).Get<BTMemberItem>()->InitialData(place, hunt.member_list[place]);
+        } else {
+            vacancy->Instantiate(member_grid->object());
+        }
     }
     start_btn->Show(hunt.ILead());
     countdown_label->Start({.end = hunt.team_left_time, .text = ZelCmn::GetTimeStrFromSec});

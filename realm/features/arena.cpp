@@ -98,6 +98,7 @@ void Duel(Lord& lord, Lord& opponent) {
     Remember(lord, fmt::format("You challenged {} and {}.", opponent.name, won ? "won" : "lost"), log);
     Remember(opponent, fmt::format("{} challenged you and {}.", lord.name, won ? "won" : "lost"), log);
     lord.Push(GAME_MSG::GAMECMD_COMBAT_RESULT_ARENA, STC_GAMECMD_COMBAT_RESULT_ARENA_T{log});
+    if (won) AddScore(lord, EventId::Arena, ZelCmn::GetArenaEventScore(RankOf(lord)));
     lord.Announce(ArenaFought{won, RankOf(lord)});
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "modes/arena/arena_manager.h"
+#include "realm/features/rank_events.h"
 #include "tables/mode_tables.h"
 #include "tests/support/journey.h"
 
@@ -48,6 +49,7 @@ TEST_F(ArenaJourney, ADefenceOpensTheLadderAndAWinClimbsIt) {
     EXPECT_TRUE(Sees("Gold"));
     Tap(PrefabName::WCBattleResultWin, "ok_btn");
     EXPECT_EQ(Text(kArena, "my_rank_label"), "40");
+    EXPECT_EQ(Text(kArena, "my_point_label"), "Score: " + std::to_string(ScoreOf(server().Player(), EventId::Arena)));
     EXPECT_FALSE(IsEnabled(kArena, "item00/challenge_btn"));
     EXPECT_TRUE(Text(kArena, "cd_label").starts_with("CD: 4m"));
     Picture("Arena/ArenaWin-cooling");

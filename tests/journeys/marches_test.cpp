@@ -83,6 +83,7 @@ TEST_F(MarchJourney, AnArmyScoutsGathersAndIsRecalledWithItsHaul) {
 TEST_F(MarchJourney, ARaidBringsPlunderAndWoundedWhoAreHealed) {
     LogInAsVeteran();
     realm::Lord& victim = server().AddLord("Rival");
+    victim.position = server().World().FreeTileNear({230, 230}, 3);  // or the army is home before it is looked for
     victim.wallet.food = 50'000'000;
     realm::Lord& player = server().Player();
     marches().StartPvpMarch(PVP_TYPE::combat_pvp_mode_loot, victim.position.x, victim.position.y, Best());

@@ -11,6 +11,7 @@ namespace ostrevan {
 class GuildManager : public Singleton<GuildManager> {
 public:
     void OpenGuildWin() { NotBuilt(); }
+    void ShowGuildDetailWin(uint64_t /*guild_id*/) { NotBuilt(); }
     void SetMyGuildName(const std::string& /*name*/) { NotBuilt(); }
 };
 

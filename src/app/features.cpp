@@ -15,6 +15,7 @@ void AddRankingRoutes(Routes& routes);
 void AddMarketRoutes(Routes& routes);
 void AddWorkshopRoutes(Routes& routes);
 void AddTreasureRoutes(Routes& routes);
+void AddSocialRoutes(Routes& routes);
 void AddTroopRoutes(Routes& routes);
 void AddVictorPathRoutes(Routes& routes);
 void AddMarchRoutes(Routes& routes);
@@ -33,6 +34,7 @@ Routes FeatureRoutes() {
     AddMarketRoutes(routes);
     AddWorkshopRoutes(routes);
     AddTreasureRoutes(routes);
+    AddSocialRoutes(routes);
     AddTroopRoutes(routes);
     AddVictorPathRoutes(routes);
     AddMarchRoutes(routes);

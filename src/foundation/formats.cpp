@@ -114,4 +114,11 @@ std::string HeldOfNeeded(uint64_t held, uint64_t needed) {
 
 std::string LevelText(uint32_t level) { return fmt::format("Lv.{}", level); }
 
+std::string LastLoginText(uint32_t seconds_ago) {
+    constexpr uint32_t kOneDay = 86400;
+    if (seconds_ago <= kOneDay) return Text(MB_TEXT::HOURS_24);
+    if (seconds_ago <= 7 * kOneDay) return Text(MB_TEXT::XX_DAY_AGO, seconds_ago / kOneDay);
+    return Text(seconds_ago <= 30 * kOneDay ? MB_TEXT::ONE_WEEK_AGO : MB_TEXT::ONE_MONTH_AGO);
+}
+
 }  // namespace ostrevan

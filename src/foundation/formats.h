@@ -40,4 +40,7 @@ std::string HeldOfNeeded(uint64_t held, uint64_t needed);
 // "Lv.12".
 std::string LevelText(uint32_t level);
 
+// "Today", "3d ago", "Over a week ago".
+std::string LastLoginText(uint32_t seconds_ago);
+
 }  // namespace ostrevan

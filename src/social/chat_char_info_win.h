@@ -1,18 +1,21 @@
 #pragma once
 
-#include "engine/log.h"
-#include "records/player_records.h"
+#include "foundation/prefab_name.h"
+#include "social/player_card_window.h"
 
 namespace ostrevan {
 
 // Another lord's card, opened from the chat.
-class ChatCharInfoWin {
+class ChatCharInfoWin : public Window<ChatCharInfoWin, PlayerCardWindow> {
 public:
-    static ChatCharInfoWin* OpenWindow() {
-        NotBuilt();
-        return {};
-    }
-    void InitialData(const STC_GAMECMD_GET_PLAYER_CARD_T& /*card*/) { NotBuilt(); }
+    static constexpr auto kPath = PrefabName::ChatCharInfoWin;
+
+private:
+    OPERATIONS(PrivateChat);
+    WIDGET(Button, private_chat_btn);
+
+    void EnableContact(bool enabled) override { private_chat_btn->SetEnabled(enabled); }
+    void PrivateChat();
 };
 
 }  // namespace ostrevan

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "engine/log.h"
-#include "records/player_records.h"
+#include "foundation/prefab_name.h"
+#include "social/player_card_window.h"
 
 namespace ostrevan {
 
-// Another lord's card.
-class PlayerSmpInfoWin {
+// Another lord's card, opened from any list that names him.
+class PlayerSmpInfoWin : public Window<PlayerSmpInfoWin, PlayerCardWindow> {
 public:
-    static PlayerSmpInfoWin* OpenWindow() {
-        NotBuilt();
-        return {};
-    }
-    void InitialData(const STC_GAMECMD_GET_PLAYER_CARD_T& /*card*/) { NotBuilt(); }
+    static constexpr auto kPath = PrefabName::PlayerSmpInfoWin;
 };
 
 }  // namespace ostrevan

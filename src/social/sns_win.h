@@ -2,19 +2,24 @@
 
 #include <cstdint>
 
-#include "engine/log.h"
+#include "engine/window.h"
+#include "foundation/prefab_name.h"
 
 namespace ostrevan {
 
 // Befriends or blocks a lord.
-class SNSWin {
+class SNSWin : public Window<SNSWin> {
 public:
-    static SNSWin* OpenWindow() {
-        NotBuilt();
-        return {};
-    }
+    static constexpr auto kPath = PrefabName::SNSWin;
 
+    // Set before the window is opened.
     static inline uint64_t account_id = 0;
+
+private:
+    OPERATIONS(AddFriend, AddBlackList);
+
+    void AddFriend();
+    void AddBlackList();
 };
 
 }  // namespace ostrevan

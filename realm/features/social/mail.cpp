@@ -10,6 +10,7 @@
 #include "realm/features/social/friends.h"
 #include "records/mail_records.h"
 #include "tables/lord_tables.h"
+#include "tables/quest_tables.h"
 
 namespace ostrevan::realm {
 namespace {
@@ -245,7 +246,7 @@ STC_GAMECMD_ADD_GM_MAIL_T WriteToSupport(Lord& lord, const CTS_GAMECMD_ADD_GM_MA
 
 // A newcomer is spared the pop-up while the guide has him by the hand.
 AnnouncementList GetAnnouncements(Lord& lord, const CTS_GAMECMD_GET_NOTIFICATION_T&) {
-    if (!lord.guide_quests_done) return {};
+    if (lord.guide_step < CommonMB::NewBieQuestInfo_Map.size()) return {};
     return {.units = lord.realm.State<PostOffice>().announcements};
 }
 

@@ -1,0 +1,481 @@
+#include "engine/ui/drop_down.h"
+#include "foundation/common_data.h"
+#include "foundation/formats.h"
+#include "foundation/popups.h"
+#include "foundation/prefab_name.h"
+#include "realm/features/social/chat.h"
+#include "realm/features/social/mail.h"
+#include "records/friend_records.h"
+#include "records/rank_records.h"
+#include "social/chat_manager.h"
+#include "social/mail/mail_detail_panel.h"
+#include "social/message_manager.h"
+#include "social/write_special_message_win.h"
+#include "tests/support/journey.h"
+
+namespace ostrevan::test {
+namespace {
+
+using enum GAME_MSG;
+
+constexpr auto kChat = "ChatWin";
+constexpr auto kStrips = "ChatManager";
+constexpr auto kMenu = "CityMenu";
+constexpr auto kChatCard = PrefabName::ChatCharInfoWin;
+constexpr auto kCard = PrefabName::PlayerSmpInfoWin;
+constexpr auto kMail = PrefabName::MessageWin;
+constexpr auto kWriter = PrefabName::WriteMessageWin;
+constexpr auto kReport = PrefabName::BattleLogWin;
+constexpr auto kFriends = PrefabName::FriendWin;
+constexpr auto kRequests = PrefabName::FriendApplyWin;
+constexpr auto kRanks = PrefabName::RankWin;
+
+class SocialJourney : public Journey {
+protected:
+    void Say(std::string_view text) {
+        Type(kChat, "input_text", text);
+        Tap(kChat, "send_btn");
+    }
+
+    void Hear(realm::Lord& speaker, std::string text, Bytes report = {}) {
+        server().Act(speaker, CTS_GAMECMD_CHAT_WORLD_T{.szText4 = std::move(text), .szExtData6 = std::move(report)});
+        Settle();
+    }
+
+    void ExpectPrompt(MB_TEXT message) {
+        EXPECT_TRUE(Sees(ostrevan::Text(message)));
+        PassTime(4s);
+    }
+
+    void Agree() { Tap(PrefabName::PopConfirmWin, "Button1"); }
+    std::string NewestLine() { return Text(kStrips, "chat_smp_label1"); }
+    std::string SpriteOf(const char* id) { return std::string(Get<Sprite>(kFriends, id).sprite()); }
+};
+
+TEST_F(SocialJourney, LordsTalkInEveryChannelUntilOneIsBlocked) {
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    realm::Lord& rival = server().AddLord("Rival");
+    rival.LogIn();
+    EXPECT_TRUE(NewestLine().starts_with("Wren: "));
+    Hear(rival, "[FF0000]Yield[-]");
+    EXPECT_EQ(NewestLine(), "Rival: [FF0000]Yield[-]");
+
+    Tap(kStrips, "chat_btn");
+    Hear(server().LordNamed("Pip"), "城の門は開いている。誰か一緒に北の竜を討ちに行きませんか。夜明けに橋の前で会いましょう。");
+    Say("Never [again]! My walls are high, my granaries are full and my archers have had nothing to shoot at all week.");
+    EXPECT_TRUE(NewestLine().starts_with("Aldric: Never #again#!"));
+    EXPECT_EQ(Text(kChat, "item04/content"), "[FF0000]Yield[-]");
+    Picture("Chat/ChatWin-world");
+    Say(std::string(kMaxChatCharacters + 1, 'a'));
+    Acknowledge(MB_TEXT::CONTENT_TOO_LONG);
+
+    Tap(kChat, "alliance_channel_tab");
+    EXPECT_FALSE(IsShown(kStrips, "chat_smp1"));
+    Say("Anyone?");
+    ExpectPrompt(MB_TEXT::YOU_NOT_IN_GUILD);
+    EXPECT_EQ(Text(kChat, "input_text"), "Anyone?");
+    server().World().FindAlliance(std::string_view("DawnWardens"))->Admit(player);
+    player.PushRecord();
+    Settle();
+    Tap(kChat, "send_btn");
+    EXPECT_EQ(Text(kChat, "item00/content"), "Anyone?");
+
+    Tap(kChat, "private_channel_tab");
+    Say("Psst");
+    ExpectPrompt(MB_TEXT::YOU_NOT_SELECT_PRIVATE);
+    Tap(kChat, "all_channel_tab");
+    Tap(kChat, "item04");
+    Tap(kChatCard, "private_chat_btn");
+    EXPECT_EQ(Text(kChat, "chanel_label"), "to:Rival");
+    Say("Psst");
+    // His own line is known by his account, whatever he is called by now.
+    CommonData::player_online_info.CharName = "Rival";
+    server().Act(rival, CTS_GAMECMD_CHAT_PRIVATE_T{.nPeerAccountID3 = player.id, .szText7 = "What?"});
+    Settle();
+    EXPECT_EQ(Text(kChat, "item00/charname"), "To Rival");
+    EXPECT_EQ(Text(kChat, "item01/charname"), "From Rival");
+    rival.LogOut();
+    Say("Hello?");
+    ExpectPrompt(MB_TEXT::PLAYER_NO_ONLINE);
+
+    PassTime(11s);
+    Tap(kChat, "all_channel_tab");
+    for (const char* line : {"1", "2", "3", "4", "5", "6"}) ChatManager::instance().SendWorldData(line, {});
+    Settle();
+    EXPECT_EQ(NewestLine(), "Aldric: 5");
+    ExpectPrompt(MB_TEXT::SEND_CHAT_TOO_MANY);
+
+    Tap(kChat, "item04");
+    Tap(kChatCard, "add_friend_btn");
+    Tap(PrefabName::SNSWin, "block_btn");
+    ExpectPrompt(MB_TEXT::ADD_BLACKLIST_OK);
+    CloseWindows();
+    Hear(rival, "Listen to me!");
+    EXPECT_EQ(NewestLine(), "Aldric: 5");
+    Tap(kMenu, "friend_btn");
+    Tap(kFriends, "black_tab");
+    Picture("Friend/FriendWin-black-list");
+    Tap(kFriends, "unblock_btn");
+    EXPECT_TRUE(IsShown(kFriends, "none_blocked"));
+
+    // The history comes again after a reconnect: what was missed falls into its place, and nothing is doubled.
+    realm::Proclaim(server().World(), "Hear ye");
+    Settle();
+    const size_t lines = ChatManager::WorldChatDataList.size();
+    server().DropLinks();
+    PassTime(10s);
+    EXPECT_EQ(ChatManager::WorldChatDataList.size(), lines + 1);
+    for (size_t i = 0; i < ChatManager::chat_item_max; ++i) realm::Proclaim(server().World(), std::to_string(i));
+    Settle();
+    EXPECT_EQ(ChatManager::WorldChatDataList.front().szText, "0");
+}
+
+TEST_F(SocialJourney, AnAttackIsReportedByMailReplayedAndForwarded) {
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    realm::Lord& pip = server().LordNamed("Pip");
+    TapTile(pip.position);
+    Tap(PrefabName::WorldPlayerInfoWin, "detect_btn");
+    Agree();
+    Tap(PrefabName::DetectResultWin, "attack_btn");
+    DeployMaxForceAndStart();
+    WaitUntil([] { return MessageManager::SysMsgMap.total_num == 3; }, 120s);
+    PassTime(4s);
+    CloseWindows();
+
+    Tap(kMenu, "mail_btn");
+    EXPECT_EQ(Text(kMail, "item00/title_label"), "Victory over Pip");
+    Picture("Message/MessageWin-system");
+    Tap(kMail, "item01");
+    Tap(PrefabName::DetectResultWin, "close_button");
+    Tap(kMail, "item00");
+    EXPECT_EQ(Text(kMail, "sys_badge"), "1");
+    Tap(kReport, "watch_btn");
+    Tap(PrefabName::BattleScene, "skip_btn");
+    PassTime(10s);
+    CloseWindows();
+
+    Tap(kMenu, "mail_btn");
+    Tap(kMail, "item00");
+    Tap(kReport, "mail_btn");
+    EXPECT_EQ(Text(kWriter, "recv_input"), "Pip");
+    Tap(kWriter, "close_button");
+    const auto forward = [this](const char* channel, MB_TEXT answer) {
+        Tap(kReport, "forward_btn");
+        Tap(kReport, channel);
+        ExpectPrompt(answer);
+    };
+    forward("alliance_btn", MB_TEXT::YOU_NOT_IN_GUILD);
+    forward("world_btn", MB_TEXT::BATTLE_LOG_SEND_CHAT);
+    server().World().FindAlliance(std::string_view("DawnWardens"))->Admit(player);
+    player.PushRecord();
+    forward("alliance_btn", MB_TEXT::FORWARD_BATTLELOG_FAST);
+    PassTime(30s);
+    forward("alliance_btn", MB_TEXT::BATTLE_LOG_SEND_CHAT);
+    EXPECT_EQ(ChatManager::AllianceChatDataList.size(), 1u);
+    CloseWindows();
+
+    Tap(kStrips, "chat_btn");
+    Tap(kChat, "item04");
+    EXPECT_EQ(Text(kReport, "result_label"), "Victory");
+    Tap(kReport, "close_button");
+    Hear(pip, "Look at this", {1, 2, 3});
+    Picture("Chat/ChatWin-report");
+    Tap(kChat, "item05");
+    EXPECT_FALSE(IsOpen(kReport));
+    EXPECT_TRUE(IsOpen(PrefabName::PopWarnWin));
+}
+
+TEST_F(SocialJourney, MailIsReadAnsweredAndDeletedOverSeveralPages) {
+    LogInAsVeteran();
+    realm::Lord& rival = server().AddLord("Rival");
+    for (int i = 1; i <= 21; ++i) {
+        server().Act(rival, CTS_GAMECMD_ADD_MAIL_BY_NAME_T{.szToCharName4 = kLordName,
+                                                           .szTitle6 = Format("Letter {0}", i),
+                                                           .szText8 = "[00FF00]Send me your gold[-], or else."});
+    }
+    Settle();
+    const MailUnit newest = MessageManager::PersonalMsgMap.mails.rbegin()->second;
+    server().Push(GAMECMD_NEW_MAIL, newest);
+    Settle();
+    EXPECT_EQ(MessageManager::PersonalMsgMap.unread_num, 21);
+    // As after a fresh start, which fetches only the first page.
+    MessageManager::PersonalMsgMap = {};
+    ZelCmn::SendMessage("MessageManager", "Start");
+    Settle();
+
+    Tap(kMenu, "mail_btn");
+    EXPECT_EQ(Text(kMail, "page_num"), "1/3");
+    Tap(kMail, "next_button");
+    EXPECT_EQ(Text(kMail, "item00/title_label"), "Letter 11");
+    Tap(kMail, "item00/delete_btn");
+    EXPECT_EQ(Text(kMail, "page_num"), "2/2");
+    EXPECT_EQ(Text(kMail, "item09/title_label"), "Letter 1");
+    Tap(kMail, "prev_button");
+    Tap(kMail, "item00");
+    EXPECT_EQ(Text(kMail, "content_label"), newest.szText14);
+    EXPECT_EQ(Text(kMail, "personal_badge"), "19");
+    Picture("Message/MessageWin-reading");
+    Tap(kMail, "add_friend_btn");
+    Tap(kCard, "close_button");
+    Tap(kMail, "reply_obj");
+    EXPECT_FALSE(IsEnabled(kWriter, "recv_input"));
+    Tap(kWriter, "send_btn");
+    Acknowledge(MB_TEXT::CONTENT_IS_NULL);
+    Type(kWriter, "title_input", "No");
+    Type(kWriter, "content_input", "Come and get it.");
+    server().Act(rival, CTS_GAMECMD_BLACK_LIST_ADD_T{.nObjID3 = server().Player().id});
+    Tap(kWriter, "send_btn");
+    EXPECT_FALSE(IsOpen(kWriter));
+
+    // Closed while reading, the window opens on its list again.
+    Tap(kMail, "close_button");
+    Tap(kMenu, "mail_btn");
+    Tap(kMail, "write_btn");
+    Type(kWriter, "content_input", "Greetings");
+    const std::pair<const char*, MB_TEXT> kBadReceivers[] = {{"", MB_TEXT::RECEIVER_IS_NULL},
+                                                             {"Nobody", MB_TEXT::NO_FIND_THIS_PLAYER},
+                                                             {"Aldric", MB_TEXT::NOT_SEND_MAIL_SELF},
+                                                             {"城城城城城城城城城城城", MB_TEXT::TITLE_TOO_LONG}};
+    for (const auto& [receiver, warning] : kBadReceivers) {
+        Type(kWriter, "recv_input", receiver);
+        Tap(kWriter, "send_btn");
+        Acknowledge(warning);
+    }
+    Type(kWriter, "recv_input", "AldricStone");
+    Tap(kWriter, "send_btn");
+    Tap(kMail, "sent_msg_tab");
+    Tap(kMail, "item00");
+    EXPECT_EQ(Text(kMail, "mail_detail_panel/from_label"), "To: AldricStone(DawnWardens)");
+    Tap(kMail, "delete_obj");
+    EXPECT_EQ(Text(kMail, "item00/title_label"), "No");
+    for (const char* tab : {"sent_msg_tab", "personal_msg_tab"}) {
+        Tap(kMail, tab);
+        Tap(kMail, "delete_all_btn");
+        Agree();
+        EXPECT_TRUE(IsShown(kMail, "no_mail"));
+    }
+
+    // An empty page corrects the totals.
+    MessageManager::PersonalMsgMap.total_num = 30;
+    MessageManager::ReqPersonalMsgData(0, 9);
+    Settle();
+    EXPECT_EQ(Text(kMail, "page_num"), "1/1");
+
+    server().World().FindAlliance(std::string_view("DawnWardens"))->Admit(server().Player());
+    WriteSpecialMessageWin::OpenWindow()->AddressToAlliance();
+    Type(WriteSpecialMessageWin::kPath, "title_input", "Muster");
+    Type(WriteSpecialMessageWin::kPath, "content_input", "We ride at dawn. Bring every catapult that still rolls.");
+    Tap(WriteSpecialMessageWin::kPath, "send_btn");
+    EXPECT_EQ(Text(kMail, "item00/title_label"), "Muster(Alliance)");
+}
+
+TEST_F(SocialJourney, AttachmentsOutliveAClearOutAndAnnouncementsPopUpOnce) {
+    server().SetVeteran(true);
+    LogInAsNewLord();
+    EXPECT_TRUE(Sees("This is a practice realm"));
+    // A second one does not push the first out of sight.
+    realm::PostAnnouncement(server().World(), "Fair", "The harvest fair opens tomorrow.");
+    Settle();
+    EXPECT_TRUE(Text(PrefabName::AnnounceWin, "text_label").starts_with("The harvest fair opens tomorrow.\n\nWelcome"));
+    CloseWindows();
+    server().DropLinks();
+    PassTime(10s);
+    EXPECT_FALSE(IsOpen(PrefabName::AnnounceWin));
+
+    realm::Lord& player = server().Player();
+    const LootUnit prize[] = {{LOOT_TYPE::DIAMOND, 0, 500}, {LOOT_TYPE::ITEM, 2001, 3},  {LOOT_TYPE::FOOD, 0, 10000},
+                              {LOOT_TYPE::EQUIP, 104, 1},   {LOOT_TYPE::GOLD, 0, 25000}};
+    realm::Stock<realm::Troop> troops;
+    troops.Add({1, 1}, 40);
+    realm::SendSystemMail(player, "Tourney prize", "Well fought, my lord.", prize, troops);
+    for (int i = 0; i < 10; ++i) realm::SendLootMail(player, "Spoils", "Your army is home.", prize);
+    server().Push(GAMECMD_NEW_MAIL, MailUnit{.nMailID1 = 999,
+                                             .nType3 = MAIL_TYPE::MAIL_TYPE_SYSTEM,
+                                             .nFlag4 = MAIL_FLAG::MAIL_FLAG_SCOUT_PLAYER,
+                                             .szTitle12 = "Torn",
+                                             .szExtData16 = {0, 0, 0, 0}});
+    Tap(kMenu, "mail_btn");
+    Tap(kMail, "item00");
+    EXPECT_FALSE(IsOpen(PrefabName::DetectResultWin));
+    EXPECT_EQ(Text(kMail, "sys_badge"), "13");
+    Tap(kMail, "item01");
+    EXPECT_EQ(Texts(kMail, "award_obj").size(), 5u);
+    Tap(kMail, "back_btn");
+    Tap(kMail, "delete_all_btn");
+    Agree();
+    Tap(kMail, "item00");
+    EXPECT_EQ(Texts(kMail, "award_obj"), (std::vector<std::string>{"+500", "+3", "+10K", "+1", "+25K", "+40"}));
+    EXPECT_FALSE(IsShown(kMail, "delete_obj"));
+    Picture("Message/MessageWin-attachment");
+    Tap(kMail, "back_btn");
+
+    const uint32_t diamonds = CommonData::player_online_info.Diamond, items = player.items.Count(2001);
+    Tap(kMail, "item00/claim_btn");
+    EXPECT_EQ(CommonData::player_online_info.Diamond, diamonds + 500);
+    EXPECT_EQ(player.items.Count(2001), items + 3);
+    EXPECT_TRUE(IsShown(kMenu, "mail_btn/badge"));
+    Tap(kMail, "item00/claim_btn");
+    EXPECT_FALSE(IsShown(kMenu, "mail_btn/badge"));
+
+    MessageManager::instance().SendGMMail("Help!");
+    Settle();
+    Tap(kMail, "item00");
+    Tap(kMail, "reply_obj");
+    EXPECT_EQ(Text(WriteSpecialMessageWin::kPath, "title_input"), "GM");
+    Tap(WriteSpecialMessageWin::kPath, "close_button");
+    Tap(kMail, "announce_tab");
+    Tap(kMail, "item00");
+    EXPECT_EQ(Text(kMail, "content_label"), "The harvest fair opens tomorrow.");
+
+    const auto cells = [](MAIL_FLAG flag, std::string_view text) {
+        return CellsOf({.nFlag4 = flag, .szExtData16 = {text.begin(), text.end()}});
+    };
+    const std::vector<MailCell> diamonds_only{{"diamond_icon", 7}};
+    EXPECT_EQ(cells(MAIL_FLAG::MAIL_FLAG_AWARD, "9*1*1,1*x*0,1*7*0,4*1,,1*1*1*1*1"), diamonds_only);
+    EXPECT_EQ(cells(MAIL_FLAG::MAIL_FLAG_SHOW_LOOT, "7*1*0,1*1*0*0,5*7*0"), diamonds_only);
+}
+
+TEST_F(SocialJourney, FriendsAreMadePagedAndParted) {
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    EXPECT_TRUE(IsShown(kMenu, "friend_btn/badge"));
+    const std::vector<realm::Lord*> lords = server().World().Lords();
+    for (size_t i = 20; i < 30; ++i) server().Act(*lords[i], CTS_GAMECMD_APPLY_FRIEND_T{.nObjID3 = player.id});
+    Tap(kMenu, "friend_btn");
+    EXPECT_TRUE(IsShown(kFriends, "no_friends"));
+    Tap(kFriends, "apply_btn");
+    Tap(kRequests, "next_button");
+    Tap(kRequests, "item00/refuse_btn");
+    EXPECT_EQ(Text(kRequests, "page_num"), "1/1");
+    for (int i = 0; i < 10; ++i) Tap(kRequests, "item00/agree_btn");
+    EXPECT_TRUE(IsShown(kRequests, "no_applications"));
+    EXPECT_FALSE(IsShown(kMenu, "friend_btn/badge"));
+    Tap(kRequests, "expand_btn");
+    Agree();
+    ExpectPrompt(MB_TEXT::BUY_OK);
+    EXPECT_EQ(Text(kFriends, "friend_num"), "(10/25)");
+    EXPECT_EQ(CommonData::player_online_info.Diamond, player.wallet.diamonds);
+    CloseWindows();
+
+    TapTile(server().LordNamed("Pip").position);
+    Tap(PrefabName::WorldPlayerInfoWin, "friend_btn");
+    Tap(PrefabName::SNSWin, "friend_btn");
+    ExpectPrompt(MB_TEXT::APPLY_OK);
+    CloseWindows();
+    Tap("MainHud", "switch_scene_btn");
+    Tap(kMenu, "friend_btn");
+    Tap(kFriends, "friend_pager/next_button");
+    EXPECT_EQ(Text(kFriends, "item00/name_label"), "Pip");
+    Tap(kFriends, "item00");
+    Tap(PrefabName::FriendMemberWin, "delete_btn");
+    EXPECT_EQ(Text(kFriends, "friend_pager/page_num"), "1/1");
+    Tap(kFriends, "item00");
+    Tap(PrefabName::FriendMemberWin, "whisper_btn");
+    EXPECT_FALSE(IsOpen(kFriends));
+    EXPECT_EQ(Text(kChat, "chanel_label"), "to:Wren");
+
+    for (const auto& [seconds, text] : {std::pair{86400u, "Today"}, {86401u, "1d ago"}, {604801u, "Over a week ago"},
+                                        {2592001u, "Over a month ago"}}) {
+        EXPECT_EQ(LastLoginText(seconds), text);
+    }
+}
+
+TEST_F(SocialJourney, WishTreesAreWateredAndHarvested) {
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    realm::Lord& pip = server().LordNamed("Pip");
+    for (const char* name : {"Pip", "Cedric", "Morwenna"}) {
+        server().Act(player, CTS_GAMECMD_APPLY_FRIEND_T{.nObjID3 = server().LordNamed(name).id});
+    }
+    Tap(kMenu, "friend_btn");
+    Tap(kFriends, "tree_tab");
+    const auto water = [this] {
+        Tap(kFriends, "cup");
+        PassTime(1s);
+        Settle();
+    };
+
+    // A refusal leaves the cup ready for another try.
+    server().RefuseNext(GAMECMD_WATER_WISH_TREE, STC_GAMECMD_WATER_WISH_TREE_T::enum_rst::WATER_IN_CD);
+    water();
+    water();
+    EXPECT_EQ(SpriteOf("Hole1"), "hole_water");
+    EXPECT_EQ(SpriteOf("Hole2"), "hole");
+    EXPECT_FALSE(IsEnabled(kFriends, "cup"));
+    PassTime(10min);
+    PassTime(2s);
+    Settle();
+    EXPECT_TRUE(IsEnabled(kFriends, "cup"));
+
+    // The water reaches the tree that was tapped, though another is on show by then.
+    Tap(kFriends, "water_list/item00");
+    Tap(kFriends, "cup");
+    Picture("Friend/FriendWin-watering");
+    Tap(kFriends, "water_list/item01");
+    PassTime(2s);
+    Settle();
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_WATER_WISH_TREE_T>().back().nObjID3, pip.id);
+    EXPECT_FALSE(IsShown(kFriends, "water_list/item00/water_mark"));
+    Tap(kFriends, "water_list/item01");
+    CommonData::player_online_info.Level = 1;
+    Tap(kFriends, "cup");
+    EXPECT_TRUE(Sees("from lord level 2"));
+    Tap(PrefabName::PopWarnWin, "Button");
+
+    PassTime(30s);
+    const std::vector<realm::Lord*> lords = server().World().Lords();
+    for (size_t i = 20; i < 26; ++i) server().Act(*lords[i], CTS_GAMECMD_WATER_WISH_TREE_T{.nObjID3 = player.id});
+    Tap(kFriends, "log_btn");
+    TapBeside(PrefabName::WaterLogWin, "Pip", "visit_btn");
+    EXPECT_EQ(Text(kFriends, "owner_name"), "Pip");
+    Tap(kFriends, "home_btn");
+    EXPECT_EQ(SpriteOf("diamond1"), "diamond_icon_black");
+    PassTime(1h);
+    PassTime(2s);
+    Settle();
+    Picture("Friend/FriendWin-ripe");
+    const uint32_t diamonds = CommonData::player_online_info.Diamond;
+    Tap(kFriends, "diamonds");
+    PassTime(2s);
+    Settle();
+    EXPECT_EQ(CommonData::player_online_info.Diamond, diamonds + 20);
+    EXPECT_EQ(SpriteOf("Hole1"), "hole");
+}
+
+TEST_F(SocialJourney, TheRankingsArePagedAndLeadToCards) {
+    LogInAsVeteran();
+    Tap(kMenu, "force_btn");
+    EXPECT_EQ(Text(kRanks, "my_rank/name_label"), kLordName);
+    for (const char* tab : {"star_tab", "total_force_tab", "kill_tab"}) {
+        Tap(kRanks, tab);
+        EXPECT_EQ(Text(kRanks, "page_num"), "1/5");
+        Tap(kRanks, "next_button");
+        EXPECT_EQ(Text(kRanks, "item00/rank_label"), "11");
+    }
+    EXPECT_EQ(Text(kRanks, "my_rank/rank_label"), "0");
+    Get<DropDown>(kRanks, "kill_type_obj").Select(1);
+    Settle();
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_GET_RANK_KILLED_FORCE_LAST_WEEK_T>().at(0).nPage3, 0u);
+    Picture("Rank/RankWin-kills");
+
+    server().AnswerNext(GAMECMD_GET_RANK_ARMY_FORCE, ForceRankPage{{.nTotalNum2 = 250}});
+    Tap(kRanks, "max_force_tab");
+    EXPECT_EQ(Text(kRanks, "page_num"), "1/20");
+    Tap(kRanks, "my_rank");
+    EXPECT_FALSE(IsEnabled(kCard, "mail_btn"));
+    EXPECT_FALSE(IsShown(kCard, "add_friend_btn"));
+    EXPECT_FALSE(IsShown(kCard, "guild_info_btn"));
+    Tap(kCard, "close_button");
+
+    Tap(kRanks, "kill_tab");
+    EXPECT_EQ(Text(kRanks, "kill_type_obj"), "All Time");
+    const std::string champion = Text(kRanks, "item00/name_label");
+    Tap(kRanks, "item00");
+    Tap(kCard, "water_btn");
+    EXPECT_EQ(Text(kFriends, "owner_name"), champion);
+}
+
+}  // namespace
+}  // namespace ostrevan::test

@@ -51,7 +51,7 @@ void RankWin::ShowList(const auto& list, const char* title, const char* icon) {
     score_title->SetText(title);
     pager->SetTotal(list.total_num);
     my_rank->InitialData(list.mine, icon);
-    FillRows<RankItem>(*rank_list, *rank_item, list.rows,
+    FillRows<RankItem>(*rank_list, *rank_item, AtMost(list.rows, RankManager::page_size),
                        [icon](RankItem& row, const auto& unit) { row.InitialData(unit, icon); });
     nobody_ranked->Show(list.rows.empty());
     rank_list->ScrollToStart();

@@ -97,7 +97,7 @@ void FriendApplyWin::InitialData() {
     const FriendManager& friends = FriendManager::instance();
     pager->SetTotal(friends.apply_total_num);
     apply_list->Show();
-    FillRows<FriendApplyItem>(*apply_list, *apply_item, friends.friend_apply_list);
+    FillRows<FriendApplyItem>(*apply_list, *apply_item, AtMost(friends.friend_apply_list, FriendManager::item_max));
     no_applications->Show(!FriendManager::new_friend_apply);
 }
 

@@ -124,7 +124,7 @@ void FriendWin::ListFriends() {
     const FriendManager& friends = FriendManager::instance();
     friend_pager->SetTotal(friends.friend_total_num);
     friend_list->Show();
-    FillRows<FriendItem>(*friend_list, *friend_item, friends.friend_list);
+    FillRows<FriendItem>(*friend_list, *friend_item, AtMost(friends.friend_list, FriendManager::item_max));
     no_friends->Show(friends.friend_list.empty());
     friend_num->SetText(Format("({0}/{1})", friends.friend_total_num, FriendManager::Capacity()));
 }
@@ -133,7 +133,7 @@ void FriendWin::ListGardeners() {
     const FriendManager& friends = FriendManager::instance();
     water_pager->SetTotal(friends.friend_total_num);
     water_list->Show();
-    FillRows<FrientWaterItem>(*water_list, *water_item, friends.friend_list,
+    FillRows<FrientWaterItem>(*water_list, *water_item, AtMost(friends.friend_list, FriendManager::item_max),
                               [this](FrientWaterItem& row, const FriendUnit& unit) {
                                   row.InitialData(unit, unit.nAccountID1 == visited_);
                               });

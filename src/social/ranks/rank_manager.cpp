@@ -15,14 +15,13 @@ void Ask(uint32_t page_num) {
 }
 
 template <class Unit>
-void Take(RankList<Unit>& list, const auto& page, bool starts_with_mine) {
+void Take(LordRanking<Unit>& list, const auto& page, bool starts_with_mine) {
     list.total_num = std::min(page.head.nTotalNum2, RankManager::max_num);
     list.rows = page.units;
     if (starts_with_mine && !list.rows.empty()) {
         list.mine = list.rows.front();
         list.rows.erase(list.rows.begin());
     }
-    if (list.rows.size() > RankManager::page_size) list.rows.resize(RankManager::page_size);
     ZelCmn::SendMessage(PrefabName::RankWin, "InitialData");
 }
 

@@ -10,7 +10,7 @@ namespace ostrevan {
 
 // The page of a ranking that was last received.
 template <class Unit>
-struct RankList {
+struct LordRanking {
     Unit mine;
     std::vector<Unit> rows;
     uint32_t total_num = 0;
@@ -23,9 +23,9 @@ public:
     static constexpr uint32_t page_size = 10;
 
     // The window asks again whenever its tab or period changes, so rankings of one kind share a list.
-    RankList<RankArmyForceUnit> ForceRankList;
-    RankList<RankVictorPathStarUnit> VpRankList;
-    RankList<RankKilledArmyForceUnit> TroopKillRankList;
+    LordRanking<RankArmyForceUnit> ForceRankList;
+    LordRanking<RankVictorPathStarUnit> VpRankList;
+    LordRanking<RankKilledArmyForceUnit> TroopKillRankList;
 
     // Pages count from 0.
     void GetMaxForceRankInfo(uint32_t page_num);

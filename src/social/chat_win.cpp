@@ -128,7 +128,8 @@ void ChatWin::SendChatData() {
     std::string text = input_text->text();
     if (text.empty() || IsBanned(Ban::BAN_CHAT)) return;
     if (utf8::Length(text) > kMaxChatCharacters) return Warn(MB_TEXT::CONTENT_TOO_LONG);
-    std::ranges::replace_if(text, [](char letter) { return letter == '[' || letter == ']'; }, '#');
+    std::ranges::replace_if(
+        text, [](char letter) { return letter == '[' || letter == ']'; }, '#');
 
     ChatManager& chat = ChatManager::instance();
     if (ChatManager::chat_channel == ALL_CHANNEL) {

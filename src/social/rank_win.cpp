@@ -42,7 +42,8 @@ void RankWin::GetRankData() {
         case Tab::kMaxForce: return ranks.GetMaxForceRankInfo(pager->index());
         case Tab::kTotalForce: return ranks.GetTotalForceRankInfo(pager->index());
         case Tab::kStars: return ranks.GetVPRankInfo(pager->index());
-        case Tab::kKills: return ranks.GetTroopKillRank(ZelCmn::GetTroopKillType(kill_type_obj->text()), pager->index());
+        case Tab::kKills:
+            return ranks.GetTroopKillRank(ZelCmn::GetTroopKillType(kill_type_obj->text()), pager->index());
     }
 }
 

@@ -62,8 +62,10 @@ TEST_F(SocialJourney, LordsTalkInEveryChannelUntilOneIsBlocked) {
     EXPECT_EQ(NewestLine(), "Rival: [FF0000]Yield[-]");
 
     Tap(kStrips, "chat_btn");
-    Hear(server().LordNamed("Pip"), "城の門は開いている。誰か一緒に北の竜を討ちに行きませんか。夜明けに橋の前で会いましょう。");
-    Say("Never [again]! My walls are high, my granaries are full and my archers have had nothing to shoot at all week.");
+    Hear(server().LordNamed("Pip"),
+         "城の門は開いている。誰か一緒に北の竜を討ちに行きませんか。夜明けに橋の前で会いましょう。");
+    Say("Never [again]! My walls are high, my granaries are full and my archers have had nothing to shoot at all "
+        "week.");
     EXPECT_TRUE(NewestLine().starts_with("Aldric: Never #again#!"));
     EXPECT_EQ(Text(kChat, "item04/content"), "[FF0000]Yield[-]");
     Picture("Chat/ChatWin-world");
@@ -285,8 +287,11 @@ TEST_F(SocialJourney, AttachmentsOutliveAClearOutAndAnnouncementsPopUpOnce) {
     EXPECT_FALSE(IsOpen(PrefabName::AnnounceWin));
 
     realm::Lord& player = server().Player();
-    const LootUnit prize[] = {{LOOT_TYPE::DIAMOND, 0, 500}, {LOOT_TYPE::ITEM, 2001, 3},  {LOOT_TYPE::FOOD, 0, 10000},
-                              {LOOT_TYPE::EQUIP, 104, 1},   {LOOT_TYPE::GOLD, 0, 25000}};
+    const LootUnit prize[] = {{LOOT_TYPE::DIAMOND, 0, 500},
+                              {LOOT_TYPE::ITEM, 2001, 3},
+                              {LOOT_TYPE::FOOD, 0, 10000},
+                              {LOOT_TYPE::EQUIP, 104, 1},
+                              {LOOT_TYPE::GOLD, 0, 25000}};
     realm::Stock<realm::Troop> troops;
     troops.Add({1, 1}, 40);
     realm::SendSystemMail(player, "Tourney prize", "Well fought, my lord.", prize, troops);
@@ -376,7 +381,9 @@ TEST_F(SocialJourney, FriendsAreMadePagedAndParted) {
     EXPECT_FALSE(IsOpen(kFriends));
     EXPECT_EQ(Text(kChat, "chanel_label"), "to:Wren");
 
-    for (const auto& [seconds, text] : {std::pair{86400u, "Today"}, {86401u, "1d ago"}, {604801u, "Over a week ago"},
+    for (const auto& [seconds, text] : {std::pair{86400u, "Today"},
+                                        {86401u, "1d ago"},
+                                        {604801u, "Over a week ago"},
                                         {2592001u, "Over a month ago"}}) {
         EXPECT_EQ(LastLoginText(seconds), text);
     }

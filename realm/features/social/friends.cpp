@@ -46,10 +46,6 @@ uint32_t SecondsAway(const Lord& lord) {
     return lord.IsOnline() || lord.IsSeeded() ? 0 : static_cast<uint32_t>(lord.realm.Now() - lord.last_login);
 }
 
-uint32_t Left(const Realm& realm, UnixTime end) {
-    return static_cast<uint32_t>(std::max<UnixTime>(end - realm.Now(), 0));
-}
-
 bool IsRipe(Lord& owner) {
     const UnixTime ripe_at = owner.State<WishTree>().ripe_at;
     return ripe_at != 0 && ripe_at <= owner.realm.Now();
@@ -173,8 +169,8 @@ STC_GAMECMD_BUY_FRIEND_LIST_T BuyPlaces(Lord& lord, const CTS_GAMECMD_BUY_FRIEND
 
 STC_GAMECMD_GET_WISH_TREE_T GetTree(Lord& lord, const CTS_GAMECMD_GET_WISH_TREE_T&) {
     WishTree& tree = lord.State<WishTree>();
-    return {CanWater(lord, lord), IsRipe(lord), tree.waterings, Left(lord.realm, tree.ripe_at),
-            Left(lord.realm, tree.next_visit[lord.id])};
+    return {CanWater(lord, lord), IsRipe(lord), tree.waterings, lord.realm.Until(tree.ripe_at),
+            lord.realm.Until(tree.next_visit[lord.id])};
 }
 
 STC_GAMECMD_GET_OTHER_WISH_TREE_T VisitTree(Lord& lord, const CTS_GAMECMD_GET_OTHER_WISH_TREE_T& request) {
@@ -182,7 +178,7 @@ STC_GAMECMD_GET_OTHER_WISH_TREE_T VisitTree(Lord& lord, const CTS_GAMECMD_GET_OT
     if (!owner) return {};
     const WishTree& tree = owner->State<WishTree>();
     return {owner->id,      CanWater(lord, *owner),         IsRipe(*owner),
-            tree.waterings, Left(lord.realm, tree.ripe_at), owner->name};
+            tree.waterings, lord.realm.Until(tree.ripe_at), owner->name};
 }
 
 STC_GAMECMD_FETCH_WISH_TREE_T Harvest(Lord& lord, const CTS_GAMECMD_FETCH_WISH_TREE_T&) {

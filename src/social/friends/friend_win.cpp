@@ -133,10 +133,9 @@ void FriendWin::ListGardeners() {
     const FriendManager& friends = FriendManager::instance();
     water_pager->SetTotal(friends.friend_total_num);
     water_list->Show();
-    FillRows<FrientWaterItem>(*water_list, *water_item, AtMost(friends.friend_list, FriendManager::item_max),
-                              [this](FrientWaterItem& row, const FriendUnit& unit) {
-                                  row.InitialData(unit, unit.nAccountID1 == visited_);
-                              });
+    FillRows<FrientWaterItem>(
+        *water_list, *water_item, AtMost(friends.friend_list, FriendManager::item_max),
+        [this](FrientWaterItem& row, const FriendUnit& unit) { row.InitialData(unit, unit.nAccountID1 == visited_); });
     no_gardeners->Show(friends.friend_list.empty());
 }
 

@@ -58,7 +58,9 @@ void WishTreePanel::ShowVisited(const STC_GAMECMD_GET_OTHER_WISH_TREE_T& tree) {
 void WishTreePanel::ShowHoles(uint32_t watered) {
     holes->Show();
     for (uint32_t hole = 1; hole <= kWishTreeWaterings; ++hole) {
-        holes->FindInside("Hole" + std::to_string(hole))->Get<Sprite>()->SetSprite(hole <= watered ? "hole_water" : "hole");
+        holes->FindInside("Hole" + std::to_string(hole))
+            ->Get<Sprite>()
+            ->SetSprite(hole <= watered ? "hole_water" : "hole");
     }
 }
 
@@ -71,7 +73,8 @@ void WishTreePanel::ShowCup(bool ready) {
 void WishTreePanel::ShowDiamonds(bool ripe) {
     diamonds->Show();
     for (const char* fruit : {"diamond1", "diamond2"}) {
-        diamonds->object().FindInside(fruit)->Get<Sprite>()->SetSprite(ripe ? ZelCmn::GetDiamondIconName() : "diamond_icon_black");
+        diamonds->object().FindInside(fruit)->Get<Sprite>()->SetSprite(ripe ? ZelCmn::GetDiamondIconName()
+                                                                            : "diamond_icon_black");
     }
     diamonds->object().FindInside("harvest_hint")->Show(ripe && for_my_tree);
 }

@@ -81,7 +81,8 @@ void MailDetailPanel::Reveal(const char* icon, const std::string& title, const s
 
 void MailDetailPanel::RevealPanel(const MailUnit& mail) {
     const bool is_personal = mail.nType3 != MAIL_TYPE::MAIL_TYPE_SYSTEM;
-    const std::string sender = is_personal ? NameAndAlliance(mail.szSender8, mail.szGuildName10) : Text(MB_TEXT::SYSTEM);
+    const std::string sender =
+        is_personal ? NameAndAlliance(mail.szSender8, mail.szGuildName10) : Text(MB_TEXT::SYSTEM);
     Reveal("mail_read", mail.szTitle12, Text(MB_TEXT::MAIL_FROM, sender), mail.nTime6);
     now_unit = mail;
     if (is_personal) {

@@ -369,6 +369,9 @@ TEST_F(SocialJourney, FriendsAreMadePagedAndParted) {
     Tap(PrefabName::SNSWin, "friend_btn");
     ExpectPrompt(MB_TEXT::APPLY_OK);
     CloseWindows();
+    TapTile(server().LordNamed("Wren").position);
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::PLAYER_IS_FRIEND)));
+    CloseWindows();
     Tap("MainHud", "switch_scene_btn");
     Tap(kMenu, "friend_btn");
     Tap(kFriends, "friend_pager/next_button");

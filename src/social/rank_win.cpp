@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "engine/ui/text_layout.h"
 #include "foundation/formats.h"
 #include "foundation/player_info_manager.h"
+#include "foundation/podium.h"
 #include "foundation/widgets/row_list.h"
 #include "foundation/windows/setting_win.h"
 #include "social/ranks/rank_manager.h"
@@ -15,15 +15,12 @@ COMPONENT(RankItem);
 COMPONENT(RankWin);
 
 void RankItem::InitialData(const auto& unit, const char* icon) {
-    static constexpr std::array kPodiumColours{"[930314]", "[910393]", "[038B93]"};
     const auto& [place, name, alliance, level, score, account_id] = unit;
-    const bool on_podium = place >= 1 && place <= kPodiumColours.size();
-    const char* colour = on_podium ? kPodiumColours[place - 1] : nullptr;
-    const auto write = [colour](Label& label, const std::string& text) {
-        label.SetText(colour ? colour + EscapeMarkup(text) + "[-]" : EscapeMarkup(text));
+    const auto write = [rank = place](Label& label, const std::string& text) {
+        label.SetText(SetFontColor(text, rank));
     };
     account_id_ = account_id;
-    medal_icon->SetSprite(on_podium ? "podium_cup" + std::to_string(place) : "");
+    medal_icon->SetSprite(IsOnPodium(place) ? "podium_cup" + std::to_string(place) : "");
     write(*rank_label, std::to_string(place));
     write(*name_label, name);
     write(*guild_label, alliance);

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "connection/server_time.h"
-#include "engine/ui/text_layout.h"
 #include "foundation/common_data.h"
 #include "foundation/icon_names.h"
 #include "foundation/player_info_manager.h"
+#include "foundation/podium.h"
 #include "foundation/popups.h"
 #include "foundation/widgets/row_list.h"
 #include "foundation/windows/setting_win.h"
@@ -22,11 +22,6 @@ namespace {
 std::string ScoreText(uint32_t rank, std::string_view without_event) {
     const auto score = ArenaManager::instance().EventScoreOf(rank);
     return score ? Text(MB_TEXT::EVENT_ARENA_SCORE, *score) : std::string(without_event);
-}
-
-std::string SetFontColor(const std::string& text, uint32_t rank) {
-    constexpr std::array kPodium{"930314", "910393", "038B93"};
-    return rank >= 1 && rank <= kPodium.size() ? fmt::format("[{}]{}[-]", kPodium[rank - 1], text) : text;
 }
 
 class ChallengeItem : public Component {
@@ -64,7 +59,7 @@ public:
         };
         head_icon->SetSprite(ZelCmn::GetCharIconName(unit.nHeadID6));
         show(*rank_label, std::to_string(unit.nRank1));
-        show(*char_name, EscapeMarkup(unit.szName4));
+        show(*char_name, unit.szName4);
         show(*level_label, std::to_string(unit.nLevel5));
         show(*force_label, ZelCmn::GetNumStr(unit.nTotalArmyForce7));
         show(*score_label, ScoreText(unit.nRank1, "--"));

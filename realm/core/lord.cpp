@@ -63,6 +63,14 @@ void Lord::Grant(std::span<const LootUnit> loot, Notice notice) {
     }
 }
 
+void Lord::GrantVipPoints(uint32_t points) {
+    vip_points += std::min(points, UINT32_MAX - vip_points);
+    for (;; ++vip) {
+        const VipRightInfo& next = ZelCmn::GetVipInfo(static_cast<int32_t>(vip) + 1);
+        if (next.VipLevel == 0 || std::cmp_less(vip_points, next.TotalVipCount)) return;
+    }
+}
+
 void Lord::GrantExperience(uint32_t amount) {
     experience = CappedSum(experience, amount);
     const auto& levels = CommonMB::CharLevelExp_Map;

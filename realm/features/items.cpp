@@ -6,6 +6,7 @@
 
 #include "realm/core/feature.h"
 #include "realm/features/marches/marches.h"
+#include "realm/features/speed_ups.h"
 #include "tables/item_kinds.h"
 #include "tables/reward_text.h"
 
@@ -61,6 +62,17 @@ Spent Spend(Lord& lord, UseItemType use, uint32_t item, uint32_t count, bool buy
     if (!buy_first && !lord.TakeItem(item, count, Notice::kSilent)) return {ITEM_NUM_NOT_ENOUGH};
     lord.Announce(ItemUsed{item, count});
     return {RST_OK, static_cast<uint32_t>(price.diamonds)};
+}
+
+STC_GAMECMD_USE_ITEM_ACCELERATE_T UseSpeedUp(Lord& lord, const CTS_GAMECMD_USE_ITEM_ACCELERATE_T& request) {
+    const TimerId task = TaskOf(lord, request.nTEType6, request.nEventID5);
+    if (task == 0) return Refuse(STC_GAMECMD_USE_ITEM_ACCELERATE_T::enum_rst::NO_NEED_ACCE);
+    const Spent spent = Spend(lord, UseItemType::ACC, request.nExcelID3, request.nNum4, request.bBuyFirst7 != 0);
+    if (spent.result != RST_OK) return Refuse(spent.result);
+    const uint32_t seconds = ParseCount(ZelCmn::GetItemInfo(request.nExcelID3).ItemStr).value_or(0) * request.nNum4;
+    lord.realm.Shorten(task, seconds);
+    return {{},      request.nExcelID3,       request.nNum4, request.nEventID5, request.nTEType6,
+            seconds, request.bBuyFirst7 != 0, spent.diamonds};
 }
 
 // A request for nNum4 of the item nExcelID3, each of which gives what `grant` makes of its ItemStr.
@@ -194,8 +206,8 @@ STC_GAMECMD_CHANGE_HEAD_ID_T ChangePortrait(Lord& lord, const CTS_GAMECMD_CHANGE
     return {.nExcelID2 = request.nExcelID3, .nHeadID5 = lord.portrait};
 }
 
-const Feature kItems("items", {GetItems, OnGranted, OnTaken, Buy, UseStatus, UseResource, UseLore, OpenChest,
-                               OpenRandomChest, Muster, Move, Wander, Rename, ChangePortrait});
+const Feature kItems("items", {UseSpeedUp, GetItems, OnGranted, OnTaken, Buy, UseStatus, UseResource, UseLore,
+                               OpenChest, OpenRandomChest, Muster, Move, Wander, Rename, ChangePortrait});
 
 }  // namespace
 }  // namespace ostrevan::realm

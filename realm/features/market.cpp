@@ -14,7 +14,6 @@ using TradeResult = STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst;
 
 // After this long a seeded lord takes a player's deal, if one can.
 constexpr Seconds kNeighboursWait = 10 * 60;
-constexpr Seconds kDayLength = 24 * 60 * 60;
 
 struct Load {
     RESOURCE_TYPE type{};
@@ -109,7 +108,7 @@ TradeResult Take(Lord& lord, uint64_t id) {
     deals.erase(found);
     SendOut({id, &lord, deal.owner, *load, deal.gives, TravelSeconds(lord)});
     if (deal.IsRequest()) {
-        deal.owner->State<Answered>().days.push_back(lord.realm.Now() / kDayLength);
+        deal.owner->State<Answered>().days.push_back(lord.realm.Now() / kDay);
     } else {
         SendOut({id, deal.owner, &lord, deal.gives, *load, TravelSeconds(lord)});
     }
@@ -185,7 +184,7 @@ uint32_t OpenRequests(Lord& lord) {
 }
 
 uint32_t AnsweredToday(Lord& lord) {
-    return static_cast<uint32_t>(std::ranges::count(lord.State<Answered>().days, lord.realm.Now() / kDayLength));
+    return static_cast<uint32_t>(std::ranges::count(lord.State<Answered>().days, lord.realm.Now() / kDay));
 }
 
 RequestPage BrowseRequests(Lord& lord, const CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T& request) {

@@ -1,18 +1,16 @@
-// The workshop's jobs. Cancelling one gives nothing back.
+// The workshop's jobs: one of each kind runs at a time. Cancelling one gives nothing back.
 
 #include <algorithm>
 #include <deque>
 
 #include "realm/core/feature.h"
 #include "records/workshop_records.h"
+#include "tables/lord_tables.h"
 #include "tables/recipes.h"
 
 namespace ostrevan::realm {
 namespace {
 
-// One item job runs at a time. This many may wait, and one more for each of these VIP levels.
-constexpr size_t kLeastQueue = 1;
-constexpr uint32_t kVipLevelsPerPlace = 3;
 constexpr int32_t kNoGold = -10;
 constexpr int32_t kNoItems = -11;
 
@@ -90,7 +88,8 @@ MakeItemReply MakeItem(Lord& lord, const CTS_GAMECMD_MAKE_ITEM_T& request) {
     Workshop& workshop = WorkshopOf(lord);
     const auto row = std::ranges::find(CommonMB::WorkShopItem_List, request.nExcelID3, &WorkShopItem::ExcelID);
     if (row == CommonMB::WorkShopItem_List.end() || request.nNum4 == 0) return Refuse(CANNOT_MAKE);
-    if (workshop.waiting.size() >= kLeastQueue + lord.vip / kVipLevelsPerPlace) return Refuse(RST_WAIT_QUEUE_FULL);
+    const int32_t places = ZelCmn::GetVipInfo(static_cast<int32_t>(lord.vip)).MakeItemWaitNum;
+    if (workshop.item.task != 0 && std::ssize(workshop.waiting) >= places) return Refuse(RST_WAIT_QUEUE_FULL);
     const Recipe recipe = Recipe::Of(*row);
     MakeItemReply reply;
     if (const auto refusal = Charge(lord, recipe, request.nNum4, reply.units)) return Refuse(*refusal);

@@ -45,7 +45,6 @@ constexpr std::string_view kMarqueeRoutine = "Marquee";
 constexpr std::string_view kMedalRoutine = "Medals";
 constexpr float kChestPeriod = 5;
 constexpr uint32_t kMintExplanation = 2;
-constexpr uint32_t kBuildSpeedStatus = 11;
 
 std::string_view ButtonOf(MenuBadge badge) {
     switch (badge) {
@@ -147,7 +146,7 @@ void CityMenu::ShowAllianceWarBtn(bool show) {
 
 void CityMenu::CheckHalfTime() {
     if (!TimeHalfIcon) return;
-    TimeHalfIcon->Show(KingdomStatusManager::instance().GetStatus(kBuildSpeedStatus).nEventID1 != 0);
+    TimeHalfIcon->Show(KingdomStatusManager::instance().GetStatus(STATUS_DETAIL_TYPE::BUILDING_ACC).nEventID1 != 0);
 }
 
 void CityMenu::OpenAllianceWarMedalRefresh(int32_t waittime) { StartRoutine(kMedalRoutine, RefreshMedals(waittime)); }

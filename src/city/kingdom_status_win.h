@@ -1,20 +1,56 @@
 #pragma once
 
-#include "engine/log.h"
+#include "engine/ui/widgets.h"
+#include "engine/window.h"
+#include "foundation/prefab_name.h"
+#include "tables/item_tables.h"
 
 namespace ostrevan {
 
-// The kingdom's queues, protections and boosts.
-class KingdomStatusWin {
+// The kingdom at a glance: its production, its buildings, its protections and boosts, and the items that give those.
+class KingdomStatusWin : public Window<KingdomStatusWin> {
 public:
-    static KingdomStatusWin* OpenWindow() {
-        NotBuilt();
-        return {};
-    }
-
+    static constexpr auto kPath = PrefabName::KingdomStatusWin;
+    // Set before opening it, to start on the buildings or on the items of a boost.
+    static inline bool show_build_panel = false;
     static inline bool show_atk_status_panel = false;
     static inline bool show_def_status_panel = false;
-    static inline bool show_build_panel = false;
+
+    static KingdomStatusWin* OpenWindow();
+    void DismissPanel() override;
+
+private:
+    OPERATIONS(InitialData, ChangePanel);
+
+    void OnCreated() override;
+    void InitialData();
+    // Back to the tab's own list.
+    void ChangePanel();
+    void ListResources();
+    void ListBuildings();
+    void ListStatuses();
+    void OpenPropPanel(const StatusInfo& info);
+    void ListItems();
+
+    WIDGET(Toggle, res_tab);
+    WIDGET(Toggle, build_tab);
+    WIDGET(Toggle, status_tab);
+    WIDGET(Object, list_obj);
+    WIDGET(Label, protect_label);
+    WIDGET(ScrollView, list);
+    WIDGET(Template, res_item);
+    WIDGET(Template, build_item);
+    WIDGET(Template, status_item);
+
+    WIDGET(Object, props_obj);
+    WIDGET(Tween, props_tween);
+    WIDGET(Sprite, props_icon);
+    WIDGET(Label, props_title);
+    WIDGET(Label, cap_label);
+    WIDGET(ScrollView, props_grid);
+    WIDGET(Template, props_item);
+
+    StatusInfo now_status_info;
 };
 
 }  // namespace ostrevan

@@ -1,6 +1,7 @@
 #include "foundation/player_lookups.h"
 
 #include "alliance/guild_bonus.h"
+#include "city/building_manager.h"
 #include "city/technology_manager.h"
 #include "foundation/common_data.h"
 #include "items/equip_manager.h"
@@ -12,6 +13,14 @@
 #include "troops/skill_manager.h"
 
 namespace ostrevan::ZelCmn {
+namespace {
+
+uint32_t WithStorageBonus(uint32_t amount) {
+    const float bonus = TechnologyManager::instance().GetTechAddRate(static_cast<uint32_t>(TECH_TYPE::STORAGE_TECH));
+    return ToCount(static_cast<float>(amount) * (1 + bonus));
+}
+
+}  // namespace
 
 uint32_t GetComOfChar() { return GetComOfChar(CommonData::player_online_info.Level); }
 
@@ -64,6 +73,12 @@ uint32_t GetOwnResNumByType(RESOURCE_TYPE res_type) {
 }
 
 uint32_t GetOwnResNumByBuilding(uint32_t building_type) { return GetOwnResNumByType(GetResOfBuilding(building_type)); }
+
+uint32_t GetResCapacity(uint32_t building_type) {
+    return WithStorageBonus(BuildingManager::instance().CalResCapacity(building_type));
+}
+
+uint32_t GetResProtected() { return WithStorageBonus(GetWareHouseInfo(BuildingManager::WareHouseLevel).Protect); }
 
 uint32_t GetMedalNum() { return ItemsManager::instance().GetItem(ItemExcelID::MEDAL).nNum2; }
 

@@ -28,5 +28,8 @@ uint32_t GetOwnResNumByType(RESOURCE_TYPE res_type);
 // The stock of what a type of building produces.
 uint32_t GetOwnResNumByBuilding(uint32_t building_type);
 uint32_t GetMedalNum();
+// The room for what a type of building produces, and what the warehouse hides of each resource from plunder.
+uint32_t GetResCapacity(uint32_t building_type);
+uint32_t GetResProtected();
 
 }  // namespace ostrevan::ZelCmn

@@ -1,10 +1,10 @@
 #include "foundation/top_bar.h"
 
 #include "city/building_manager.h"
-#include "city/technology_manager.h"
 #include "foundation/formats.h"
 #include "foundation/icon_names.h"
 #include "foundation/player_info_manager.h"
+#include "foundation/player_lookups.h"
 #include "foundation/texts.h"
 #include "tables/city_tables.h"
 #include "tables/lord_tables.h"
@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kStoreCheckSeconds = 5;
 constexpr uint32_t kStoreWarningLevel = 10;
-constexpr uint32_t kStorageTechnology = 5;
 
 constexpr uint32_t kFarm = 100;
 constexpr uint32_t kSawmill = 101;
@@ -23,13 +22,8 @@ constexpr uint32_t kMint = 200;
 
 const CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
 
-uint32_t WithStorageBonus(uint32_t amount) {
-    return ToCount(static_cast<float>(amount) * (1 + TechnologyManager::instance().GetTechAddRate(kStorageTechnology)));
-}
-
 void CheckResColor(Label& label, uint32_t producer, uint32_t amount, uint32_t protected_amount) {
-    if (amount >= WithStorageBonus(BuildingManager::instance().CalResCapacity(producer)))
-        return label.SetColor(Ink::kBad);
+    if (amount >= ZelCmn::GetResCapacity(producer)) return label.SetColor(Ink::kBad);
     label.SetColor(amount < protected_amount ? Ink::kText : Ink::kAccent);
 }
 
@@ -59,7 +53,7 @@ void TopBar::WatchStores() {
 
 void TopBar::CheckRes() {
     if (player.Level < kStoreWarningLevel) return;
-    const uint32_t safe = WithStorageBonus(ZelCmn::GetWareHouseInfo(BuildingManager::WareHouseLevel).Protect);
+    const uint32_t safe = ZelCmn::GetResProtected();
     CheckResColor(*FoodLabel, kFarm, player.Food, safe);
     CheckResColor(*WoodLabel, kSawmill, player.Wood, safe);
     CheckResColor(*OreLabel, kSmelter, player.Ore, safe);

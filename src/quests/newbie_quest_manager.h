@@ -8,6 +8,11 @@ namespace ostrevan {
 // The first quests and their arrows.
 class NewbieQuestManager : public Singleton<NewbieQuestManager> {
 public:
+    void GuideTechTab() { NotBuilt(); }
+    void GuideSelectTech() { NotBuilt(); }
+    void GuideTechBtn() { NotBuilt(); }
+    void GuideSelectOre() { NotBuilt(); }
+    void GuideUseOreItem() { NotBuilt(); }
     void GuideUprageCastle() { NotBuilt(); }
     void GuideBuildMintPanel() { NotBuilt(); }
     void GuideBuildMintBtn() { NotBuilt(); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tables/city_tables.h"
 #include "tables/table_reader.h"
 #include "tables/troop_tables.h"
 
@@ -69,4 +70,8 @@ uint32_t CalcBaseForce(uint32_t soldier_type, uint32_t soldier_level, uint32_t n
 }
 
 }  // namespace ZelCmn
+uint32_t ZelCmn::GetResearchSeconds(const TechInfo& target, uint32_t university_level) {
+    return ToCount(static_cast<float>(target.ResearchTime) / (1 + GetUniversityInfo(university_level).ResearchAcc));
+}
+
 }  // namespace ostrevan

@@ -72,6 +72,7 @@ namespace ZelCmn {
 const SkillInfo& GetSkillInfoFromMb(uint32_t ID, uint32_t Level);
 const TechInfo& GetTechInfoFromMb(uint32_t ID, uint32_t Level);
 const TechDesc& GetTechDescFromMb(uint32_t ID);
+uint32_t GetResearchSeconds(const TechInfo& target, uint32_t university_level);
 
 // The skill or technology that raises a property of a troop type; 0, which names no row, when none does.
 uint32_t GetBonusSkillID(uint32_t soldier_type, PropertyType property);

@@ -1,29 +1,40 @@
 #pragma once
 
-#include "engine/log.h"
+#include <cstdint>
+
+#include "engine/ui/widgets.h"
+#include "engine/window.h"
+#include "foundation/prefab_name.h"
+#include "foundation/widgets/countdown_label.h"
+#include "records/speed_up_records.h"
 
 namespace ostrevan {
 
-enum class TIME_EVENT : uint32_t {
-    te_type_building = 1,
-    te_type_research = 4,
-    te_type_train_army = 5,
-    te_type_combat = 6,
-    te_type_arena = 9,
-    te_type_make_equipment = 10,
-    te_type_make_diamond = 22,
-};
-
-// Shortens a running task.
-class AccelerateWin {
+// Shortens a running task with an item, or finishes it for diamonds. It closes when the task's time is up.
+class AccelerateWin : public Window<AccelerateWin> {
 public:
-    static AccelerateWin* OpenWindow() {
-        NotBuilt();
-        return {};
-    }
-    void InitialData(int64_t /*end_time*/, int64_t /*total_time*/, uint64_t /*event_id*/, TIME_EVENT /*kind*/) {
-        NotBuilt();
-    }
+    static constexpr auto kPath = PrefabName::AccelerateWin;
+
+    void InitialData(int64_t end_time, int64_t total_time, uint64_t event_id, TIME_EVENT event_type);
+    void AccUseItemRst(uint32_t acc_time);
+
+private:
+    OPERATIONS(InstantAcc);
+
+    void InstantAcc();
+    std::string Countdown(int32_t left);
+    void ListItems();
+
+    WIDGET(CountdownLabel, time_label);
+    WIDGET(ProgressBar, time_slider);
+    WIDGET(Button, instant_btn);
+    WIDGET(ScrollView, acc_grid);
+    WIDGET(Template, acc_item);
+
+    int64_t now_end_time = 0;
+    int64_t now_total_time = 0;
+    uint64_t now_event_id = 0;
+    TIME_EVENT now_event_type{};
 };
 
 }  // namespace ostrevan

@@ -42,6 +42,10 @@ bool BuildTerm::Set(const std::string& needed, const std::string& held, bool met
     return met;
 }
 
+bool BuildTerm::Require(uint32_t needed, uint32_t held) {
+    return Set(GetNumStr(needed), GetNumStr(held), held >= needed);
+}
+
 BuildTerms::Met BuildTerms::RefreshResource(const BuildingStateInfo& building, const BuildingInfo& next) {
     Met met;
     castle_term->Show(building.ExcelID != CASTLE);
@@ -50,13 +54,10 @@ BuildTerms::Met BuildTerms::RefreshResource(const BuildingStateInfo& building, c
         met.castle = castle_term->Set(fmt::format("Lv{}", building.Level + 1), fmt::format("Lv{}", castle),
                                       castle > building.Level);
     }
-    const auto require = [&met](BuildTerm& term, uint32_t needed, uint32_t held) {
-        met.resources &= term.Set(GetNumStr(needed), GetNumStr(held), held >= needed);
-    };
     const CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
-    require(*food_term, next.Food, player.Food);
-    require(*wood_term, next.Wood, player.Wood);
-    require(*ore_term, next.Ore, player.Ore);
+    met.resources &= food_term->Require(next.Food, player.Food);
+    met.resources &= wood_term->Require(next.Wood, player.Wood);
+    met.resources &= ore_term->Require(next.Ore, player.Ore);
     return met;
 }
 

@@ -17,6 +17,8 @@ class BuildTerm : public Component {
 public:
     // Returns `met`.
     bool Set(const std::string& needed, const std::string& held, bool met);
+    // For an amount: whether enough is held.
+    bool Require(uint32_t needed, uint32_t held);
 
 private:
     WIDGET(Label, need_label);

@@ -13,6 +13,12 @@ constexpr std::string_view kRoutine = "Countdown";
 
 COMPONENT(CountdownLabel);
 
+uint32_t EndTimeIn(int64_t seconds) {
+    return static_cast<uint32_t>(std::clamp<int64_t>(Clock::Now() + seconds, 0, UINT32_MAX));
+}
+
+std::string JobTimeText(int32_t left) { return left > 0 ? ZelCmn::GetFullTimeStrFromSec(left) : "00:00:00"; }
+
 int32_t SecondsUntil(int64_t end) {
     return static_cast<int32_t>(std::clamp<int64_t>(end - Clock::Now(), 0, INT32_MAX));
 }

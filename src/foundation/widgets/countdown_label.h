@@ -12,6 +12,10 @@ namespace ostrevan {
 
 // The seconds until a time of the calendar; 0 once it has passed.
 int32_t SecondsUntil(int64_t end);
+// The time of the calendar that many seconds from now, in the width of a record's field.
+uint32_t EndTimeIn(int64_t seconds);
+// The text of a job's countdown, which stands at "00:00:00" until the server ends the job.
+std::string JobTimeText(int32_t left);
 
 // Tells `on_tick` the seconds left, now and then once a second down to 0, and calls `on_end`. That is never sooner
 // than a second from now, so an end action that asks the server and starts over cannot spin.

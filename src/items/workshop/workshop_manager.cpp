@@ -11,21 +11,18 @@
 #include "foundation/player_info_manager.h"
 #include "foundation/popups.h"
 #include "foundation/prefab_name.h"
+#include "foundation/widgets/countdown_label.h"
 #include "items/items_manager.h"
 
 namespace ostrevan {
 namespace {
 
-uint32_t EndTime(int64_t seconds_left) {
-    return static_cast<uint32_t>(std::min<int64_t>(DataConvert::DateTimeToInt() + seconds_left, UINT32_MAX));
-}
-
 void Shorten(uint32_t& end_time, uint32_t seconds) {
-    end_time = EndTime(std::max<int64_t>(0, end_time - DataConvert::DateTimeToInt() - seconds));
+    end_time = EndTimeIn(std::max<int64_t>(0, end_time - DataConvert::DateTimeToInt() - seconds));
 }
 
 TEMakeItemUnit NewJob(uint64_t event_id, uint32_t excel_id, uint32_t num, uint32_t seconds) {
-    return {event_id, excel_id, num, EndTime(seconds), seconds};
+    return {event_id, excel_id, num, EndTimeIn(seconds), seconds};
 }
 
 void Promote(uint32_t queue_id, const TEMakeItemUnit& job) {
@@ -71,7 +68,7 @@ void WorkshopManager::GetMakePropsEventRst(ByteView buff) {
     MakingPropsMap.clear();
     MakingWaitPropsMap.clear();
     for (TEMakeItemUnit& job : *running) {
-        job.nLeftTime4 = EndTime(job.nLeftTime4);
+        job.nLeftTime4 = EndTimeIn(job.nLeftTime4);
         MakingPropsMap[job.nEventID1] = job;
     }
     for (const MakeItemWaitQueueUnit& job : *waiting) MakingWaitPropsMap[job.nQueueID1] = job;
@@ -129,7 +126,7 @@ void WorkshopManager::GetMakeEquipEventRst(ByteView buff) {
     const auto job = ReadJob<TEMakeEquipUnit>(buff);
     if (!job) return;
     MakingEquipsEvent = *job;
-    MakingEquipsEvent.nLeftTime4 = EndTime(job->nLeftTime4);
+    MakingEquipsEvent.nLeftTime4 = EndTimeIn(job->nLeftTime4);
     CheckMakeItemPrompt();
 }
 
@@ -177,7 +174,7 @@ void WorkshopManager::GetMakeGemEventRst(ByteView buff) {
     const auto job = ReadJob<TEMakeDiamondUnit>(buff);
     if (!job) return;
     MakingGemEvent = *job;
-    MakingGemEvent.nLeftTime3 = EndTime(job->nLeftTime3);
+    MakingGemEvent.nLeftTime3 = EndTimeIn(job->nLeftTime3);
     CheckMakeItemPrompt();
 }
 
@@ -187,7 +184,7 @@ void WorkshopManager::ReqMakeGemRst(const MakeDiamondReply& reply) {
     using enum STC_GAMECMD_MAKE_DIAMOND_T::enum_rst;
     const auto& job = reply.head;
     if (Refused(job.nRst1, {{BUSY, MB_TEXT::GEM_CRAFT_ONE_QUEUE}})) return;
-    if (job.nEventID3 != 0) MakingGemEvent = {job.nEventID3, job.nNum2, EndTime(job.nTime4), job.nTime4};
+    if (job.nEventID3 != 0) MakingGemEvent = {job.nEventID3, job.nNum2, EndTimeIn(job.nTime4), job.nTime4};
     Started(0, reply.units);
 }
 

@@ -106,8 +106,7 @@ private:
     }
 
     void CountDownTo(int64_t end, int64_t total) {
-        const auto text = [](int32_t left) { return left > 0 ? ZelCmn::GetFullTimeStrFromSec(left) : "00:00:00"; };
-        make_time_label->Start({.end = end, .text = text, .bar = make_time_slider.get(), .total = total});
+        make_time_label->Start({.end = end, .text = JobTimeText, .bar = make_time_slider.get(), .total = total});
     }
 
     void OfferSpeedUp(int64_t end, int64_t total, uint64_t event_id, TIME_EVENT kind) {

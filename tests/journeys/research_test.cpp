@@ -1,0 +1,161 @@
+#include "city/building_manager.h"
+#include "city/kingdom_status_manager.h"
+#include "city/technology_manager.h"
+#include "foundation/common_data.h"
+#include "foundation/prefab_name.h"
+#include "foundation/texts.h"
+#include "items/items_manager.h"
+#include "realm/core/realm.h"
+#include "tables/item_tables.h"
+#include "tests/support/journey.h"
+
+namespace ostrevan::test {
+namespace {
+
+constexpr auto kUniversity = PrefabName::UniversityWin;
+constexpr auto kSpeedUp = PrefabName::AccelerateWin;
+constexpr auto kKingdom = PrefabName::KingdomStatusWin;
+constexpr uint32_t kMinuteSpeedUp = 3001;
+
+const CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
+
+uint32_t LevelOf(uint32_t technology) { return TechnologyManager::instance().GetTopTech(technology).nLevel2; }
+
+class Research : public Journey {
+protected:
+    void Study(std::string_view row) {
+        Tap(kUniversity, row);
+        Tap(kUniversity, "research_panel/button_1");
+    }
+
+    void Agree() { TapText(PrefabName::PopConfirmWin, "OK"); }
+
+    // The open speed-up window's task is finished for the price that it shows.
+    void FinishForDiamonds() {
+        const uint32_t before = player.Diamond;
+        const std::string price = Text(kSpeedUp, "instant_btn");
+        Tap(kSpeedUp, "instant_btn");
+        EXPECT_EQ(std::to_string(before - player.Diamond), price);
+        EXPECT_FALSE(IsOpen(kSpeedUp));
+    }
+};
+
+TEST_F(Research, OneRunsWhileAnotherWaitsAndBothSurviveAReconnect) {
+    LogInAsVeteran();
+    const uint32_t level = LevelOf(1);
+    Tap("CityMap", "university");
+    Tap(kUniversity, "tech_tab");
+    Tap(kUniversity, "item00");
+    Picture("Technology/ResearchPanel");
+    Tap(kUniversity, "research_panel/button_1");
+    Study("item01");
+    EXPECT_EQ(Text(kUniversity, "item01/research_time_label"), ostrevan::Text(MB_TEXT::WAITING));
+    EXPECT_EQ(player.Gold, server().Player().wallet.gold);
+
+    server().Push(GAME_MSG::GAMECMD_GET_TECHNOLOGY, TechnologyList{{.nRst1 = -1}});
+    server().Push(GAME_MSG::GAMECMD_GET_RESEARCH_TE, STC_GAMECMD_GET_RESEARCH_TE_T{.nResearchingNum2 = 1});
+    Settle();
+    EXPECT_EQ(LevelOf(1), level);
+    EXPECT_EQ(TechnologyManager::ResearchWaitTechMap.size(), 1u);
+    TechnologyManager::ResearchWaitTechMap.clear();
+    server().DropLinks();
+    WaitUntil([] { return TechnologyManager::ResearchWaitTechMap.size() == 1; });
+
+    Tap(kUniversity, "item00/speed_up_btn");
+    FinishForDiamonds();
+    EXPECT_EQ(LevelOf(1), level + 1);
+    EXPECT_TRUE(TechnologyManager::ResearchWaitTechMap.empty());
+
+    Study("item01");
+    Tap(kUniversity, "item01/cancel_btn");
+    Agree();
+    Tap(kUniversity, "item00/cancel_btn");
+    Agree();
+    EXPECT_TRUE(TechnologyManager::ResearchingTechMap.empty());
+
+    Tap(kUniversity, "item00");
+    Tap(kUniversity, "research_panel/button_2");
+    Agree();
+    EXPECT_EQ(LevelOf(1), level + 2);
+    EXPECT_EQ(TechnologyManager::instance().GetTechAddRate(100), ZelCmn::GetTechInfoFromMb(1, level + 2).Effect);
+    EXPECT_EQ(TechnologyManager::instance().GetTechAddRate(1), 0);
+}
+
+TEST_F(Research, BuildsAreSpedUpWithItemsAndDiamondsAndCancelledFromTheKingdomsList) {
+    LogInAsVeteran();
+    Tap("CityMap", "castle");
+    Tap(PrefabName::CastleInfoWin, "button_1");
+    Tap("CityMenu", "queue_btn");
+    const uint32_t end = BuildingManager::BuildingTeMap.begin()->second.nLeftTime2;
+    Tap(kKingdom, "item00/acc_btn");
+    Tap(kSpeedUp, "item00/use_btn");
+    EXPECT_EQ(BuildingManager::BuildingTeMap.begin()->second.nLeftTime2, end - 60);
+    EXPECT_EQ(ItemsManager::instance().GetItem(kMinuteSpeedUp).nNum2, 9u);
+    FinishForDiamonds();
+    EXPECT_EQ(BuildingManager::CastleLevel, 11u);
+
+    Tap(kKingdom, "item00/build_btn");
+    Picture("KingdomStatus/Buildings");
+    Tap(kKingdom, "item00/cancel_btn");
+    Agree();
+    EXPECT_TRUE(BuildingManager::BuildingTeMap.empty());
+}
+
+TEST_F(Research, MarchesAndForgingAreSpedUpToo) {
+    LogInAsVeteran();
+    Tap("CityMap", "workshop");
+    Tap(PrefabName::WorkShopWin, "equip_tab");
+    Tap(PrefabName::WorkShopWin, "equip_grid/item00/make_btn");
+    Tap(PrefabName::WorkShopWin, "equip_root/item00");
+    Type(PrefabName::WorkShopWin, "make_equip_panel/num_input", "5");
+    Tap(PrefabName::WorkShopWin, "make_equip_panel/make_btn");
+    Tap(PrefabName::WorkShopWin, "speedup_btn");
+    Tap(kSpeedUp, "item00/use_btn");
+    EXPECT_FALSE(IsOpen(kSpeedUp));
+    EXPECT_TRUE(IsShown(PrefabName::WorkShopWin, "idle_note"));
+    CloseWindows();
+
+    TapTile(server().LordNamed("Pip").position);
+    Tap(PrefabName::WorldPlayerInfoWin, "attack_btn");
+    DeployMaxForceAndStart();
+    Tap("CityMenu", "army_btn");
+    Tap(PrefabName::ArmyInfoWin, "situation_tab");
+    Tap(PrefabName::ArmyInfoWin, "operate_btn");
+    ASSERT_TRUE(IsOpen(kSpeedUp));
+    FinishForDiamonds();
+    EXPECT_TRUE(Sees("Victory"));
+}
+
+TEST_F(Research, AShieldCountsDownAndIsGivenUpForAnAttack) {
+    LogInAsVeteran();
+    Tap("CityMenu", "status_btn");
+    TapText(kKingdom, "Food");
+    Picture("KingdomStatus/Items");
+    TapBeside(kKingdom, ZelCmn::GetItemInfo(1000).Name, "use_btn");
+    Tap(kKingdom, "back_btn");
+    EXPECT_TRUE(Sees("+25%"));
+    Picture("KingdomStatus/Resources");
+
+    Tap(kKingdom, "status_tab");
+    TapText(kKingdom, "Peace Shield");
+    TapBeside(kKingdom, ZelCmn::GetItemInfo(1101).Name, "use_btn");
+    Tap(kKingdom, "back_btn");
+    EXPECT_EQ(Text(kKingdom, "item00/status_name"), "Peace Shield");
+    const std::string shown = Text(kKingdom, "item00/time_label");
+    PassTime(10min);
+    EXPECT_NE(Text(kKingdom, "item00/time_label"), shown);
+    CloseWindows();
+
+    TapTile(server().LordNamed("Pip").position);
+    Tap(PrefabName::WorldPlayerInfoWin, "attack_btn");
+    Tap(PrefabName::SoldierDeployWin, "atk_boost_btn");
+    Tap(kKingdom, "item00/use_btn");
+    Tap(kKingdom, "close_button");
+    EXPECT_TRUE(KingdomStatusManager::instance().IsActive(STATUS_DETAIL_TYPE::ATK_BOOST));
+    DeployMaxForceAndStart();
+    Agree();
+    EXPECT_EQ(KingdomStatusManager::instance().GetProtectStatus(), 0);
+}
+
+}  // namespace
+}  // namespace ostrevan::test

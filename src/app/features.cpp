@@ -8,6 +8,7 @@ void AddArenaRoutes(Routes& routes);
 void AddBuildingRoutes(Routes& routes);
 void AddConquestRoutes(Routes& routes);
 void AddDefenseRoutes(Routes& routes);
+void AddEventRoutes(Routes& routes);
 void AddFoundationRoutes(Routes& routes);
 void AddItemRoutes(Routes& routes);
 void AddMapRoutes(Routes& routes);
@@ -30,6 +31,7 @@ Routes FeatureRoutes() {
     AddBuildingRoutes(routes);
     AddConquestRoutes(routes);
     AddDefenseRoutes(routes);
+    AddEventRoutes(routes);
     AddFoundationRoutes(routes);
     AddItemRoutes(routes);
     AddMapRoutes(routes);

@@ -199,8 +199,7 @@ void SceneManager::CheckEvent() {
     EventManager& events = EventManager::instance();
     const auto bought = static_cast<int32_t>(CommonData::player_online_info.TotalDiamond);
     if (ZelCmn::GetTotalBuyInfo(bought).TotalGems < 1) {
-        constexpr int32_t kAtStartOfGame = 1;
-        events.GetEventStatusArray(kAtStartOfGame);
+        events.GetEventStatusArray(true);
     } else if (events.GetClientFirstRechargeEventInfo().IsOpen == 1 ||
                events.GetClientTotalRechargeEventInfo().IsOpen == 1) {
         EventWin::OpenWindow();

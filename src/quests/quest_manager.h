@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/singleton.h"
+#include "records/reward_records.h"
 
 namespace ostrevan {
 
@@ -13,6 +14,12 @@ public:
     void ReqBuildQuest(bool /*show_loading*/) { NotBuilt(); }
     void GetGuideQuest() { NotBuilt(); }
     void ReqContinuesLoginReward() { NotBuilt(); }
+    std::string GetRewardDiamondStr(std::span<const ItemUnit> /*items*/, uint32_t /*diamond*/) {
+        NotBuilt();
+        return {};
+    }
+    void ShowRewardWin(const std::string& /*text*/, bool /*auto_close*/) { NotBuilt(); }
+    void CloseRewardWin() { NotBuilt(); }
 
 private:
     OPERATIONS(Start);

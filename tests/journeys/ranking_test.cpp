@@ -11,11 +11,12 @@ namespace ostrevan::test {
 TEST_F(Journey, TheChampionshipRanksLordsAndAlliances) {
     constexpr auto kWindow = PrefabName::ChampionWin;
     LogInAsVeteran();
-    ChampionWin::OpenWindow();
-    Settle();
+    OpenEvent("Championship");
     EXPECT_EQ(Text(kWindow, "score_label"), "0");
     EXPECT_TRUE(Sees("you lose 500"));
     Picture("Champion/ChampionWin-details");
+    Tap(kWindow, "help_btn");
+    Tap(PrefabName::EventIntroWin, "close_button");
     Tap(kWindow, "reward_tab");
     Picture("Champion/ChampionWin-rewards");
 
@@ -38,8 +39,7 @@ TEST_F(Journey, TheChampionshipRanksLordsAndAlliances) {
     Tap(kWindow, "close_button");
 
     realm::EndEvent(server().World(), EventId::Championship);
-    ChampionWin::OpenWindow();
-    Settle();
+    OpenEvent("Championship");
     EXPECT_EQ(Text(kWindow, "event_end_desc"), "This event has ended.");
     Tap(kWindow, "personal_tab");
     EXPECT_EQ(Text(kWindow, "rank_desc"), "Last Ranking");
@@ -51,8 +51,7 @@ TEST_F(Journey, TheArenaEventTakesOnlyAFirstRowForTheOwn) {
     constexpr auto kRanks = GAME_MSG::GAMECMD_ACTIVITY_ARENA_GET_RANK_PLAYER;
     LogInAsVeteran();
     server().AnswerNext(GAME_MSG::GAMECMD_ACTIVITY_ARENA_GET_STATUS, EventScoreReply{0, 70, 100});
-    ArenaEventWin::OpenWindow();
-    Settle();
+    OpenEvent("Arena Masters");
     Picture("Arena/ArenaEventWin-details");
     Tap(kWindow, "reward_tab");
     Picture("Arena/ArenaEventWin-rewards");
@@ -92,8 +91,7 @@ TEST_F(Journey, GrowingEarnsPointsWhileTheRiseOfEmpireRuns) {
     ASSERT_LT(points, 5000u);
     realm::AddScore(server().Player(), EventId::RiseofEmpire, 5000 - points);
 
-    RiseofEmpireWin::OpenWindow();
-    Settle();
+    OpenEvent("Rise of Empire");
     EXPECT_EQ(Text(kWindow, "status/score_label"), "5000");
     EXPECT_EQ(Text(kWindow, "chanel_grid/item03/Title"), "Lottery");
     Picture("RiseofEmpire/RiseofEmpireWin-details");

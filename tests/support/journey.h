@@ -30,6 +30,8 @@ protected:
     void CloseWindows();
     // In the open deployment window.
     void DeployMaxForceAndStart();
+    // From the city, taps the row of that title in the events window, which stays open behind.
+    void OpenEvent(std::string_view title);
 
     // Expects the warning window to show that message, and taps it away.
     void Acknowledge(MB_TEXT message, Where where = Where::current());

@@ -11,6 +11,7 @@ namespace {
 std::string AmountText(int32_t amount, RewardRows::Amounts amounts) {
     if (amount < 0 || amounts == RewardRows::Amounts::kPlus) return ZelCmn::GetSignedNumStr(amount);
     if (amounts == RewardRows::Amounts::kPlusInFull) return "+" + std::to_string(amount);
+    if (amounts == RewardRows::Amounts::kTimesInFull) return "x" + std::to_string(amount);
     return "x" + ZelCmn::GetNumStr(static_cast<uint32_t>(amount));
 }
 

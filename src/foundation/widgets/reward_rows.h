@@ -11,8 +11,8 @@ namespace ostrevan {
 // a line with the name for each.
 class RewardRows : public Component {
 public:
-    // How 1500 reads: "x1.5K", "+1.5K" or "+1500".
-    enum class Amounts { kTimes, kPlus, kPlusInFull };
+    // How 1500 reads: "x1.5K", "x1500", "+1.5K" or "+1500".
+    enum class Amounts { kTimes, kTimesInFull, kPlus, kPlusInFull };
 
     void SetRewards(std::span<const LootUnit> rewards, Amounts amounts = Amounts::kTimes);
 

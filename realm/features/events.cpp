@@ -49,7 +49,8 @@ void OnEnded(Lord& lord, const EventEnded& deed) {
     auto& winners = lord.realm.State<MasterBuilders>().winners;
     winners = HighestCastles(lord.realm, tuning.EventNum);
     if (std::ranges::find(winners, lord.id, &ActivityChampion::nAccountID1) == winners.end()) return;
-    SendSystemMail(lord, "Master Builder", "Your castle is among the highest in the realm.", ParseRewardsByTypeID(tuning.RewardStr));
+    SendSystemMail(lord, "Master Builder", "Your castle is among the highest in the realm.",
+                   ParseRewardsByTypeID(tuning.RewardStr));
 }
 
 const Feature kEvents("events", {GetStatuses, GetWinners, OnEnded});

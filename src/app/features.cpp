@@ -8,6 +8,7 @@ void AddArenaRoutes(Routes& routes);
 void AddBuildingRoutes(Routes& routes);
 void AddConquestRoutes(Routes& routes);
 void AddDefenseRoutes(Routes& routes);
+void AddDiamondRoutes(Routes& routes);
 void AddEventRoutes(Routes& routes);
 void AddFoundationRoutes(Routes& routes);
 void AddItemRoutes(Routes& routes);
@@ -31,6 +32,7 @@ Routes FeatureRoutes() {
     AddBuildingRoutes(routes);
     AddConquestRoutes(routes);
     AddDefenseRoutes(routes);
+    AddDiamondRoutes(routes);
     AddEventRoutes(routes);
     AddFoundationRoutes(routes);
     AddItemRoutes(routes);

@@ -16,6 +16,7 @@
 #include "items/items_manager.h"
 #include "modes/buried_treasure/bt_manager.h"
 #include "quests/events/tapjoy_manager.h"
+#include "quests/platform/ad_managers.h"
 #include "social/chat_char_info_win.h"
 #include "social/player_smp_info_win.h"
 #include "tables/server_tables.h"
@@ -94,9 +95,9 @@ void PlayerInfoManager::ProcessPlayerInfo(const STC_GAMECMD_GET_CHAR_ATB_T& repl
     Store(reply);
     RefreshPlayerDataUI();
     BuildingManager::instance().ShowBuildingQueue();
-    if (std::exchange(showad, false) && ZelCmn::GetCmnDefNum(CMN_DEF::OPEN_TAPJOY) == 1) {
-        TapjoyManager::instance().InitialTapjoy();
-    }
+    if (!std::exchange(showad, false)) return;
+    if (ZelCmn::GetCmnDefNum(CMN_DEF::OPEN_ADCOLONY) == 1) AdColonyManager::InitialAdColony();
+    if (ZelCmn::GetCmnDefNum(CMN_DEF::OPEN_TAPJOY) == 1) TapjoyManager::instance().InitialTapjoy();
 }
 
 void PlayerInfoManager::GetPlayerSmpInfo() { SendRequest(CTS_GAMECMD_GET_SIMPLE_CHAR_ATB_T{}); }

@@ -60,7 +60,14 @@ struct STC_GAMECMD_GET_PAY_SERIAL_T {
 };
 static_assert(WireSize<STC_GAMECMD_GET_PAY_SERIAL_T>() == 40);
 
-enum class FreeOffer : uint32_t { kRate = 2, kVideo = 3, kSecondVideo = 4, kOfferWall = 5, kWebOfferWall = 6, kOtherStore = 7 };
+enum class FreeOffer : uint32_t {
+    kRate = 2,
+    kVideo = 3,
+    kSecondVideo = 4,
+    kOfferWall = 5,
+    kWebOfferWall = 6,
+    kOtherStore = 7
+};
 
 struct FreeDiamondStatus {
     FreeOffer nExcelID1{};
@@ -122,13 +129,19 @@ using LotteryContent = WireList<&STC_GAMECMD_GET_LOTTERY_CONTENT_T::nLotteryUnit
 struct CTS_GAMECMD_DRAW_LOTTERY_T {
     uint8_t nCmd1 = kGameCommand;
     GAME_MSG nGameCmd2 = GAME_MSG::GAMECMD_DRAW_LOTTERY;
-    DrawType nType3{}; uint8_t bUseDiamond4 = 0;
+    DrawType nType3{};
+    uint8_t bUseDiamond4 = 0;
     WIRE_FIELDS(nCmd1, nGameCmd2, nType3, bUseDiamond4);
 };
 static_assert(WireSize<CTS_GAMECMD_DRAW_LOTTERY_T>() == 10);
 
 struct STC_GAMECMD_DRAW_LOTTERY_T {
-    enum class enum_rst : int32_t { RST_OK = 0, RST_NO_SUCH_DRAW = -1, RST_DIAMOND_NOT_ENOUGH = -10, RST_ITEM_NOT_ENOUGH = -11 };
+    enum class enum_rst : int32_t {
+        RST_OK = 0,
+        RST_NO_SUCH_DRAW = -1,
+        RST_DIAMOND_NOT_ENOUGH = -10,
+        RST_ITEM_NOT_ENOUGH = -11
+    };
     enum_rst nRst1{};
     uint32_t nAwardChanceType2 = 0;
     LOTTERY_AWARD_TYPE nAwardType3{};

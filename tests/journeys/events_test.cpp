@@ -64,7 +64,8 @@ TEST_F(Journey, OnlyTopicalEventsAreListedAndTheirCountdownsAskOnce) {
     for (size_t row = 0; row < static_cast<size_t>(Count(kEvents, "title_label")); ++row) {
         titles.push_back(Text(kEvents, fmt::format("item{:02}/title_label", row)));
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{"First Purchase", "Alliance War", "Championship", "Rise of Empire", "Master Builders", "Holy Grail War", "Welcome to Ostrevan"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"First Purchase", "Alliance War", "Championship", "Rise of Empire",
+                                                "Master Builders", "Holy Grail War", "Welcome to Ostrevan"}));
 
     const size_t before = asked();
     PassTime(5s);

@@ -14,6 +14,8 @@
 #include "foundation/popups.h"
 #include "foundation/sound_manager.h"
 #include "foundation/windows/term_win.h"
+#include "quests/platform/ad_managers.h"
+#include "quests/platform/api_base.h"
 #include "records/login_records.h"
 #include "tables/server_tables.h"
 #include "tables/update/mb_auto_update.h"
@@ -49,6 +51,8 @@ void LoginManager::OnCreated() {
     if (const TableError error = CommonMB::InitialConfig(MBAutoUpdate::Tables())) Halt(*error, false);
     const bool inner = IsInnerBuild() || CommonData::APP_VERSION == APP_VERSION_TYPE::INNER_VERSION;
     if (inner || !HasSavedAccount()) OfferAccountButton();
+    APIBase::instance();
+    CBManager::instance().InitialData();
 }
 
 // Consent is asked only where an account can be created.

@@ -55,7 +55,8 @@ void UniversalEventWin::InitialData(const EventInfo& row) {
     const std::string& tuned = EventManager::GetServerEventInfo(row.ExcelID).RewardStr;
     const bool in_words = tuned.empty() && row.EventReward.find('*') == std::string::npos;
     reward_label->SetText(in_words ? row.EventReward : "");
-    reward_root->SetRewards(ParseRewardsByTypeID(tuned.empty() ? row.EventReward : tuned), RewardRows::Amounts::kTimesInFull);
+    reward_root->SetRewards(ParseRewardsByTypeID(tuned.empty() ? row.EventReward : tuned),
+                            RewardRows::Amounts::kTimesInFull);
 }
 
 }  // namespace ostrevan

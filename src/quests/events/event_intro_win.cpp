@@ -1,6 +1,5 @@
 #include "quests/events/event_intro_win.h"
 
-
 namespace ostrevan {
 
 COMPONENT(EventIntroWin);

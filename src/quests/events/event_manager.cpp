@@ -58,8 +58,12 @@ void EventManager::GetEventWinnerRst(const ActivityChampionList& reply) {
     ZelCmn::SendMessage(PrefabName::AchievementWin, "RefreshWinnerData");
 }
 
-void EventManager::FirstBuyRst(const FirstRechargeAward& notice) { ReceiveGift(notice.units, notice.head.nAwardDiamond1); }
-void EventManager::TotalBuyRst(const TotalRechargeAward& notice) { ReceiveGift(notice.units, notice.head.nAwardDiamond2); }
+void EventManager::FirstBuyRst(const FirstRechargeAward& notice) {
+    ReceiveGift(notice.units, notice.head.nAwardDiamond1);
+}
+void EventManager::TotalBuyRst(const TotalRechargeAward& notice) {
+    ReceiveGift(notice.units, notice.head.nAwardDiamond2);
+}
 
 ActivityStatus EventManager::GetEventStatus(uint32_t excel_id) const { return RowOrZero(EventStatusMap, excel_id); }
 

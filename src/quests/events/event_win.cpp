@@ -36,7 +36,8 @@ constexpr int64_t kEndGraceSeconds = 1;
 constexpr int64_t kStartGraceSeconds = 5;
 
 bool HasResults(EventType type) {
-    constexpr std::array kRanked{kChampionship, kArena, kHolyGrailWar, kRiseofEmpire, kDragonTamer, kDragonSummon, kDarkKnight, kAllianceWar};
+    constexpr std::array kRanked{kChampionship, kArena,        kHolyGrailWar, kRiseofEmpire,
+                                 kDragonTamer,  kDragonSummon, kDarkKnight,   kAllianceWar};
     return std::ranges::find(kRanked, type) != kRanked.end();
 }
 
@@ -75,7 +76,8 @@ private:
         const int64_t turn = int64_t{DataConvert::DateTimeToInt()} + now_status.nLeftTime3;
         const bool waiting = now_status.nStatus2 == activity_status_wait_start;
         if (now_status.IsRunning()) EndCountdown(turn + kEndGraceSeconds);
-        if (waiting || now_status.nStatus2 == activity_status_close) status_label->SetText(Text(MB_TEXT::EVENT_OVER_TITLE));
+        if (waiting || now_status.nStatus2 == activity_status_close)
+            status_label->SetText(Text(MB_TEXT::EVENT_OVER_TITLE));
         if (waiting && TypeOf(now_event) != kAchievement) WaitCountdown(turn + kStartGraceSeconds);
     }
 
@@ -142,7 +144,7 @@ void EventWin::InitialData() {
     std::ranges::stable_sort(events, SortEvent);
     FillRows<EventItem>(*event_grid, *event_item, events);
     event_grid->ScrollToStart();
-    empty_note->SetActive(events.empty());
+    empty_note->Show(events.empty());
 }
 
 bool EventWin::CheckEventEnable(const EventInfo& info) {
@@ -157,7 +159,8 @@ bool EventWin::SortEvent(const EventInfo& a, const EventInfo& b) {
     const auto weight = [](const EventInfo& info) {
         const ActivityStatus status = EventManager::instance().GetEventStatus(info.ExcelID);
         const bool timed = status.nLeftTime3 != 0;
-        return std::tuple(TypeOf(info) == kFirstRecharge || TypeOf(info) == kTotalRecharge, timed, timed && status.IsRunning(), info.ID);
+        return std::tuple(TypeOf(info) == kFirstRecharge || TypeOf(info) == kTotalRecharge, timed,
+                          timed && status.IsRunning(), info.ID);
     };
     return weight(a) > weight(b);
 }

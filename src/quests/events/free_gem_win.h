@@ -1,16 +1,25 @@
 #pragma once
 
-#include "engine/log.h"
+#include "engine/ui/widgets.h"
+#include "engine/window.h"
+#include "foundation/prefab_name.h"
 
 namespace ostrevan {
 
 // Offers of free diamonds.
-class FreeGemWin {
+class FreeGemWin : public Window<FreeGemWin> {
 public:
-    static FreeGemWin* OpenWindow() {
-        NotBuilt();
-        return {};
-    }
+    static constexpr auto kPath = PrefabName::FreeGemWin;
+
+    void InitialData();
+
+private:
+    OPERATIONS(InitialData);
+    WIDGET(ScrollView, offer_grid);
+    WIDGET(Template, offer_item);
+    WIDGET(Object, empty_note);
+
+    void OnStart() override;
 };
 
 }  // namespace ostrevan

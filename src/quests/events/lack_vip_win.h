@@ -1,17 +1,24 @@
 #pragma once
 
-#include "engine/log.h"
+#include "engine/ui/widgets.h"
+#include "engine/window.h"
+#include "foundation/prefab_name.h"
 
 namespace ostrevan {
 
 // Says that something needs a higher VIP level.
-class LackVipWin {
+class LackVipWin : public Window<LackVipWin> {
 public:
-    static LackVipWin* OpenWindow() {
-        NotBuilt();
-        return {};
-    }
-    void InitialData(const std::string& /*content*/) { NotBuilt(); }
+    static constexpr auto kPath = PrefabName::LackVipWin;
+
+    void InitialData(const std::string& content) { content_label->SetText(content); }
+
+private:
+    OPERATIONS(OpenVipIntro, OpenRechargeWin);
+    WIDGET(Label, content_label);
+
+    void OpenVipIntro();
+    void OpenRechargeWin();
 };
 
 }  // namespace ostrevan

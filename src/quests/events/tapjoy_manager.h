@@ -1,14 +1,24 @@
 #pragma once
 
-#include "engine/log.h"
+#include <string>
+
 #include "engine/singleton.h"
 
 namespace ostrevan {
 
-// The offer wall.
+// Connects the offer wall, names the player to it and shows its content.
 class TapjoyManager : public Singleton<TapjoyManager> {
 public:
-    void InitialTapjoy() { NotBuilt(); }
+    void InitialTapjoy();
+    void ShowOfferWall();
+    void ShowWebOfferWall();
+
+private:
+    void HandleConnectFailure();
+    void HandlePlacementRequestSuccess(const std::string& placement);
+
+    bool m_init_ok = false;
+    bool m_auto_show = true;
 };
 
 }  // namespace ostrevan

@@ -1,16 +1,27 @@
 #pragma once
 
-#include "engine/log.h"
+#include "engine/ui/widgets.h"
+#include "engine/window.h"
+#include "foundation/prefab_name.h"
 
 namespace ostrevan {
 
 // The diamond store.
-class RechargeWinApple {
+class RechargeWinApple : public Window<RechargeWinApple> {
 public:
-    static RechargeWinApple* OpenWindow() {
-        NotBuilt();
-        return {};
-    }
+    static constexpr auto kPath = PrefabName::RechargeWinApple;
+
+private:
+    OPERATIONS(OpenVipExplainWin, SetAllianceGift);
+    WIDGET(ScrollView, package_root);
+    WIDGET(Template, package_item);
+    WIDGET(Toggle, alliance_gift_box);
+
+    void OnCreated() override;
+    void InitialData();
+    void OpenVipExplainWin();
+    void SetAllianceGift(bool wanted);
+    void SureSetAllianceGift(bool wanted);
 };
 
 }  // namespace ostrevan

@@ -1,0 +1,121 @@
+#include "quests/platform/recharge_manager.h"
+
+#include "connection/requests.h"
+#include "connection/server_time.h"
+#include "engine/log.h"
+#include "engine/window.h"
+#include "foundation/common_data.h"
+#include "foundation/player_info_manager.h"
+#include "foundation/popups.h"
+#include "foundation/prefab_name.h"
+#include "foundation/settings.h"
+#include "quests/events/free_gem_manager.h"
+#include "quests/platform/store_billing.h"
+#include "quests/quest_manager.h"
+
+namespace ostrevan {
+namespace {
+
+constexpr auto IAP_Signature_Android = "com.divedozur.diamonds.";
+constexpr uint32_t androidproduct[] = {50, 100, 200, 300, 500, 1000};
+
+std::string ProductOf(uint32_t diamonds) { return IAP_Signature_Android + std::to_string(diamonds); }
+
+template <class Request>
+void SendReceipt(const std::string& receipt) {
+    SendRequest(Request{.nClientTime3 = static_cast<uint32_t>(DataConvert::DateTimeToInt()), .szBill5 = receipt});
+}
+
+void Forward(const StorePurchase& purchase) {
+    RechargeManager::CheckReceipt(
+        fmt::format("{} {} {} {}", purchase.order_id, purchase.product_id, purchase.package_name, purchase.token));
+}
+
+// Acts on what the store reports.
+class GoogleIABEventListener : public Component {
+    void OnCreated() override {
+        StoreBilling& store = StoreBilling::instance();
+        store.billing_supported.Subscribe(this, [] {
+            Log("billingSupportedEvent");
+            RechargeManager::QueryInventory();
+        });
+        store.billing_not_supported.Subscribe(this, [](auto& error) { Log("billingNotSupportedEvent: {}", error); });
+        store.query_succeeded.Subscribe(this, [](auto purchases, auto skus) {
+            Log("queryInventorySucceededEvent. total purchases: {}, total skus: {}", purchases.size(), skus.size());
+            for (const StorePurchase& purchase : purchases) Forward(purchase);
+            RechargeManager::can_purchase = true;
+            FreeGemManager::can_rate = true;
+        });
+        store.query_failed.Subscribe(this, [](auto& error) {
+            FreeGemManager::can_rate = false;
+            Log("queryInventoryFailedEvent: {}", error);
+        });
+        store.purchase_succeeded.Subscribe(this, [](const StorePurchase& purchase) {
+            Log("purchaseSucceededEvent: {}", purchase.product_id);
+            Forward(purchase);
+        });
+        store.purchase_failed.Subscribe(this, [](auto& error, int response) {
+            Log("purchaseFailedEvent: {}, response: {}", error, response);
+            LoadingManager::instance().HideLoading();
+        });
+        store.consume_succeeded.Subscribe(this, [] { Log("consumePurchaseSucceededEvent."); });
+        store.consume_failed.Subscribe(this, [](auto& error) { Log("consumePurchaseFailedEvent: {}", error); });
+        store.acknowledge_succeeded.Subscribe(this, [] { Log("acknowledgePurchaseSucceededEvent."); });
+        store.acknowledge_failed.Subscribe(this, [](auto& error) { Log("acknowledgePurchaseFailedEvent: {}", error); });
+    }
+};
+
+}  // namespace
+
+COMPONENT(GoogleIABEventListener);
+COMPONENT(RechargeManager);
+
+void RechargeManager::OnStart() {
+    StoreBilling::instance().Init(AppSettings().store_key);
+    Log("init android play");
+}
+
+void RechargeManager::QueryInventory() {
+    std::vector<std::string> products;
+    for (const uint32_t diamonds : androidproduct) products.push_back(ProductOf(diamonds));
+    StoreBilling::instance().QueryInventory(std::move(products));
+}
+
+void RechargeManager::PurchaseProduct(uint32_t ProductID) {
+    if (!can_purchase) {
+        Warn(MB_TEXT::PURCHASE_NOT_READY);
+        return QueryInventory();
+    }
+    StoreBilling::instance().PurchaseProduct(ProductOf(ProductID));
+    Log("start to purchase");
+}
+
+void RechargeManager::CheckReceipt(const std::string& receipt) { SendReceipt<CTS_GAMECMD_STORE_BILL_T>(receipt); }
+void RechargeManager::CheckNewReceipt(const std::string& receipt) { SendReceipt<CTS_GAMECMD_STORE_RECEIPT_T>(receipt); }
+
+void RechargeManager::PurchaseSuccess(const STC_GAMECMD_RECHARGE_DIAMOND_T& reply) {
+    using enum STC_GAMECMD_RECHARGE_DIAMOND_T::enum_rst;
+    // A refused purchase stays owned, and is offered to the server again at the next start.
+    if (reply.nRst1 != RST_OK && reply.nRst1 != RST_ALREADY_CREDITED) return Warn(MB_TEXT::PURCHASE_NOT_READY);
+    LoadingManager::instance().HideLoading();
+    StoreBilling::instance().ConsumeProduct(ProductOf(reply.nAddedDiamond2));
+    if (reply.nRst1 == RST_ALREADY_CREDITED) return;
+
+    // The balance itself comes with the player's record.
+    const uint32_t diamonds = reply.nAddedDiamond2 + reply.nGiftDiamond3;
+    CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
+    player.TotalDiamond += diamonds;
+    player.Vip = reply.nVip4;
+    player.VipPoint += reply.nAddedVipPoint5;
+    PlayerInfoManager::instance().RefreshPlayerDataUI();
+
+    for (const char* window : {PrefabName::EventWin, PrefabName::FirstBuyWin, PrefabName::TotalBuyWin}) {
+        ZelCmn::SendMessage(window, "DismissPanel");
+    }
+    ZelCmn::ShowWarnWindowCallback(Text(MB_TEXT::RECHARGE_SUCCESS_NO_GIFT, diamonds, reply.nAddedVipPoint5),
+                                   RechargeOKConfirm);
+}
+
+void RechargeManager::RechargeOKConfirm() { QuestManager::instance().CloseRewardWin(); }
+
+}  // namespace ostrevan

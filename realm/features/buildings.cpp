@@ -5,6 +5,7 @@
 #include "realm/core/feature.h"
 #include "realm/features/bonuses.h"
 #include "realm/features/marches/marches.h"
+#include "realm/features/rank_events.h"
 #include "records/building_records.h"
 #include "tables/city_tables.h"
 #include "tables/lord_tables.h"
@@ -180,7 +181,9 @@ void Harvest(Lord& lord, uint32_t type) {
     const RESOURCE_TYPE resource = ZelCmn::GetResOfBuilding(type);
     const auto boost = static_cast<uint32_t>(resource);  // its technology and its status share its number
     const int64_t capacity = ToCount(static_cast<float>(sum.Capacity) * (1 + TechnologyRate(lord, kStorageTechnology)));
-    const float rate = 1 + TechnologyRate(lord, boost) + StatusRate(lord, boost);
+    const float festival =
+        IsRunning(lord.realm, EventId::ProductionBoost) ? TuningOf(EventId::ProductionBoost).FloatNum : 0;
+    const float rate = (1 + TechnologyRate(lord, boost) + StatusRate(lord, boost)) * (1 + festival);
     const float left_by_siege = SiegeOf(lord) ? 1 - CommonMB::SiegeDebuff : 1;
     const int64_t yield = ToCount(static_cast<float>(sum.Production) * rate * left_by_siege);
     lord.Grant(Goods::Of(resource, std::min(yield, capacity - lord.wallet.Amount(resource))));

@@ -28,6 +28,7 @@ struct STC_GAMECMD_ACTIVITY_GET_STATUS_T {
     int32_t nNum2 = 0;
     WIRE_FIELDS(nRst1, nNum2);
 };
+static_assert(WireSize<STC_GAMECMD_ACTIVITY_GET_STATUS_T>() == 8);
 using ActivityStatusList = WireList<&STC_GAMECMD_ACTIVITY_GET_STATUS_T::nNum2, ActivityStatus>;
 
 struct ActivityChampion {
@@ -44,6 +45,7 @@ struct CTS_GAMECMD_ACTIVITY_GET_CHAMPION_T {
     uint32_t nExcelID3 = 0;
     WIRE_FIELDS(nCmd1, nGameCmd2, nExcelID3);
 };
+static_assert(WireSize<CTS_GAMECMD_ACTIVITY_GET_CHAMPION_T>() == 9);
 
 struct STC_GAMECMD_ACTIVITY_GET_CHAMPION_T {
     int32_t nRst1 = 0;
@@ -51,6 +53,7 @@ struct STC_GAMECMD_ACTIVITY_GET_CHAMPION_T {
     int32_t nNum3 = 0;
     WIRE_FIELDS(nRst1, nExcelID2, nNum3);
 };
+static_assert(WireSize<STC_GAMECMD_ACTIVITY_GET_CHAMPION_T>() == 12);
 using ActivityChampionList = WireList<&STC_GAMECMD_ACTIVITY_GET_CHAMPION_T::nNum3, ActivityChampion>;
 
 }  // namespace ostrevan

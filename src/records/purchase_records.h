@@ -12,6 +12,7 @@ struct CTS_GAMECMD_LOG_RECHARGE_TRY_T {
     uint32_t nDiamond3 = 0;
     WIRE_FIELDS(nCmd1, nGameCmd2, nDiamond3);
 };
+static_assert(WireSize<CTS_GAMECMD_LOG_RECHARGE_TRY_T>() == 9);
 
 // A receipt is the order id, the product id, the package name and the purchase token, joined by spaces.
 template <GAME_MSG Command>
@@ -24,6 +25,7 @@ struct ReceiptRequest {
 };
 using CTS_GAMECMD_STORE_BILL_T = ReceiptRequest<GAME_MSG::GAMECMD_STORE_BILL>;
 using CTS_GAMECMD_STORE_RECEIPT_T = ReceiptRequest<GAME_MSG::GAMECMD_STORE_RECEIPT>;
+static_assert(WireSize<CTS_GAMECMD_STORE_BILL_T>() == 13);
 
 struct STC_GAMECMD_RECHARGE_DIAMOND_T {
     enum class enum_rst : int32_t { RST_OK = 0, RST_BAD_RECEIPT = -1, RST_ALREADY_CREDITED = -10 };
@@ -35,12 +37,14 @@ struct STC_GAMECMD_RECHARGE_DIAMOND_T {
     std::string szReceipt7{};
     WIRE_FIELDS(nRst1, nAddedDiamond2, nGiftDiamond3, nVip4, nAddedVipPoint5, szReceipt7);
 };
+static_assert(WireSize<STC_GAMECMD_RECHARGE_DIAMOND_T>() == 24);
 
 struct STC_GAMECMD_FIRST_RECHARGE_AWARD_T {
     uint32_t nAwardDiamond1 = 0;
     int32_t nItemUnitNum2 = 0;
     WIRE_FIELDS(nAwardDiamond1, nItemUnitNum2);
 };
+static_assert(WireSize<STC_GAMECMD_FIRST_RECHARGE_AWARD_T>() == 8);
 using FirstRechargeAward = WireList<&STC_GAMECMD_FIRST_RECHARGE_AWARD_T::nItemUnitNum2, ItemUnit>;
 
 struct STC_GAMECMD_TOTAL_RECHARGE_AWARD_T {
@@ -49,6 +53,7 @@ struct STC_GAMECMD_TOTAL_RECHARGE_AWARD_T {
     int32_t nItemUnitNum3 = 0;
     WIRE_FIELDS(nTotalDiamond1, nAwardDiamond2, nItemUnitNum3);
 };
+static_assert(WireSize<STC_GAMECMD_TOTAL_RECHARGE_AWARD_T>() == 12);
 using TotalRechargeAward = WireList<&STC_GAMECMD_TOTAL_RECHARGE_AWARD_T::nItemUnitNum3, ItemUnit>;
 
 using CTS_GAMECMD_GET_PAY_SERIAL_T = BareRequest<GAME_MSG::GAMECMD_GET_PAY_SERIAL>;
@@ -85,6 +90,7 @@ struct STC_GAMECMD_GET_FREE_DIAMOND_STATUS_T {
     int32_t nNum2 = 0;
     WIRE_FIELDS(nRst1, nNum2);
 };
+static_assert(WireSize<STC_GAMECMD_GET_FREE_DIAMOND_STATUS_T>() == 8);
 using FreeDiamondList = WireList<&STC_GAMECMD_GET_FREE_DIAMOND_STATUS_T::nNum2, FreeDiamondStatus>;
 
 struct CTS_GAMECMD_FETCH_FREE_DIAMOND_T {
@@ -93,6 +99,7 @@ struct CTS_GAMECMD_FETCH_FREE_DIAMOND_T {
     FreeOffer nExcelID3{};
     WIRE_FIELDS(nCmd1, nGameCmd2, nExcelID3);
 };
+static_assert(WireSize<CTS_GAMECMD_FETCH_FREE_DIAMOND_T>() == 9);
 
 struct STC_GAMECMD_FETCH_FREE_DIAMOND_T {
     int32_t nRst1 = 0;
@@ -100,6 +107,7 @@ struct STC_GAMECMD_FETCH_FREE_DIAMOND_T {
     uint32_t nDiamond3 = 0;
     WIRE_FIELDS(nRst1, nExcelID2, nDiamond3);
 };
+static_assert(WireSize<STC_GAMECMD_FETCH_FREE_DIAMOND_T>() == 12);
 
 struct CTS_GAMECMD_UPLOAD_FACEBOOK_ACCOUNT_T {
     uint8_t nCmd1 = kGameCommand;
@@ -117,6 +125,7 @@ struct CTS_GAMECMD_GET_LOTTERY_CONTENT_T {
     DrawType nType3{};
     WIRE_FIELDS(nCmd1, nGameCmd2, nType3);
 };
+static_assert(WireSize<CTS_GAMECMD_GET_LOTTERY_CONTENT_T>() == 9);
 
 struct STC_GAMECMD_GET_LOTTERY_CONTENT_T {
     int32_t nRst1 = 0;
@@ -124,6 +133,7 @@ struct STC_GAMECMD_GET_LOTTERY_CONTENT_T {
     uint32_t nLotteryUnitNum3 = 0;
     WIRE_FIELDS(nRst1, nType2, nLotteryUnitNum3);
 };
+static_assert(WireSize<STC_GAMECMD_GET_LOTTERY_CONTENT_T>() == 12);
 using LotteryContent = WireList<&STC_GAMECMD_GET_LOTTERY_CONTENT_T::nLotteryUnitNum3, LotteryUnit>;
 
 struct CTS_GAMECMD_DRAW_LOTTERY_T {

@@ -10,6 +10,7 @@
 #include "quests/platform/api_base.h"
 #include "quests/platform/offer_wall.h"
 #include "quests/platform/recharge_manager.h"
+#include "quests/platform/recharge_win_91.h"
 #include "realm/features/rank_events.h"
 #include "tests/support/test_services.h"
 
@@ -177,7 +178,7 @@ TEST_F(Diamonds, RefusalsLeadToTheVipLevelsAndTheStore) {
     Picture("VIP/VIPInfoWin-progress");
     Tap(kVip, "desc_tab");
     EXPECT_EQ(Count(kVip, "up_mark"), 2);
-    EXPECT_TRUE(IsShown(kVip, "desc_root/item04/cells/item03/up_mark"));
+    EXPECT_TRUE(IsShown(kVip, "cells[4]/item03/up_mark"));
 
     player_online_info.VipPoint = 1400;
     EXPECT_FLOAT_EQ(VIPInfoWin::CalculateVIP(), 0.35f);
@@ -187,6 +188,13 @@ TEST_F(Diamonds, RefusalsLeadToTheVipLevelsAndTheStore) {
     EXPECT_EQ(VIPInfoWin::CalculateVIP(), 1);
     Tap(kVip, "upgrade_btn");
     EXPECT_TRUE(IsOpen(kStore));
+    CloseWindows();
+
+    // No button of this build leads to the other store.
+    RechargeWin91::FindOrLoad()->RevealPanel();
+    Settle();
+    Tap(RechargeWin91::kPath, "vip_btn");
+    EXPECT_TRUE(IsOpen("BulletinWin"));
 }
 
 TEST_F(Diamonds, ARatingPaysOnceAndTheOtherOffersHaveNothingToShow) {

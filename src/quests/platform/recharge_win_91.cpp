@@ -1,0 +1,24 @@
+#include "quests/platform/recharge_win_91.h"
+
+#include "foundation/popups.h"
+#include "tables/description_tables.h"
+
+namespace ostrevan {
+namespace {
+
+constexpr uint32_t kVipExplanation = 3;
+
+}  // namespace
+
+COMPONENT(RechargeWin91);
+
+void RechargeWin91::RevealPanel() {
+    After(0, [this] { slide_in->PlayForward(); });
+}
+
+void RechargeWin91::OpenVipExplainWin() {
+    const auto row = CommonMB::InstanceMBInfo_Map.find(kVipExplanation);
+    if (row != CommonMB::InstanceMBInfo_Map.end()) ShowBulletin(row->second.mode, row->second.Rule1);
+}
+
+}  // namespace ostrevan

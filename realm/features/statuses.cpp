@@ -6,6 +6,7 @@
 #include "realm/features/bonuses.h"
 #include "realm/features/items.h"
 #include "realm/features/marches/marches.h"
+#include "realm/features/rank_events.h"
 #include "realm/features/world_map.h"
 #include "realm/fights.h"
 #include "records/status_records.h"
@@ -46,7 +47,11 @@ StatusList GetStatuses(Lord& lord, const CTS_GAMECMD_GET_STATUS_T&) {
     return reply;
 }
 
-SystemStatusList GetRealmStatuses(Lord&, const CTS_GAMECMD_GET_SYSTEM_STATUS_T&) { return {}; }
+SystemStatusList GetRealmStatuses(Lord& lord, const CTS_GAMECMD_GET_SYSTEM_STATUS_T&) {
+    constexpr EventId kFestival = EventId::ProductionBoost;
+    if (!IsRunning(lord.realm, kFestival)) return {};
+    return {.units = {{static_cast<uint32_t>(kFestival), static_cast<int32_t>(SecondsLeft(lord.realm, kFestival))}}};
+}
 
 void OnRateAsked(Lord& lord, const StatusRateAsked& question) {
     if (!lord.State<Statuses>().running.contains(question.status)) return;

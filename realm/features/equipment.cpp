@@ -5,6 +5,7 @@
 #include <set>
 
 #include "realm/core/feature.h"
+#include "realm/features/quests.h"
 #include "realm/features/items.h"
 #include "realm/fights.h"
 #include "tables/item_tables.h"
@@ -104,7 +105,11 @@ STC_GAMECMD_FUSE_EQUIPMENT_T Synthesise(Lord& lord, const CTS_GAMECMD_FUSE_EQUIP
     return {RST_OK, worn.nEquipID1, worn.nLevel4, worn.nExp5, consumed};
 }
 
-const Feature kEquipment("equipment", {OnCreated, OnGranted, OnMustering, GetSpare, GetWorn, Dress, Synthesise});
+void OnProgressAsked(Lord& lord, const QuestProgressAsked& asked) {
+    if (asked.kind == CharQuestKind::EquipmentWorn) asked.progress = lord.State<Armoury>().worn.size();
+}
+
+const Feature kEquipment("equipment", {OnCreated, OnGranted, OnMustering, OnProgressAsked, GetSpare, GetWorn, Dress, Synthesise});
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "realm/core/feature.h"
+#include "realm/features/quests.h"
 #include "realm/features/social/ranks.h"
 #include "realm/features/tries.h"
 #include "realm/fights.h"
@@ -106,9 +107,13 @@ void OnStarsAsked(Lord& lord, const StarsAsked& asked) {
     asked.stars = std::accumulate(stars.begin(), stars.end(), 0u);
 }
 
+void OnProgressAsked(Lord& lord, const QuestProgressAsked& asked) {
+    if (asked.kind == CharQuestKind::VictorPath) asked.progress = lord.State<Progress>().stars.size();
+}
+
 const Feature kVictorPath(
     "victor_path",
-    {GetStatus, GetStars, StartCombat, OnCreated, OnStarsAsked, {GAME_MSG::GAMECMD_RESET_VICTOR_PATH, Reset}});
+    {GetStatus, GetStars, StartCombat, OnCreated, OnStarsAsked, OnProgressAsked, {GAME_MSG::GAMECMD_RESET_VICTOR_PATH, Reset}});
 
 }  // namespace
 }  // namespace ostrevan::realm

@@ -13,6 +13,7 @@ void AddEventRoutes(Routes& routes);
 void AddFoundationRoutes(Routes& routes);
 void AddItemRoutes(Routes& routes);
 void AddMapRoutes(Routes& routes);
+void AddQuestRoutes(Routes& routes);
 void AddResearchRoutes(Routes& routes);
 void AddSpeedUpRoutes(Routes& routes);
 void AddStatusRoutes(Routes& routes);
@@ -37,6 +38,7 @@ Routes FeatureRoutes() {
     AddFoundationRoutes(routes);
     AddItemRoutes(routes);
     AddMapRoutes(routes);
+    AddQuestRoutes(routes);
     AddResearchRoutes(routes);
     AddSpeedUpRoutes(routes);
     AddStatusRoutes(routes);

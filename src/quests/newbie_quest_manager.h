@@ -1,59 +1,73 @@
 #pragma once
 
-#include "engine/log.h"
-#include "engine/singleton.h"
+#include <cstdint>
+#include <string_view>
+
+#include "records/quest_records.h"
 
 namespace ostrevan {
 
-// The first quests and their arrows.
-class NewbieQuestManager : public Singleton<NewbieQuestManager> {
+// A mark of this account in the key-value store; `key` has "{0}" in the place of the account's name.
+bool HasAccountMark(std::string_view key);
+void SetAccountMark(std::string_view key);
+
+// The chain of first quests, and the arrows that lead a new player through them.
+class NewbieQuestManager {
 public:
-    void GuideTechTab() { NotBuilt(); }
-    void GuideSelectTech() { NotBuilt(); }
-    void GuideTechBtn() { NotBuilt(); }
-    void GuideSelectOre() { NotBuilt(); }
-    void GuideUseOreItem() { NotBuilt(); }
-    void GuideUprageCastle() { NotBuilt(); }
-    void GuideBuildMintPanel() { NotBuilt(); }
-    void GuideBuildMintBtn() { NotBuilt(); }
-    void GuideBuildFarmPanel() { NotBuilt(); }
-    void GuideBuildFarmBtn() { NotBuilt(); }
-    bool CheckFinishQuest(int32_t /*ID*/, int32_t /*SubID*/) {
-        NotBuilt();
-        return {};
-    }
-    void GuideVPSelectStage() { NotBuilt(); }
-    void GuideVPSelectLevel() { NotBuilt(); }
-    void GuideCloseLogWin() { NotBuilt(); }
-    void GuideCloseVPWin() { NotBuilt(); }
-    void GuideCloseVPScene() { NotBuilt(); }
-    void GuideMarchMaxForce() { NotBuilt(); }
-    void GuideMarchStart() { NotBuilt(); }
-    void GuideCloseStatusWin() { NotBuilt(); }
-    void HideUIPromptArrow() { NotBuilt(); }
-    void GuideLocateFarm() { NotBuilt(); }
-    void WhetherCompleteNowQuest() { NotBuilt(); }
-    void GuildeCloseWindow() { NotBuilt(); }
-    void GuideTrainSoldierTab() { NotBuilt(); }
-    void GuideSelectSoldier() { NotBuilt(); }
-    void GuideTrainSoldierBtn() { NotBuilt(); }
-    void GuideCloseBarrack() { NotBuilt(); }
-    void GuideCharSelectEquip() { NotBuilt(); }
-    void GuideCharEquipBtn() { NotBuilt(); }
-    void GuideSkillTab() { NotBuilt(); }
-    void GuideSkillBtn() { NotBuilt(); }
-    void HidePromptArrow(uint32_t /*building_sort*/) { NotBuilt(); }
-    void FinishNewbieQuest(const char* /*key*/) { NotBuilt(); }
-    bool IsTrainSoldier() {
-        NotBuilt();
-        return {};
-    }
-
-    bool finish_newbie = false;
-
-    static constexpr auto use_ore_item = "{0}:USEOREITEM";
-    static constexpr auto attack_victorpath_key = "{0}:ATTACKVICTORPATH";
+    // Goals that the server does not report.
     static constexpr auto train_soldier_key = "{0}:TRAINSOLDIER";
+    static constexpr auto attack_victorpath_key = "{0}:ATTACKVICTORPATH";
+    static constexpr auto use_ore_item = "{0}:USEOREITEM";
+
+    static NewbieQuestManager& instance();
+    // The id of the quest at hand, from 1.
+    static int32_t CurrentQuest();
+    // What the arrow points at when a quest begins.
+    static uint32_t GetLocateType(int32_t ID);
+
+    bool CheckFinishQuest(int32_t ID, int32_t SubID = 0) const;
+    void FinishNewbieQuest(std::string_view quest_key);
+    // Brings up the quest's window if the quest is done.
+    void WhetherCompleteNowQuest();
+    bool IsTrainSoldier() const;
+    void ClaimReward();
+    void ClaimRewardRst(const STC_GAMECMD_FINISH_NEWBIE_QUEST_T& reply);
+
+    void HidePromptArrow(uint32_t building_sort);
+    void HideUIPromptArrow();
+
+    // Windows call these as the player gets on; each moves the arrow only during its own quest.
+    void GuideTrainSoldierTab();
+    void GuideSelectSoldier();
+    void GuideTrainSoldierBtn();
+    void GuideCloseBarrack();
+    void GuideVPSelectStage();
+    void GuideVPSelectLevel();
+    void GuideMarchMaxForce();
+    void GuideMarchStart();
+    void GuideCloseLogWin();
+    void GuideCloseVPWin();
+    void GuideCloseVPScene();
+    void GuideBuildMintPanel();
+    void GuideBuildMintBtn();
+    void GuideUprageCastle();
+    void GuideBuildFarmPanel();
+    void GuideBuildFarmBtn();
+    void GuideCharSelectEquip();
+    void GuideCharEquipBtn();
+    void GuideSkillTab();
+    void GuideSkillBtn();
+    void GuideTechTab();
+    void GuideSelectTech();
+    void GuideTechBtn();
+    void GuideSelectOre();
+    void GuideUseOreItem();
+    void GuideCloseStatusWin();
+    void GuideLocateFarm();
+    void GuildeCloseWindow();
+
+    // The chain is over for the account that is logged in.
+    bool finish_newbie = false;
 };
 
 }  // namespace ostrevan

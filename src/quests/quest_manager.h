@@ -1,28 +1,101 @@
 #pragma once
 
-#include "engine/log.h"
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "connection/wire/codec.h"
 #include "engine/singleton.h"
-#include "records/reward_records.h"
+#include "engine/ui/label.h"
+#include "engine/ui/tween.h"
+#include "records/quest_records.h"
+#include "tables/quest_tables.h"
 
 namespace ostrevan {
 
-// The quest lists and their rewards.
+const CharQuestInfo& InfoOf(const CharQuest& quest);
+const BuildQuestInfo& InfoOf(const BuildingQuest& quest);
+const DailyQuestInfo& InfoOf(const DailyQuest& quest);
+
+// The three quest lists and their rewards, the login reward, and on the main screen the ticker with the recommended
+// quest and the strip that tells of a reward.
 class QuestManager : public Singleton<QuestManager> {
 public:
-    void Start() { NotBuilt(); }
-    void ReqCharQuest(bool /*show_loading*/) { NotBuilt(); }
-    void ReqBuildQuest(bool /*show_loading*/) { NotBuilt(); }
-    void GetGuideQuest() { NotBuilt(); }
-    void ReqContinuesLoginReward() { NotBuilt(); }
-    std::string GetRewardDiamondStr(std::span<const ItemUnit> /*items*/, uint32_t /*diamond*/) {
-        NotBuilt();
-        return {};
-    }
-    void ShowRewardWin(const std::string& /*text*/, bool /*auto_close*/) { NotBuilt(); }
-    void CloseRewardWin() { NotBuilt(); }
+    void Start();
+    void ReqCharQuest(bool show_loading);
+    void ReqCharQuestRst(const CharQuests& reply);
+    void ReqBuildQuest(bool show_loading);
+    void ReqBuildQuestRst(const BuildingQuests& reply);
+    void ReqDailyQuest(bool show_loading);
+    void ReqDailyQuestRst(const DailyQuests& reply);
+    // The window is refreshed once, after the third reply.
+    void ReqAllQuest();
+    void NewCharQuestFinish(const FinishedCharQuests& notice);
+    void NewBuildingQuestFinish(const FinishedBuildingQuests& notice);
+    void NewDailyQuestFinish();
+
+    void ClaimCharQuest(const CharQuest& quest, bool show_loading);
+    void ClaimCharQuestRst(const STC_GAMECMD_FINISH_CHAR_QUEST_T& reply);
+    void ClaimBuildQuest(const BuildingQuest& quest);
+    void ClaimBuildQuestRst(const STC_GAMECMD_FINISH_BUILDING_QUEST_T& reply);
+    void ClaimDailyQuest(const DailyQuest& quest);
+    void ClaimDailyQuestRst(const STC_GAMECMD_FINISH_DAILY_QUEST_T& reply);
+
+    void AcceptDailyQuest(const DailyQuest& quest);
+    void AcceptDailyQuestRst(const STC_GAMECMD_ACCEPT_DAILY_QUEST_T& reply);
+    void GiveUpDailyQuest();
+    void GiveUpDailyQuestRst(const STC_GAMECMD_ABANDON_DAILY_QUEST_T& reply);
+    // These three cost diamonds, and offer the store to a player who lacks them.
+    void RefreshDailyQuest();
+    void RefreshDailyQuestRst(const STC_GAMECMD_REFRESH_DAILY_QUEST_T& reply);
+    void ResetDailyQuest();
+    void ResetDailyQuestRst(const STC_GAMECMD_RESET_DAILY_QUEST_T& reply);
+    // Asks the player first.
+    void FinishDailyByDiamond();
+    void SrueFinishDailyByDiamondRst(const STC_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T& reply);
+
+    void ReqContinuesLoginReward();
+    void ReqContinuesLoginRewardRst(ByteView buff);
+    void GetGuideQuest();
+    void GetGuideQuestRst(const STC_GAMECMD_GET_NEXT_GUIDE_QUEST_T& reply);
+
+    // "Reward: EXP*100, Food*1K".
+    static std::string GetRewardStr(const QuestReward& reward);
+    static std::string GetRewardStr(std::span<const ItemUnit> items);
+    static std::string GetRewardDiamondStr(std::span<const ItemUnit> items, uint32_t diamonds);
+    void ShowRewardWin(const std::string& text, bool auto_close);
+    void CloseRewardWin();
+
+    // The first two have their finished quests at the end.
+    std::vector<CharQuest> CharQuestList;
+    std::vector<BuildingQuest> BuildQuestList;
+    std::vector<DailyQuest> DailyQuestList;
+    int32_t DailyUsedNumToday = 0;
+    bool IsAcceptDailyQuest = false;
+    DailyQuest AcceptedDailyQuest;
 
 private:
-    OPERATIONS(Start);
+    OPERATIONS(Start, OpenGuideQuestWin);
+
+    void OnStart() override { Start(); }
+    void CheckReqAllQuestRst();
+    void RefreshUI();
+    void CallToClaim();
+    void PayDaily(uint32_t price);
+    void OpenGuideQuestWin();
+
+    WIDGET(Object, guide_quest_bar);
+    WIDGET(Label, content_label);
+    WIDGET(Label, pop_text);
+    WIDGET(Tween, position_tween);
+
+    int32_t lists_awaited_ = 0;
+    bool can_claim_quest = false;
+    CharQuest claim_char_quest;
+    BuildingQuest claim_building_quest;
+    DailyQuest claim_daily_quest;
+    GuideQuestInfo now_quest_info;
 };
 
 }  // namespace ostrevan

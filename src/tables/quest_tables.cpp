@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tables/reward_text.h"
 #include "tables/table_reader.h"
 
 namespace ostrevan {
@@ -61,6 +62,16 @@ const ContinuesLoginReward& ZelCmn::GetNextDayReward(uint32_t day) {
     if (days.empty()) return kNoReward;
     const auto found = std::ranges::find(days, day, &ContinuesLoginReward::ComplexIndex);
     return found == days.end() ? days.front() : *found;
+}
+
+std::vector<LootUnit> LootOf(const QuestReward& reward) {
+    using enum LOOT_TYPE;
+    std::vector<LootUnit> loot{{EXP, 0, reward.CharExp}, {FOOD, 0, reward.Food}, {WOOD, 0, reward.Wood},
+                               {ORE, 0, reward.Ore},     {GOLD, 0, reward.Gold}, {DIAMOND, 0, reward.Diamond}};
+    std::erase_if(loot, [](const LootUnit& unit) { return unit.nNum3 == 0; });
+    for (const LootUnit& item : ParseItemRewards(reward.ItemStr)) loot.push_back(item);
+    for (const LootUnit& piece : ParseItemRewards(reward.EquipStr)) loot.push_back({EQUIP, piece.nExtData2, piece.nNum3});
+    return loot;
 }
 
 }  // namespace ostrevan

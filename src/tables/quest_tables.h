@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/reward_records.h"
 #include "tables/table_row.h"
 
 namespace ostrevan {
@@ -21,6 +22,9 @@ struct QuestReward {
     std::string ArmyStr;   // troop*level*count...
     std::string EquipStr;  // equipment*count...
 };
+
+// The reward's experience, resources, diamonds and items, then its equipment; troops are no loot.
+std::vector<LootUnit> LootOf(const QuestReward& reward);
 
 struct NewBieQuestInfo : QuestReward {
     int32_t ID = 0;

@@ -83,11 +83,11 @@ TEST_F(ArenaJourney, AfterTheLastFightIsLostAnotherCanBeBought) {
 
     ArenaManager& arena = ArenaManager::instance();
     const int64_t end = arena.challenge_cd_end;
-    arena.AccCDRst(60);
+    Tap(kArena, "speed_up_btn");
+    Tap(PrefabName::AccelerateWin, "item00/use_btn");
     EXPECT_EQ(arena.challenge_cd_end, end - 60);
-    arena.AccCDRst(3600);
-    EXPECT_EQ(arena.challenge_left_time, 0u);
-    PassTime(5min);
+    Tap(PrefabName::AccelerateWin, "instant_btn");
+    EXPECT_FALSE(server().Player().HasTask(gladiator.cool_down));
 
     const auto diamonds = CommonData::player_online_info.Diamond;
     EXPECT_EQ(Text(kArena, "buy_challenge_label"), "10");

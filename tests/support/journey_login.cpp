@@ -45,6 +45,9 @@ void Journey::AwaitMainScene() {
 }
 
 void Journey::CloseWindows() {
+    // These take no depth.
+    for (const char* greeting : {"NewbieGuideWin", "VIP/LoginRewardWin"}) ZelCmn::SendMessage(greeting, "DismissPanel");
+    Settle();
     constexpr int kMostWindows = 20;
     for (int closed = 0; closed < kMostWindows && FrontWindow(); ++closed) {
         FrontWindow()->DismissPanel();

@@ -18,9 +18,13 @@ std::string AmountText(int32_t amount, RewardRows::Amounts amounts) {
 class RewardItem : public Component {
 public:
     void InitialData(const LootUnit& unit, RewardRows::Amounts amounts) {
-        Icon->SetSprite(ZelCmn::GetIconNameFromLootUnit(unit));
         Name->SetText(LootName(unit));
-        Num->SetText(AmountText(unit.nNum3, amounts));
+        ShowAmount(ZelCmn::GetIconNameFromLootUnit(unit), unit.nNum3, amounts);
+    }
+
+    void ShowAmount(std::string_view icon, int32_t amount, RewardRows::Amounts amounts) {
+        Icon->SetSprite(icon);
+        Num->SetText(AmountText(amount, amounts));
     }
 
 private:
@@ -33,6 +37,10 @@ private:
 
 COMPONENT(RewardItem);
 COMPONENT(RewardRows);
+
+void RewardRows::Add(std::string_view icon, int32_t amount, Amounts amounts) {
+    AddRow(*reward_cells, *reward_item).Get<RewardItem>()->ShowAmount(icon, amount, amounts);
+}
 
 void RewardRows::SetRewards(std::span<const LootUnit> rewards, Amounts amounts) {
     FillRows<RewardItem>(*reward_cells, *reward_item, rewards,

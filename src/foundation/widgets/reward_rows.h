@@ -15,6 +15,8 @@ public:
     enum class Amounts { kTimes, kTimesInFull, kPlus, kPlusInFull };
 
     void SetRewards(std::span<const LootUnit> rewards, Amounts amounts = Amounts::kTimes);
+    // One more entry, for what is not loot.
+    void Add(std::string_view icon, int32_t amount, Amounts amounts);
 
 private:
     WIDGET(Widget, reward_cells);

@@ -1,0 +1,69 @@
+#include "quests/login_reward_win.h"
+
+#include <algorithm>
+
+#include "connection/requests.h"
+#include "foundation/common_data.h"
+#include "foundation/player_info_manager.h"
+#include "foundation/texts.h"
+#include "foundation/widgets/row_list.h"
+#include "tables/item_tables.h"
+#include "tables/quest_tables.h"
+#include "tables/reward_text.h"
+
+namespace ostrevan {
+namespace {
+
+class LoginRewardItem : public Widget {
+public:
+    void InitialData(int32_t day, const ContinuesLoginReward& reward, bool claim) {
+        const std::vector<LootUnit> items = ParseItemRewards(reward.ItemStr);
+        const LootUnit item = items.size() == 1 ? items.front() : LootUnit{};
+        item_icon->SetSprite(ZelCmn::GetItemInfo(item.nExtData2).IconName);
+        item_num->SetText(fmt::format("x{}", item.nNum3));
+        vip_point_num->SetText(Text(MB_TEXT::ADD_VIP_POINT, reward.VipPoint));
+        login_day->SetText(Text(MB_TEXT::XX_DAY, day));
+        if (!claim) return;
+        SetBackground("row_highlight");
+        reward_tween->PlayForward();
+    }
+
+private:
+    WIDGET(Sprite, item_icon);
+    WIDGET(Label, item_num);
+    WIDGET(Label, vip_point_num);
+    WIDGET(Label, login_day);
+    WIDGET(Tween, reward_tween);
+};
+
+}  // namespace
+
+COMPONENT(LoginRewardItem);
+COMPONENT(LoginRewardWin);
+
+void LoginRewardWin::InitialReward(const std::vector<OnlineQuestRecord>& claimable) {
+    now_quest_record = claimable;
+    int32_t day = 0;
+    FillRows<LoginRewardItem>(
+        *RewardGrid, *RewardItem, CommonMB::ContinuesLoginReward_List,
+        [&](LoginRewardItem& row, const ContinuesLoginReward& reward) {
+            row.InitialData(++day, reward, std::ranges::count(claimable, reward.ComplexIndex, &OnlineQuest::nVal2) > 0);
+        });
+}
+
+void LoginRewardWin::ClaimReward() {
+    for (const OnlineQuestRecord& record : now_quest_record) {
+        SendAndAwait(CTS_GAMECMD_FINISH_ONLINE_QUEST_T{.nType3 = record.nType1, .nVal4 = record.nVal2});
+    }
+}
+
+void LoginRewardWin::ClaimRewardRst(const STC_GAMECMD_FINISH_ONLINE_QUEST_T& reply) {
+    if (reply.nRst1 == 0) {
+        CommonData::player_online_info.Vip = reply.nVip4;
+        CommonData::player_online_info.VipPoint = reply.nVipPoint5;
+        PlayerInfoManager::instance().RefreshPlayerDataUI();
+    }
+    DismissPanel();
+}
+
+}  // namespace ostrevan

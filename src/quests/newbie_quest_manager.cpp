@@ -1,0 +1,159 @@
+#include "quests/newbie_quest_manager.h"
+
+#include "city/building_manager.h"
+#include "city/technology_manager.h"
+#include "connection/requests.h"
+#include "engine/services/services.h"
+#include "engine/text_format.h"
+#include "engine/window.h"
+#include "foundation/common_data.h"
+#include "items/equip_manager.h"
+#include "quests/task_manager.h"
+#include "tables/quest_tables.h"
+#include "troops/skill_manager.h"
+
+namespace ostrevan {
+namespace {
+
+using namespace BuildingSort;
+
+enum Quest : int32_t { kTrain = 1, kFight, kMint, kCastle, kFarm, kEquip, kSkill, kResearch, kOre, kAfterAll };
+
+constexpr auto kCityMap = "CityMap";
+constexpr auto kFarmMap = "FarmMap";
+
+bool IsAt(Quest quest, bool done) {
+    return NewbieQuestManager::CurrentQuest() == quest && NewbieQuestManager::instance().CheckFinishQuest(quest) == done;
+}
+
+void WhileOpen(Quest quest, uint32_t target) {
+    if (IsAt(quest, false)) ZelCmn::SendMessage(kCityMap, "LocateArrow", target);
+}
+
+void OnceDone(Quest quest, uint32_t target) {
+    if (IsAt(quest, true)) ZelCmn::SendMessage(kCityMap, "LocateArrow", target);
+}
+
+}  // namespace
+
+bool HasAccountMark(std::string_view key) {
+    return Services().store.GetInt(Format(key, CommonData::player_online_info.AccountName)) == 1;
+}
+
+void SetAccountMark(std::string_view key) {
+    if (!HasAccountMark(key)) Services().store.SetInt(Format(key, CommonData::player_online_info.AccountName), 1);
+}
+
+NewbieQuestManager& NewbieQuestManager::instance() {
+    static NewbieQuestManager manager;
+    return manager;
+}
+
+int32_t NewbieQuestManager::CurrentQuest() {
+    return std::min(CommonData::player_online_info.NewbieGuideStep, INT32_MAX - 1) + 1;
+}
+
+uint32_t NewbieQuestManager::GetLocateType(int32_t ID) {
+    switch (ID) {
+        case kTrain: return BARRACK;
+        case kFight: return ENTER_VP_BTN;
+        case kMint: return MINT;
+        case kCastle: return CASTLE;
+        case kFarm: return FARM;
+        case kEquip:
+        case kSkill: return CHAR_EQUIP_ENTER;
+        case kResearch: return UNIVERSITY;
+        case kOre: return ORE_ITEM_ENTER;
+        case kAfterAll: return QUEST_MENU;
+        default: return 0;
+    }
+}
+
+bool NewbieQuestManager::CheckFinishQuest(int32_t ID, int32_t) const {
+    switch (ID) {
+        case kTrain: return HasAccountMark(train_soldier_key);
+        case kFight: return HasAccountMark(attack_victorpath_key);
+        case kMint: return BuildingManager::GetBuildingNum(MINT) > 0;
+        case kCastle: return BuildingManager::CastleLevel > 1;
+        case kFarm: return BuildingManager::GetBuildingNum(FARM) > 0;
+        case kEquip: return !EquipManager::instance().MyEquipMap.empty();
+        case kSkill: return !SkillManager::instance().MySkillMap.empty();
+        case kResearch: return TechnologyManager::instance().CheckFarmTech();
+        case kOre: return HasAccountMark(use_ore_item);
+        default: return false;
+    }
+}
+
+void NewbieQuestManager::FinishNewbieQuest(std::string_view quest_key) {
+    if (!finish_newbie) SetAccountMark(quest_key);
+}
+
+void NewbieQuestManager::WhetherCompleteNowQuest() {
+    if (finish_newbie || !CommonMB::NewBieQuestInfo_Map.contains(CurrentQuest())) return;
+    if (CheckFinishQuest(CurrentQuest())) TaskManager::instance().OpenNewbieQuestWinIfNoCover();
+}
+
+bool NewbieQuestManager::IsTrainSoldier() const { return IsAt(kTrain, false); }
+
+void NewbieQuestManager::ClaimReward() {
+    SendAndAwait(CTS_GAMECMD_FINISH_NEWBIE_QUEST_T{.nStep3 = static_cast<uint32_t>(CurrentQuest())});
+}
+
+void NewbieQuestManager::ClaimRewardRst(const STC_GAMECMD_FINISH_NEWBIE_QUEST_T& reply) {
+    using enum STC_GAMECMD_FINISH_NEWBIE_QUEST_T::enum_rst;
+    // A claim whose first reply was lost has still been paid: go on, or the chain could never end.
+    if (reply.nRst1 != RST_OK && reply.nRst1 != RST_ALREADY_FINISHED) return;
+    CommonData::player_online_info.NewbieGuideStep = CurrentQuest();
+    ZelCmn::SendMessage("NewbieQuestWin", "NextStep");
+}
+
+void NewbieQuestManager::HidePromptArrow(uint32_t building_sort) {
+    if (finish_newbie) return;
+    ZelCmn::SendMessage(kCityMap, "RemoveArrow", building_sort);
+    ZelCmn::SendMessage(kFarmMap, "RemoveArrow");
+}
+
+void NewbieQuestManager::HideUIPromptArrow() {
+    if (!finish_newbie) ZelCmn::SendMessage(kCityMap, "HideUIArrow");
+}
+
+void NewbieQuestManager::GuideTrainSoldierTab() { WhileOpen(kTrain, TRAIN_SOLDIER_TAB); }
+void NewbieQuestManager::GuideSelectSoldier() { WhileOpen(kTrain, SELECT_SOLDIER_TRAIN); }
+void NewbieQuestManager::GuideTrainSoldierBtn() { WhileOpen(kTrain, TRAIN_SOLDIER_BTN); }
+void NewbieQuestManager::GuideCloseBarrack() { OnceDone(kTrain, TRAIN_QUIT_BARRACK); }
+void NewbieQuestManager::GuideVPSelectStage() { WhileOpen(kFight, ENTER_VP_STAGE); }
+void NewbieQuestManager::GuideVPSelectLevel() { WhileOpen(kFight, ENTER_VP_LEVEL); }
+void NewbieQuestManager::GuideMarchMaxForce() { WhileOpen(kFight, MARCH_MAX_FORCE); }
+void NewbieQuestManager::GuideMarchStart() { WhileOpen(kFight, MARCH_START); }
+void NewbieQuestManager::GuideCloseLogWin() { OnceDone(kFight, CLOSE_VP_LOG_WIN); }
+void NewbieQuestManager::GuideCloseVPWin() { OnceDone(kFight, CLOSE_VP_STAGE_WIN); }
+void NewbieQuestManager::GuideCloseVPScene() { OnceDone(kFight, CLOSE_VP_STAGE_SCENE); }
+void NewbieQuestManager::GuideBuildMintPanel() { WhileOpen(kMint, BUILD_MINT_PANEL); }
+void NewbieQuestManager::GuideBuildMintBtn() { WhileOpen(kMint, BUILD_MINT_BTN); }
+void NewbieQuestManager::GuideUprageCastle() { WhileOpen(kCastle, UPGRADE_CASTLE_BTN); }
+void NewbieQuestManager::GuideBuildFarmPanel() { WhileOpen(kFarm, BUILD_FARM_PANEL); }
+void NewbieQuestManager::GuideBuildFarmBtn() { WhileOpen(kFarm, BUILD_FARM_BTN); }
+void NewbieQuestManager::GuideCharSelectEquip() { WhileOpen(kEquip, CHAR_SELECT_EQUIP); }
+void NewbieQuestManager::GuideCharEquipBtn() { WhileOpen(kEquip, CHAR_EQUIP_BTN); }
+void NewbieQuestManager::GuideSkillTab() { WhileOpen(kSkill, CHAR_SKILL_TAB); }
+void NewbieQuestManager::GuideSkillBtn() { WhileOpen(kSkill, CHAR_SKILL_BTN); }
+void NewbieQuestManager::GuideTechTab() { WhileOpen(kResearch, TECH_TAB); }
+void NewbieQuestManager::GuideSelectTech() { WhileOpen(kResearch, SELECT_TECH); }
+void NewbieQuestManager::GuideTechBtn() { WhileOpen(kResearch, TECH_BTN); }
+void NewbieQuestManager::GuideSelectOre() { WhileOpen(kOre, ORE_ITEM_SELECT); }
+void NewbieQuestManager::GuideUseOreItem() { WhileOpen(kOre, ORE_ITEM_USE); }
+void NewbieQuestManager::GuideCloseStatusWin() { OnceDone(kOre, CLOSE_KING_INFO_WIN); }
+
+void NewbieQuestManager::GuideLocateFarm() {
+    if (!IsAt(kFarm, false)) return;
+    ZelCmn::SendMessage(kFarmMap, "LocateArrow", FARM);
+    ZelCmn::SendMessage(kFarmMap, "LocatePosition", FARM);
+}
+
+void NewbieQuestManager::GuildeCloseWindow() {
+    // The castle's instant upgrade has only been asked for, so its quest is still open.
+    WhileOpen(kCastle, CLOSE_KING_INFO_WIN);
+    for (const Quest quest : {kEquip, kSkill, kResearch}) OnceDone(quest, CLOSE_KING_INFO_WIN);
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,142 @@
+#include "engine/pointer_router.h"
+#include "foundation/common_data.h"
+#include "foundation/prefab_name.h"
+#include "foundation/texts.h"
+#include "quests/newbie_quest_manager.h"
+#include "quests/quest_manager.h"
+#include "realm/core/realm.h"
+#include "tests/support/journey.h"
+
+namespace ostrevan::test {
+namespace {
+
+constexpr auto kGuide = "NewbieGuideWin";
+constexpr auto kTask = "NewbieQuestWin";
+constexpr auto kQuests = PrefabName::QuestWin;
+
+const CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
+
+class Quests : public Journey {
+protected:
+    // Where the tip of the guide's arrow is, if one is on screen. One on a control goes before one on a building.
+    static std::optional<Vec2> Arrow() {
+        for (const char* name : {"ui_prompt_arrow", "ui_prompt_up_arrow", "city_prompt_arrow"}) {
+            if (const Object* arrow = Object::Find(name)) return arrow->WorldTransform().origin;
+        }
+        return std::nullopt;
+    }
+
+    // Plays the quest at hand as a newcomer would: by tapping where the arrow points, and otherwise waiting.
+    void FollowTheArrows() {
+        constexpr int kMostSteps = 25;
+        const int32_t quest = NewbieQuestManager::CurrentQuest();
+        SCOPED_TRACE(fmt::format("newbie quest {}", quest));
+        Tap(kTask, "start_btn");
+        for (int step = 0; step < kMostSteps && !IsOpen(kTask); ++step) {
+            PassTime(2s);
+            if (IsOpen(PrefabName::BattleScene)) {
+                Tap(PrefabName::BattleScene, "skip_btn");
+            } else if (const auto tip = Arrow(); tip && !IsOpen(kTask)) {
+                Picture(fmt::format("Guide/{}-{}", quest, step));
+                ASSERT_NE(PointerRouter::HitTest(*tip), nullptr);
+                TapAt(*tip);
+            }
+        }
+        Tap(kTask, "claim_btn");
+        ASSERT_EQ(player.NewbieGuideStep, quest);
+    }
+
+    void Agree() { TapText(PrefabName::PopConfirmWin, "OK"); }
+};
+
+TEST_F(Quests, ANewPlayerFollowsTheGuideToItsEndAcrossARestart) {
+    EarlierVisit([&] {
+        LogInAsNewLord();
+        Tap(kGuide, "operate_btn");
+        Tap(kGuide, "operate_btn");
+        Tap(PrefabName::BattleScene, "skip_btn");
+        PassTime(3s);
+        Tap(kGuide, "operate_btn");
+        Tap(kGuide, "operate_btn");
+        for (int quest = 1; quest <= 4; ++quest) FollowTheArrows();
+    });
+    LogInAgain();
+    Tap("QuestManager", "NiebieQuest");
+    for (int quest = 5; quest <= 9; ++quest) FollowTheArrows();
+    Tap(kGuide, "operate_btn");
+
+    Tap(PrefabName::LoginRewardWin, "claim_btn");
+    EXPECT_EQ(player.VipPoint, CommonMB::ContinuesLoginReward_List.front().VipPoint);
+    EXPECT_EQ(Text("QuestManager", "content_label"), ZelCmn::GetBuildingQuestFromMb(100, 1).Desc);
+    Picture("Guide/end");
+    TapAt(Arrow().value());
+    EXPECT_TRUE(IsOpen(kQuests));
+    EXPECT_FALSE(Arrow());
+}
+
+TEST_F(Quests, AClaimThatWasAlreadyPaidMovesTheChainOn) {
+    NewbieQuestManager::instance().finish_newbie = true;  // as an earlier account of this run has left it
+    LogInAsNewLord();
+    CloseWindows();
+    NewbieQuestManager::instance().FinishNewbieQuest(NewbieQuestManager::train_soldier_key);
+    server().Player().guide_step = 1;
+    Tap("QuestManager", "NiebieQuest");
+    Tap(kTask, "claim_btn");
+    EXPECT_EQ(Text(kTask, "window_title"), CommonMB::NewBieQuestInfo_Map.at(2).Title);
+}
+
+TEST_F(Quests, ClaimsPayAndMoveTheTickerOn) {
+    LogInAsVeteran();
+    const std::string recommended = Text("QuestManager", "content_label");
+    Tap("QuestManager", "guide_quest_bar");
+    EXPECT_EQ(Text(kQuests, "quest_title_label"), recommended);
+    Picture("Quest/Details");
+    Tap(kQuests, "detail_claim_btn");
+    EXPECT_TRUE(Sees("Reward: EXP*"));
+    EXPECT_NE(Text("QuestManager", "content_label"), recommended);
+
+    Tap(kQuests, "char_tab");
+    const uint32_t diamonds = player.Diamond;
+    TapBeside(kQuests, "Reach lord level 3", "claim_btn");
+    EXPECT_EQ(player.Diamond, diamonds + static_cast<uint32_t>(ZelCmn::GetCharQuestFromMb(1, 3, 0).Diamond));
+    EXPECT_TRUE(Sees("Reach lord level 5"));
+}
+
+TEST_F(Quests, DailyQuestsAreAcceptedAbandonedRefreshedFinishedAndReset) {
+    LogInAsVeteran();
+    const QuestManager& quests = QuestManager::instance();
+    Tap("CityMenu", "quest_btn");
+    Tap(kQuests, "daily_tab");
+    Tap(kQuests, "refresh_daily_btn");
+    Agree();
+    EXPECT_EQ(player.Diamond, 49'995u);
+
+    Tap(kQuests, "item00/accept_btn");
+    Picture("Quest/Daily");
+    server().Player().Announce(realm::Trained{{1, 1}, 100'000});
+    Tap(kQuests, "close_button");
+    Tap("CityMenu", "quest_btn");
+    Tap(kQuests, "daily_tab");
+    Tap(kQuests, "item00/claim_btn");
+    Tap(kQuests, "item01/accept_btn");
+    Tap(kQuests, "item01/instant_finish_btn");
+    Agree();
+    while (quests.DailyUsedNumToday < 5) {
+        Tap(kQuests, "item02/accept_btn");
+        Tap(kQuests, "giveup_daily_btn");
+        Agree();
+    }
+    Tap(kQuests, "reset_daily_btn");
+    Agree();
+    EXPECT_EQ(quests.DailyUsedNumToday, 0);
+    EXPECT_EQ(player.Diamond, server().Player().wallet.diamonds);
+
+    // Progress beyond the target is a finished quest, not one to pay for.
+    server().Push(GAME_MSG::GAMECMD_GET_DAILY_QUEST, DailyQuests{.units = {{1, 1, 51, 0, 1}}});
+    Settle();
+    EXPECT_TRUE(IsShown(kQuests, "item00/claim_btn"));
+    EXPECT_FALSE(IsShown(kQuests, "item00/instant_finish_btn"));
+}
+
+}  // namespace
+}  // namespace ostrevan::test

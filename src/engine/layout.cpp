@@ -154,6 +154,9 @@ private:
         PlaceObject(element, *node.object);
         const std::vector<Component*> components = MakeComponents(element);
         for (Component* component : components) node.object->Attach(component);
+        // A component that takes the place of a row's or a column's widget still flows as its tag says.
+        if (element.tag == "row") node.object->Get<Widget>()->EditBox().flow = Flow::kRow;
+        if (element.tag == "column") node.object->Get<Widget>()->EditBox().flow = Flow::kColumn;
         for (Component* component : components) {
             if (auto* configurable = dynamic_cast<Configurable*>(component)) configurable->Configure(element);
         }

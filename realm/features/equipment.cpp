@@ -5,8 +5,8 @@
 #include <set>
 
 #include "realm/core/feature.h"
-#include "realm/features/quests.h"
 #include "realm/features/items.h"
+#include "realm/features/quests.h"
 #include "realm/fights.h"
 #include "tables/item_tables.h"
 
@@ -109,7 +109,8 @@ void OnProgressAsked(Lord& lord, const QuestProgressAsked& asked) {
     if (asked.kind == CharQuestKind::EquipmentWorn) asked.progress = lord.State<Armoury>().worn.size();
 }
 
-const Feature kEquipment("equipment", {OnCreated, OnGranted, OnMustering, OnProgressAsked, GetSpare, GetWorn, Dress, Synthesise});
+const Feature kEquipment("equipment",
+                         {OnCreated, OnGranted, OnMustering, OnProgressAsked, GetSpare, GetWorn, Dress, Synthesise});
 
 }  // namespace
 

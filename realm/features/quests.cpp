@@ -116,10 +116,13 @@ bool CanClaim(Lord& lord) {
 // The first recommended quest that stands in a list.
 STC_GAMECMD_GET_NEXT_GUIDE_QUEST_T NextGuideQuest(Lord& lord, const CTS_GAMECMD_GET_NEXT_GUIDE_QUEST_T&) {
     std::set<std::tuple<QUEST_TYPE, uint32_t, uint32_t, uint32_t>> open;
-    for (const CharQuest& each : LordQuests(lord)) open.emplace(QUEST_TYPE::CHAR, each.nType1, each.nVal2, each.nExtVal3);
-    for (const BuildingQuest& each : BuildQuests(lord)) open.emplace(QUEST_TYPE::BUILD, each.nBuildingID1, each.nVal2, 0);
+    for (const CharQuest& each : LordQuests(lord))
+        open.emplace(QUEST_TYPE::CHAR, each.nType1, each.nVal2, each.nExtVal3);
+    for (const BuildingQuest& each : BuildQuests(lord))
+        open.emplace(QUEST_TYPE::BUILD, each.nBuildingID1, each.nVal2, 0);
     for (const auto& [id, row] : CommonMB::GuideQuestInfo_Map) {
-        if (open.contains({static_cast<QUEST_TYPE>(row.QuestType), row.SubType, row.Target, row.AppendTarget})) return {id};
+        if (open.contains({static_cast<QUEST_TYPE>(row.QuestType), row.SubType, row.Target, row.AppendTarget}))
+            return {id};
     }
     return {};
 }
@@ -170,12 +173,15 @@ void Review(Lord& lord, const Deed&) {
 
 // Daily quests.
 
-const DailyQuestInfo& InfoOf(const DailyQuest& quest) { return ZelCmn::GetDailyQuestFromMb(quest.nType1, quest.nStar2); }
+const DailyQuestInfo& InfoOf(const DailyQuest& quest) {
+    return ZelCmn::GetDailyQuestFromMb(quest.nType1, quest.nStar2);
+}
 
 void DrawAnew(Lord& lord) {
     auto& offered = lord.State<Daily>().offered;
     offered.clear();
-    for (uint32_t kind = 1; kind <= kDailyKinds; ++kind) offered.push_back({kind, lord.realm.dice.Below(kMostStars) + 1});
+    for (uint32_t kind = 1; kind <= kDailyKinds; ++kind)
+        offered.push_back({kind, lord.realm.dice.Below(kMostStars) + 1});
 }
 
 Daily& DailyOf(Lord& lord) {
@@ -283,7 +289,8 @@ STC_GAMECMD_FINISH_NEWBIE_QUEST_T ClaimNewbieQuest(Lord& lord, const CTS_GAMECMD
     constexpr int32_t kNotItsTurn = -2;
     if (request.nStep3 <= lord.guide_step) return {STC_GAMECMD_FINISH_NEWBIE_QUEST_T::enum_rst::RST_ALREADY_FINISHED};
     const auto quest = CommonMB::NewBieQuestInfo_Map.find(static_cast<int32_t>(request.nStep3));
-    if (request.nStep3 != lord.guide_step + 1 || quest == CommonMB::NewBieQuestInfo_Map.end()) return Refuse(kNotItsTurn);
+    if (request.nStep3 != lord.guide_step + 1 || quest == CommonMB::NewBieQuestInfo_Map.end())
+        return Refuse(kNotItsTurn);
     ++lord.guide_step;
     Pay(lord, quest->second);
     return {};
@@ -316,11 +323,12 @@ STC_GAMECMD_FINISH_ONLINE_QUEST_T ClaimGift(Lord& lord, const CTS_GAMECMD_FINISH
     return {0, gift.QuestType, gift.ComplexIndex, lord.vip, lord.vip_points};
 }
 
-const Feature kQuests("quests", {GetLordQuests, GetBuildQuests, ClaimLordQuest, ClaimBuildQuest, NextGuideQuest,
-                                 Review<Built>, Review<Researched>, Review<Trained>, Review<Fought>,
-                                 Review<LevelGained>, Review<JoinedAlliance>, OnTrained, OnBuilt, OnItemUsed, OnFought,
-                                 GetDailyQuests, AcceptDaily, ClaimDaily, BuyDaily, AbandonDaily, RefreshDaily,
-                                 ResetDaily, ClaimNewbieQuest, GetGifts, ClaimGift});
+const Feature kQuests(
+    "quests", {GetLordQuests,          GetBuildQuests,     ClaimLordQuest,   ClaimBuildQuest, NextGuideQuest,
+               Review<Built>,          Review<Researched>, Review<Trained>,  Review<Fought>,  Review<LevelGained>,
+               Review<JoinedAlliance>, OnTrained,          OnBuilt,          OnItemUsed,      OnFought,
+               GetDailyQuests,         AcceptDaily,        ClaimDaily,       BuyDaily,        AbandonDaily,
+               RefreshDaily,           ResetDaily,         ClaimNewbieQuest, GetGifts,        ClaimGift});
 
 }  // namespace
 }  // namespace ostrevan::realm

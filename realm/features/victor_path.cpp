@@ -111,9 +111,13 @@ void OnProgressAsked(Lord& lord, const QuestProgressAsked& asked) {
     if (asked.kind == CharQuestKind::VictorPath) asked.progress = lord.State<Progress>().stars.size();
 }
 
-const Feature kVictorPath(
-    "victor_path",
-    {GetStatus, GetStars, StartCombat, OnCreated, OnStarsAsked, OnProgressAsked, {GAME_MSG::GAMECMD_RESET_VICTOR_PATH, Reset}});
+const Feature kVictorPath("victor_path", {GetStatus,
+                                          GetStars,
+                                          StartCombat,
+                                          OnCreated,
+                                          OnStarsAsked,
+                                          OnProgressAsked,
+                                          {GAME_MSG::GAMECMD_RESET_VICTOR_PATH, Reset}});
 
 }  // namespace
 }  // namespace ostrevan::realm

@@ -23,7 +23,8 @@ constexpr auto kCityMap = "CityMap";
 constexpr auto kFarmMap = "FarmMap";
 
 bool IsAt(Quest quest, bool done) {
-    return NewbieQuestManager::CurrentQuest() == quest && NewbieQuestManager::instance().CheckFinishQuest(quest) == done;
+    return NewbieQuestManager::CurrentQuest() == quest &&
+           NewbieQuestManager::instance().CheckFinishQuest(quest) == done;
 }
 
 void WhileOpen(Quest quest, uint32_t target) {

@@ -69,12 +69,13 @@ void NewbieQuestWin::NextStep() {
 
     const bool numbered = quest.Desc.find('|') != std::string::npos;
     int number = 0;
-    FillRows<Object>(*quest_content, *quest_item, std::views::split(quest.Desc, '|'), [&](Object& row, const auto& goal) {
-        Label& label = *row.FindInside("goal_label")->Get<Label>();
-        label.SetText((numbered ? fmt::format("{}. ", ++number) : "") + std::string(goal.begin(), goal.end()));
-        label.SetColor(done ? Ink::kGood : Ink::kText);
-        row.FindInside("goal_tick")->Show(done);
-    });
+    FillRows<Object>(
+        *quest_content, *quest_item, std::views::split(quest.Desc, '|'), [&](Object& row, const auto& goal) {
+            Label& label = *row.FindInside("goal_label")->Get<Label>();
+            label.SetText((numbered ? fmt::format("{}. ", ++number) : "") + std::string(goal.begin(), goal.end()));
+            label.SetColor(done ? Ink::kGood : Ink::kText);
+            row.FindInside("goal_tick")->Show(done);
+        });
     reward_obj->SetRewards(LootOf(quest));
     claim_btn->Show(done);
     start_btn->Show(!done);

@@ -54,7 +54,9 @@ const CharQuestInfo& InfoOf(const CharQuest& quest) {
 const BuildQuestInfo& InfoOf(const BuildingQuest& quest) {
     return ZelCmn::GetBuildingQuestFromMb(quest.nBuildingID1, quest.nVal2);
 }
-const DailyQuestInfo& InfoOf(const DailyQuest& quest) { return ZelCmn::GetDailyQuestFromMb(quest.nType1, quest.nStar2); }
+const DailyQuestInfo& InfoOf(const DailyQuest& quest) {
+    return ZelCmn::GetDailyQuestFromMb(quest.nType1, quest.nStar2);
+}
 
 COMPONENT(QuestManager);
 
@@ -315,7 +317,9 @@ void QuestManager::ShowRewardWin(const std::string& text, bool auto_close) {
     pop_text->Show();
     position_tween->on_finish = [this] { pop_text->Show(position_tween->forward()); };
     position_tween->PlayForward();
-    if (auto_close) After(kRewardSeconds, [this] { CloseRewardWin(); }, "CloseCountdown");
+    if (auto_close)
+        After(
+            kRewardSeconds, [this] { CloseRewardWin(); }, "CloseCountdown");
 }
 
 void QuestManager::CloseRewardWin() {

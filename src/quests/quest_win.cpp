@@ -127,7 +127,8 @@ void QuestWin::RefreshWarnUI() {
 
 void QuestWin::ListDailyQuests() {
     const QuestManager& quests = Quests();
-    for (const DailyQuest& quest : quests.DailyQuestList) AddQuest(Shown(quest)).Get<QuestItem>()->InitialDailyQuest(quest);
+    for (const DailyQuest& quest : quests.DailyQuestList)
+        AddQuest(Shown(quest)).Get<QuestItem>()->InitialDailyQuest(quest);
     today_daily_num->SetText(
         Text(MB_TEXT::DAILY_QUEST_NUM_FOR_TODAY, quests.DailyUsedNumToday, daily_rules.DailyQuestNumPerDay));
     const bool used_up = quests.DailyUsedNumToday == daily_rules.DailyQuestNumPerDay;

@@ -54,7 +54,8 @@ void TaskManager::OpenNewbieQuestWinIfNoCover() {
     if (!NiebieQuest || !NiebieQuest->ActiveInScene()) return;
     const Component* touched = PointerRouter::HitTest(NiebieQuest->WorldRect().centre());
     if (touched && NiebieQuest.Is(&touched->object())) return OpenNewbieQuestWin();
-    After(kDelayCheckSeconds, [this] { OpenNewbieQuestWinIfNoCover(); }, kDelayCheck);
+    After(
+        kDelayCheckSeconds, [this] { OpenNewbieQuestWinIfNoCover(); }, kDelayCheck);
 }
 
 void TaskManager::OpenNewbieQuestWin() {

@@ -38,7 +38,12 @@ struct CTS_GAMECMD_FINISH_CHAR_QUEST_T {
 static_assert(WireSize<CTS_GAMECMD_FINISH_CHAR_QUEST_T>() == 9);
 
 struct STC_GAMECMD_FINISH_CHAR_QUEST_T {
-    enum class enum_rst : int32_t { RST_OK = 0, RST_NOT_FINISH = -1, RST_ADD_ITEM_FAIL = -2, RST_UPDATE_QUEST_FAIL = -10 };
+    enum class enum_rst : int32_t {
+        RST_OK = 0,
+        RST_NOT_FINISH = -1,
+        RST_ADD_ITEM_FAIL = -2,
+        RST_UPDATE_QUEST_FAIL = -10
+    };
     enum_rst nRst1{};
     uint32_t nType2 = 0;
     WIRE_FIELDS(nRst1, nType2);
@@ -132,7 +137,12 @@ using DailyQuests = WireList<&STC_GAMECMD_GET_DAILY_QUEST_T::nNum5, DailyQuest>;
 using CTS_GAMECMD_FINISH_DAILY_QUEST_T = BareRequest<GAME_MSG::GAMECMD_FINISH_DAILY_QUEST>;
 
 struct STC_GAMECMD_FINISH_DAILY_QUEST_T {
-    enum class enum_rst : int32_t { RST_OK = 0, RST_NOT_FINISH = -1, RST_ADD_ITEM_FAIL = -2, RST_UPDATE_QUEST_FAIL = -10 };
+    enum class enum_rst : int32_t {
+        RST_OK = 0,
+        RST_NOT_FINISH = -1,
+        RST_ADD_ITEM_FAIL = -2,
+        RST_UPDATE_QUEST_FAIL = -10
+    };
     enum_rst nRst1{};
     WIRE_FIELDS(nRst1);
 };
@@ -167,7 +177,13 @@ static_assert(WireSize<STC_GAMECMD_REFRESH_DAILY_QUEST_T>() == 8);
 using CTS_GAMECMD_RESET_DAILY_QUEST_T = BareRequest<GAME_MSG::GAMECMD_RESET_DAILY_QUEST>;
 
 struct STC_GAMECMD_RESET_DAILY_QUEST_T {
-    enum class enum_rst : int32_t { RST_OK = 0, RST_REWARD_NOT_FETCH = -1, RST_FREE_TIMES_LEFT = -2, RST_DIAMOND_NOT_ENOUGH = -3, RST_NO_RESET_TIMES_LEFT = -4 };
+    enum class enum_rst : int32_t {
+        RST_OK = 0,
+        RST_REWARD_NOT_FETCH = -1,
+        RST_FREE_TIMES_LEFT = -2,
+        RST_DIAMOND_NOT_ENOUGH = -3,
+        RST_NO_RESET_TIMES_LEFT = -4
+    };
     enum_rst nRst1{};
     uint32_t nPrice2 = 0;
     WIRE_FIELDS(nRst1, nPrice2);
@@ -177,7 +193,12 @@ static_assert(WireSize<STC_GAMECMD_RESET_DAILY_QUEST_T>() == 8);
 using CTS_GAMECMD_ABANDON_DAILY_QUEST_T = BareRequest<GAME_MSG::GAMECMD_ABANDON_DAILY_QUEST>;
 
 struct STC_GAMECMD_ABANDON_DAILY_QUEST_T {
-    enum class enum_rst : int32_t { RST_OK = 0, RST_REWARD_NOT_FETCH = -1, RST_NO_ACCEPTED_QUEST = -2, RST_REFRESH_FAIL = -3 };
+    enum class enum_rst : int32_t {
+        RST_OK = 0,
+        RST_REWARD_NOT_FETCH = -1,
+        RST_NO_ACCEPTED_QUEST = -2,
+        RST_REFRESH_FAIL = -3
+    };
     enum_rst nRst1{};
     WIRE_FIELDS(nRst1);
 };
@@ -186,7 +207,16 @@ static_assert(WireSize<STC_GAMECMD_ABANDON_DAILY_QUEST_T>() == 4);
 using CTS_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T = BareRequest<GAME_MSG::GAMECMD_DIRECT_FINISH_DAILY_QUEST>;
 
 struct STC_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T {
-    enum class enum_rst : int32_t { RST_OK = 0, RST_NOT_ACCEPT = -1, RST_FINISHED = -2, RST_DIAMOND_NOT_ENOUGH = -3, RST_FINISH_FAIL = -4, RST_AWARD_FAIL = -5, RST_DB_ERR = -200, RST_SQL_ERR = -201 };
+    enum class enum_rst : int32_t {
+        RST_OK = 0,
+        RST_NOT_ACCEPT = -1,
+        RST_FINISHED = -2,
+        RST_DIAMOND_NOT_ENOUGH = -3,
+        RST_FINISH_FAIL = -4,
+        RST_AWARD_FAIL = -5,
+        RST_DB_ERR = -200,
+        RST_SQL_ERR = -201
+    };
     enum_rst nRst1{};
     uint32_t nPrice2 = 0;
     WIRE_FIELDS(nRst1, nPrice2);

@@ -70,7 +70,8 @@ std::vector<LootUnit> LootOf(const QuestReward& reward) {
                                {ORE, 0, reward.Ore},     {GOLD, 0, reward.Gold}, {DIAMOND, 0, reward.Diamond}};
     std::erase_if(loot, [](const LootUnit& unit) { return unit.nNum3 == 0; });
     for (const LootUnit& item : ParseItemRewards(reward.ItemStr)) loot.push_back(item);
-    for (const LootUnit& piece : ParseItemRewards(reward.EquipStr)) loot.push_back({EQUIP, piece.nExtData2, piece.nNum3});
+    for (const LootUnit& piece : ParseItemRewards(reward.EquipStr))
+        loot.push_back({EQUIP, piece.nExtData2, piece.nNum3});
     return loot;
 }
 

@@ -325,7 +325,7 @@ TEST_F(CityJourney, TheGuidesArrowsRestOnTheirControls) {
     Guide("LocatePosition", ENTER_VP_BTN);
     EXPECT_TRUE(PointsAt("ui_prompt_arrow", kMenu, "campaign_btn"));
     Guide("LocatePosition", ORE_ITEM_ENTER);
-    EXPECT_TRUE(PointsAt("ui_prompt_up_arrow", kMenu, "items_btn"));
+    EXPECT_TRUE(PointsAt("ui_prompt_up_arrow", kMenu, "status_btn"));
     Guide("LocateArrow", QUEST_MENU);
     Guide("RemoveArrow", CASTLE);
     EXPECT_TRUE(PointsAt("ui_prompt_arrow", kMenu, "quest_btn"));

@@ -1,13 +1,585 @@
 #include "alliance/guild_manager.h"
 
-#include "engine/log.h"
+#include <algorithm>
+
+#include "alliance/guild_bonus.h"
+#include "alliance/guild_windows.h"
+#include "connection/requests.h"
+#include "connection/server_time.h"
+#include "engine/services/key_value_store.h"
+#include "engine/services/services.h"
+#include "engine/window.h"
+#include "foundation/common_data.h"
+#include "foundation/player_info_manager.h"
+#include "foundation/popups.h"
+#include "items/items_manager.h"
+#include "tables/alliance_tables.h"
+#include "troops/soldier_manager.h"
+#include "world/march_manager.h"
 
 namespace ostrevan {
+namespace {
 
-void GuildManager::OnStart() {}
-void GuildManager::OpenGuildWin() { NotBuilt(); }
-void GuildManager::ShowGuildDetailWin(uint64_t) { NotBuilt(); }
+constexpr std::string_view kSeenCommentKey = "GuildCommentID";
+constexpr uint32_t kSecondsPerDay = 86400;
+
+void Redraw(const char* window, bool reset = false) { ZelCmn::SendMessage(window, "InitialData", reset); }
+void Close(const char* window) { ZelCmn::SendMessage(window, "DismissPanel"); }
+
+void RequestPage(const auto& request, bool show_loading) {
+    if (show_loading) {
+        SendAndAwait(request);
+    } else if (SendRequest(request)) {
+        LoadingManager::instance().AddLoadingCmdNoAnim(request.nGameCmd2);
+    }
+}
+
+// The record that follows a result of 0.
+template <class Unit>
+std::optional<Unit> ReadAfterSuccess(ByteView reply) {
+    WireReader reader(reply);
+    return reader.Read<int32_t>() == 0 ? reader.Read<Unit>() : std::nullopt;
+}
+
+void PayDonation(bool in_diamonds, uint32_t diamonds, RESOURCE_TYPE resource, uint32_t amount) {
+    PlayerInfoManager& player = PlayerInfoManager::instance();
+    in_diamonds ? player.SubDiamonds(diamonds) : player.SubRes(resource, amount);
+}
+
+void ThankForDonation(uint32_t points, const std::vector<ItemUnit>& items) {
+    uint32_t medals = 0;
+    for (const ItemUnit& item : items) {
+        ItemsManager::instance().AddItem(item.nExcelID1, item.nNum2);
+        if (item.nExcelID1 == ItemExcelID::MEDAL) medals = item.nNum2;
+    }
+    Redraw(PrefabName::GuildInfoWin);
+    Redraw(PrefabName::GuildDonateWin);
+    if (medals > 0) return PromptUntilTapped(MB_TEXT::GUILD_DONATE_OK, points, medals);
+    PromptUntilTapped(MB_TEXT::GUILD_DONATE_OK_NO_MEDAL, points);
+}
+
+bool IsUnopened(const RechargeGuildAward& gift) { return gift.bFetched3 == 0; }
+
+}  // namespace
+
+COMPONENT(GuildManager);
+
+float ZelCmn::CalcGuildTechAdd(PropertyType property) {
+    const GuildManager* guild = GuildManager::existing();
+    const auto tech = static_cast<uint32_t>(property);
+    return guild ? GetGuildTechInfo(tech, guild->GetGuildTechInfo(tech).nLevel2).Effect : 0;
+}
+
+void GuildManager::OnStart() {
+    ReqControlAllianceGift();
+    ReqGuildTechInfo(false);
+}
+
+void GuildManager::OpenGuildWin() {
+    if (CommonData::player_online_info.AllianceID == 0) {
+        OpenCreateGuildWin = true;
+        ReqGuildList(0, item_num_max, false);
+    } else {
+        OpenGuildInfoWin = true;
+        ReqMyGuildMemberData();
+        ShowApplyData(false);
+        ReqGuildList(0, item_num_max, false);
+        ReqMyGuildData();
+        GetCommentMaxID();
+    }
+    LoadingManager::instance().ShowLoading();
+}
+
 void GuildManager::SetMyGuildName(const std::string& name) { my_guild_info.szGuildName3 = name; }
-void GuildManager::SetAllianceGift(uint8_t) { NotBuilt(); }
+
+const GuildRight& GuildManager::MyRights() const {
+    return ZelCmn::GetGuildRight(static_cast<uint32_t>(my_guild_info.nSelfPosition13));
+}
+
+bool GuildManager::SortMemberList(const GuildMemberUnit& a, const GuildMemberUnit& b) {
+    if (a.nPosition4 != b.nPosition4) return a.nPosition4 < b.nPosition4;
+    if (std::max(a.nLastLoginTime7, b.nLastLoginTime7) > kSecondsPerDay) return a.nLastLoginTime7 < b.nLastLoginTime7;
+    return a.nDev5 > b.nDev5;
+}
+
+void GuildManager::ReqGuildList(uint32_t page, uint32_t page_size, bool show_loading) {
+    RequestPage(CTS_GAMECMD_GET_GUILD_LIST_T{.nPage3 = page, .nPageSize4 = page_size}, show_loading);
+}
+
+void GuildManager::ReqGuildListRst(const GuildPage& reply) {
+    if (reply.head.nRst1 == 0) {
+        guild_num_max = reply.head.nTotalNum2;
+        guild_list = reply.units;
+        guild_v2_list.clear();
+    }
+    ShowGuildList();
+}
+
+void GuildManager::ReqGuildListV2Rst(const GuildPageV2& reply) {
+    if (reply.head.nRst1 == 0) {
+        guild_num_max = reply.head.nTotalNum2;
+        guild_v2_list = reply.units;
+    }
+    ShowGuildList();
+}
+
+void GuildManager::ShowGuildList() {
+    if (std::exchange(OpenCreateGuildWin, false)) {
+        OpenGuildCreateWin();
+        LoadingManager::instance().HideLoading();
+    }
+    Redraw(PrefabName::GuildCreateWin, true);
+    Redraw(PrefabName::GuildInfoWin, true);
+}
+
+void GuildManager::SearchGuild(const std::string& guild_name) {
+    SendAndAwait(CTS_GAMECMD_SEARCH_GUILD_T{.szName4 = guild_name});
+}
+
+void GuildManager::SearchGuildRst(const GuildSearchList& reply) {
+    if (reply.head.nRst1 != 0) return;
+    search_guild_list = reply.units;
+    Redraw(PrefabName::GuildCreateWin, true);
+}
+
+void GuildManager::ShowGuildDetailWin(uint64_t guild_id) {
+    SendAndAwait(CTS_GAMECMD_GET_GUILD_CARD_T{.nGuildID3 = guild_id});
+}
+
+void GuildManager::ShowGuildDetailWinRst(ByteView reply) {
+    if (const auto card = ReadAfterSuccess<GuildCard>(reply)) OpenGuildCardWin(*card);
+}
+
+void GuildManager::ApplyJoinGuild(uint64_t guild_id) { SendAndAwait(CTS_GAMECMD_JOIN_GUILD_T{.nGuildID3 = guild_id}); }
+
+void GuildManager::ApplyJoinGuildRst(const STC_GAMECMD_JOIN_GUILD_T& reply) {
+    using enum STC_GAMECMD_JOIN_GUILD_T::enum_rst;
+    if (Refused(reply.nRst1, {{RST_GUILD_FULL, MB_TEXT::OTHER_GUILD_FULL}})) return;
+    Prompt(MB_TEXT::APPLY_SUCCESS);
+    RefreshDataAfterApply(true, reply.nGuildID2);
+}
+
+void GuildManager::CancelApplyJoinGuild(uint64_t guild_id) {
+    SendAndAwait(CTS_GAMECMD_CANCEL_JOIN_GUILD_T{.nGuildID3 = guild_id});
+}
+
+void GuildManager::CancelApplyJoinGuildRst(const STC_GAMECMD_CANCEL_JOIN_GUILD_T& reply) {
+    if (reply.nRst1 == 0) RefreshDataAfterApply(false, reply.nGuildID2);
+}
+
+void GuildManager::RefreshDataAfterApply(bool apply, uint64_t guild_id) {
+    const auto mark = [&](auto& list) {
+        for (auto& guild : list) {
+            if (guild.nGuildID1 == guild_id) guild.bApplyJoin11 = apply;
+        }
+    };
+    mark(guild_list);
+    mark(guild_v2_list);
+    mark(search_guild_list);
+    Redraw(PrefabName::GuildCreateWin);
+    Close(PrefabName::GuildCardWin);
+}
+
+void GuildManager::BeAgreedApply(const STC_GAMECMD_IN_GUILD_T& notice) {
+    CommonData::player_online_info.AllianceID = my_guild_info.nGuildID1 = notice.nGuildID1;
+    ReqGuildTechInfo(false);
+    ReqMyGuildData();
+    SoldierManager::instance().UploadArmyShadow();
+}
+
+void GuildManager::CreateGuild(const std::string& guild_name) {
+    SendAndAwait(CTS_GAMECMD_CREATE_GUILD_T{.szGuildName4 = guild_name});
+}
+
+void GuildManager::CreateGuildRst(const STC_GAMECMD_CREATE_GUILD_T& reply) {
+    using enum STC_GAMECMD_CREATE_GUILD_T::enum_rst;
+    if (Refused(reply.nRst1, {{RST_NAME_INVALID, MB_TEXT::BAD_CHAR},
+                              {RST_GOLD, MB_TEXT::GOLD_NOT_ENOUGH},
+                              {RST_NAME_DUP, MB_TEXT::GUILD_NAME_DUPLICATE}})) {
+        return;
+    }
+    PlayerInfoManager::instance().SubRes(RESOURCE_TYPE::GOLD, reply.nGold3);
+    CommonData::player_online_info.AllianceID = reply.nGuildID2;
+    Close(PrefabName::GuildCreateWin);
+    OpenGuildWin();
+}
+
+void GuildManager::QuitGuild() {
+    Confirm(this, Text(MB_TEXT::SURE_QUIT_GUILD), [this] { SureQuitGuild(); });
+}
+
+void GuildManager::SureQuitGuild() { SendAndAwait(CTS_GAMECMD_EXIT_GUILD_T{}); }
+
+void GuildManager::QuitGuildRst(const STC_GAMECMD_EXIT_GUILD_T& reply) {
+    using enum STC_GAMECMD_EXIT_GUILD_T::enum_rst;
+    if (!Refused(reply.nRst1, {{RST_JUST_JOIN, MB_TEXT::GUILD_QUIT_AFTER24HOURS},
+                               {RST_IN_GUILDWAR, MB_TEXT::CAN_NOT_LEAVE_ALLIANCE_ALLIANCEWAR},
+                               {RST_IN_GLOBAL_MINE, MB_TEXT::CAN_NOT_LEAVE_ALLIANCE_IN_CRYSTAL}})) {
+        Leave();
+    }
+}
+
+void GuildManager::DismissGuild() {
+    Confirm(this, Text(MB_TEXT::SURE_DISMISS_GUILD), [this] { SureDismissGuild(); });
+}
+
+void GuildManager::SureDismissGuild() { SendAndAwait(CTS_GAMECMD_DISMISS_GUILD_T{}); }
+
+void GuildManager::DismissGuildRst(const STC_GAMECMD_DISMISS_GUILD_T& reply) {
+    using enum STC_GAMECMD_DISMISS_GUILD_T::enum_rst;
+    if (!Refused(reply.nRst1, {{RST_IN_GUILDWAR, MB_TEXT::CAN_NOT_DISMISS_ALLIANCE_ALLIANCEWAR},
+                               {RST_IN_GLOBAL_MINE, MB_TEXT::CAN_NOT_DISMISS_ALLIANCE_IN_CRYSTAL}})) {
+        Leave();
+    }
+}
+
+void GuildManager::Leave() {
+    CommonData::player_online_info.AllianceID = 0;
+    CommonData::player_online_info.AllianceName.clear();
+    my_guild_info = {};
+    guild_tech_map.clear();
+    member_list.clear();
+    apply_list.clear();
+    event_list.clear();
+    guild_comment_list.clear();
+    gift_list.clear();
+    war_situation_list.clear();
+    guild_event_max = total_comment_num = comment_max_id = 0;
+    war_situation = gift_claim = have_gift = false;
+    Close(PrefabName::GuildInfoWin);
+    SoldierManager::instance().UploadArmyShadow();
+    MarchManager::instance().GetAllianceWarSituation();
+}
+
+void GuildManager::ReqMyGuildData() { SendRequest(CTS_GAMECMD_GET_GUILD_INFO_T{}); }
+
+void GuildManager::ReqMyGuildDataRst(ByteView reply) {
+    const bool open = std::exchange(OpenGuildInfoWin, false);
+    const auto guild = ReadAfterSuccess<GuildUnit>(reply);
+    if (!guild) return;
+    my_guild_info = *guild;
+    CommonData::player_online_info.AllianceID = guild->nGuildID1;
+    CommonData::player_online_info.AllianceName = guild->szGuildName3;
+    if (!open) return;
+    OpenOwnGuildWin();
+    LoadingManager::instance().HideLoading();
+}
+
+void GuildManager::ReqMyGuildMemberData() { SendRequest(CTS_GAMECMD_GET_GUILD_MEMBER_T{}); }
+
+void GuildManager::ReqMyGuildMemberDataRst(const GuildMemberList& reply) {
+    if (reply.head.nRst1 != 0) return;
+    my_guild_info.nMemberNum10 = reply.head.nNum2;
+    member_list = reply.units;
+    std::ranges::stable_sort(member_list, SortMemberList);
+    Redraw(PrefabName::GuildInfoWin);
+}
+
+void GuildManager::ShowApplyData(bool open_win) {
+    SendAndAwait(CTS_GAMECMD_GET_GUILD_JOIN_EVENT_T{});
+    OpenGuildApplyWin = open_win;
+}
+
+void GuildManager::ShowApplyDataRst(const GuildApplyList& reply) {
+    const bool open = std::exchange(OpenGuildApplyWin, false);
+    if (reply.head.nRst1 != 0) return;
+    apply_list = reply.units;
+    if (open) OpenApplicationsWin();
+}
+
+void GuildManager::AgreeJoinGuild(uint64_t account_id) {
+    SendAndAwait(CTS_GAMECMD_ACCEPT_GUILD_MEMBER_T{.nMemberID3 = account_id});
+}
+
+void GuildManager::AgreeJoinGuildRst(const STC_GAMECMD_ACCEPT_GUILD_MEMBER_T& reply) {
+    using enum STC_GAMECMD_ACCEPT_GUILD_MEMBER_T::enum_rst;
+    if (Refused(reply.nRst1, {{RST_MEMBER_FULL, MB_TEXT::MY_GUILD_FULL}})) return;
+    ReqMyGuildMemberData();
+    DeleteFromApplyList(reply.nMemberID2);
+}
+
+void GuildManager::RefuseJoinGuild(uint64_t account_id) {
+    SendAndAwait(CTS_GAMECMD_REFUSE_JOIN_GUILD_T{.nAccountID3 = account_id});
+}
+
+void GuildManager::RefuseJoinGuildRst(const STC_GAMECMD_REFUSE_JOIN_GUILD_T& reply) {
+    if (reply.nRst1 == 0) DeleteFromApplyList(reply.nAccountID2);
+}
+
+void GuildManager::DeleteFromApplyList(uint64_t account_id) {
+    std::erase_if(apply_list, [&](const GuildJoinEvent& lord) { return lord.nAccountID1 == account_id; });
+    ZelCmn::SendMessage(PrefabName::GuildApplyWin, "InitialData");
+}
+
+void GuildManager::FireFromGuild(uint64_t account_id) {
+    SendAndAwait(CTS_GAMECMD_EXPEL_GUILD_MEMBER_T{.nMemberID3 = account_id});
+}
+
+void GuildManager::FireFromGuildRst(const STC_GAMECMD_EXPEL_GUILD_MEMBER_T& reply) {
+    using enum STC_GAMECMD_EXPEL_GUILD_MEMBER_T::enum_rst;
+    if (Refused(reply.nRst1, {{RST_JUST_JOIN, MB_TEXT::GUILD_FIRE_AFTER24HOURS},
+                              {RST_IN_GUILDWAR, MB_TEXT::CAN_NOT_KICK_ALLIANCE_ALLIANCEWAR},
+                              {RST_IN_GLOBAL_MINE, MB_TEXT::CAN_NOT_KICK_MEMBER_IN_CRYSTAL}})) {
+        return;
+    }
+    DeleteFromMemberList(reply.nMemberID2);
+    if (my_guild_info.nMemberNum10 > 0) --my_guild_info.nMemberNum10;
+    Redraw(PrefabName::GuildInfoWin);
+    Close(PrefabName::GuildMemberWin);
+    MarchManager::instance().GetAllianceWarSituation();
+}
+
+void GuildManager::DeleteFromMemberList(uint64_t account_id) {
+    std::erase_if(member_list, [&](const GuildMemberUnit& member) { return member.nAccountID1 == account_id; });
+}
+
+void GuildManager::SetPost(uint64_t member_id, GuildPost post) {
+    SendAndAwait(CTS_GAMECMD_SET_GUILD_POSITION_T{.nMemberID3 = member_id, .nPosition4 = post});
+}
+
+void GuildManager::SetPostRst(const STC_GAMECMD_SET_GUILD_POSITION_T& reply) {
+    using enum STC_GAMECMD_SET_GUILD_POSITION_T::enum_rst;
+    if (Refused(reply.nRst1, {{RST_FULL, MB_TEXT::GUILD_POST_IS_FULL}})) return;
+    ModifyPost(reply.nMemberID2, reply.nPosition3);
+    Close(PrefabName::GuildMemberWin);
+    Redraw(PrefabName::GuildInfoWin);
+}
+
+void GuildManager::ModifyPost(uint64_t account_id, GuildPost post) {
+    const auto member = std::ranges::find(member_list, account_id, &GuildMemberUnit::nAccountID1);
+    if (member != member_list.end()) member->nPosition4 = post;
+}
+
+void GuildManager::BeChangedPost(const STC_GAMECMD_NEW_GUILD_POSITION_T& notice) {
+    my_guild_info.nSelfPosition13 = notice.nPosition1;
+    Redraw(PrefabName::GuildInfoWin);
+}
+
+void GuildManager::AbdicateChief(const std::string& szname) {
+    SendAndAwait(CTS_GAMECMD_ABDICATE_GUILD_T{.szMemberName4 = szname});
+}
+
+void GuildManager::AbdicateChiefRst(const STC_GAMECMD_ABDICATE_GUILD_T& reply) {
+    using enum STC_GAMECMD_ABDICATE_GUILD_T::enum_rst;
+    if (Refused(reply.nRst1, {{RST_MEMBER_NOT_IN, MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER}})) return;
+    my_guild_info.nSelfPosition13 = GuildPost::guild_position_member;
+    Close(PrefabName::GuildMemberWin);
+    Close(PrefabName::GuildInfoWin);
+}
+
+void GuildManager::SaveGuildIntro(const std::string& content) {
+    GuildIntro = content;
+    SendAndAwait(CTS_GAMECMD_SET_GUILD_INTRO_T{.szIntroduction4 = content});
+}
+
+void GuildManager::SaveGuildIntroRst(const STC_GAMECMD_SET_GUILD_INTRO_T& reply) {
+    if (Refused(reply.nRst1)) return;
+    my_guild_info.szIntro16 = GuildIntro;
+    Redraw(PrefabName::GuildInfoWin);
+    Close(PrefabName::GuildIntroWin);
+}
+
+void GuildManager::ReqGuildEvent(uint32_t type, uint32_t page, uint32_t page_size, bool show_loading) {
+    RequestPage(CTS_GAMECMD_GET_GUILD_EVENT_T{.nEventType3 = type, .nPage4 = page, .nPageSize5 = page_size},
+                show_loading);
+}
+
+void GuildManager::ReqGuildEventRst(const GuildEventPage& reply) {
+    if (reply.head.nRst1 == 0) {
+        guild_event_max = reply.head.nTotalNum2;
+        event_list = reply.units;
+    }
+    Redraw(PrefabName::GuildInfoWin, true);
+}
+
+bool GuildManager::HasUnseenComments() const {
+    return static_cast<uint32_t>(Services().store.GetInt(kSeenCommentKey)) < comment_max_id;
+}
+
+void GuildManager::GetCommentMaxID() { SendAndAwait(CTS_GAMECMD_GET_GUILD_COMMENT_MAX_ID_T{}); }
+
+void GuildManager::GetCommentMaxIDRst(const STC_GAMECMD_GET_GUILD_COMMENT_MAX_ID_T& reply) {
+    if (reply.nRst1 != 0) return;
+    comment_max_id = reply.nMaxID2;
+    ZelCmn::SendMessage(PrefabName::GuildInfoWin, "RefreshCommentWarn");
+}
+
+void GuildManager::GetComment(uint32_t page, uint32_t pagesize) {
+    SendAndAwait(CTS_GAMECMD_GET_GUILD_COMMENT_T{.nPage3 = page, .nPageSize4 = pagesize});
+}
+
+void GuildManager::GetCommentRst(const GuildCommentPage& reply) {
+    if (reply.head.nRst1 != 0) return;
+    total_comment_num = reply.head.nTotalNum2;
+    guild_comment_list = reply.units;
+    for (const GuildComment& comment : reply.units) comment_max_id = std::max(comment_max_id, comment.nID4);
+    Services().store.SetInt(kSeenCommentKey, static_cast<int32_t>(comment_max_id));
+    ZelCmn::SendMessage(PrefabName::GuildCommentWin,
+                        std::exchange(reset_comment, true) ? "InitialData" : "RefreshData");
+}
+
+void GuildManager::AddComment(const std::string& comment) {
+    SendAndAwait(CTS_GAMECMD_ADD_GUILD_COMMENT_T{.szText4 = comment});
+}
+
+void GuildManager::AddCommentRst(const STC_GAMECMD_ADD_GUILD_COMMENT_T& reply) {
+    if (reply.nRst1 != 0) return;
+    Close(PrefabName::GuildWriteCommentWin);
+    ZelCmn::SendMessage(PrefabName::GuildCommentWin, "GetCommentData");
+}
+
+void GuildManager::DeleteComment(uint32_t ID) { SendAndAwait(CTS_GAMECMD_DEL_GUILD_COMMENT_T{.nID3 = ID}); }
+
+void GuildManager::DeleteCommentRst(const STC_GAMECMD_DEL_GUILD_COMMENT_T& reply) {
+    if (Refused(reply.nRst1)) return;
+    reset_comment = false;
+    AddCommentRst({});
+}
+
+void GuildManager::GetGiftStatus() { SendAndAwait(CTS_GAMECMD_CAN_FETCH_RECHARGE_GUILD_AWARD_T{}); }
+
+void GuildManager::GetGiftStatusRst(const STC_GAMECMD_CAN_FETCH_RECHARGE_GUILD_AWARD_T& reply) {
+    gift_claim = reply.bCanFetch2 == 1;
+    ZelCmn::SendMessage(PrefabName::GuildInfoWin, "RefreshGiftPrompt");
+}
+
+void GuildManager::GetGiftList(bool openwin) {
+    SendAndAwait(CTS_GAMECMD_GET_RECHARGE_GUILD_AWARD_T{});
+    OpenGuildGiftWin = openwin;
+}
+
+void GuildManager::GetGiftListRst(const GuildGiftList& reply) {
+    if (reply.head.nRst1 != 0) return;
+    gift_list = reply.units;
+    for (RechargeGuildAward& gift : gift_list) gift.end_time = DataConvert::DateTimeToInt() + gift.nLeftTime2;
+    have_gift = std::ranges::any_of(gift_list, IsUnopened);
+    if (OpenGuildGiftWin) OpenGiftsWin();
+}
+
+void GuildManager::ClaimAllianceGift(uint64_t event_id) {
+    SendAndAwait(CTS_GAMECMD_FETCH_RECHARGE_GUILD_AWARD_T{.nEventID3 = event_id});
+}
+
+void GuildManager::ClaimAllianceGiftRst(const GuildGiftContents& reply) {
+    if (reply.head.nRst1 != 0) return;
+    for (const ItemUnit& item : reply.units) ItemsManager::instance().AddItem(item.nExcelID1, item.nNum2);
+    if (!reply.units.empty()) ZelCmn::SendMessage(PrefabName::GuildGiftWin, "ShowGiftResult", reply.units.front());
+    SetAllianceGiftClaim(reply.head.nEventID2);
+}
+
+void GuildManager::SetAllianceGiftClaim(uint64_t event_id) {
+    for (RechargeGuildAward& gift : gift_list) {
+        if (gift.nEventID1 == event_id) gift.bFetched3 = 1;
+    }
+    ZelCmn::SendMessage(PrefabName::GuildGiftWin, "InitialData");
+    GetGiftStatusRst({.bCanFetch2 = std::ranges::any_of(gift_list, IsUnopened)});
+}
+
+void GuildManager::SetAllianceGift(uint8_t send_gift) {
+    SendAndAwait(CTS_GAMECMD_SET_IS_RECHARGE_GUILD_AWARD_T{.bIsRechageGuildAward3 = send_gift});
+}
+
+void GuildManager::SetAllianceGiftRst(const STC_GAMECMD_SET_IS_RECHARGE_GUILD_AWARD_T& reply) {
+    ReqControlAllianceGiftRst(reply);
+    ZelCmn::SendMessage(PrefabName::GuildGiftWin, "InitialData");
+}
+
+void GuildManager::ReqControlAllianceGift() { SendAndAwait(CTS_GAMECMD_GET_IS_RECHARGE_GUILD_AWARD_T{}); }
+
+void GuildManager::ReqControlAllianceGiftRst(const STC_GAMECMD_GET_IS_RECHARGE_GUILD_AWARD_T& reply) {
+    if (reply.nRst1 == 0) OpenRechargeGuildGift = reply.bIsRechageGuildAward2 == 1;
+}
+
+void GuildManager::GetAllianceWarSitutation() { SendAndAwait(CTS_GAMECMD_GET_GUILD_COMBAT_STATUS_T{}); }
+
+void GuildManager::GetAllianceWarSitutationRst(const GuildCombatList& reply) {
+    if (reply.head.nRst1 != 0) return;
+    war_situation_list = reply.units;
+    if (reply.units.empty()) SetWarSituation(false);
+    OpenGuildWarSituationWin();
+}
+
+void GuildManager::GetWarSituationStatus() { SendAndAwait(CTS_GAMECMD_IS_GUILD_MEMBER_IN_COMBAT_T{}); }
+
+void GuildManager::GetWarSituationStatusRst(const STC_GAMECMD_IS_GUILD_MEMBER_IN_COMBAT_T& reply) {
+    SetWarSituation(reply.bInCombat1 == 1);
+}
+
+void GuildManager::SetWarSituation(bool in_combat) {
+    war_situation = in_combat;
+    ZelCmn::SendMessage(PrefabName::GuildInfoWin, "RefreshWarSituationPrompt");
+}
+
+void GuildManager::ReqGuildTechInfo(bool open_donate_win) {
+    OpenDonateWin = open_donate_win;
+    SendAndAwait(CTS_GAMECMD_GET_GUILD_TECH_T{});
+}
+
+void GuildManager::ReqGuildTechInfoRst(ByteView buff) {
+    WireReader reader(buff);
+    const auto head = reader.Read<STC_GAMECMD_GET_GUILD_TECH_T>();
+    if (!head || head->nRst1 != 0) return;
+    my_guild_info.nLevel12 = head->nGuildLevel2;
+    my_guild_info.nDev7 = head->nGuildDev3;
+    const auto techs = reader.ReadArray<GuildTechUnit>(head->nGuildTechUnitNum4);
+    const auto donations = reader.ReadArray<GuildResDonationUnit>(head->nResDonationNum5);
+    if (reader.AtEnd()) {
+        guild_tech_map.clear();
+        for (const GuildTechUnit& tech : *techs) guild_tech_map[tech.nExcelID1] = tech;
+        guild_donation_map.clear();
+        for (const GuildResDonationUnit& unit : *donations) guild_donation_map[unit.nResType1] = unit;
+    }
+    if (std::exchange(OpenDonateWin, false)) OpenGuildDonateWin();
+}
+
+void GuildManager::DonateGuildUpgrade(RESOURCE_TYPE res_type, uint8_t use_diamond) {
+    SendAndAwait(CTS_GAMECMD_GUILD_DONATE_T{.nResType3 = res_type, .bUseDiamond4 = use_diamond});
+}
+
+void GuildManager::DonateGuildUpgradeRst(const GuildDonationReply& reply) {
+    using enum STC_GAMECMD_GUILD_DONATE_T::enum_rst;
+    const auto& head = reply.head;
+    if (Refused(head.nRst1,
+                {{DIAMOND_NOT_ENOUGH, Refusal::Recharge}, {ALLIANCE_TOP_LEVEL, MB_TEXT::ALLIANCE_TOP_LEVEL}})) {
+        return;
+    }
+    ModifyResDonateNum(head.nResType2);
+    PayDonation(head.bUseDiamond3 == 1, head.nDiamond8, head.nResType2, head.nResCost7);
+    my_guild_info.nLevel12 = head.nLevelCur6;
+    my_guild_info.nDev7 = head.nDevCur5;
+    ThankForDonation(head.nDevAdd4, reply.units);
+}
+
+void GuildManager::DonateGuildTech(uint32_t tech_id, RESOURCE_TYPE res_type, uint8_t use_diamond) {
+    SendAndAwait(
+        CTS_GAMECMD_GUILD_DONATE_TECH_T{.nResType3 = res_type, .nExcelID4 = tech_id, .bUseDiamond5 = use_diamond});
+}
+
+void GuildManager::DonateGuildTechRst(const GuildTechDonationReply& reply) {
+    using enum STC_GAMECMD_GUILD_DONATE_TECH_T::enum_rst;
+    const auto& head = reply.head;
+    if (Refused(head.nRst1, {{DIAMOND_NOT_ENOUGH, Refusal::Recharge},
+                             {TECH_LEVEL_MAX, MB_TEXT::ALLIANCE_TECH_FULL},
+                             {GUILD_LEVEL_LOW, MB_TEXT::GUILD_TECH_LIMIT_LEVEL}})) {
+        return;
+    }
+    ModifyResDonateNum(head.nResType2);
+    ModiyGuildTech(head.nExcelID3, head.nLevelCur7, head.nDevCur6);
+    PayDonation(head.bUseDiamond4 == 1, head.nDiamond9, head.nResType2, head.nResCost8);
+    SoldierManager::instance().UploadArmyShadow();
+    ThankForDonation(head.nDevAdd5, reply.units);
+}
+
+void GuildManager::ModifyResDonateNum(RESOURCE_TYPE res_type) {
+    if (guild_donation_map.contains(res_type)) ++guild_donation_map[res_type].nTimes2;
+}
+
+void GuildManager::ModiyGuildTech(uint32_t tech_id, uint32_t level, uint32_t dev) {
+    if (guild_tech_map.contains(tech_id)) guild_tech_map[tech_id] = {tech_id, level, dev};
+}
+
+GuildTechUnit GuildManager::GetGuildTechInfo(uint32_t tech_id) const {
+    return guild_tech_map.contains(tech_id) ? guild_tech_map.at(tech_id) : GuildTechUnit{};
+}
 
 }  // namespace ostrevan

@@ -11,6 +11,7 @@ void AddDefenseRoutes(Routes& routes);
 void AddDiamondRoutes(Routes& routes);
 void AddEventRoutes(Routes& routes);
 void AddFoundationRoutes(Routes& routes);
+void AddGuildRoutes(Routes& routes);
 void AddItemRoutes(Routes& routes);
 void AddMapRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
@@ -36,6 +37,7 @@ Routes FeatureRoutes() {
     AddDiamondRoutes(routes);
     AddEventRoutes(routes);
     AddFoundationRoutes(routes);
+    AddGuildRoutes(routes);
     AddItemRoutes(routes);
     AddMapRoutes(routes);
     AddQuestRoutes(routes);

@@ -13,6 +13,7 @@ class GuildInstanceManager : public Singleton<GuildInstanceManager> {
 public:
     void StartCombat(uint32_t /*stage*/, std::span<const ArmyDeploy> /*army_array*/) { NotBuilt(); }
     void GetInstanceInfo(bool /*show_loading*/) { NotBuilt(); }
+    void OpenInstanceScene() { NotBuilt(); }
 };
 
 }  // namespace ostrevan

@@ -35,6 +35,7 @@ constexpr float kCloudSpeed = 20;
 constexpr float kGlideSpeed = 450;
 constexpr float kCastleGlideSpeed = 600;
 
+constexpr Vec2 kTop{0, 1};
 constexpr Vec2 kTopLeft{-1, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kBottomLeft{-1, -1};
@@ -56,18 +57,18 @@ constexpr ControlArrow kStepArrows[] = {
     {ENTER_VP_LEVEL, {-180, 40, -700}},
     {MARCH_MAX_FORCE, {113, -84, -800}},
     {MARCH_START, {113, -120, -800}},
-    {TRAIN_SOLDIER_TAB, {0, 110, -500}},
-    {SELECT_SOLDIER_TRAIN, {178, 40, -300}},
-    {TRAIN_SOLDIER_BTN, {-74, 15, -300}},
+    {TRAIN_SOLDIER_TAB, {0, 110, -500}, kDown, kTop},
+    {SELECT_SOLDIER_TRAIN, {178, 40, -300}, kDown, kTop},
+    {TRAIN_SOLDIER_BTN, {-74, 15, -300}, kDown, kTop},
     {CHAR_SELECT_EQUIP, {-168, 19, -300}},
     {CHAR_EQUIP_BTN, {18, -123, -400}},
-    {CHAR_SKILL_TAB, {50, 110, -400}},
-    {CHAR_SKILL_BTN, {-19, 30, -400}},
-    {TECH_TAB, {50, 110, -300}},
-    {SELECT_TECH, {177, 40, -300}},
+    {CHAR_SKILL_TAB, {50, 110, -400}, kDown, kTop},
+    {CHAR_SKILL_BTN, {-19, 30, -400}, kDown, kTop},
+    {TECH_TAB, {50, 110, -300}, kDown, kTop},
+    {SELECT_TECH, {177, 40, -300}, kDown, kTop},
     {TECH_BTN, {-86, -10, -400}},
-    {ORE_ITEM_SELECT, {140, -62, -300}},
-    {ORE_ITEM_USE, {125, 11, -400}},
+    {ORE_ITEM_SELECT, {140, -62, -300}, kDown, kTop},
+    {ORE_ITEM_USE, {125, 11, -400}, kDown, kTop},
     {QUEST_MENU, {103, -135, -200}, kDown, kBottomRight},
     {CLOSE_VP_LOG_WIN, {156, 128, -2000}, kUp},
     {TRAIN_QUIT_BARRACK, {kCloseButton.x, kCloseButton.y, -300}, kUp, kTopRight},
@@ -137,6 +138,7 @@ void MainCity::LocateArrow(uint32_t building_sort) {
 void MainCity::PointAtControl(std::span<const ControlArrow> arrows, uint32_t target) {
     const auto arrow = std::ranges::find(arrows, target, &ControlArrow::target);
     if (arrow == arrows.end()) return;
+    HideUIArrow();
     const Vec2 shift = (CurrentView().size - kSmallestScreen) / 2 * arrow->corner;
     ShowArrow(arrow->points == kUp ? *ui_prompt_up_arrow : *ui_prompt_arrow, arrow->place + Vec3{shift.x, shift.y});
 }

@@ -4,6 +4,7 @@
 
 #include "engine/utf8.h"
 #include "realm/core/feature.h"
+#include "realm/features/guild_instance.h"
 #include "realm/features/marches/marches.h"
 #include "realm/features/social/friends.h"
 #include "records/guild_records.h"
@@ -437,6 +438,17 @@ GuildTechDonationReply DonateToTechnology(Lord& lord, const CTS_GAMECMD_GUILD_DO
             items};
 }
 
+void OnStageCleared(Lord& lord, const InstanceStageCleared& cleared) {
+    uint32_t& points = HallOf(lord).points;
+    points += cleared.points;
+    const GuildInfo& next = ZelCmn::GetGuildInfo(lord.alliance->level + 1);
+    if (next.GuildLevel != 0 && points >= next.GuildDev) {
+        points -= next.GuildDev;
+        lord.alliance->level = next.GuildLevel;
+    }
+    Log(lord, Topic::guild_event_elite_challenge, "cleared stage " + std::to_string(cleared.stage) + '.');
+}
+
 void OnMustering(Lord& lord, const Mustering& mustering) {
     if (!lord.alliance) return;
     for (const auto& [id, tech] : HallOf(lord).technologies) {
@@ -488,7 +500,8 @@ const Feature kGuild("guild", {GetList,
                                DonateToLevel,
                                DonateToTechnology,
                                OnMustering,
-                               OnJoined});
+                               OnJoined,
+                               OnStageCleared});
 
 }  // namespace
 }  // namespace ostrevan::realm

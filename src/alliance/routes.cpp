@@ -1,6 +1,7 @@
 #include "connection/routes.h"
 
 #include "alliance/guild_manager.h"
+#include "alliance/instance/guild_instance_manager.h"
 
 namespace ostrevan {
 
@@ -43,6 +44,13 @@ void AddGuildRoutes(Routes& routes) {
     routes.Add(GAMECMD_CAN_FETCH_RECHARGE_GUILD_AWARD, &GuildManager::GetGiftStatusRst);
     routes.Add(GAMECMD_SET_IS_RECHARGE_GUILD_AWARD, &GuildManager::SetAllianceGiftRst);
     routes.Add(GAMECMD_GET_IS_RECHARGE_GUILD_AWARD, &GuildManager::ReqControlAllianceGiftRst);
+
+    routes.Add(GAMECMD_GET_ELITE_CHALLENGE_STATUS, &GuildInstanceManager::GetInstanceInfoRst);
+    routes.Add(GAMECMD_GET_ELITE_CHALLENGE_STAGE_INFO, &GuildInstanceManager::GetInstanceDetailInfoRst);
+    routes.Add(GAMECMD_START_COMBAT_ELITECHALLENGE, &GuildInstanceManager::StartBattleRst);
+    routes.Add(GAMECMD_COMBAT_RESULT_ELITECHALLENGE, &GuildInstanceManager::ComplexCombatLogRst);
+    routes.Add(GAMECMD_FETCH_ELITE_CHALLENGE_AWARD, &GuildInstanceManager::GetRewardRst);
+    routes.Add(GAMECMD_RESET_ELITE_CHALLENGE, &GuildInstanceManager::AddChallengeTryRst);
 }
 
 }  // namespace ostrevan

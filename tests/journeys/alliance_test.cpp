@@ -71,5 +71,25 @@ TEST_F(AllianceJourney, AFounderAcceptsPromotesAndDisbands) {
     EXPECT_EQ(server().LordNamed("Pip").alliance, nullptr);
 }
 
+TEST_F(AllianceJourney, AnInstanceStageIsWonAndItsChestOpened) {
+    LogInAsVeteran();
+    JoinAlliance();
+    Tap("CityMenu", "alliance_btn");
+    Tap(GuildInfoWin, "instance_btn");
+    Tap(GuildInstanceScene, "item00");
+    const uint32_t diamonds = server().Player().wallet.diamonds;
+    Tap(GuildInstanceStageWin, "reset_btn");
+    TapText(PopConfirmWin, "OK");
+    EXPECT_LT(server().Player().wallet.diamonds, diamonds);
+    Tap(GuildInstanceStageWin, "attack_btn");
+    DeployMaxForceAndStart();
+    Tap("Battle/BattleScene", "skip_btn");
+    WaitFor(GIBattleLogWin);
+    Tap(GIBattleLogWin, "ok_btn");
+    const uint32_t medals = server().Player().items.Count(ItemExcelID::MEDAL);
+    Tap(GuildInstanceScene, "item00");
+    EXPECT_EQ(server().Player().items.Count(ItemExcelID::MEDAL), medals + 10);
+}
+
 }  // namespace
 }  // namespace ostrevan::test

@@ -4,7 +4,9 @@
 #include <deque>
 
 #include "realm/core/feature.h"
+#include "realm/features/bonuses.h"
 #include "realm/fights.h"
+#include "records/status_records.h"
 #include "records/troop_records.h"
 #include "tables/lord_tables.h"
 #include "tables/troop_prices.h"
@@ -126,7 +128,8 @@ QueueResult Enqueue(Lord& lord, BatchKind kind, Troop troop, uint32_t count, con
         return QueueResult::RST_WAIT_QUEUE_FULL;
     }
     if (!Charge(lord, Goods::ResourcesOf(price) * count, price, count)) return QueueResult::RST_RES;
-    const uint32_t seconds = price.Seconds(count, lord.BuildingLevel(kBarrack));
+    const uint32_t seconds = ToCount(static_cast<float>(price.Seconds(count, lord.BuildingLevel(kBarrack))) /
+                                     (1 + StatusRate(lord, STATUS_DETAIL_TYPE::TRAIN_ACC)));
     barrack.batches.push_back({kind, troop, count, seconds, price, ++barrack.last_queue_id});
     StartNext(lord);
     return QueueResult::RST_OK;

@@ -90,6 +90,7 @@ TEST_F(BattleJourney, ALostFightReplaysAsTheRealmDecidedItAndEndsInAdvice) {
         Tap(kAdvice, first_time ? "close_button" : "train_btn");
     }
     EXPECT_FALSE(IsOpen(kAdvice));
+    EXPECT_TRUE(IsShown(PrefabName::BarrackWin, "soldier_grid"));
 }
 
 TEST_F(BattleJourney, EachModeShowsItsResult) {

@@ -320,6 +320,35 @@ TEST_F(CityJourney, TheMenuSaysWhatIsStillClosed) {
     EXPECT_TRUE(server().Requests<CTS_GAMECMD_BUY_BUILD_QUEUE_T>().empty());
 }
 
+TEST_F(CityJourney, EveryButtonOfTheMenuLeadsSomewhere) {
+    LogInAsVeteran();
+    using namespace PrefabName;
+    for (const auto& [button, window] : {std::pair{"status_btn", KingdomStatusWin},
+                                         {"shop_btn", LimitShopWin},
+                                         {"DrawBtn", DrawInfoWin},
+                                         {"event_btn", EventWin},
+                                         {"store_btn", RechargeWinApple},
+                                         {"offer_btn", FirstBuyWin},
+                                         {"FreeGemBtn", FreeGemWin},
+                                         {"treasure_btn", BTStageWin},
+                                         {"conquest_btn", WCStageWin},
+                                         {"force_btn", RankWin},
+                                         {"queue_btn", KingdomStatusWin},
+                                         {"items_btn", ItemsWin},
+                                         {"friend_btn", FriendWin},
+                                         {"vip_btn", VIPInfoWin},
+                                         {"campaign_btn", VPLaunchWin},
+                                         {"army_btn", ArmyInfoWin},
+                                         {"quest_btn", QuestWin},
+                                         {"alliance_btn", GuildCreateWin},
+                                         {"mail_btn", MessageWin},
+                                         {"setting_btn", SettingWin}}) {
+        Tap(kMenu, button);
+        EXPECT_TRUE(IsOpen(window)) << button;
+        CloseWindows();
+    }
+}
+
 TEST_F(CityJourney, TheGuidesArrowsRestOnTheirControls) {
     LogInAsVeteran();
     Guide("LocatePosition", ENTER_VP_BTN);

@@ -218,6 +218,17 @@ TEST_F(Diamonds, ARatingPaysOnceAndTheOtherOffersHaveNothingToShow) {
     EXPECT_TRUE(Sees("A partner's offer"));
 }
 
+TEST_F(Diamonds, RemindersThatWereSwitchedOffStayOffAfterARestart) {
+    EarlierVisit([&] {
+        LogInAsVeteran();
+        Tap("CityMenu", "setting_btn");
+        preferences::SetAlerts(false);
+    });
+    LogInAgain();
+    Minimise();
+    EXPECT_TRUE(services().notifications.waiting().empty());
+}
+
 TEST_F(Diamonds, RemindersLastFromPauseToResume) {
     const auto delays = [this] {
         std::vector<int64_t> seconds;

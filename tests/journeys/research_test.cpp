@@ -101,8 +101,20 @@ TEST_F(Research, BuildsAreSpedUpWithItemsAndDiamondsAndCancelledFromTheKingdomsL
     EXPECT_TRUE(BuildingManager::BuildingTeMap.empty());
 }
 
-TEST_F(Research, MarchesAndForgingAreSpedUpToo) {
+TEST_F(Research, TrainingForgingAndMarchesAreSpedUpToo) {
     LogInAsVeteran();
+    Tap("CityMap", "barrack");
+    Tap(PrefabName::BarrackWin, "soldier_tab");
+    Tap(PrefabName::BarrackWin, "soldier_grid/item00");
+    Type(PrefabName::BarrackWin, "train_soldier_panel/num_input", "1000");
+    Tap(PrefabName::BarrackWin, "train_soldier_panel/order_btn");
+    Tap(PrefabName::BarrackWin, "training_tab");
+    Tap(PrefabName::BarrackWin, "item00/speed_up_btn");
+    Tap(kSpeedUp, "item00/use_btn");
+    FinishForDiamonds();
+    EXPECT_TRUE(IsShown(PrefabName::BarrackWin, "idle_note"));
+    CloseWindows();
+
     Tap("CityMap", "workshop");
     Tap(PrefabName::WorkShopWin, "equip_tab");
     Tap(PrefabName::WorkShopWin, "equip_grid/item00/make_btn");

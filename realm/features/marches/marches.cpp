@@ -7,6 +7,7 @@
 
 #include "realm/core/feature.h"
 #include "realm/features/bonuses.h"
+#include "records/status_records.h"
 #include "tables/lord_tables.h"
 #include "tables/march_time.h"
 #include "tables/server_tables.h"
@@ -18,7 +19,6 @@ namespace {
 using enum COMBAT_TYPE;
 using enum GAME_MSG;
 
-constexpr uint32_t kSpeedStatus = 9;
 constexpr uint32_t kSpeedTechnology = 7;
 constexpr int32_t kNoSuchArmy = -1;
 
@@ -58,7 +58,7 @@ const SoldierMBInfo& InfoOf(Troop troop) {
 
 Seconds WayOf(const March& march) {
     Lord& lord = *march.lord;
-    const float bonus = StatusRate(lord, kSpeedStatus) + TechnologyRate(lord, kSpeedTechnology);
+    const float bonus = StatusRate(lord, STATUS_DETAIL_TYPE::MARCH_ACC) + TechnologyRate(lord, kSpeedTechnology);
     return static_cast<Seconds>(
         MarchSeconds(int64_t{march.target.x} - lord.position.x, int64_t{march.target.y} - lord.position.y, bonus));
 }
@@ -262,7 +262,9 @@ Battle Attack(March& march, COMBAT_TYPE type, Army defender) {
     Battle battle = Fight(march.realm(), type, ArmyOf(*march.lord, march.army), defender);
     march.army = battle.attacker.survivors;
     Nurse(*march.lord, battle.attacker);
-    if (const uint32_t experience = battle.won() ? ExperienceFor(battle.defender) : 0; experience > 0) {
+    const float lore = 1 + StatusRate(*march.lord, STATUS_DETAIL_TYPE::EXP_ACC);
+    const uint32_t experience = battle.won() ? ToCount(static_cast<float>(ExperienceFor(battle.defender)) * lore) : 0;
+    if (experience > 0) {
         march.lord->GrantExperience(experience);
         battle.combat.LootArray.push_back({LOOT_TYPE::EXP, 0, static_cast<int32_t>(experience)});
     }

@@ -87,11 +87,15 @@ int APIBase::do_init(const std::string&, const std::string&) { return NoPlugin("
 int APIBase::do_setcallback(const std::string&, const std::string&) { return NoPlugin("do_setcallback"); }
 int APIBase::do_cmd(const std::string&, const std::string&) { return NoPlugin("do_cmd"); }
 
-void APIBase::OnCreated() { object().SetName(std::string(preferences::kPlatformBridge)); }
+void APIBase::OnCreated() {
+    object().SetName(std::string(preferences::kPlatformBridge));
+    m_bAlertOn = !preferences::IsOn(preferences::kSettingsSeen) || preferences::IsOn(preferences::kAlerts);
+}
+
 void APIBase::OnStart() { NotificationManager::CancelAllNotifications(); }
 
 void APIBase::OnAlertSwitcherValueChanged(bool val) {
-    Log("**** alert is :{}", val);
+    Log("alert is :{}", val);
     m_bAlertOn = val;
 }
 

@@ -26,6 +26,11 @@ constexpr uint32_t kSecondsPerDay = 86400;
 void Redraw(const char* window, bool reset = false) { ZelCmn::SendMessage(window, "InitialData", reset); }
 void Close(const char* window) { ZelCmn::SendMessage(window, "DismissPanel"); }
 
+void ReloadBoard() {
+    Close(PrefabName::GuildWriteCommentWin);
+    ZelCmn::SendMessage(PrefabName::GuildCommentWin, "GetCommentData");
+}
+
 void RequestPage(const auto& request, bool show_loading) {
     if (show_loading) {
         SendAndAwait(request);
@@ -424,8 +429,7 @@ void GuildManager::AddComment(const std::string& comment) {
 
 void GuildManager::AddCommentRst(const STC_GAMECMD_ADD_GUILD_COMMENT_T& reply) {
     if (reply.nRst1 != 0) return;
-    Close(PrefabName::GuildWriteCommentWin);
-    ZelCmn::SendMessage(PrefabName::GuildCommentWin, "GetCommentData");
+    ReloadBoard();
 }
 
 void GuildManager::DeleteComment(uint32_t ID) { SendAndAwait(CTS_GAMECMD_DEL_GUILD_COMMENT_T{.nID3 = ID}); }
@@ -433,7 +437,7 @@ void GuildManager::DeleteComment(uint32_t ID) { SendAndAwait(CTS_GAMECMD_DEL_GUI
 void GuildManager::DeleteCommentRst(const STC_GAMECMD_DEL_GUILD_COMMENT_T& reply) {
     if (Refused(reply.nRst1)) return;
     reset_comment = false;
-    AddCommentRst({});
+    ReloadBoard();
 }
 
 void GuildManager::GetGiftStatus() { SendAndAwait(CTS_GAMECMD_CAN_FETCH_RECHARGE_GUILD_AWARD_T{}); }

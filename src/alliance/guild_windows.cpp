@@ -550,6 +550,45 @@ private:
     uint32_t tech_excel_id = 0;
 };
 
+// Explains a technology, or the alliance's level.
+class DonateTechIntroWin : public Window<DonateTechIntroWin> {
+public:
+    static constexpr auto kPath = PrefabName::DonateTechIntroWin;
+
+    void InitialData(const GuildTechUnit& tech, const std::string& name, uint32_t needed) {
+        const bool is_level = tech.nExcelID1 == 0;
+        name_label->SetText(name + ' ' + LevelText(tech.nLevel2));
+        desc_label->SetText(is_level ? Text(MB_TEXT::DONATE_GUILD_DESC) : Text(MB_TEXT::GUILD_TECH_DESC, name));
+        dev_need_label->SetText(Text(MB_TEXT::GUILD_TECH_NEED_DEV, std::abs(int64_t{needed} - tech.nDev3)));
+        level_limit_label->SetText(is_level ? "" : Text(MB_TEXT::GUILD_TECH_LIMIT_LEVEL));
+    }
+
+private:
+    WIDGET(Label, name_label);
+    WIDGET(Label, desc_label);
+    WIDGET(Label, dev_need_label);
+    WIDGET(Label, level_limit_label);
+};
+
+// What each donation of a day gives.
+class DonationIntroWin : public Window<DonationIntroWin> {
+public:
+    static constexpr auto kPath = PrefabName::DonationIntroWin;
+
+    void InitialData() {
+        std::string text;
+        for (const auto& [number, row] : CommonMB::GuildDonationInfo_Map) {
+            const uint32_t medals = MedalsOf(row);
+            const MB_TEXT line = medals > 0 ? MB_TEXT::DONATE_INTRO_HAVE_MEDAL : MB_TEXT::DONATE_INTRO_NO_MEDAL;
+            text += Text(line, number, row.DevAdd, medals) + '\n';
+        }
+        desc_label->SetText(text);
+    }
+
+private:
+    WIDGET(Label, desc_label);
+};
+
 // A technology, or with id 0 the alliance's own level.
 class GuildTechItem : public Component {
 public:
@@ -568,12 +607,7 @@ public:
 
     void DonateRes() { ZelCmn::SendMessage(PrefabName::GuildDonateWin, "DonateGuildTech", now_tech_unit.nExcelID1); }
 
-    void OpenTechIntroWin() {
-        const std::string about =
-            now_tech_unit.nExcelID1 == 0 ? Text(MB_TEXT::DONATE_GUILD_DESC) : Text(MB_TEXT::GUILD_TECH_DESC, name_);
-        ShowBulletin(
-            name_, about + '\n' + Text(MB_TEXT::GUILD_TECH_NEED_DEV, std::abs(int64_t{needed_} - now_tech_unit.nDev3)));
-    }
+    void OpenTechIntroWin() { Open<DonateTechIntroWin>(now_tech_unit, name_, needed_); }
 
 private:
     OPERATIONS(DonateRes, OpenTechIntroWin);
@@ -614,16 +648,7 @@ public:
         InitialData(false);
     }
 
-    void OpenDonationIntro() {
-        std::string text;
-        for (const auto& [number, row] : CommonMB::GuildDonationInfo_Map) {
-            const uint32_t medals = MedalsOf(row);
-            text += Text(medals > 0 ? MB_TEXT::DONATE_INTRO_HAVE_MEDAL : MB_TEXT::DONATE_INTRO_NO_MEDAL, number,
-                         row.DevAdd, medals) +
-                    '\n';
-        }
-        ShowBulletin("Donations", text);
-    }
+    void OpenDonationIntro() { Open<DonationIntroWin>(); }
 
 private:
     OPERATIONS(InitialData, DonateGuildTech, CloseSelectResPanel, OpenDonationIntro);
@@ -819,6 +844,8 @@ COMPONENT(GuildGiftItem);
 COMPONENT(GuildGiftRuleItem);
 COMPONENT(GuildGiftWin);
 COMPONENT(GuildDonateResItem);
+COMPONENT(DonateTechIntroWin);
+COMPONENT(DonationIntroWin);
 COMPONENT(GuildTechItem);
 COMPONENT(GuildDonateWin);
 COMPONENT(GuildMemberItem);

@@ -29,11 +29,19 @@ std::string ChestOf(uint32_t stage, char sign) {
 // A stage on the map: its enemy, or the chest that he has left.
 class GuildInstanceStageItem : public Component {
 public:
-    void InitialData(const EliteChallengeStageStatus& info) {
+    void InitialStage(const GuildInstanceInfo& info) {
+        object().Get<Widget>()->MoveTo({info.PosX, info.PosY});
+        stage_icon->object().SetScale(info.Scale);
+        star_label->SetNumber(info.ID);
+    }
+
+    void InitialStageInfo(const EliteChallengeStageStatus& info) {
         now_status = info;
         const bool cleared = info.bFinished4 == 1;
-        star_label->SetNumber(info.nStage1);
-        stage_icon->SetSprite(!cleared ? "icon_skull" : info.bFetched5 == 1 ? "draw_box2_open" : "draw_box2");
+        Show();
+        stage_icon->Show(!cleared);
+        box_icon->Show(cleared);
+        box_icon->SetSprite(info.bFetched5 == 1 ? "draw_box2_open" : "draw_box2");
         blood_slider->Show(!cleared);
         blood_slider->SetRatio(info.nTotalForce2 > 0 ? info.nLeftForce3 : 1, std::max(info.nTotalForce2, 1u));
     }
@@ -41,6 +49,7 @@ public:
 private:
     OPERATIONS(OpenStageInfoWin);
     WIDGET(Sprite, stage_icon);
+    WIDGET(Sprite, box_icon);
     WIDGET(Label, star_label);
     WIDGET(ProgressBar, blood_slider);
 
@@ -57,25 +66,33 @@ class GuildInstanceScene : public Window<GuildInstanceScene> {
 public:
     static constexpr auto kPath = PrefabName::GuildInstanceScene;
 
-    void InitialData(std::vector<EliteChallengeStageStatus> stage_data) {
-        stages_ = std::move(stage_data);
-        std::erase_if(stages_, [](const auto& stage) { return ZelCmn::GetGuildInstanceInfo(stage.nStage1).ID == 0; });
-        FillRows<GuildInstanceStageItem>(*stage_root, *stage_item, stages_);
+    void InitialData(std::span<const EliteChallengeStageStatus> stage_data) {
+        for (const auto& status : stage_data) ShowStage(status);
     }
 
-    void SetStageGotReard(uint32_t stage) {
-        for (auto& status : stages_) {
-            if (status.nStage1 == stage) status = {.nStage1 = stage, .bFinished4 = 1, .bFetched5 = 1};
-        }
-        InitialData(stages_);
-    }
+    void SetStageGotReard(uint32_t stage) { ShowStage({.nStage1 = stage, .bFinished4 = 1, .bFetched5 = 1}); }
 
 private:
     OPERATIONS(SetStageGotReard);
-    WIDGET(ScrollView, stage_root);
+    WIDGET(Widget, stage_root);
     WIDGET(Template, stage_item);
 
-    std::vector<EliteChallengeStageStatus> stages_;
+    void OnCreated() override {
+        FillRows<GuildInstanceStageItem>(*stage_root, *stage_item, CommonMB::GuildInstanceInfo_List,
+                                         [this](GuildInstanceStageItem& marker, const GuildInstanceInfo& info) {
+                                             marker.InitialStage(info);
+                                             marker.Hide();
+                                             stage_array[info.ID] = &marker;
+                                         });
+    }
+
+    // A stage that the table lacks is left out.
+    void ShowStage(const EliteChallengeStageStatus& status) {
+        const auto marker = stage_array.find(status.nStage1);
+        if (marker != stage_array.end()) marker->second->InitialStageInfo(status);
+    }
+
+    std::map<uint32_t, Handle<GuildInstanceStageItem>> stage_array;
 };
 
 // A stage's army and reward, before the attack.

@@ -199,8 +199,19 @@ STC_GAMECMD_CREATE_GUILD_T Found(Lord& lord, const CTS_GAMECMD_CREATE_GUILD_T& r
     return {.nGuildID2 = id, .nGold3 = CommonMB::CreateGuild_Cost};
 }
 
+// He has an army in a castle of the alliance war, or on its way to one.
+bool IsAtWar(const Lord* lord) {
+    return FindMarch(lord->realm, [lord](const March& march) {
+        using enum COMBAT_TYPE;
+        return march.lord == lord && march.leg != Leg::kHomeward &&
+               (march.type == combat_type_guild_war || march.type == combat_type_guild_war_defend);
+    });
+}
+
 STC_GAMECMD_DISMISS_GUILD_T Disband(Lord& lord, const CTS_GAMECMD_DISMISS_GUILD_T&) {
-    if (Rights(lord).Dismiss != 1) return Refuse(STC_GAMECMD_DISMISS_GUILD_T::enum_rst::RST_NO_RIGHT);
+    using enum STC_GAMECMD_DISMISS_GUILD_T::enum_rst;
+    if (Rights(lord).Dismiss != 1) return Refuse(RST_NO_RIGHT);
+    if (std::ranges::any_of(lord.alliance->Members(), IsAtWar)) return Refuse(RST_IN_GUILDWAR);
     for (Lord* member : lord.alliance->Members()) {
         if (member != &lord) member->Push(GAME_MSG::GAMECMD_EXPELED_FROM_GUILD);
     }
@@ -212,6 +223,7 @@ STC_GAMECMD_EXIT_GUILD_T Quit(Lord& lord, const CTS_GAMECMD_EXIT_GUILD_T&) {
     using enum STC_GAMECMD_EXIT_GUILD_T::enum_rst;
     if (!lord.alliance) return Refuse(RST_NO_GUILD);
     if (lord.post == Post::kChief) return Refuse(RST_LEADER);
+    if (IsAtWar(&lord)) return Refuse(RST_IN_GUILDWAR);
     if (JustJoined(lord)) return Refuse(RST_JUST_JOIN);
     Log(lord, Topic::guild_event_dynamic, "left the alliance.");
     lord.alliance->Release(lord);
@@ -223,6 +235,7 @@ STC_GAMECMD_EXPEL_GUILD_MEMBER_T Expel(Lord& lord, const CTS_GAMECMD_EXPEL_GUILD
     Lord* member = Fellow(lord, request.nMemberID3);
     if (!member) return Refuse(RST_MEMBER_NOT_IN);
     if (Rights(lord).Fire != 1 || member->post <= lord.post) return Refuse(RST_NO_RIGHT);
+    if (IsAtWar(member)) return Refuse(RST_IN_GUILDWAR);
     if (JustJoined(*member)) return Refuse(RST_JUST_JOIN);
     Log(*member, Topic::guild_event_dynamic, "was expelled.");
     lord.alliance->Release(*member);

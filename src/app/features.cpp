@@ -5,6 +5,7 @@ namespace ostrevan {
 // Each is defined in its feature's routes.cpp.
 void AddAccountRoutes(Routes& routes);
 void AddArenaRoutes(Routes& routes);
+void AddAllianceWarRoutes(Routes& routes);
 void AddBuildingRoutes(Routes& routes);
 void AddConquestRoutes(Routes& routes);
 void AddDefenseRoutes(Routes& routes);
@@ -31,6 +32,7 @@ Routes FeatureRoutes() {
     Routes routes;
     AddAccountRoutes(routes);
     AddArenaRoutes(routes);
+    AddAllianceWarRoutes(routes);
     AddBuildingRoutes(routes);
     AddConquestRoutes(routes);
     AddDefenseRoutes(routes);

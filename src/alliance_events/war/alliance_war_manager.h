@@ -1,19 +1,63 @@
 #pragma once
 
-#include "engine/log.h"
-#include "engine/singleton.h"
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "foundation/prefab_name.h"
+#include "modes/ranking/rank_event.h"
+#include "records/alliance_war_records.h"
 
 namespace ostrevan {
 
-// The alliance war.
-class AllianceWarManager : public Singleton<AllianceWarManager> {
+// The alliance war: its battlefield, castles and quests. The event's score is the player's medals.
+class AllianceWarManager : public Singleton<AllianceWarManager, RankEvent> {
 public:
-    void GetCityDefenderList(uint32_t /*x*/, uint32_t /*y*/) { NotBuilt(); }
-    void GetCastleNPC(uint32_t /*x*/, uint32_t /*y*/) { NotBuilt(); }
-    void GetStatus() { NotBuilt(); }
-    void GetAllianceWarMedal() { NotBuilt(); }
+    EventId id() const override { return EventId::AllianceWar; }
+    const char* window() const override { return PrefabName::AllianceWarRankWin; }
 
+    // Leads to the battlefield while a war runs, else to the ranks of the last.
+    void GetStatusRst(const STC_GAMECMD_GUILD_WAR_GET_STATUS_T& reply);
+    void GetAllianceWarMedal();
+    void GetAllianceWarMedalRst(const STC_GAMECMD_GUILD_WAR_GET_SCORE_T& reply);
+    void AreaChangeNoticeAll();
+
+    void GetMapData(bool loading);
+    void GetMapDataRst(const WarAreaList& reply);
+    void GetAreaCityInfo(uint32_t row, uint32_t col);
+    void GetAreaCityInfoRst(const WarCastleList& reply);
+
+    // The reply to the first opens the castle's window; that to the second only fills the open one.
+    void GetCityDefenderList(uint32_t posx, uint32_t posy);
+    void RefreshCityDefenderList(uint32_t posx, uint32_t posy);
+    void GetCityDefenderListRst(const WarDefenderList& reply);
+    void GetDefenderDeploy(uint32_t position, uint32_t posx, uint32_t posy);
+    void GetDefenderDeployRst(const WarDefenderArmy& reply);
+    void GetCastleNPC(uint32_t PosX, uint32_t PosY);
+    void GetCastleNPCRst(const WarGarrison& reply);
+    void ChangeDefenderPos(uint32_t PosX, uint32_t PosY, uint32_t NewPos);
+    void ChangeDefenderPosRst(const STC_GAMECMD_GUILD_WAR_CHANGE_POSITION_T& reply);
+
+    void GetAllianceWarQuest();
+    void GetAllianceWarQuestRst(const WarQuestList& reply);
+    // All zero for a class without progress.
+    GuildWarQuest GetQuestStatus(uint32_t star) const;
+    void GetFinishQuestArea();
+    void GetFinishQuestAreaRst(const WarQuestAreaList& reply);
+
+    static inline uint32_t AreaRowNum = 0;
+    std::vector<GuildWarArea> AreaList;
+    GuildWarArea select_area;
+    std::vector<GuildWarCity> AreaCityList;
+    std::map<uint32_t, GuildWarCityDefender> CityDefenderMap;  // by position
+    std::map<uint32_t, GuildWarQuest> QuestStatusMap;          // by class
+    std::vector<GuildWarQuestAreaLog> QuestFinishAreaList;
+    int64_t roundendtime = 0;
     int32_t medal_refresh_time = 0;
+    bool occupy_this_castle = false;
+
+private:
+    bool open_defend_win = true;
 };
 
 }  // namespace ostrevan

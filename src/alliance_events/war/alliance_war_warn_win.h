@@ -1,16 +1,28 @@
 #pragma once
 
-#include "engine/log.h"
+#include "alliance_events/war/war_display.h"
+#include "engine/ui/widgets.h"
+#include "engine/window.h"
+#include "foundation/prefab_name.h"
 
 namespace ostrevan {
 
 // The enemy marches on the alliance's war positions.
-class AllianceWarWarnWin {
+class AllianceWarWarnWin : public Window<AllianceWarWarnWin> {
 public:
-    static AllianceWarWarnWin* OpenWindow() {
-        NotBuilt();
-        return {};
-    }
+    static constexpr auto kPath = PrefabName::AllianceWarWarnWin;
+
+private:
+    OPERATIONS(InitialData, OpenHelpWin);
+    WIDGET(ScrollView, situation_grid);
+    WIDGET(Template, situation_item);
+    WIDGET(Object, empty_label);
+
+    void OnCreated() override { InitialData(); }
+    void InitialData();
+    void OpenHelpWin();
+
+    Renewal next_arrival_;
 };
 
 }  // namespace ostrevan

@@ -1,0 +1,166 @@
+#include "alliance_events/war/alliance_war_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "alliance_events/war/alliance_war_battlefield.h"
+#include "alliance_events/war/castle_wins.h"
+#include "alliance_events/war/war_info_wins.h"
+#include "city/building_manager.h"
+#include "connection/requests.h"
+#include "engine/clock.h"
+#include "foundation/common_data.h"
+#include "foundation/popups.h"
+#include "world/map/tiled_storge_cache_data.h"
+#include "world/marches/march_detail_win.h"
+
+namespace ostrevan {
+namespace {
+
+int32_t Period(uint32_t seconds) { return static_cast<int32_t>(std::min<uint32_t>(seconds, INT32_MAX - 1)); }
+
+// A castle that the server does not answer for may be gone from the map.
+bool CastleIsGone(GUILD_WAR_RST result) {
+    if (result == GUILD_WAR_RST::RST_OK) return false;
+    TiledStorgeCacheData::instance().GPSRefreshAllUnit();
+    return true;
+}
+
+}  // namespace
+
+void AllianceWarManager::GetStatusRst(const STC_GAMECMD_GUILD_WAR_GET_STATUS_T& reply) {
+    if (reply.nRst1 != 0) return;
+    SetStatus(reply.nScore2, reply.nLeftTime3);
+    medal_refresh_time = Period(reply.nAddScoreTime6);
+    roundendtime = Clock::Now() + reply.nRoundLeftTime4;
+
+    const bool runs = reply.nLeftTime3 != 0;
+    BuildingManager::instance().OpenAllianceWarMedalRefresh(Period(reply.nAddScoreLeftTime5));
+    BuildingManager::instance().ShowAllianceWarBtn(runs);
+    if (!runs) {
+        AllianceWarBattlefield::CloseAll();
+        if (reply.bFirstOpen7 == 1) return Warn(MB_TEXT::EVENT_NOT_START);
+        AllianceWarRankWin::OpenWindow();
+    } else if (auto* battlefield = AllianceWarBattlefield::Find()) {
+        battlefield->InitiaArealData();
+    } else {
+        AllianceWarBattlefield::OpenWindow();
+    }
+}
+
+void AllianceWarManager::GetAllianceWarMedal() { SendRequest(CTS_GAMECMD_GUILD_WAR_GET_SCORE_T{}); }
+
+void AllianceWarManager::GetAllianceWarMedalRst(const STC_GAMECMD_GUILD_WAR_GET_SCORE_T& reply) {
+    if (reply.nRst1 != 0) return;
+    if (reply.bEventOpen3 != 1) return BuildingManager::instance().CloseAllianceWarMedalRefresh();
+    score = reply.nScore2;
+    ZelCmn::SendMessage(AllianceWarBattlefield::kPath, "RefreshMedal");
+}
+
+void AllianceWarManager::AreaChangeNoticeAll() {
+    if (AllianceWarBattlefield::Find()) GetMapData(false);
+}
+
+void AllianceWarManager::GetMapData(bool loading) {
+    const CTS_GAMECMD_GUILD_WAR_GET_MAP_T request;
+    loading ? SendAndAwait(request) : SendRequest(request);
+}
+
+void AllianceWarManager::GetMapDataRst(const WarAreaList& reply) {
+    if (reply.head.nRst1 != 0) return;
+    AreaList = reply.units;
+    AreaRowNum = static_cast<uint32_t>(std::sqrt(static_cast<float>(AreaList.size())));
+    ZelCmn::SendMessage(AllianceWarBattlefield::kPath, "InitiaArealData");
+}
+
+void AllianceWarManager::GetAreaCityInfo(uint32_t row, uint32_t col) {
+    SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_AREA_T{.nRow3 = row, .nCol4 = col});
+}
+
+void AllianceWarManager::GetAreaCityInfoRst(const WarCastleList& reply) {
+    if (reply.head.nRst1 != 0) return;
+    AreaCityList = reply.units;
+    if (auto* area = AllianceWarAreaWin::OpenWindow()) area->InitialData();
+}
+
+void AllianceWarManager::GetCityDefenderList(uint32_t posx, uint32_t posy) {
+    open_defend_win = true;
+    SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_DEFENDER_LIST_T{.nPosX3 = posx, .nPosY4 = posy});
+}
+
+void AllianceWarManager::RefreshCityDefenderList(uint32_t posx, uint32_t posy) {
+    GetCityDefenderList(posx, posy);
+    open_defend_win = false;
+}
+
+void AllianceWarManager::GetCityDefenderListRst(const WarDefenderList& reply) {
+    const auto& castle = reply.head;
+    if (CastleIsGone(castle.nRst1)) return;
+    CityDefenderMap.clear();
+    occupy_this_castle = false;
+    for (const GuildWarCityDefender& defender : reply.units) {
+        if (defender.nCharID1 == CommonData::player_online_info.AccountID) occupy_this_castle = true;
+        CityDefenderMap[defender.nPosition5] = defender;
+    }
+    if (castle.bIsMain9 == 1 && reply.units.empty()) {
+        ZelCmn::SendMessage(AllianceWarDefendWin::kPath, "DismissPanel");
+        return GetCastleNPC(castle.nPosX2, castle.nPosY3);
+    }
+    if (auto* defence = open_defend_win ? AllianceWarDefendWin::OpenWindow() : AllianceWarDefendWin::Find()) {
+        defence->InitialData(castle);
+    }
+}
+
+void AllianceWarManager::GetDefenderDeploy(uint32_t position, uint32_t posx, uint32_t posy) {
+    SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_ARMY_DEPLOY_T{.nPosX3 = posx, .nPosY4 = posy, .nPosition5 = position});
+}
+
+void AllianceWarManager::GetDefenderDeployRst(const WarDefenderArmy& reply) {
+    if (reply.head.nRst1 != GUILD_WAR_RST::RST_OK) return;
+    MarchDetailWin::combat_type = COMBAT_TYPE::combat_type_guild_war_defend;
+    MarchDetailWin::posx = reply.head.nPosX2;
+    MarchDetailWin::posy = reply.head.nPosY3;
+    if (auto* detail = MarchDetailWin::OpenWindow()) detail->InitialData(reply.units);
+}
+
+void AllianceWarManager::GetCastleNPC(uint32_t PosX, uint32_t PosY) {
+    SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_ARMY_DEPLOY_NPC_T{.nPosX3 = PosX, .nPosY4 = PosY});
+}
+
+void AllianceWarManager::GetCastleNPCRst(const WarGarrison& reply) {
+    if (CastleIsGone(reply.head.nRst1) || reply.head.bIsMain6 != 1) return;
+    if (auto* garrison = AllianceWarCastleNpcWin::OpenWindow()) garrison->InitialData(reply.head, reply.units);
+}
+
+void AllianceWarManager::ChangeDefenderPos(uint32_t PosX, uint32_t PosY, uint32_t NewPos) {
+    SendAndAwait(CTS_GAMECMD_GUILD_WAR_CHANGE_POSITION_T{.nPosX3 = PosX, .nPosY4 = PosY, .nPosition5 = NewPos});
+}
+
+// A refusal means that the list was out of date, so either way it is asked again.
+void AllianceWarManager::ChangeDefenderPosRst(const STC_GAMECMD_GUILD_WAR_CHANGE_POSITION_T& reply) {
+    RefreshCityDefenderList(reply.nPosX2, reply.nPosY3);
+}
+
+void AllianceWarManager::GetAllianceWarQuest() { SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_QUEST_T{}); }
+
+void AllianceWarManager::GetAllianceWarQuestRst(const WarQuestList& reply) {
+    if (reply.head.nRst1 != 0) return;
+    QuestStatusMap.clear();
+    for (const GuildWarQuest& quest : reply.units) QuestStatusMap[quest.nClass1] = quest;
+}
+
+GuildWarQuest AllianceWarManager::GetQuestStatus(uint32_t star) const {
+    const auto quest = QuestStatusMap.find(star);
+    return quest == QuestStatusMap.end() ? GuildWarQuest{} : quest->second;
+}
+
+void AllianceWarManager::GetFinishQuestArea() { SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_QUEST_AREA_LOG_T{}); }
+
+void AllianceWarManager::GetFinishQuestAreaRst(const WarQuestAreaList& reply) {
+    if (reply.head.nRst1 != 0) return;
+    QuestFinishAreaList = reply.units;
+    ZelCmn::SendMessage(AllianceWarBattlefield::kPath, "RereshQuestFinishData");
+    ZelCmn::SendMessage(AllianceWarQuestWin::kPath, "InitialData");
+}
+
+}  // namespace ostrevan

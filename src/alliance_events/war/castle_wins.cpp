@@ -1,0 +1,86 @@
+#include "alliance_events/war/castle_wins.h"
+
+#include <fmt/format.h>
+
+#include "alliance_events/war/alliance_war_manager.h"
+#include "engine/clock.h"
+#include "foundation/popups.h"
+#include "tables/alliance_event_tables.h"
+#include "world/deploy/soldier_deploy_win.h"
+#include "world/march_manager.h"
+
+namespace ostrevan {
+namespace {
+
+constexpr uint32_t kNoPosition = 0;
+constexpr int32_t kRecallPrice = 0;
+
+}  // namespace
+
+COMPONENT(AllianceWarCastleNpcWin);
+COMPONENT(AllianceWarDefendWin);
+
+void WarCastleWindow::ShowCastle(uint32_t x, uint32_t y, uint32_t number, uint32_t area_class, bool is_main) {
+    const std::string caption = fmt::format("{} (#{})", CastleKindText(is_main), number);
+    city_label->SetText(caption);
+    picture->SetSprite(CastleSprite(is_main));
+    production_label->SetText(ProductionText(area_class, is_main));
+    ShowTile(x, y, caption);
+}
+
+void WarCastleWindow::AttackTarget() {
+    Deploy([x = tile_x, y = tile_y](SoldierDeployWin& window) {
+        window.InitialAllianceWarData(kNoPosition, x, y, COMBAT_TYPE::combat_type_guild_war);
+    });
+}
+
+void AllianceWarDefendWin::InitialData(const STC_GAMECMD_GUILD_WAR_GET_DEFENDER_LIST_T& castle) {
+    const bool is_main = castle.bIsMain9 == 1;
+    const bool own = IsOwnAlliance(castle.nGuildID5);
+    ShowCastle(castle.nPosX2, castle.nPosY3, castle.nNumber10, castle.nClass8, is_main);
+    attack_btn->Show(is_main && !own);
+    recall_obj->Show(is_main && own && AllianceWarManager::instance().occupy_this_castle);
+    alliance_label->SetLiteral(castle.szGuildName7);
+    alliance_label->SetColor(own ? Ink::kGood : Ink::kBad);
+    reward_time_label->Start(award_.Until(Clock::Now() + castle.nAwardLeftTime4, [this] {
+        AllianceWarManager::instance().RefreshCityDefenderList(tile_x, tile_y);
+    }));
+    ShowDefenders(own || !is_main);
+}
+
+void AllianceWarDefendWin::ShowDefenders(bool may_defend) {
+    std::map<uint32_t, DefenderList::Defender> defenders;
+    for (const auto& [position, lord] : AllianceWarManager::instance().CityDefenderMap) {
+        if (lord.nCharID1 != 0)
+            defenders[position] = {lord.szName3, lord.nHeadID4, lord.nArmyForce6, lord.nAddedScore7};
+    }
+    const auto look = [this](uint32_t position) {
+        AllianceWarManager::instance().GetDefenderDeploy(position, tile_x, tile_y);
+    };
+    const DefenderList::Action defend = [this](uint32_t position) { DefendArmy(position); };
+    defender_list->InitialData(defenders, look, may_defend ? defend : nullptr);
+}
+
+void AllianceWarDefendWin::DefendArmy(uint32_t position) {
+    if (AllianceWarManager::instance().occupy_this_castle) {
+        Confirm(this, Text(MB_TEXT::GUILDWAR_SURE_MOVE_POS),
+                [this, position] { AllianceWarManager::instance().ChangeDefenderPos(tile_x, tile_y, position); });
+    } else if (auto* window = SoldierDeployWin::OpenWindow()) {
+        window->InitialAllianceWarData(position, tile_x, tile_y, COMBAT_TYPE::combat_type_guild_war_defend);
+    }
+}
+
+void AllianceWarDefendWin::RecallArmy() {
+    Confirm(this, Text(MB_TEXT::SURE_ALLIANCE_CRYSTAL_RECALL, kRecallPrice),
+            [this] { MarchManager::instance().RecallAllianceWarDefendToops(tile_x, tile_y); });
+}
+
+void AllianceWarCastleNpcWin::InitialData(const STC_GAMECMD_GUILD_WAR_GET_ARMY_DEPLOY_NPC_T& castle,
+                                          std::span<const CombatArmyUnit> army) {
+    ShowCastle(castle.nPosX2, castle.nPosY3, castle.nNumber7, castle.nClass4, true);
+    force_label->SetText(ZelCmn::GetNumStr(castle.nArmyForce8) + "/" + ZelCmn::GetNumStr(castle.nTotalArmyForce9));
+    force_slider->SetRatio(castle.nArmyForce8, castle.nTotalArmyForce9);
+    troops_obj->SetArmy(army, ZelCmn::GetAllianceWarMainCastleInfo(castle.nLevel5).ArmyLevelNumStr);
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <span>
+
+#include "alliance_events/defender_list.h"
+#include "alliance_events/war/war_display.h"
+#include "foundation/prefab_name.h"
+#include "foundation/widgets/enemy_troops.h"
+#include "records/alliance_war_records.h"
+#include "world/map/tile_window.h"
+
+namespace ostrevan {
+
+// The base of the two windows of a war castle.
+class WarCastleWindow : public TileWindow {
+protected:
+    void ShowCastle(uint32_t x, uint32_t y, uint32_t number, uint32_t area_class, bool is_main);
+
+private:
+    OPERATIONS(AttackTarget);
+    WIDGET(Label, city_label);
+    WIDGET(Sprite, picture);
+    WIDGET(Label, production_label);
+
+    void AttackTarget();
+};
+
+// A castle's five positions and who holds them.
+class AllianceWarDefendWin : public Window<AllianceWarDefendWin, WarCastleWindow> {
+public:
+    static constexpr auto kPath = PrefabName::AllianceWarDefendWin;
+
+    void InitialData(const STC_GAMECMD_GUILD_WAR_GET_DEFENDER_LIST_T& castle);
+
+private:
+    OPERATIONS(RecallArmy);
+    WIDGET(DefenderList, defender_list);
+    WIDGET(Label, alliance_label);
+    WIDGET(CountdownLabel, reward_time_label);
+    WIDGET(Object, attack_btn);
+    WIDGET(Object, recall_obj);
+
+    void ShowDefenders(bool may_defend);
+    void DefendArmy(uint32_t position);
+    void RecallArmy();
+
+    Renewal award_;
+};
+
+// A main castle that its garrison still holds.
+class AllianceWarCastleNpcWin : public Window<AllianceWarCastleNpcWin, WarCastleWindow> {
+public:
+    static constexpr auto kPath = PrefabName::AllianceWarCastleNpcWin;
+
+    void InitialData(const STC_GAMECMD_GUILD_WAR_GET_ARMY_DEPLOY_NPC_T& castle, std::span<const CombatArmyUnit> army);
+
+private:
+    WIDGET(EnemyTroops, troops_obj);
+    WIDGET(ProgressBar, force_slider);
+    WIDGET(Label, force_label);
+};
+
+}  // namespace ostrevan

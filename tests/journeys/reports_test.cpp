@@ -93,7 +93,7 @@ TEST_F(Journey, ScoutReportsSayWhoHoldsAPlaceAndLeadToTheAttack) {
                                                       .szObjName19 = "Pip"},
                                                      army);
     Settle();
-    EXPECT_EQ(Text(kScouting, "result_title"), "Pip [5,6]\nBesieged by: Wren (IronRavens)");
+    EXPECT_EQ(Text(kScouting, "result_title"), "Pip [5,6]\nBesieger: Wren (IronRavens)");
     EXPECT_EQ(Text(kScouting, "champion_point_label"), "12");
     EXPECT_EQ(Text(kScouting, "Pos3/Num"), "250");
     Picture("Battle/DetectResultWin-city");

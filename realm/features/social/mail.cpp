@@ -267,7 +267,7 @@ void OnCreated(Lord& lord, const Created&) {
 void OnStart(Realm& realm) {
     PostAnnouncement(realm, "Welcome to the practice realm",
                      "Welcome, my lord!\nThis is a practice realm: build, march and fight as you please. Its "
-                     "lords will gladly be your friends, and the gift code WELCOME awaits you in the settings.");
+                     "lords will gladly be your friends and allies.");
 }
 
 const Feature kMail("mail", {GetMail, GetSentMail, Read, Delete, DeleteAll, DeleteSent, DeleteAllSent, Claim, Write,

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "alliance/donations/guild_donate_win.h"
 #include "alliance/guild_bonus.h"
-#include "alliance/guild_windows.h"
+#include "alliance/guild_gift_win.h"
+#include "alliance/guild_info_win.h"
+#include "alliance/guild_war_situation_win.h"
+#include "alliance/membership/guild_apply_win.h"
+#include "alliance/membership/guild_card_win.h"
+#include "alliance/membership/guild_create_win.h"
 #include "connection/requests.h"
 #include "connection/server_time.h"
 #include "engine/services/key_value_store.h"
@@ -130,7 +136,7 @@ void GuildManager::ReqGuildListV2Rst(const GuildPageV2& reply) {
 
 void GuildManager::ShowGuildList() {
     if (std::exchange(OpenCreateGuildWin, false)) {
-        OpenGuildCreateWin();
+        GuildCreateWin::OpenWindow();
         LoadingManager::instance().HideLoading();
     }
     Redraw(PrefabName::GuildCreateWin, true);
@@ -152,7 +158,9 @@ void GuildManager::ShowGuildDetailWin(uint64_t guild_id) {
 }
 
 void GuildManager::ShowGuildDetailWinRst(ByteView reply) {
-    if (const auto card = ReadAfterSuccess<GuildCard>(reply)) OpenGuildCardWin(*card);
+    const auto card = ReadAfterSuccess<GuildCard>(reply);
+    if (!card) return;
+    if (auto* window = GuildCardWin::OpenWindow()) window->InitialData(*card);
 }
 
 void GuildManager::ApplyJoinGuild(uint64_t guild_id) { SendAndAwait(CTS_GAMECMD_JOIN_GUILD_T{.nGuildID3 = guild_id}); }
@@ -266,7 +274,7 @@ void GuildManager::ReqMyGuildDataRst(ByteView reply) {
     CommonData::player_online_info.AllianceID = guild->nGuildID1;
     CommonData::player_online_info.AllianceName = guild->szGuildName3;
     if (!open) return;
-    OpenOwnGuildWin();
+    if (auto* window = GuildInfoWin::OpenWindow()) window->InitialData(true);
     LoadingManager::instance().HideLoading();
 }
 
@@ -289,7 +297,8 @@ void GuildManager::ShowApplyDataRst(const GuildApplyList& reply) {
     const bool open = std::exchange(OpenGuildApplyWin, false);
     if (reply.head.nRst1 != 0) return;
     apply_list = reply.units;
-    if (open) OpenApplicationsWin();
+    if (!open) return;
+    if (auto* window = GuildApplyWin::OpenWindow()) window->InitialData();
 }
 
 void GuildManager::AgreeJoinGuild(uint64_t account_id) {
@@ -457,7 +466,8 @@ void GuildManager::GetGiftListRst(const GuildGiftList& reply) {
     gift_list = reply.units;
     for (RechargeGuildAward& gift : gift_list) gift.end_time = DataConvert::DateTimeToInt() + gift.nLeftTime2;
     have_gift = std::ranges::any_of(gift_list, IsUnopened);
-    if (OpenGuildGiftWin) OpenGiftsWin();
+    if (!OpenGuildGiftWin) return;
+    if (auto* window = GuildGiftWin::OpenWindow()) window->InitialData();
 }
 
 void GuildManager::ClaimAllianceGift(uint64_t event_id) {
@@ -500,7 +510,7 @@ void GuildManager::GetAllianceWarSitutationRst(const GuildCombatList& reply) {
     if (reply.head.nRst1 != 0) return;
     war_situation_list = reply.units;
     if (reply.units.empty()) SetWarSituation(false);
-    OpenGuildWarSituationWin();
+    if (auto* window = GuildWarSituationWin::OpenWindow()) window->InitialData();
 }
 
 void GuildManager::GetWarSituationStatus() { SendAndAwait(CTS_GAMECMD_IS_GUILD_MEMBER_IN_COMBAT_T{}); }
@@ -533,7 +543,8 @@ void GuildManager::ReqGuildTechInfoRst(ByteView buff) {
         guild_donation_map.clear();
         for (const GuildResDonationUnit& unit : *donations) guild_donation_map[unit.nResType1] = unit;
     }
-    if (std::exchange(OpenDonateWin, false)) OpenGuildDonateWin();
+    if (!std::exchange(OpenDonateWin, false)) return;
+    if (auto* window = GuildDonateWin::OpenWindow()) window->InitialData(true);
 }
 
 void GuildManager::DonateGuildUpgrade(RESOURCE_TYPE res_type, uint8_t use_diamond) {

@@ -1,8 +1,12 @@
 #include "alliance/guild_bonus.h"
 #include "alliance/guild_manager.h"
+#include "alliance/membership/guild_abdicate_win.h"
 #include "engine/ui/toggle.h"
 #include "foundation/prefab_name.h"
 #include "realm/core/deeds.h"
+#include "realm/fights.h"
+#include "records/guild_instance_records.h"
+#include "records/march_records.h"
 #include "tests/support/alliance_journey.h"
 
 namespace ostrevan::test {
@@ -76,7 +80,12 @@ TEST_F(AllianceJourney, AFounderAcceptsPromotesAndDisbands) {
     Type(GuildIntroWin, "content_input", "Deep roots");
     Tap(GuildIntroWin, "save_btn");
     EXPECT_EQ(Text(GuildInfoWin, "intro_label"), "Deep roots");
+    realm::Lord& stranger = server().AddLord("Stranger");
+    server().Act(stranger, CTS_GAMECMD_JOIN_GUILD_T{.nGuildID3 = server().Player().alliance->id});
     Tap(GuildInfoWin, "apply_btn");
+    TapBeside(GuildApplyWin, "Stranger", "refuse_btn");
+    EXPECT_FALSE(Sees("Stranger"));
+    EXPECT_EQ(stranger.alliance, nullptr);
     TapBeside(GuildApplyWin, "Pip", "agree_btn");
     Tap(GuildApplyWin, "close_button");
     Tap(GuildInfoWin, "member_tab");
@@ -116,6 +125,9 @@ TEST_F(AllianceJourney, AChiefKeepsOrderAndHandsOver) {
     TapText(PopConfirmWin, "OK");
     EXPECT_TRUE(Get<Toggle>(GuildGiftWin, "alliance_gift_check").checked());
     Picture("Guild/GiftRules");
+    Tap(GuildGiftWin, "alliance_gift_check");
+    TapText(PopConfirmWin, "OK");
+    EXPECT_FALSE(Get<Toggle>(GuildGiftWin, "alliance_gift_check").checked());
     Tap(GuildGiftWin, "close_button");
 
     server().Push(GAME_MSG::GAMECMD_GUILD_NEW_COMBAT_NOTIFY);
@@ -148,6 +160,134 @@ TEST_F(AllianceJourney, AChiefKeepsOrderAndHandsOver) {
     Tap(GuildInfoWin, "quit_guild_btn");
     TapText(PopConfirmWin, "OK");
     Acknowledge(MB_TEXT::GUILD_QUIT_AFTER24HOURS);
+    PassTime(2h);
+    Tap(GuildInfoWin, "quit_guild_btn");
+    TapText(PopConfirmWin, "OK");
+    EXPECT_EQ(server().Player().alliance, nullptr);
+    EXPECT_FALSE(IsOpen(GuildInfoWin));
+    EXPECT_TRUE(GuildManager::instance().guild_comment_list.empty());
+
+    // No button leads to this window.
+    ostrevan::GuildAbdicateWin::OpenWindow();
+    Tap(PrefabName::GuildAbdicateWin, "close_button");
+}
+
+TEST_F(AllianceJourney, ARowOpensTheAllianceThatItNamesAndAnApplicationIsWithdrawn) {
+    LogInAsVeteran();
+    realm::Lord& rival = server().AddLord("Rival");
+    const uint64_t id = server().World().FoundAlliance("[FF0000]Reds", rival).id;
+    server().Act(rival, CTS_GAMECMD_SET_GUILD_INTRO_T{.szIntroduction4 = "[00FF00]Join[-] us"});
+    Tap("CityMenu", "alliance_btn");
+    // The second form of the page disagrees with the first.
+    server().Push(GAME_MSG::GAMECMD_GET_GUILD_LIST_V2,
+                  GuildPageV2{{.nTotalNum2 = 1}, {{.nGuildID1 = id, .szGuildName3 = "[FF0000]Reds"}}});
+    Settle();
+    TapBeside(GuildCreateWin, "[FF0000]Reds", "detail_btn");
+    EXPECT_EQ(Text(GuildCardWin, "guild_name_label"), "[FF0000]Reds");
+    EXPECT_EQ(Text(GuildCardWin, "intro_label"), "[00FF00]Join[-] us");
+
+    const auto applicants = [&] {
+        return server().Ask<GuildApplyList>(rival, CTS_GAMECMD_GET_GUILD_JOIN_EVENT_T{}).units.size();
+    };
+    Tap(GuildCardWin, "operate_btn");
+    EXPECT_EQ(applicants(), 1u);
+    PassTime(5s);
+    TapBeside(GuildCreateWin, "[FF0000]Reds", "detail_btn");
+    Tap(GuildCardWin, "operate_btn");
+    EXPECT_EQ(applicants(), 0u);
+}
+
+TEST_F(AllianceJourney, PostsGateTheMemberWindow) {
+    LogInAsVeteran();
+    realm::Alliance& alliance = JoinAlliance("DawnWardens", realm::Post::kViceChief);
+    realm::Lord& elder = server().AddLord("[FF0000]Elder");
+    alliance.Admit(elder, static_cast<realm::Post>(GuildPost::guild_position_elder));
+    server().Act(elder, CTS_GAMECMD_ADD_GUILD_COMMENT_T{.szText4 = "[00FF00]Hail[-]"});
+
+    // A refused visit does not make a later reply open the window.
+    server().RefuseNext(GAME_MSG::GAMECMD_GET_GUILD_INFO, kNotInGuild);
+    Tap("CityMenu", "alliance_btn");
+    GuildManager::instance().ReqMyGuildData();
+    Settle();
+    EXPECT_FALSE(IsOpen(GuildInfoWin));
+
+    Tap("CityMenu", "alliance_btn");
+    Tap(GuildInfoWin, "comment_btn");
+    EXPECT_EQ(Text(GuildCommentWin, "item00/charname"), elder.name);
+    EXPECT_EQ(Text(GuildCommentWin, "item00/content"), "[00FF00]Hail[-]");
+    Tap(GuildCommentWin, "close_button");
+    EXPECT_FALSE(IsShown(GuildInfoWin, "comment_prompt_icon"));
+    Tap(GuildInfoWin, "member_tab");
+    Tap(GuildInfoWin, "member_page/item00");
+    EXPECT_EQ(Text(GuildMemberWin, "member_name_label"), alliance.Chief()->name);
+    EXPECT_FALSE(IsEnabled(GuildMemberWin, "fire_btn"));
+    EXPECT_FALSE(IsEnabled(GuildMemberWin, "chief_tab"));
+    Tap(GuildMemberWin, "close_button");
+
+    // Saving an elder's window untouched does not demote him.
+    server().Act(*alliance.Chief(), CTS_GAMECMD_ABDICATE_GUILD_T{.szMemberName4 = server().Player().name});
+    Settle();
+    TapText(GuildInfoWin, elder.name);
+    EXPECT_TRUE(IsEnabled(GuildMemberWin, "fire_btn"));
+    Tap(GuildMemberWin, "save_btn");
+    TapText(PopConfirmWin, "OK");
+    EXPECT_TRUE(server().Requests<CTS_GAMECMD_SET_GUILD_POSITION_T>().empty());
+}
+
+TEST_F(AllianceJourney, GiftsRunOutAndAnAttackOnAMemberIsListed) {
+    LogInAsVeteran();
+    realm::Lord& chief = *JoinAlliance().Chief();
+    for (int purchase = 0; purchase < 2; ++purchase) chief.Announce(realm::DiamondsBought{500});
+    Tap("CityMenu", "alliance_btn");
+    Tap(GuildInfoWin, "gift_btn");
+    // Opening one gift redraws the other, whose time goes on running.
+    PassTime(23h + 30min);
+    Tap(GuildGiftWin, "item00/open_btn");
+    Tap(GuildGiftWin, "got_item");
+    EXPECT_THAT(Text(GuildGiftWin, "item00/time_label"), testing::HasSubstr("29"));
+    PassTime(31min);
+    EXPECT_TRUE(GuildManager::instance().gift_list.empty());
+    Tap(GuildGiftWin, "close_button");
+
+    realm::Lord& ally = server().AddLord("Ally");
+    chief.alliance->Admit(ally);
+    realm::Lord& rival = server().AddLord("Rival");
+    EXPECT_FALSE(IsShown(GuildInfoWin, "war_prompt_icon"));
+    server().Act(rival, CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = ally.position.x,
+                                                       .nPosY4 = ally.position.y,
+                                                       .nMode5 = PVP_TYPE::combat_pvp_mode_occupy,
+                                                       .ArmyData7 = DataConvert::StructArrayToByte(BestStacks(rival))});
+    Settle();
+    EXPECT_TRUE(IsShown(GuildInfoWin, "war_prompt_icon"));
+    Tap(GuildInfoWin, "war_btn");
+    EXPECT_EQ(Text(GuildWarSituationWin, "attacker_label"), "Rival");
+    EXPECT_EQ(Text(GuildWarSituationWin, "defender_label"), "Ally");
+}
+
+TEST_F(AllianceJourney, AnApplicantsCardLeadsToHisAlliance) {
+    LogInAsVeteran();
+    JoinAlliance("DawnWardens", realm::Post::kChief);
+    realm::Lord& wanderer = server().AddLord("Wanderer");
+    server().Act(wanderer, CTS_GAMECMD_JOIN_GUILD_T{.nGuildID3 = server().Player().alliance->id});
+    Tap("CityMenu", "alliance_btn");
+    EXPECT_TRUE(IsShown(GuildInfoWin, "apply_prompt_icon"));
+    Tap(GuildInfoWin, "apply_btn");
+    server().World().FindAlliance("IronRavens")->Admit(wanderer);
+    Tap(GuildApplyWin, "item00/icon");
+    Tap(PlayerSmpInfoWin, "guild_info_btn");
+    EXPECT_EQ(Text(GuildCardWin, "guild_name_label"), "IronRavens");
+    EXPECT_FALSE(IsShown(GuildCardWin, "operate_btn"));
+}
+
+TEST(GuildMembers, GoByPostThenByPointsUnlessAwayForOverADay) {
+    using enum GuildPost;
+    const auto member = [](uint64_t id, GuildPost post, uint32_t points, uint32_t away) {
+        return GuildMemberUnit{.nAccountID1 = id, .nPosition4 = post, .nDev5 = points, .nLastLoginTime7 = away};
+    };
+    std::vector members{member(4, guild_position_member, 900, 86401), member(3, guild_position_member, 5, 10),
+                        member(2, guild_position_member, 50, 86400), member(1, guild_position_chief, 0, 999999)};
+    std::ranges::sort(members, GuildManager::SortMemberList);
+    EXPECT_TRUE(std::ranges::is_sorted(members, {}, &GuildMemberUnit::nAccountID1));
 }
 
 TEST_F(AllianceJourney, AnInstanceStageIsWonAndItsChestOpened) {
@@ -168,6 +308,16 @@ TEST_F(AllianceJourney, AnInstanceStageIsWonAndItsChestOpened) {
     const uint32_t medals = server().Player().items.Count(ItemExcelID::MEDAL);
     Tap(GuildInstanceScene, "item00");
     EXPECT_EQ(server().Player().items.Count(ItemExcelID::MEDAL), medals + 10);
+
+    // Stages, positions and troop levels that the tables lack are left out.
+    PassTime(5s);
+    server().Push(GAME_MSG::GAMECMD_GET_ELITE_CHALLENGE_STATUS, InstanceStatus{.units = {{0}, {999}}});
+    server().Push(GAME_MSG::GAMECMD_GET_ELITE_CHALLENGE_STAGE_INFO,
+                  InstanceStageArmy{{.nStage2 = 999}, {{0, 0, 1, 1}, {7, 7, 1, 1}, {0, 1, 1, 999}}});
+    Settle();
+    EXPECT_EQ(Count(GuildInstanceScene, "star_label"), 2u);
+    EXPECT_EQ(Count(GuildInstanceStageWin, "soldier_icon"), 1u);
+    EXPECT_FALSE(IsEnabled(GuildInstanceStageWin, "attack_btn"));
 }
 
 }  // namespace

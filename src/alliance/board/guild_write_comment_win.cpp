@@ -1,0 +1,16 @@
+#include "alliance/board/guild_write_comment_win.h"
+
+#include "alliance/guild_manager.h"
+#include "alliance/guild_texts.h"
+#include "social/bans.h"
+
+namespace ostrevan {
+
+COMPONENT(GuildWriteCommentWin);
+
+void GuildWriteCommentWin::SendComment() {
+    if (!IsBanned(Ban::BAN_MAIL) && CheckGuildText(content_input->text()))
+        GuildManager::instance().AddComment(content_input->text());
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ostrevan {
+
+struct GuildDonationInfo;
+
+// Whether an introduction or a comment may be sent. Tells the player what is wrong.
+bool CheckGuildText(std::string_view text);
+// The medals that a donation's reward text names.
+uint32_t MedalsOf(const GuildDonationInfo& donation);
+// The item in a stage's chest, `sign`, and its count. Empty when the table names none.
+std::string InstanceChestText(uint32_t stage, char sign);
+
+}  // namespace ostrevan

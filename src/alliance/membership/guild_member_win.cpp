@@ -1,0 +1,66 @@
+#include "alliance/membership/guild_member_win.h"
+
+#include "foundation/common_data.h"
+#include "foundation/popups.h"
+#include "foundation/texts.h"
+#include "social/sns_win.h"
+
+namespace ostrevan {
+namespace {
+
+GuildManager& Guild() { return GuildManager::instance(); }
+
+}  // namespace
+
+COMPONENT(GuildMemberWin);
+
+void GuildMemberWin::InitialData(const GuildMemberUnit& member) {
+    now_member_unit = member;
+    member_name_label->SetLiteral(member.szName3);
+    dev_label->SetNumber(member.nDev5);
+    // An elder's post cannot be given here, so he has no tab.
+    chief_tab->SetChecked(member.nPosition4 == GuildPost::guild_position_chief);
+    deputy_tab->SetChecked(member.nPosition4 == GuildPost::guild_position_vice_chief);
+    member_tab->SetChecked(member.nPosition4 == GuildPost::guild_position_member);
+    RefreshUI(Guild().MyRights());
+}
+
+void GuildMemberWin::RefreshUI(const GuildRight& right) {
+    const bool other = now_member_unit.nAccountID1 != CommonData::player_online_info.AccountID;
+    chief_tab->SetEnabled(right.Abdicate == 1);
+    deputy_tab->SetEnabled(right.AppointDeputy == 1);
+    member_tab->SetEnabled(right.AppointDeputy == 1);
+    save_btn->Show(other && (right.Abdicate == 1 || right.AppointDeputy == 1));
+    friend_btn->Show(other);
+    mail_btn->SetEnabled(other);
+    fire_btn->SetEnabled(right.Fire == 1 && Guild().my_guild_info.nSelfPosition13 < now_member_unit.nPosition4);
+}
+
+void GuildMemberWin::SavePost() {
+    if (!chief_tab->checked()) {
+        Confirm(this, Text(MB_TEXT::SURE_SET_GUILD_POST), [this] { SureSavePost(); });
+    } else if (Guild().MyRights().Abdicate == 1) {
+        Confirm(this, Text(MB_TEXT::SURE_ABDICATE_CHIEF), [this] { Guild().AbdicateChief(now_member_unit.szName3); });
+    }
+}
+
+void GuildMemberWin::SureSavePost() {
+    if (!deputy_tab->checked() && !member_tab->checked()) return;
+    const GuildPost post =
+        deputy_tab->checked() ? GuildPost::guild_position_vice_chief : GuildPost::guild_position_member;
+    if (post == now_member_unit.nPosition4) return DismissPanel();
+    Guild().SetPost(now_member_unit.nAccountID1, post);
+}
+
+void GuildMemberWin::FireFromGuild() {
+    Confirm(this, Text(MB_TEXT::SURE_FIRE_MEMBER), [this] { Guild().FireFromGuild(now_member_unit.nAccountID1); });
+}
+
+void GuildMemberWin::WriteEmail() { ZelCmn::WritePrivateMail(now_member_unit.szName3); }
+
+void GuildMemberWin::AddFriend() {
+    SNSWin::account_id = now_member_unit.nAccountID1;
+    SNSWin::OpenWindow();
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "alliance/guild_manager.h"
+#include "engine/ui/widgets.h"
+#include "engine/window.h"
+#include "foundation/prefab_name.h"
+#include "records/guild_records.h"
+#include "tables/alliance_tables.h"
+
+namespace ostrevan {
+
+// One member, and what the player's post lets him do about him.
+class GuildMemberWin : public Window<GuildMemberWin> {
+public:
+    static constexpr auto kPath = PrefabName::GuildMemberWin;
+
+    void InitialData(const GuildMemberUnit& member);
+
+private:
+    OPERATIONS(WriteEmail, AddFriend, FireFromGuild, SavePost);
+    WIDGET(Label, member_name_label);
+    WIDGET(Label, dev_label);
+    WIDGET(Toggle, member_tab);
+    WIDGET(Toggle, deputy_tab);
+    WIDGET(Toggle, chief_tab);
+    WIDGET(Button, mail_btn);
+    WIDGET(Button, friend_btn);
+    WIDGET(Button, fire_btn);
+    WIDGET(Button, save_btn);
+
+    void RefreshUI(const GuildRight& right);
+    void SavePost();
+    void SureSavePost();
+    void FireFromGuild();
+    void WriteEmail();
+    void AddFriend();
+
+    GuildMemberUnit now_member_unit;
+};
+
+}  // namespace ostrevan

@@ -53,12 +53,6 @@ Standings SeededStandings(Realm& realm, EventId event, uint32_t run) {
     return standings;
 }
 
-std::vector<EventRankUnit> Ranked(std::vector<EventRankUnit> rows) {
-    std::ranges::stable_sort(rows, std::greater{}, &EventRankUnit::nScore3);
-    for (uint32_t rank = 0; EventRankUnit & row : rows) row.nRank1 = ++rank;
-    return rows;
-}
-
 std::vector<EventRankUnit> LordRanks(const Realm& realm, const Standings& standings) {
     std::vector<EventRankUnit> rows;
     for (const auto& [id, score] : standings.lords) {
@@ -175,6 +169,12 @@ std::vector<Hook> Hooks() {
 const Feature kRankEvents("activities", Hooks());
 
 }  // namespace
+
+std::vector<EventRankUnit> Ranked(std::vector<EventRankUnit> rows) {
+    std::ranges::stable_sort(rows, std::greater{}, &EventRankUnit::nScore3);
+    for (uint32_t rank = 0; EventRankUnit & row : rows) row.nRank1 = ++rank;
+    return rows;
+}
 
 bool IsRunning(Realm& realm, EventId event) { return RunOf(realm, event).running; }
 

@@ -8,6 +8,7 @@
 // end.
 
 #include "realm/core/realm.h"
+#include "records/event_rank_records.h"
 #include "tables/event_tables.h"
 
 namespace ostrevan::realm {
@@ -30,6 +31,9 @@ void AddScore(Lord& lord, EventId event, uint32_t amount);
 void AddAllianceScore(Lord& lord, EventId event, uint32_t amount);
 // As much of it as he has.
 void TakeScore(Lord& lord, EventId event, uint32_t amount);
+
+// Sorts them best first and numbers them.
+std::vector<EventRankUnit> Ranked(std::vector<EventRankUnit> rows);
 
 // Deeds, announced to every lord; the first not for the run that begins with the realm.
 struct EventBegan {

@@ -20,6 +20,7 @@ void AddResearchRoutes(Routes& routes);
 void AddSpeedUpRoutes(Routes& routes);
 void AddStatusRoutes(Routes& routes);
 void AddRankingRoutes(Routes& routes);
+void AddRaidRoutes(Routes& routes);
 void AddMarketRoutes(Routes& routes);
 void AddWorkshopRoutes(Routes& routes);
 void AddTreasureRoutes(Routes& routes);
@@ -47,6 +48,7 @@ Routes FeatureRoutes() {
     AddSpeedUpRoutes(routes);
     AddStatusRoutes(routes);
     AddRankingRoutes(routes);
+    AddRaidRoutes(routes);
     AddMarketRoutes(routes);
     AddWorkshopRoutes(routes);
     AddTreasureRoutes(routes);

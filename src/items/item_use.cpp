@@ -4,8 +4,7 @@
 #include <array>
 
 #include "alliance/guild_manager.h"
-#include "alliance_events/use_dragon_egg_win.h"
-#include "alliance_events/use_pegasus_horn_win.h"
+#include "alliance_events/dragons/hatch_wins.h"
 #include "city/kingdom_status_manager.h"
 #include "connection/requests.h"
 #include "foundation/player_info_manager.h"

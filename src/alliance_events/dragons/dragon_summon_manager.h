@@ -1,16 +1,30 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/log.h"
-#include "engine/singleton.h"
+#include "foundation/prefab_name.h"
+#include "modes/ranking/rank_event.h"
+#include "records/raid_records.h"
 
 namespace ostrevan {
 
-// The dragons that alliances summon.
-class DragonSummonManager : public Singleton<DragonSummonManager> {
+// The dragon summon: an alliance fills an egg with donations, and then fights what hatches.
+class DragonSummonManager : public Singleton<DragonSummonManager, RankEvent> {
 public:
-    void GetDragonInfo(uint32_t /*x*/, uint32_t /*y*/) { NotBuilt(); }
+    EventId id() const override { return EventId::DragonSummon; }
+    const char* window() const override { return PrefabName::DragonSummonWin; }
+
+    void GetDragonStatus();
+    void GetDragonStatusRst(const STC_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T& reply);
+    void DonateResource(RESOURCE_TYPE res_type, uint32_t num);
+    void DonateResourceRst(const STC_GAMECMD_CALL_BOSS_DONATE_T& reply);
+    void GetDragonDonationRecord();
+    void GetDragonDonationRecordRst(const DonorList& reply);
+    void GetDragonInfo(uint32_t x, uint32_t y);
+    void GetDragonInfoRst(ByteView reply);
+    void GetRankForDragon(uint32_t x, uint32_t y, uint32_t page, uint32_t page_size);
+    void GetRankForDragonRst(const EventRankPage& reply);
+
+    // Kept whatever its result, which tells why there is no egg to give to.
+    STC_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T status;
 };
 
 }  // namespace ostrevan

@@ -20,6 +20,7 @@ public:
     void SetValue(uint32_t value);
     // The least that the player can choose; 0 remains as "nothing chosen yet".
     void SetLeast(uint32_t least) { slider_from_ = typed_from_ = least; }
+    void SetStep(uint32_t step) { step_ = step > 0 ? step : 1; }
 
     uint32_t value() const { return value_; }
     uint32_t maximum() const { return maximum_; }

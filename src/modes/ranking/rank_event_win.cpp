@@ -34,7 +34,7 @@ void RankEventWin::GetRankData() {
 
 void RankEventWin::ShowRanks(RankKind kind) {
     rank_board->Show();
-    rank_board->InitialData(event().ranks(kind), kind, event().score);
+    rank_board->InitialData(event().ranks(kind), kind, UnrankedScore());
 }
 
 void RankEventWin::ShowRewards() {

@@ -27,6 +27,8 @@ protected:
     virtual void ShowDetails() {}
     virtual void ShowRanks(RankKind kind);
     virtual uint32_t PageSize() const { return item_num_max; }
+    // What the own row shows for a player who has no place in the list.
+    virtual uint32_t UnrankedScore() const { return event().score; }
     virtual MB_TEXT RunningCaption() const { return MB_TEXT::CHAMPION_CURRENT_RANK; }
 
     bool IsSelected(std::string_view tab) const;

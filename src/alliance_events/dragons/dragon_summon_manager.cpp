@@ -1,0 +1,64 @@
+#include "alliance_events/dragons/dragon_summon_manager.h"
+
+#include "alliance_events/dragons/dragon_summon_win.h"
+#include "connection/requests.h"
+#include "foundation/popups.h"
+
+namespace ostrevan {
+
+void DragonSummonManager::GetDragonStatus() { SendAndAwait(CTS_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T{}); }
+
+void DragonSummonManager::GetDragonStatusRst(const STC_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T& reply) {
+    status = reply;
+    RefreshWindow();
+}
+
+void DragonSummonManager::DonateResource(RESOURCE_TYPE res_type, uint32_t num) {
+    SendAndAwait(CTS_GAMECMD_CALL_BOSS_DONATE_T{.nResType3 = res_type, .nResNum4 = num});
+}
+
+void DragonSummonManager::DonateResourceRst(const STC_GAMECMD_CALL_BOSS_DONATE_T& reply) {
+    using enum STC_GAMECMD_CALL_BOSS_DONATE_T::enum_rst;
+    if (reply.nRst1 != RST_OK) {
+        if (reply.nRst1 == DONATION_FULL || reply.nRst1 == BOSS_NOT_DEAD) {
+            Warn(MB_TEXT::DRAGON_BEEN_SUMMONED);
+        } else {
+            GetStatus();
+        }
+        return GetDragonStatus();
+    }
+    ZelCmn::SendMessage(PrefabName::DragonSummonDonateWin, "DismissPanel");
+    score = reply.nScore3;
+    if (reply.bIsBossGen2 == 1) return GetDragonStatus();
+    status.nCurResNum8 = reply.nCurResNum4;
+    status.nMaxResNum7 = reply.nMaxResNum5;
+    RefreshWindow();
+}
+
+void DragonSummonManager::GetDragonDonationRecord() { SendAndAwait(CTS_GAMECMD_CALL_BOSS_GET_DONATION_RANK_T{}); }
+
+void DragonSummonManager::GetDragonDonationRecordRst(const DonorList& reply) {
+    if (reply.head.nRst1 != 0) return;
+    if (auto* record = DragonDonationRecordWin::OpenWindow()) record->InitialData(reply.units);
+}
+
+void DragonSummonManager::GetDragonInfo(uint32_t x, uint32_t y) {
+    SendAndAwait(CTS_GAMECMD_CALL_BOSS_GET_CITY_T{.nPosX3 = x, .nPosY4 = y});
+}
+
+void DragonSummonManager::GetDragonInfoRst(ByteView reply) {
+    const auto dragon = ReadTarget<CallBossCityDetail>(reply);
+    if (!dragon) return;
+    if (auto* detail = DragonInfoSummonWin::OpenWindow()) detail->InitialData(*dragon);
+    GetRankForDragon(dragon->nPosX4, dragon->nPosY5, 0, kTargetPageSize);
+}
+
+void DragonSummonManager::GetRankForDragon(uint32_t x, uint32_t y, uint32_t page, uint32_t page_size) {
+    SendAndAwait(CTS_GAMECMD_CALL_BOSS_CITY_GET_RANK_PLAYER_T{.nPosX3 = x, .nPosY4 = y, .nPage5 = page, .nPageSize6 = page_size});
+}
+
+void DragonSummonManager::GetRankForDragonRst(const EventRankPage& reply) {
+    if (auto* detail = DragonInfoSummonWin::Find(); detail && reply.head.nRst1 == 0) detail->InitialRankData(reply);
+}
+
+}  // namespace ostrevan

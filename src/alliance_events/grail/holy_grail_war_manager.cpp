@@ -1,0 +1,28 @@
+#include "alliance_events/grail/holy_grail_war_manager.h"
+
+#include "alliance_events/grail/holy_grail_war_win.h"
+#include "connection/requests.h"
+
+namespace ostrevan {
+
+void HolyGrailWarManager::GetGrailList(uint32_t page, uint32_t pagesize) {
+    SendAndAwait(CTS_GAMECMD_CUP_WAR_GET_CITY_LIST_T{.nPage3 = page, .nPageSize4 = pagesize});
+}
+
+void HolyGrailWarManager::GetGrailListRst(const TargetPage& reply) {
+    if (reply.head.nRst1 != 0) return;
+    CupWarCityList = reply;
+    RefreshWindow();
+}
+
+void HolyGrailWarManager::GetHolyCityDetailInfo(uint32_t x, uint32_t y) {
+    SendAndAwait(CTS_GAMECMD_CUP_WAR_GET_CITY_T{.nPosX3 = x, .nPosY4 = y});
+}
+
+void HolyGrailWarManager::GetHolyCityDetailInfoRst(ByteView reply) {
+    const auto city = ReadTarget<GuardedCity>(reply);
+    if (!city) return;
+    if (auto* detail = HolyCityWin::OpenWindow()) detail->InitialData(*city);
+}
+
+}  // namespace ostrevan

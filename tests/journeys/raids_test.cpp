@@ -1,0 +1,238 @@
+#include "tests/support/alliance_journey.h"
+
+#include <fmt/format.h>
+
+#include "foundation/common_data.h"
+#include "foundation/prefab_name.h"
+#include "items/items_manager.h"
+#include "realm/features/raids/targets.h"
+#include "realm/features/rank_events.h"
+#include "tables/item_kinds.h"
+
+namespace ostrevan::test {
+namespace {
+
+class RaidJourney : public AllianceJourney {
+protected:
+    realm::Target& TargetOfLevel(TileKind kind, uint32_t level = 1) {
+        for (const realm::Tile tile : TilesOf(server().World(), kind)) {
+            if (auto* target = TargetAt(server().World(), tile, kind); target->level == level) return *target;
+        }
+        throw std::runtime_error("no target of that level");
+    }
+
+    // From the target's window, there and back.
+    void Attack(std::string_view window) {
+        Tap(window, "attack_btn");
+        DeployMaxForceAndStart();
+        EXPECT_FALSE(IsOpen(window));
+        PassTime(30min);
+        CloseWindows();
+    }
+
+    void OpenFromCity(std::string_view title) {
+        Tap("MainHud", "switch_scene_btn");
+        OpenEvent(title);
+    }
+
+    static void Weaken(realm::Target& target) {
+        for (ArmyDeploy& stack : target.guard) stack.nNum5 = 10;
+    }
+
+    uint32_t Score(EventId event) { return ScoreOf(server().Player(), event); }
+};
+
+}  // namespace
+
+TEST_F(RaidJourney, HolyAndPegasusCitiesAreListedAndStormed) {
+    constexpr auto kGrail = PrefabName::HolyGrailWarWin;
+    constexpr auto kPegasus = PrefabName::PegasusLegendWin;
+    LogInAsVeteran();
+    server().AnswerNext(GAME_MSG::GAMECMD_WORLD_MONSTER_GET_CITY_LIST, TargetPage{{.nTotalNum2 = 11}, {{"", 1, 1, 1, 0, 0}}});
+    OpenEvent("Pegasus Legend");
+    EXPECT_EQ(Text(kPegasus, "item00"), "Foals' Meadow 0/0");
+    EXPECT_EQ(Text(kPegasus, "refresh_label"), "New pegasus cities appear every 3 hours.");
+    Tap(kPegasus, "next_button");
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_WORLD_MONSTER_GET_CITY_LIST_T>().back().nPage3, 1u);
+    Tap(kPegasus, "close_button");
+    OpenEvent("Pegasus Legend");
+    EXPECT_EQ(Count(kPegasus, "city_name"), 5u);
+    CloseWindows();
+
+    realm::Target& shrine = TargetOfLevel(TileKind::kHolyCity);
+    Weaken(shrine);
+    server().AnswerNext(GAME_MSG::GAMECMD_CUP_WAR_GET_CITY, BareReply{-1});
+    TapTile(shrine.tile);
+    EXPECT_FALSE(IsOpen(PrefabName::HolyCityWin));
+    TapTile(shrine.tile);
+    EXPECT_EQ(Text(PrefabName::HolyCityWin, "Pos5/soldier_num_label"), "10/500");
+    Tap(PrefabName::HolyCityWin, "favorite_btn");
+    Tap(PrefabName::CollectPosWin, "close_button");
+    Attack(PrefabName::HolyCityWin);
+
+    realm::Target& meadow = TargetOfLevel(TileKind::kPegasusCity);
+    Weaken(meadow);
+    const uint32_t horns = server().Player().items.Count(ItemExcelID::NORMAL_PEGASUS_HORN);
+    TapTile(meadow.tile);
+    Attack(PrefabName::PegasusCityWin);
+    EXPECT_EQ(ItemsManager::instance().GetItem(ItemExcelID::NORMAL_PEGASUS_HORN).nNum2, horns + 1);
+
+    OpenFromCity("Holy Grail War");
+    EXPECT_EQ(Text(kGrail, "status/score_label"), "5");
+    EXPECT_EQ(Count(kGrail, "city_name"), 4u);
+    Picture("HolyGrailWar/HolyGrailWarWin-details");
+    Tap(kGrail, "reward_tab");
+    Tap(kGrail, "personal_tab");
+    EXPECT_EQ(Text(kGrail, "my_rank/score_label"), "5");
+}
+
+TEST_F(RaidJourney, AWildDragonKeepsItsWoundsAndPaysMedals) {
+    constexpr auto kEvent = PrefabName::DragonTamerWin;
+    constexpr auto kDragon = PrefabName::DragonInfoWin;
+    LogInAsVeteran();
+    JoinAlliance();
+    OpenEvent("Dragon Tamer");
+    EXPECT_EQ(Count(kEvent, "city_name"), 5u);
+    Picture("DragonTamer/DragonTamerWin-details");
+    CloseWindows();
+
+    const realm::Tile lair = TargetOfLevel(TileKind::kTamerDragon, 2).tile;
+    TapTile(lair);
+    EXPECT_EQ(Text(kDragon, "my_rank"), "DawnWardens 0");
+    Attack(kDragon);
+    ASSERT_GT(Score(EventId::DragonTamer), 0u);
+    const std::string medals = std::to_string(Score(EventId::DragonTamer));
+    TapTile(lair);
+    EXPECT_EQ(Text(kDragon, "my_rank/amount_label"), medals);
+    Tap(kDragon, "record_btn");
+    EXPECT_EQ(Text(PrefabName::DragonAllianceRecordWin, "item00"), "1 Aldric " + medals);
+    CloseWindows();
+
+    OpenFromCity("Dragon Tamer");
+    Tap(kEvent, "achieve_tab");
+    EXPECT_EQ(Text(kEvent, "achieve_status/score_label"), medals);
+    Picture("DragonTamer/DragonTamerWin-achievements");
+    Tap(kEvent, "personal_tab");
+    EXPECT_EQ(Text(kEvent, "my_rank/score_label"), medals);
+}
+
+TEST_F(RaidJourney, DonationsFillTheEggAndWakeTheDragon) {
+    constexpr auto kEvent = PrefabName::DragonSummonWin;
+    constexpr auto kDonate = PrefabName::DragonSummonDonateWin;
+    constexpr auto kDragon = PrefabName::DragonInfoSummonWin;
+    LogInAsVeteran();
+    OpenEvent("Dragon Summon");
+    Tap(kEvent, "donate_btn");
+    Acknowledge(MB_TEXT::JOIN_EVENT_NEED_ALLIANCE);
+    Tap(kEvent, "close_button");
+    const realm::Alliance& alliance = JoinAlliance();
+    OpenEvent("Dragon Summon");
+    EXPECT_FALSE(IsShown(kEvent, "locate_btn"));
+
+    Tap(kEvent, "donate_btn");
+    Tap(kDonate, "donate_btn");
+    Acknowledge(MB_TEXT::RES_DONATE_IS_NULL);
+    Tap(kDonate, "gold_check");
+    Type(kDonate, "num_input", "25500");
+    EXPECT_EQ(Text(kDonate, "medal_label"), "25");
+    const auto gold = CommonData::player_online_info.Gold;
+    Tap(kDonate, "donate_btn");
+    EXPECT_NEAR(CommonData::player_online_info.Gold, gold - 25'000, 500);
+    EXPECT_EQ(Text(kEvent, "status/score_label"), "25");
+    Picture("DragonSummon/DragonSummonWin-egg");
+
+    Tap(kEvent, "donate_btn");
+    Slide(kDonate, "num_slider", 1);
+    EXPECT_EQ(Text(kDonate, "num_input"), "75000");
+    Tap(kDonate, "donate_btn");
+    Picture("DragonSummon/DragonSummonWin-dragon");
+    Tap(kEvent, "record_btn");
+    EXPECT_EQ(Text(PrefabName::DragonDonationRecordWin, "item00/name_label"), kLordName);
+    Tap(PrefabName::DragonDonationRecordWin, "close_button");
+
+    const realm::Tile lair = TargetOf(server().World(), alliance, TileKind::kSummonedDragon)->tile;
+    EXPECT_EQ(Text(kEvent, "coords_label"), fmt::format("{},{}", lair.x, lair.y));
+    Tap(kEvent, "locate_btn");
+    EXPECT_FALSE(IsOpen(PrefabName::EventWin));
+    TapTile(lair);
+    EXPECT_EQ(Text(kDragon, "my_rank"), "0 Aldric DawnWardens 0");
+    // The own row is taken out of any place on the page.
+    server().Push(GAME_MSG::GAMECMD_CALL_BOSS_CITY_GET_RANK_PLAYER,
+                  EventRankPage{{.nTotalNum2 = 25}, {{1, 999'999, 90, "Wren", ""}, {2, server().Player().id, 80, kLordName, ""}}});
+    Settle();
+    EXPECT_EQ(Text(kDragon, "my_rank"), "2 Aldric 80");
+    EXPECT_EQ(Text(kDragon, "page_num"), "1/3");
+    Attack(kDragon);
+    EXPECT_GT(Score(EventId::DragonSummon), 100u);
+}
+
+TEST_F(RaidJourney, DarkCitiesMakeTheCastleProsperUntilItIsBesieged) {
+    constexpr auto kEvent = PrefabName::DarkKnightWin;
+    constexpr auto kSiege = PrefabName::AllianceCastleSiegeWin;
+    LogInAsVeteran();
+    const realm::Alliance& alliance = JoinAlliance();
+    const auto raid = [&](uint32_t level) {
+        realm::Target& city = TargetOfLevel(TileKind::kDarkKnightCity, level);
+        Weaken(city);
+        TapTile(city.tile);
+        Attack(PrefabName::DarkKnightCityWin);
+    };
+    OpenEvent("Dark Knight");
+    EXPECT_FALSE(IsShown(kEvent, "fire_obj"));
+    Tap(kEvent, "list_btn");
+    EXPECT_EQ(Text(PrefabName::DarkCityListWin, "city_panel/item00/prizes"), "40 20");
+    Tap(PrefabName::DarkCityListWin, "close_button");
+    Tap(kEvent, "locate_btn");
+    realm::Target& castle = *TargetOf(server().World(), alliance, TileKind::kAllianceCastle);
+
+    raid(1);
+    TapTile(castle.tile);
+    EXPECT_EQ(Text(PrefabName::AllianceCastleWin, "force_label"), "20/100");
+    EXPECT_EQ(Text(PrefabName::AllianceCastleWin, "my_rank"), "1 Aldric 20");
+    CloseWindows();
+    raid(2);
+    EXPECT_EQ(Score(EventId::DarkKnight), 200u);
+    const CTS_GAMECMD_START_COMBAT_BLACK_KNIGHT_CITY_T another;
+    EXPECT_EQ(server().Ask<MarchStartReply>(server().Player(), another).nRst1, START_MARCH_RST::RST_CASTLE_READY);
+
+    OpenFromCity("Dark Knight");
+    EXPECT_TRUE(IsShown(kEvent, "fire_obj"));
+    Picture("DarkKnight/DarkKnightWin-besieged");
+    Tap(kEvent, "locate_btn");
+    Weaken(castle);
+    TapTile(castle.tile);
+    Tap(kSiege, "army_btn");
+    Tap(PrefabName::BTLevelTroopWin, "close_button");
+    Attack(kSiege);
+    TapTile(castle.tile);
+    EXPECT_EQ(Text(PrefabName::AllianceCastleWin, "level_label"), "Lv.2");
+}
+
+TEST_F(RaidJourney, EggsAndHornsBecomeTroopsForMedals) {
+    constexpr auto kEgg = PrefabName::UseDragonEggWin;
+    constexpr auto kHorn = PrefabName::UsePegasusHornWin;
+    LogInAsVeteran();
+    Tap("CityMenu", "items_btn");
+    Tap(PrefabName::ItemsWin, "props_tab");
+    Tap(PrefabName::ItemsWin, "other_tab");
+    server().Player().GrantItem(ItemExcelID::MEDAL, 7);
+    Settle();
+    TapBeside(PrefabName::ItemsWin, "Dragon Egg", "use_btn");
+    EXPECT_EQ(Text(kEgg, "medal_label"), "5/17");
+    Type(kEgg, "num_input", "9");
+    EXPECT_EQ(Text(kEgg, "medal_label"), "17/15");
+    Type(kEgg, "num_input", "2");
+    Tap(kEgg, "hatch_btn");
+    Acknowledge(MB_TEXT::HATCH_SUCCESS);
+    EXPECT_EQ(server().Player().troops.Count({4, 100}), 2u);
+    EXPECT_EQ(ItemsManager::instance().GetItem(ItemExcelID::NORMAL_DRAGON_EGG).nNum2, 8u);
+
+    TapBeside(PrefabName::ItemsWin, "Pegasus Horn", "use_btn");
+    EXPECT_EQ(Text(kHorn, "medal_label"), "7/5");
+    Tap(kHorn, "hatch_btn");
+    Acknowledge(MB_TEXT::SUMMON_PEGASUS_SUCCESS);
+    TapBeside(PrefabName::ItemsWin, "Pegasus Horn", "use_btn");
+    EXPECT_FALSE(IsEnabled(kHorn, "hatch_btn"));
+}
+
+}  // namespace ostrevan::test

@@ -35,6 +35,20 @@ constexpr Landmark kLandmarks[] = {
     {TileKind::kAllianceCastle, 1, 7}, {TileKind::kAllianceWarCity, 2, 9},
 };
 
+// The greater dragons and pegasus cities lie farther out, on the first free tile east of these.
+struct Outlier {
+    TileKind kind;
+    uint32_t level;
+    Tile tile;
+};
+
+constexpr Outlier kOutliers[] = {
+    {TileKind::kTamerDragon, 2, {201, 217}}, {TileKind::kTamerDragon, 3, {219, 202}},
+    {TileKind::kTamerDragon, 4, {199, 203}}, {TileKind::kTamerDragon, 5, {220, 220}},
+    {TileKind::kPegasusCity, 2, {218, 214}}, {TileKind::kPegasusCity, 3, {207, 201}},
+    {TileKind::kPegasusCity, 4, {209, 221}}, {TileKind::kPegasusCity, 5, {198, 211}},
+};
+
 struct Land {
     std::map<Tile, Site> sites;
     bool seeded = false;
@@ -79,6 +93,9 @@ void Seed(Realm& realm) {
     }
     scatter(kSettledSites, kHeartland, kSettledReach);
     scatter(kWildSites, {kWorldSize / 2, kWorldSize / 2}, kWorldSize / 2);
+    for (auto [kind, level, tile] : kOutliers) {
+        while (!PlaceSite(realm, tile, {.kind = kind, .level = level})) ++tile.x;
+    }
 }
 
 std::map<Tile, Site>& Sites(Realm& realm) {

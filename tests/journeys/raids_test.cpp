@@ -144,6 +144,9 @@ TEST_F(RaidJourney, DonationsFillTheEggAndWakeTheDragon) {
     Tap(kEvent, "donate_btn");
     Slide(kDonate, "num_slider", 1);
     EXPECT_EQ(Text(kDonate, "num_input"), "75000");
+    server().RefuseNext(GAME_MSG::GAMECMD_CALL_BOSS_DONATE, STC_GAMECMD_CALL_BOSS_DONATE_T::enum_rst::DONATION_FULL);
+    Tap(kDonate, "donate_btn");
+    Acknowledge(MB_TEXT::DRAGON_BEEN_SUMMONED);
     Tap(kDonate, "donate_btn");
     Picture("DragonSummon/DragonSummonWin-dragon");
     Tap(kEvent, "record_btn");
@@ -206,6 +209,15 @@ TEST_F(RaidJourney, DarkCitiesMakeTheCastleProsperUntilItIsBesieged) {
     Attack(kSiege);
     TapTile(castle.tile);
     EXPECT_EQ(Text(PrefabName::AllianceCastleWin, "level_label"), "Lv.2");
+    CloseWindows();
+
+    // The countdown's end asks once more, and the answer shows the event as over.
+    server().AnswerNext(GAME_MSG::GAMECMD_BLACK_KNIGHT_GET_STATUS, STC_GAMECMD_BLACK_KNIGHT_GET_STATUS_T{.nEndLeftTime3 = 5});
+    OpenFromCity("Dark Knight");
+    realm::EndEvent(server().World(), EventId::DarkKnight);
+    PassTime(10s);
+    EXPECT_EQ(Text(kEvent, "event_end_desc"), "This event has ended.");
+    EXPECT_FALSE(IsShown(kEvent, "info_obj"));
 }
 
 TEST_F(RaidJourney, EggsAndHornsBecomeTroopsForMedals) {

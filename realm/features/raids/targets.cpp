@@ -1,7 +1,6 @@
 #include "realm/features/raids/targets.h"
 
 #include <algorithm>
-#include <set>
 
 #include "realm/core/feature.h"
 #include "realm/features/rank_events.h"
@@ -13,12 +12,11 @@ namespace {
 
 constexpr uint32_t kReach = 10;
 constexpr Troop kDragon{4, 100};
-constexpr uint32_t kDragonsPerLevel = 300;
+constexpr uint32_t kDragonsPerLevel = 1500;
 constexpr std::array<const char*, kTopTargetLevel> kDragonNames{"Emberwing", "Ashfang", "Stormscale", "Nightmaw", "Old Cinder"};
 
 struct Targets {
     std::map<Tile, Target> by_tile;
-    std::set<TileKind> stocked;
 };
 
 Army GuardOf(TileKind kind, uint32_t level) {
@@ -101,10 +99,6 @@ void RemoveTarget(Realm& realm, const Target& target, Seconds refresh) {
 }
 
 TargetPage ListTargets(Realm& realm, TileKind kind, uint32_t page, uint32_t page_size) {
-    // The world begins with only one of some kinds: the greater ones come when somebody first looks for them.
-    if (realm.State<Targets>().stocked.insert(kind).second && TilesOf(realm, kind).size() == 1) {
-        for (uint32_t level = 2; level <= kTopTargetLevel; ++level) PlaceTarget(realm, kind, level);
-    }
     std::vector<TargetUnit> all;
     for (const Tile tile : TilesOf(realm, kind)) {
         const Target& target = *TargetAt(realm, tile, kind);

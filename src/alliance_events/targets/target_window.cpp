@@ -151,6 +151,8 @@ void LocateTarget(WindowBase& event_window, uint32_t x, uint32_t y) {
     event_window.DismissPanel();
     SceneManager::instance().OpenWorldMap();
     TiledStorgeCacheData::instance().GPSSetLocation(static_cast<int32_t>(x), static_cast<int32_t>(y));
+    // The target may be newer than the tiles that the map has loaded.
+    TiledStorgeCacheData::instance().GPSRefreshAllUnit();
 }
 
 }  // namespace ostrevan

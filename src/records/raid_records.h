@@ -92,7 +92,8 @@ struct STC_GAMECMD_WORLD_MONSTER_GET_STATUS_T {
 
 using CTS_GAMECMD_WORLD_BOSS_GET_CITY_LIST_T = PageRequest<GAME_MSG::GAMECMD_WORLD_BOSS_GET_CITY_LIST>;
 using CTS_GAMECMD_WORLD_BOSS_GET_CITY_T = TargetRequest<GAME_MSG::GAMECMD_WORLD_BOSS_GET_CITY>;
-using CTS_GAMECMD_WORLD_BOSS_CITY_GET_RANK_GUILD_MEMBER_T = TargetRequest<GAME_MSG::GAMECMD_WORLD_BOSS_CITY_GET_RANK_GUILD_MEMBER>;
+using CTS_GAMECMD_WORLD_BOSS_CITY_GET_RANK_GUILD_MEMBER_T =
+    TargetRequest<GAME_MSG::GAMECMD_WORLD_BOSS_CITY_GET_RANK_GUILD_MEMBER>;
 using WorldBossCityDetail = GuardedDetail;  // no defenders follow, whatever it counts
 
 struct CTS_GAMECMD_WORLD_BOSS_CITY_GET_RANK_GUILD_T {
@@ -161,7 +162,8 @@ using HatchReply = WireList<&STC_GAMECMD_USE_ITEM_ARMY_WITH_COST_T::nExtCostItem
 using CTS_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T = BareRequest<GAME_MSG::GAMECMD_CALL_BOSS_GET_GUILD_STATUS>;
 using CTS_GAMECMD_CALL_BOSS_GET_DONATION_RANK_T = BareRequest<GAME_MSG::GAMECMD_CALL_BOSS_GET_DONATION_RANK>;
 using CTS_GAMECMD_CALL_BOSS_GET_CITY_T = TargetRequest<GAME_MSG::GAMECMD_CALL_BOSS_GET_CITY>;
-using CTS_GAMECMD_CALL_BOSS_CITY_GET_RANK_PLAYER_T = TargetRankRequest<GAME_MSG::GAMECMD_CALL_BOSS_CITY_GET_RANK_PLAYER>;
+using CTS_GAMECMD_CALL_BOSS_CITY_GET_RANK_PLAYER_T =
+    TargetRankRequest<GAME_MSG::GAMECMD_CALL_BOSS_CITY_GET_RANK_PLAYER>;
 static_assert(WireSize<CTS_GAMECMD_CALL_BOSS_GET_CITY_T>() == 13);
 static_assert(WireSize<CTS_GAMECMD_CALL_BOSS_CITY_GET_RANK_PLAYER_T>() == 21);
 
@@ -223,9 +225,10 @@ static_assert(WireSize<CallBossDonationRank>() == 48);
 using DonorList = WireList<&RaidListHead::nNum2, CallBossDonationRank>;
 
 struct CallBossCityDetail : TargetDetail {
-    uint32_t nLeftScore9 = 0;  // the medals that it still yields
+    uint32_t nLeftScore9 = 0;           // the medals that it still yields
     uint32_t nCombatArmyUnitNum10 = 0;  // not used
-    WIRE_FIELDS(nRst1, szName3, nPosX4, nPosY5, nLevel6, nArmyForce7, nTotalArmyForce8, nLeftScore9, nCombatArmyUnitNum10);
+    WIRE_FIELDS(nRst1, szName3, nPosX4, nPosY5, nLevel6, nArmyForce7, nTotalArmyForce8, nLeftScore9,
+                nCombatArmyUnitNum10);
 };
 static_assert(WireSize<CallBossCityDetail>() == 65);
 
@@ -235,8 +238,10 @@ using CTS_GAMECMD_BLACK_KNIGHT_GET_STATUS_T = BareRequest<GAME_MSG::GAMECMD_BLAC
 using CTS_GAMECMD_BLACK_KNIGHT_GET_CITY_LIST_T = PageRequest<GAME_MSG::GAMECMD_BLACK_KNIGHT_GET_CITY_LIST>;
 using CTS_GAMECMD_BLACK_KNIGHT_GET_CITY_T = TargetRequest<GAME_MSG::GAMECMD_BLACK_KNIGHT_GET_CITY>;
 using CTS_GAMECMD_BLACK_KNIGHT_GET_CASTLE_T = TargetRequest<GAME_MSG::GAMECMD_BLACK_KNIGHT_GET_CASTLE>;
-using CTS_GAMECMD_BLACK_KNIGHT_CASTLE_GET_RANK_PLAYER_T = TargetRankRequest<GAME_MSG::GAMECMD_BLACK_KNIGHT_CASTLE_GET_RANK_PLAYER>;
-using CTS_GAMECMD_BLACK_KNIGHT_GET_RANK_STAGE_DEV_T = TargetRankRequest<GAME_MSG::GAMECMD_BLACK_KNIGHT_GET_RANK_STAGE_DEV>;
+using CTS_GAMECMD_BLACK_KNIGHT_CASTLE_GET_RANK_PLAYER_T =
+    TargetRankRequest<GAME_MSG::GAMECMD_BLACK_KNIGHT_CASTLE_GET_RANK_PLAYER>;
+using CTS_GAMECMD_BLACK_KNIGHT_GET_RANK_STAGE_DEV_T =
+    TargetRankRequest<GAME_MSG::GAMECMD_BLACK_KNIGHT_GET_RANK_STAGE_DEV>;
 
 struct STC_GAMECMD_BLACK_KNIGHT_GET_STATUS_T {
     int32_t nRst1 = 0;
@@ -251,7 +256,8 @@ struct STC_GAMECMD_BLACK_KNIGHT_GET_STATUS_T {
     uint32_t nCastlePosY10 = 0;
     uint8_t nStatus11 = 0;  // not 0 under siege
     uint32_t nCastleArmyLevel12 = 0;
-    WIRE_FIELDS(nRst1, nScore2, nEndLeftTime3, nCityNum4, nLevel5, nDev6, nMaxDev7, nTotalDev8, nCastlePosX9, nCastlePosY10, nStatus11, nCastleArmyLevel12);
+    WIRE_FIELDS(nRst1, nScore2, nEndLeftTime3, nCityNum4, nLevel5, nDev6, nMaxDev7, nTotalDev8, nCastlePosX9,
+                nCastlePosY10, nStatus11, nCastleArmyLevel12);
 };
 static_assert(WireSize<STC_GAMECMD_BLACK_KNIGHT_GET_STATUS_T>() == 45);
 
@@ -268,7 +274,8 @@ using DarkCityPage = WireList<&STC_GAMECMD_BLACK_KNIGHT_GET_CITY_LIST_T::nNum4, 
 struct STC_GAMECMD_BLACK_KNIGHT_GET_CITY_T : TargetDetail {
     uint32_t nDevScoreRatio9 = 0;
     uint32_t nCombatArmyUnitNum10 = 0;
-    WIRE_FIELDS(nRst1, szName3, nPosX4, nPosY5, nLevel6, nArmyForce7, nTotalArmyForce8, nDevScoreRatio9, nCombatArmyUnitNum10);
+    WIRE_FIELDS(nRst1, szName3, nPosX4, nPosY5, nLevel6, nArmyForce7, nTotalArmyForce8, nDevScoreRatio9,
+                nCombatArmyUnitNum10);
 };
 static_assert(WireSize<STC_GAMECMD_BLACK_KNIGHT_GET_CITY_T>() == 65);
 
@@ -289,7 +296,8 @@ struct STC_GAMECMD_BLACK_KNIGHT_GET_CASTLE_T {
     uint32_t nMaxDev11 = 0;
     uint32_t nCastleArmyLevel12 = 0;
     uint32_t nCombatArmyUnitNum13 = 0;
-    WIRE_FIELDS(nRst1, szName3, nPosX4, nPosY5, nLevel6, nArmyForce7, nTotalArmyForce8, nStatus9, nDev10, nMaxDev11, nCastleArmyLevel12, nCombatArmyUnitNum13);
+    WIRE_FIELDS(nRst1, szName3, nPosX4, nPosY5, nLevel6, nArmyForce7, nTotalArmyForce8, nStatus9, nDev10, nMaxDev11,
+                nCastleArmyLevel12, nCombatArmyUnitNum13);
 };
 static_assert(WireSize<STC_GAMECMD_BLACK_KNIGHT_GET_CASTLE_T>() == 76);
 

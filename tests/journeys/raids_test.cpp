@@ -48,7 +48,8 @@ TEST_F(RaidJourney, HolyAndPegasusCitiesAreListedAndStormed) {
     constexpr auto kGrail = PrefabName::HolyGrailWarWin;
     constexpr auto kPegasus = PrefabName::PegasusLegendWin;
     LogInAsVeteran();
-    server().AnswerNext(GAME_MSG::GAMECMD_WORLD_MONSTER_GET_CITY_LIST, TargetPage{{.nTotalNum2 = 11}, {{"", 1, 1, 1, 0, 0}}});
+    server().AnswerNext(GAME_MSG::GAMECMD_WORLD_MONSTER_GET_CITY_LIST,
+                        TargetPage{{.nTotalNum2 = 11}, {{"", 1, 1, 1, 0, 0}}});
     OpenEvent("Pegasus Legend");
     EXPECT_EQ(Text(kPegasus, "item00"), "Foals' Meadow 0/0");
     EXPECT_EQ(Text(kPegasus, "refresh_label"), "New pegasus cities appear every 3 hours.");
@@ -161,7 +162,8 @@ TEST_F(RaidJourney, DonationsFillTheEggAndWakeTheDragon) {
     EXPECT_EQ(Text(kDragon, "my_rank"), "0 Aldric DawnWardens 0");
     // The own row is taken out of any place on the page.
     server().Push(GAME_MSG::GAMECMD_CALL_BOSS_CITY_GET_RANK_PLAYER,
-                  EventRankPage{{.nTotalNum2 = 25}, {{1, 999'999, 90, "Wren", ""}, {2, server().Player().id, 80, kLordName, ""}}});
+                  EventRankPage{{.nTotalNum2 = 25},
+                                {{1, 999'999, 90, "Wren", ""}, {2, server().Player().id, 80, kLordName, ""}}});
     Settle();
     EXPECT_EQ(Text(kDragon, "my_rank"), "2 Aldric 80");
     EXPECT_EQ(Text(kDragon, "page_num"), "1/3");
@@ -212,7 +214,8 @@ TEST_F(RaidJourney, DarkCitiesMakeTheCastleProsperUntilItIsBesieged) {
     CloseWindows();
 
     // The countdown's end asks once more, and the answer shows the event as over.
-    server().AnswerNext(GAME_MSG::GAMECMD_BLACK_KNIGHT_GET_STATUS, STC_GAMECMD_BLACK_KNIGHT_GET_STATUS_T{.nEndLeftTime3 = 5});
+    server().AnswerNext(GAME_MSG::GAMECMD_BLACK_KNIGHT_GET_STATUS,
+                        STC_GAMECMD_BLACK_KNIGHT_GET_STATUS_T{.nEndLeftTime3 = 5});
     OpenFromCity("Dark Knight");
     realm::EndEvent(server().World(), EventId::DarkKnight);
     PassTime(10s);

@@ -54,7 +54,8 @@ std::vector<LootUnit> PegasusCityFalls(Lord& winner, Target& city) {
 }
 
 MarchStartReply StormPegasusCity(Lord& lord, const CTS_GAMECMD_START_COMBAT_WORLD_MONSTER_T& request) {
-    const Raid raid{EventId::PegasusLegend, TileKind::kPegasusCity, COMBAT_TYPE::combat_type_world_monster, {}, PegasusCityFalls};
+    const Raid raid{
+        EventId::PegasusLegend, TileKind::kPegasusCity, COMBAT_TYPE::combat_type_world_monster, {}, PegasusCityFalls};
     return StartRaid(lord, raid, {request.nPosX3, request.nPosY4}, request.nArmyData6);
 }
 
@@ -115,7 +116,8 @@ std::vector<LootUnit> DarkCityFalls(Lord& winner, Target& city) {
 MarchStartReply StormDarkCity(Lord& lord, const CTS_GAMECMD_START_COMBAT_BLACK_KNIGHT_CITY_T& request) {
     if (!lord.alliance) return Refuse(START_MARCH_RST::RST_NO_GUILD);
     if (IsBesieged(CastleOf(lord.realm, *lord.alliance))) return Refuse(START_MARCH_RST::RST_CASTLE_READY);
-    const Raid raid{EventId::DarkKnight, TileKind::kDarkKnightCity, COMBAT_TYPE::combat_type_black_knight_city, {}, DarkCityFalls};
+    const Raid raid{
+        EventId::DarkKnight, TileKind::kDarkKnightCity, COMBAT_TYPE::combat_type_black_knight_city, {}, DarkCityFalls};
     return StartRaid(lord, raid, {request.nPosX3, request.nPosY4}, request.nArmyData6);
 }
 
@@ -162,14 +164,19 @@ MarchStartReply RelieveCastle(Lord& lord, const CTS_GAMECMD_START_COMBAT_BLACK_K
     if (!lord.alliance) return Refuse(START_MARCH_RST::RST_NO_GUILD);
     const Target* castle = AskedTarget(lord, request, TileKind::kAllianceCastle);
     if (castle && !IsBesieged(*castle)) return Refuse(kCastleNotReady);
-    const Raid raid{EventId::DarkKnight, TileKind::kAllianceCastle, COMBAT_TYPE::combat_type_black_knight_castle, LOOT_TYPE::DARK_MEDAL, SiegeIsLifted};
+    const Raid raid{EventId::DarkKnight, TileKind::kAllianceCastle, COMBAT_TYPE::combat_type_black_knight_castle,
+                    LOOT_TYPE::DARK_MEDAL, SiegeIsLifted};
     return StartRaid(lord, raid, {request.nPosX3, request.nPosY4}, request.nArmyData6);
 }
 
-const Feature kRaidedCities("raided cities", {GetCities<TileKind::kHolyCity, CTS_GAMECMD_CUP_WAR_GET_CITY_LIST_T>,
-    GetCity<TileKind::kHolyCity, CTS_GAMECMD_CUP_WAR_GET_CITY_T>, StormHolyCity, GetPegasusStatus,
-    GetCities<TileKind::kPegasusCity, CTS_GAMECMD_WORLD_MONSTER_GET_CITY_LIST_T>,
-    GetCity<TileKind::kPegasusCity, CTS_GAMECMD_WORLD_MONSTER_GET_CITY_T>, StormPegasusCity, GetDarkStatus, GetDarkCities, GetDarkCity, StormDarkCity, GetCastle, GetSiegeRanks, GetProsperityRanks, RelieveCastle});
+const Feature kRaidedCities("raided cities",
+                            {GetCities<TileKind::kHolyCity, CTS_GAMECMD_CUP_WAR_GET_CITY_LIST_T>,
+                             GetCity<TileKind::kHolyCity, CTS_GAMECMD_CUP_WAR_GET_CITY_T>, StormHolyCity,
+                             GetPegasusStatus,
+                             GetCities<TileKind::kPegasusCity, CTS_GAMECMD_WORLD_MONSTER_GET_CITY_LIST_T>,
+                             GetCity<TileKind::kPegasusCity, CTS_GAMECMD_WORLD_MONSTER_GET_CITY_T>, StormPegasusCity,
+                             GetDarkStatus, GetDarkCities, GetDarkCity, StormDarkCity, GetCastle, GetSiegeRanks,
+                             GetProsperityRanks, RelieveCastle});
 
 }  // namespace
 

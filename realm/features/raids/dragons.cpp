@@ -65,7 +65,8 @@ DragonMemberList GetHuntingAllies(Lord& lord, const CTS_GAMECMD_WORLD_BOSS_CITY_
     if (!dragon) return Refuse(kNoSuchDragon);
     DragonMemberList reply;
     for (const EventRankUnit& row : RankLords(lord.realm, dragon->medals)) {
-        if (AreAllies(lord, *lord.realm.FindLord(row.nID2))) reply.units.push_back({row.nID2, row.nScore3, row.szName5});
+        if (AreAllies(lord, *lord.realm.FindLord(row.nID2)))
+            reply.units.push_back({row.nID2, row.nScore3, row.szName5});
     }
     return reply;
 }
@@ -77,7 +78,8 @@ std::vector<LootUnit> WildDragonFalls(Lord& winner, Target& dragon) {
 }
 
 MarchStartReply HuntWildDragon(Lord& lord, const CTS_GAMECMD_START_COMBAT_WORLD_BOSS_T& request) {
-    const Raid raid{EventId::DragonTamer, TileKind::kTamerDragon, COMBAT_TYPE::combat_type_world_boss, LOOT_TYPE::DRAGON_MEDAL, WildDragonFalls};
+    const Raid raid{EventId::DragonTamer, TileKind::kTamerDragon, COMBAT_TYPE::combat_type_world_boss,
+                    LOOT_TYPE::DRAGON_MEDAL, WildDragonFalls};
     return StartRaid(lord, raid, {request.nPosX3, request.nPosY4}, request.nArmyData6);
 }
 
@@ -88,7 +90,9 @@ STC_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T GetEgg(Lord& lord, const CTS_GAMECMD_CA
     const Egg& egg = lord.alliance->State<Egg>();
     const Target* dragon = TargetOf(lord.realm, *lord.alliance, TileKind::kSummonedDragon);
     if (!dragon) return {.nLevel4 = egg.level, .nMaxResNum7 = egg.Capacity(), .nCurResNum8 = SumOf(egg.donations)};
-    return {RST_OK, dragon->tile.x, dragon->tile.y, dragon->level, dragon->Force(), dragon->full_force, egg.Capacity(), egg.Capacity(), 1};
+    return {RST_OK,         dragon->tile.x,  dragon->tile.y,
+            dragon->level,  dragon->Force(), dragon->full_force,
+            egg.Capacity(), egg.Capacity(),  1};
 }
 
 STC_GAMECMD_CALL_BOSS_DONATE_T Donate(Lord& lord, const CTS_GAMECMD_CALL_BOSS_DONATE_T& request) {
@@ -141,7 +145,8 @@ std::vector<LootUnit> SummonedDragonFalls(Lord& winner, Target& dragon) {
 
 MarchStartReply HuntSummonedDragon(Lord& lord, const CTS_GAMECMD_START_COMBAT_CALL_BOSS_T& request) {
     if (!lord.alliance) return Refuse(START_MARCH_RST::RST_NO_GUILD);
-    const Raid raid{EventId::DragonSummon, TileKind::kSummonedDragon, COMBAT_TYPE::combat_type_call_boss, LOOT_TYPE::SUMMON_MEDAL, SummonedDragonFalls};
+    const Raid raid{EventId::DragonSummon, TileKind::kSummonedDragon, COMBAT_TYPE::combat_type_call_boss,
+                    LOOT_TYPE::SUMMON_MEDAL, SummonedDragonFalls};
     return StartRaid(lord, raid, {request.nPosX3, request.nPosY4}, request.nArmyData6);
 }
 
@@ -165,7 +170,9 @@ HatchReply Hatch(Lord& lord, const CTS_GAMECMD_USE_ITEM_ARMY_WITH_COST_T& reques
     return {{RST_OK, item, count}, {{medal, static_cast<uint32_t>(cost)}}};
 }
 
-const Feature kDragons("dragons", {GetWildDragons, GetWildDragon, GetHuntingAlliances, GetHuntingAllies, HuntWildDragon, GetEgg, Donate, GetDonors, GetSummonedDragon, GetAttackers, HuntSummonedDragon, Hatch});
+const Feature kDragons("dragons",
+                       {GetWildDragons, GetWildDragon, GetHuntingAlliances, GetHuntingAllies, HuntWildDragon, GetEgg,
+                        Donate, GetDonors, GetSummonedDragon, GetAttackers, HuntSummonedDragon, Hatch});
 
 }  // namespace
 

@@ -13,7 +13,8 @@ namespace {
 constexpr uint32_t kReach = 10;
 constexpr Troop kDragon{4, 100};
 constexpr uint32_t kDragonsPerLevel = 1500;
-constexpr std::array<const char*, kTopTargetLevel> kDragonNames{"Emberwing", "Ashfang", "Stormscale", "Nightmaw", "Old Cinder"};
+constexpr std::array<const char*, kTopTargetLevel> kDragonNames{"Emberwing", "Ashfang", "Stormscale", "Nightmaw",
+                                                                "Old Cinder"};
 
 struct Targets {
     std::map<Tile, Target> by_tile;
@@ -21,11 +22,17 @@ struct Targets {
 
 Army GuardOf(TileKind kind, uint32_t level) {
     switch (kind) {
-        case TileKind::kHolyCity: return ArmyOf(ZelCmn::GetHolyCityInfo(level).CityName, ZelCmn::GetHolyCityInfo(level));
-        case TileKind::kPegasusCity: return ArmyOf(ZelCmn::GetPegasusCityInfo(level).Name, ZelCmn::GetPegasusCityInfo(level));
-        case TileKind::kDarkKnightCity: return ArmyOf(ZelCmn::GetDarkKnightCityInfo(level).Name, ZelCmn::GetDarkKnightCityInfo(level));
-        case TileKind::kAllianceCastle: return ArmyOf(ZelCmn::GetAllianceCastleInfo(level).Name, ZelCmn::GetAllianceCastleInfo(level));
-        default: return ArmyOf(kDragonNames.at(level - 1), Stacks{{0, 1, kDragon.type, kDragon.level, kDragonsPerLevel * level}});
+        case TileKind::kHolyCity:
+            return ArmyOf(ZelCmn::GetHolyCityInfo(level).CityName, ZelCmn::GetHolyCityInfo(level));
+        case TileKind::kPegasusCity:
+            return ArmyOf(ZelCmn::GetPegasusCityInfo(level).Name, ZelCmn::GetPegasusCityInfo(level));
+        case TileKind::kDarkKnightCity:
+            return ArmyOf(ZelCmn::GetDarkKnightCityInfo(level).Name, ZelCmn::GetDarkKnightCityInfo(level));
+        case TileKind::kAllianceCastle:
+            return ArmyOf(ZelCmn::GetAllianceCastleInfo(level).Name, ZelCmn::GetAllianceCastleInfo(level));
+        default:
+            return ArmyOf(kDragonNames.at(level - 1),
+                          Stacks{{0, 1, kDragon.type, kDragon.level, kDragonsPerLevel * level}});
     }
 }
 
@@ -124,7 +131,9 @@ EventRankPage PageOfLords(const Realm& realm, const Stock<LordId>& scores, uint3
     return {{.nTotalNum2 = static_cast<uint32_t>(all.size())}, {units.begin(), units.end()}};
 }
 
-uint32_t MedalsFor(uint32_t force) { return static_cast<uint32_t>(static_cast<float>(force) / std::max(CommonMB::DragonMedalRatio, 1.f)); }
+uint32_t MedalsFor(uint32_t force) {
+    return static_cast<uint32_t>(static_cast<float>(force) / std::max(CommonMB::DragonMedalRatio, 1.f));
+}
 
 uint32_t SumOf(const Stock<LordId>& amounts) {
     uint32_t sum = 0;

@@ -59,7 +59,8 @@ void DarkKnightManager::GetAllianceCastleRst(ByteView reply) {
 }
 
 void DarkKnightManager::GetRankForAllianceCastle(uint32_t x, uint32_t y, uint32_t page, uint32_t page_size) {
-    SendAndAwait(CTS_GAMECMD_BLACK_KNIGHT_CASTLE_GET_RANK_PLAYER_T{.nPosX3 = x, .nPosY4 = y, .nPage5 = page, .nPageSize6 = page_size});
+    SendAndAwait(CTS_GAMECMD_BLACK_KNIGHT_CASTLE_GET_RANK_PLAYER_T{
+        .nPosX3 = x, .nPosY4 = y, .nPage5 = page, .nPageSize6 = page_size});
 }
 
 void DarkKnightManager::GetRankForAllianceCastleRst(const EventRankPage& reply) {
@@ -67,7 +68,8 @@ void DarkKnightManager::GetRankForAllianceCastleRst(const EventRankPage& reply) 
 }
 
 void DarkKnightManager::GetRankForDarkKnightCity(uint32_t x, uint32_t y, uint32_t page, uint32_t page_size) {
-    SendAndAwait(CTS_GAMECMD_BLACK_KNIGHT_GET_RANK_STAGE_DEV_T{.nPosX3 = x, .nPosY4 = y, .nPage5 = page, .nPageSize6 = page_size});
+    SendAndAwait(CTS_GAMECMD_BLACK_KNIGHT_GET_RANK_STAGE_DEV_T{
+        .nPosX3 = x, .nPosY4 = y, .nPage5 = page, .nPageSize6 = page_size});
 }
 
 void DarkKnightManager::GetRankForDarkKnightCityRst(const ProsperityPage& reply) {

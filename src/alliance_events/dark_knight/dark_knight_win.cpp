@@ -11,11 +11,15 @@
 namespace ostrevan {
 namespace {
 
-uint32_t MedalsOf(const DarkKnightCityInfo& city) { return city.Prospority * DarkKnightManager::instance().prosperity_medal_ratio; }
+uint32_t MedalsOf(const DarkKnightCityInfo& city) {
+    return city.Prospority * DarkKnightManager::instance().prosperity_medal_ratio;
+}
 
 TargetLook LookOf(const TargetUnit& city) {
     const DarkKnightCityInfo& info = ZelCmn::GetDarkKnightCityInfo(city.nLevel5);
-    return {info.Name, ZelCmn::GetDarkCityIcon(info.CityType), {{"darkmedal", MedalsOf(info)}, {"prosperity_icon", info.Prospority}}};
+    return {info.Name,
+            ZelCmn::GetDarkCityIcon(info.CityType),
+            {{"darkmedal", MedalsOf(info)}, {"prosperity_icon", info.Prospority}}};
 }
 
 }  // namespace
@@ -48,7 +52,9 @@ void DarkKnightWin::LocateCastle() {
 
 void DarkKnightWin::OpenHelpWin() { SettingWin::OpenHelp(HelpTopic::OpenDarkKnight); }
 
-void DarkCityListWin::GetCities() { DarkKnightManager::instance().GetDarkKnightCityList(cities->page(), kTargetPageSize); }
+void DarkCityListWin::GetCities() {
+    DarkKnightManager::instance().GetDarkKnightCityList(cities->page(), kTargetPageSize);
+}
 
 void DarkCityListWin::InitialData(const DarkCityPage& page) {
     cities->SetRefreshTime(MB_TEXT::DARKCITY_REFRESH_TIME, CommonMB::DarkCityRefreshTime);
@@ -65,7 +71,8 @@ void DarkKnightCityWin::InitialData(const DarkCity& city) {
 void AllianceCastleWin::InitialData(const AllianceCastle::Head& castle) {
     ShowTarget(castle);
     const bool own = castle.szName3 == CommonData::player_online_info.AllianceName;
-    window_title->SetText(fmt::format("Alliance Castle([{}]{}[-])", own ? "009900" : "FF0000", EscapeMarkup(castle.szName3)));
+    window_title->SetText(
+        fmt::format("Alliance Castle([{}]{}[-])", own ? "009900" : "FF0000", EscapeMarkup(castle.szName3)));
     level_label->SetText(fmt::format("Lv.{}", castle.nLevel6));
     // The bar that shows other targets' strength shows its prosperity.
     force_slider->SetRatio(castle.nDev10, castle.nMaxDev11);
@@ -75,7 +82,8 @@ void AllianceCastleWin::InitialData(const AllianceCastle::Head& castle) {
 void AllianceCastleWin::InitialRankData(const ProsperityPage& page) {
     std::vector<Standing> rows;
     for (const BlackKnightRankStageDev& unit : page.units) {
-        rows.push_back({unit.nCharID2, std::to_string(unit.nRank1), unit.szName5, "", ZelCmn::GetNumStr(unit.nStageDev3)});
+        rows.push_back(
+            {unit.nCharID2, std::to_string(unit.nRank1), unit.szName5, "", ZelCmn::GetNumStr(unit.nStageDev3)});
     }
     standings->SetPage(std::move(rows), {.id = CommonData::player_online_info.AccountID}, page.head.nTotalNum2);
 }
@@ -99,7 +107,8 @@ void AllianceCastleSiegeWin::GetRankData() {
 }
 
 void AllianceCastleSiegeWin::CheckDarkKnightArmy() {
-    if (auto* window = BTLevelTroopWin::OpenWindow()) window->InitialDarkKnightArmy(now_info.head.nCastleArmyLevel12, now_info.units);
+    if (auto* window = BTLevelTroopWin::OpenWindow())
+        window->InitialDarkKnightArmy(now_info.head.nCastleArmyLevel12, now_info.units);
 }
 
 }  // namespace ostrevan

@@ -54,7 +54,8 @@ void DragonSummonManager::GetDragonInfoRst(ByteView reply) {
 }
 
 void DragonSummonManager::GetRankForDragon(uint32_t x, uint32_t y, uint32_t page, uint32_t page_size) {
-    SendAndAwait(CTS_GAMECMD_CALL_BOSS_CITY_GET_RANK_PLAYER_T{.nPosX3 = x, .nPosY4 = y, .nPage5 = page, .nPageSize6 = page_size});
+    SendAndAwait(CTS_GAMECMD_CALL_BOSS_CITY_GET_RANK_PLAYER_T{
+        .nPosX3 = x, .nPosY4 = y, .nPage5 = page, .nPageSize6 = page_size});
 }
 
 void DragonSummonManager::GetRankForDragonRst(const EventRankPage& reply) {

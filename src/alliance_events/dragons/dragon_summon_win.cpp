@@ -82,7 +82,9 @@ void DragonSummonDonateWin::SelectResource(int index) {
     amount->SetRange(rate > 0 ? res_max - res_max % rate : 0);
 }
 
-void DragonSummonDonateWin::ShowMedals() { medal_label->SetNumber(amount->value() / std::max(CommonMB::DragonMedalResRate, 1u)); }
+void DragonSummonDonateWin::ShowMedals() {
+    medal_label->SetNumber(amount->value() / std::max(CommonMB::DragonMedalResRate, 1u));
+}
 
 void DragonSummonDonateWin::DonateResource() {
     if (amount->value() == 0) return Warn(MB_TEXT::RES_DONATE_IS_NULL);
@@ -92,7 +94,8 @@ void DragonSummonDonateWin::DonateResource() {
 void DragonDonationRecordWin::InitialData(std::span<const CallBossDonationRank> donors) {
     std::vector<Standing> rows;
     for (const CallBossDonationRank& donor : donors) {
-        rows.push_back({donor.nCharID1, std::to_string(rows.size() + 1), donor.szName5, std::to_string(donor.nLevel2), ZelCmn::GetNumStr(donor.nResNum3)});
+        rows.push_back({donor.nCharID1, std::to_string(rows.size() + 1), donor.szName5, std::to_string(donor.nLevel2),
+                        ZelCmn::GetNumStr(donor.nResNum3)});
     }
     standings->SetRows(rows);
 }

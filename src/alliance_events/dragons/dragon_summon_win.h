@@ -7,8 +7,6 @@
 
 namespace ostrevan {
 
-
-
 // The alliance's egg or dragon, with the event's rewards and ranks.
 class DragonSummonWin : public RankEventWindow<DragonSummonWin, DragonSummonManager> {
 public:

@@ -42,7 +42,8 @@ void DragonTamerManager::GetRankForAllianceMember(uint32_t x, uint32_t y) {
 }
 
 void DragonTamerManager::GetRankForAllianceMemberRst(const DragonMemberList& reply) {
-    if (auto* record = DragonAllianceRecordWin::Find(); record && reply.head.nRst1 == 0) record->InitialData(reply.units);
+    if (auto* record = DragonAllianceRecordWin::Find(); record && reply.head.nRst1 == 0)
+        record->InitialData(reply.units);
 }
 
 void DragonTamerManager::HatchMonster(uint32_t excel_id, uint32_t num) {

@@ -52,7 +52,9 @@ void DragonTamerWin::ShowRanks(RankKind kind) {
     ShowRewards();
 }
 
-uint32_t DragonTamerWin::PageSize() const { return static_cast<uint32_t>(ZelCmn::GetCmnDefNum(CMN_DEF::DRAGON_TAMER_RANK)); }
+uint32_t DragonTamerWin::PageSize() const {
+    return static_cast<uint32_t>(ZelCmn::GetCmnDefNum(CMN_DEF::DRAGON_TAMER_RANK));
+}
 
 void DragonTamerWin::GetDragons() { event().GetDragonList(dragons->page(), kTargetPageSize); }
 
@@ -69,7 +71,8 @@ void DragonInfoWin::InitialRankData(std::span<const WorldBossCityRankGuild> alli
     std::vector<Standing> rows;
     for (const WorldBossCityRankGuild& unit : alliances) {
         const std::string bonus = (unit.Bonus6 > 0 ? "+" : "") + std::to_string(unit.Bonus6);
-        rows.push_back({unit.nGuildID2, std::to_string(unit.nRank1), unit.szName5, bonus, std::to_string(unit.nScore3)});
+        rows.push_back(
+            {unit.nGuildID2, std::to_string(unit.nRank1), unit.szName5, bonus, std::to_string(unit.nScore3)});
     }
     standings->SetRows(std::move(rows), {.id = player.AllianceID, .name = player.AllianceName, .amount = "0"});
 }
@@ -82,7 +85,8 @@ void DragonInfoWin::CheckAllianceData() {
 void DragonAllianceRecordWin::InitialData(std::span<const WorldBossCityRankGuildMember> members) {
     std::vector<Standing> rows;
     for (const WorldBossCityRankGuildMember& unit : members) {
-        rows.push_back({unit.nCharID1, std::to_string(rows.size() + 1), unit.szName4, "", std::to_string(unit.nScore2)});
+        rows.push_back(
+            {unit.nCharID1, std::to_string(rows.size() + 1), unit.szName4, "", std::to_string(unit.nScore2)});
     }
     standings->SetRows(rows);
 }

@@ -31,9 +31,13 @@ void HatchWindow::InitialData(const ItemInfo& item) {
     hatch_btn->SetEnabled(max_num > 0);
 }
 
-std::string HatchWindow::OpeningCost(uint32_t medals, uint32_t each) const { return fmt::format("{}/{}", medals, each); }
+std::string HatchWindow::OpeningCost(uint32_t medals, uint32_t each) const {
+    return fmt::format("{}/{}", medals, each);
+}
 
-std::string UseDragonEggWin::OpeningCost(uint32_t medals, uint32_t each) const { return fmt::format("{}/{}", each, medals); }
+std::string UseDragonEggWin::OpeningCost(uint32_t medals, uint32_t each) const {
+    return fmt::format("{}/{}", each, medals);
+}
 
 void HatchWindow::ShowCost() {
     const uint32_t medals = ZelCmn::GetMedalNum();

@@ -14,7 +14,8 @@ constexpr int32_t kHelpRow = 2;
 TargetLook LookOf(const TargetUnit& city) {
     const HolyCityInfo& info = ZelCmn::GetHolyCityInfo(city.nLevel5);
     std::string name = city.szName2;
-    if (ZelCmn::GetCmnDefNum(CMN_DEF::SHOW_HOLYGRAIL_POS) == 1) name += fmt::format(" [{},{}]", city.nPosX3, city.nPosY4);
+    if (ZelCmn::GetCmnDefNum(CMN_DEF::SHOW_HOLYGRAIL_POS) == 1)
+        name += fmt::format(" [{},{}]", city.nPosX3, city.nPosY4);
     return {name, ZelCmn::GetHolyCityIcon(info.CityType), {{ZelCmn::GetHolyGrailIcon(), info.GrailNum}}};
 }
 

@@ -23,10 +23,11 @@ public:
         city_name->SetLiteral(look.name);
         force_label->SetText(ShareText(target.nArmyForce6, target.nTotalArmyForce7));
         force_slider->SetRatio(target.nArmyForce6, target.nTotalArmyForce7);
-        FillRows<Object>(*prizes, prize_item, look.prizes, [](Object& row, const std::pair<std::string, uint32_t>& prize) {
-            row.FindInside("icon")->Get<Sprite>()->SetSprite(prize.first);
-            row.FindInside("amount")->Get<Label>()->SetNumber(prize.second);
-        });
+        FillRows<Object>(*prizes, prize_item, look.prizes,
+                         [](Object& row, const std::pair<std::string, uint32_t>& prize) {
+                             row.FindInside("icon")->Get<Sprite>()->SetSprite(prize.first);
+                             row.FindInside("amount")->Get<Label>()->SetNumber(prize.second);
+                         });
     }
 
 private:
@@ -87,7 +88,8 @@ void TargetWindow::Attack(COMBAT_TYPE type) {
     SoldierDeployWin::CallAtStart(this, [this] { DismissPanel(); });
 }
 
-void GuardedCityWindow::ShowCity(const TargetDetail& city, std::span<const CombatArmyUnit> army, const Garrison& full, std::string_view icon) {
+void GuardedCityWindow::ShowCity(const TargetDetail& city, std::span<const CombatArmyUnit> army, const Garrison& full,
+                                 std::string_view icon) {
     ShowTarget(city);
     window_title->SetLiteral(city.szName3);
     picture->SetSprite(icon);
@@ -95,15 +97,19 @@ void GuardedCityWindow::ShowCity(const TargetDetail& city, std::span<const Comba
     troops_obj->SetArmy(army, full.ArmyLevelNumStr);
 }
 
-void TargetList::InitialData(std::span<const TargetUnit> targets, uint32_t total, TargetLook (*look_of)(const TargetUnit&)) {
-    FillRows<TargetItem>(*city_panel, *city_item, targets.first(std::min<size_t>(targets.size(), kTargetPageSize)),
-                         [&](TargetItem& row, const TargetUnit& target) { row.InitialData(target, look_of(target), *prize_item); });
+void TargetList::InitialData(std::span<const TargetUnit> targets, uint32_t total,
+                             TargetLook (*look_of)(const TargetUnit&)) {
+    FillRows<TargetItem>(
+        *city_panel, *city_item, targets.first(std::min<size_t>(targets.size(), kTargetPageSize)),
+        [&](TargetItem& row, const TargetUnit& target) { row.InitialData(target, look_of(target), *prize_item); });
     city_panel->ScrollToStart();
     empty_note->Show(targets.empty());
     pager->SetTotal(total);
 }
 
-void TargetList::SetRefreshTime(MB_TEXT text, uint32_t seconds) { refresh_label->SetText(Text(text, seconds / kSecondsPerHour)); }
+void TargetList::SetRefreshTime(MB_TEXT text, uint32_t seconds) {
+    refresh_label->SetText(Text(text, seconds / kSecondsPerHour));
+}
 
 void StandingList::SetRows(std::span<const Standing> rows) {
     FillRows<StandingItem>(*rank_panel, *rank_item, rows);
@@ -132,13 +138,16 @@ void StandingList::SetPage(std::vector<Standing> rows, Standing own, uint32_t to
 void StandingList::SetAttackers(const EventRankPage& page, std::string (*amount_text)(uint32_t)) {
     std::vector<Standing> rows;
     for (const EventRankUnit& unit : page.units) {
-        rows.push_back({unit.nID2, std::to_string(unit.nRank1), unit.szName5, unit.szSecondName7, amount_text(unit.nScore3)});
+        rows.push_back(
+            {unit.nID2, std::to_string(unit.nRank1), unit.szName5, unit.szSecondName7, amount_text(unit.nScore3)});
     }
     const auto& player = CommonData::player_online_info;
     SetPage(std::move(rows), {player.AccountID, "0", player.CharName, player.AllianceName, "0"}, page.head.nTotalNum2);
 }
 
-std::string ShareText(uint32_t part, uint32_t whole) { return ZelCmn::GetNumStr(part) + "/" + ZelCmn::GetNumStr(whole); }
+std::string ShareText(uint32_t part, uint32_t whole) {
+    return ZelCmn::GetNumStr(part) + "/" + ZelCmn::GetNumStr(whole);
+}
 
 bool RequireAlliance() {
     const bool allied = CommonData::player_online_info.AllianceID != 0;

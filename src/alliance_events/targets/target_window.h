@@ -34,7 +34,8 @@ private:
 // A target with a name and six positions of defenders.
 class GuardedCityWindow : public TargetWindow {
 protected:
-    void ShowCity(const TargetDetail& city, std::span<const CombatArmyUnit> army, const Garrison& full, std::string_view icon);
+    void ShowCity(const TargetDetail& city, std::span<const CombatArmyUnit> army, const Garrison& full,
+                  std::string_view icon);
 
 private:
     WIDGET(Sprite, picture);

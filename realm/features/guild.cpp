@@ -4,6 +4,7 @@
 
 #include "engine/utf8.h"
 #include "realm/core/feature.h"
+#include "realm/features/caves.h"
 #include "realm/features/guild_instance.h"
 #include "realm/features/marches/marches.h"
 #include "realm/features/social/friends.h"
@@ -212,6 +213,7 @@ STC_GAMECMD_DISMISS_GUILD_T Disband(Lord& lord, const CTS_GAMECMD_DISMISS_GUILD_
     using enum STC_GAMECMD_DISMISS_GUILD_T::enum_rst;
     if (Rights(lord).Dismiss != 1) return Refuse(RST_NO_RIGHT);
     if (std::ranges::any_of(lord.alliance->Members(), IsAtWar)) return Refuse(RST_IN_GUILDWAR);
+    if (std::ranges::any_of(lord.alliance->Members(), GuardsCave)) return Refuse(RST_IN_GLOBAL_MINE);
     for (Lord* member : lord.alliance->Members()) {
         if (member != &lord) member->Push(GAME_MSG::GAMECMD_EXPELED_FROM_GUILD);
     }
@@ -224,6 +226,7 @@ STC_GAMECMD_EXIT_GUILD_T Quit(Lord& lord, const CTS_GAMECMD_EXIT_GUILD_T&) {
     if (!lord.alliance) return Refuse(RST_NO_GUILD);
     if (lord.post == Post::kChief) return Refuse(RST_LEADER);
     if (IsAtWar(&lord)) return Refuse(RST_IN_GUILDWAR);
+    if (GuardsCave(&lord)) return Refuse(RST_IN_GLOBAL_MINE);
     if (JustJoined(lord)) return Refuse(RST_JUST_JOIN);
     Log(lord, Topic::guild_event_dynamic, "left the alliance.");
     lord.alliance->Release(lord);
@@ -236,6 +239,7 @@ STC_GAMECMD_EXPEL_GUILD_MEMBER_T Expel(Lord& lord, const CTS_GAMECMD_EXPEL_GUILD
     if (!member) return Refuse(RST_MEMBER_NOT_IN);
     if (Rights(lord).Fire != 1 || member->post <= lord.post) return Refuse(RST_NO_RIGHT);
     if (IsAtWar(member)) return Refuse(RST_IN_GUILDWAR);
+    if (GuardsCave(member)) return Refuse(RST_IN_GLOBAL_MINE);
     if (JustJoined(*member)) return Refuse(RST_JUST_JOIN);
     Log(*member, Topic::guild_event_dynamic, "was expelled.");
     lord.alliance->Release(*member);

@@ -8,6 +8,7 @@ void AddArenaRoutes(Routes& routes);
 void AddAllianceWarRoutes(Routes& routes);
 void AddBuildingRoutes(Routes& routes);
 void AddConquestRoutes(Routes& routes);
+void AddCrystalCaveRoutes(Routes& routes);
 void AddDefenseRoutes(Routes& routes);
 void AddDiamondRoutes(Routes& routes);
 void AddEventRoutes(Routes& routes);
@@ -36,6 +37,7 @@ Routes FeatureRoutes() {
     AddAllianceWarRoutes(routes);
     AddBuildingRoutes(routes);
     AddConquestRoutes(routes);
+    AddCrystalCaveRoutes(routes);
     AddDefenseRoutes(routes);
     AddDiamondRoutes(routes);
     AddEventRoutes(routes);

@@ -1,5 +1,6 @@
 #include "alliance/guild_bonus.h"
 #include "alliance/guild_manager.h"
+#include "alliance/instance/guild_instance_manager.h"
 #include "alliance/membership/guild_abdicate_win.h"
 #include "engine/ui/toggle.h"
 #include "foundation/prefab_name.h"
@@ -76,6 +77,7 @@ TEST_F(AllianceJourney, AFounderAcceptsPromotesAndDisbands) {
     Acknowledge(MB_TEXT::BAD_CHAR);
     Type(GuildCreateWin, "guild_name_input", "Oaks");
     Tap(GuildCreateWin, "create_btn");
+    Picture("Guild/Hall");
     Tap(GuildInfoWin, "modify_intro_btn");
     Type(GuildIntroWin, "content_input", "Deep roots");
     Tap(GuildIntroWin, "save_btn");
@@ -169,6 +171,7 @@ TEST_F(AllianceJourney, AChiefKeepsOrderAndHandsOver) {
 
     // No button leads to this window.
     ostrevan::GuildAbdicateWin::OpenWindow();
+    Settle();
     Tap(PrefabName::GuildAbdicateWin, "close_button");
 }
 
@@ -244,7 +247,8 @@ TEST_F(AllianceJourney, GiftsRunOutAndAnAttackOnAMemberIsListed) {
     PassTime(23h + 30min);
     Tap(GuildGiftWin, "item00/open_btn");
     Tap(GuildGiftWin, "got_item");
-    EXPECT_THAT(Text(GuildGiftWin, "item00/time_label"), testing::HasSubstr("29"));
+    EXPECT_THAT(Text(GuildGiftWin, "item00/time_label"), testing::StartsWith("29m"));
+    Picture("Guild/Gifts");
     PassTime(31min);
     EXPECT_TRUE(GuildManager::instance().gift_list.empty());
     Tap(GuildGiftWin, "close_button");
@@ -277,6 +281,46 @@ TEST_F(AllianceJourney, AnApplicantsCardLeadsToHisAlliance) {
     Tap(PlayerSmpInfoWin, "guild_info_btn");
     EXPECT_EQ(Text(GuildCardWin, "guild_name_label"), "IronRavens");
     EXPECT_FALSE(IsShown(GuildCardWin, "operate_btn"));
+}
+
+TEST_F(AllianceJourney, TechnologyAndAWornDownStageOutlastTheVisit) {
+    const auto attack_bonus = [this] {
+        Tap("CityMenu", "army_btn");
+        Tap(ArmyInfoWin, "army_tab");
+        Tap(ArmyInfoWin, "item00");
+        const std::string attack = Text(ArmyDetailInfoWin, "atk_label");
+        CloseWindows();
+        return std::stof(attack.substr(attack.find('+')));
+    };
+    EarlierVisit([&] {
+        LogInAsVeteran();
+        const float before = attack_bonus();
+        GuildManager::instance().CreateGuild("Oaks");
+        Tap(GuildInfoWin, "donate_btn");
+        Tap(GuildDonateWin, "guild_tech_grid/item01/donate_btn");
+        for (int times = 0; times < 5; ++times) {
+            Tap(GuildDonateWin, "select_res_grid/item00/diamond_donate_btn");
+            TapAt({0, 0});
+        }
+        CloseWindows();
+        EXPECT_GT(attack_bonus(), before);
+
+        ArmyDeploy few = BestStacks(server().Player()).front();
+        few.nNum5 = 40;
+        GuildInstanceManager::instance().StartCombat(1, std::vector{few});
+        Tap(BattleScene, "skip_btn");
+        Tap(BattleResultLose, "close_button");
+    });
+    LogInAgain();
+    EXPECT_FLOAT_EQ(ZelCmn::CalcGuildTechAdd(PropertyType::ATK), 0.02f);
+    Tap("CityMenu", "alliance_btn");
+    Tap(GuildInfoWin, "instance_btn");
+    // A drag that starts on a marker does not open it.
+    Drag(GuildInstanceScene, "item00", {-30, 0});
+    EXPECT_FALSE(IsOpen(GuildInstanceStageWin));
+    Tap(GuildInstanceScene, "item00");
+    EXPECT_EQ(Text(GuildInstanceStageWin, "try_num_label"), "Attempts left: 2");
+    EXPECT_LT(std::ranges::count(Texts(GuildInstanceStageWin), "667/667"), 6);
 }
 
 TEST(GuildMembers, GoByPostThenByPointsUnlessAwayForOverADay) {

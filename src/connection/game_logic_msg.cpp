@@ -8,10 +8,13 @@ namespace ostrevan::GameLogicMsg {
 namespace {
 
 Routes table;
+Listener listener;
 
 }  // namespace
 
 void SetRoutes(Routes routes) { table = std::move(routes); }
+
+void SetListener(Listener hear) { listener = std::move(hear); }
 
 bool HasRoute(GAME_MSG number) { return table.Has(number); }
 
@@ -20,7 +23,9 @@ void DealCmdIn(ByteView pData) {
     const auto head = reader.Read<QRN_LPGAMEPLAY_CLIENT_GAME_CMD_T>();
     if (!head) return;
     LoadingManager::instance().CheckCmdReturn(head->nGameCmd2);
-    table.Run(head->nGameCmd2, reader.Rest());
+    const ByteView payload = reader.Rest();
+    if (listener) listener(head->nGameCmd2, payload);
+    table.Run(head->nGameCmd2, payload);
 }
 
 }  // namespace ostrevan::GameLogicMsg

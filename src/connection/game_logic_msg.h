@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "connection/wire/bytes.h"
 #include "records/game_msg.h"
 
@@ -12,6 +14,9 @@ namespace GameLogicMsg {
 
 // Set once, before the first scene loads.
 void SetRoutes(Routes routes);
+// Hears every command before its handler does.
+using Listener = std::function<void(GAME_MSG number, ByteView payload)>;
+void SetListener(Listener hear);
 bool HasRoute(GAME_MSG number);
 
 // `pData` is a whole reply or notice, head included. The loading overlay hears of it before its handler does.

@@ -359,6 +359,8 @@ void ScriptedPlayer::Step(double seconds) {
 void ScriptedPlayer::LookAround() {
     Client& running = client();
     running.window_just_opened = false;
+    // A test that tolerates every fault has nothing to be inspected for, and its pictures would spoil the album.
+    if (std::ranges::count(tolerated_, "") > 0) return;
     std::vector<std::pair<std::string, Object*>> open;
     if (Object* scene = Object::Find(running.stage.scene())) open.emplace_back("Scenes/" + scene->name(), scene);
     for (const Handle<Object>& window : running.windows) {

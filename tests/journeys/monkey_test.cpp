@@ -1,0 +1,249 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+
+#include "app/features.h"
+#include "connection/game_logic_msg.h"
+#include "engine/log.h"
+#include "engine/stage.h"
+#include "engine/ui/input.h"
+#include "engine/view.h"
+#include "tests/support/alliance_journey.h"
+#include "tests/support/sight.h"
+
+// An allocation sized by garbage is a failure, not a slow test.
+extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=256:hard_rss_limit_mb=3000"; }
+
+namespace ostrevan::test {
+namespace {
+
+size_t FromEnvironment(const char* name, size_t otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::stoul(value) : otherwise;
+}
+
+// Plays a veteran's game at random. It prints what it is about to do, so a crash comes with the road to it.
+class Monkey : public AllianceJourney {
+protected:
+    void SetUp() override {
+        Tolerate("");
+        GameLogicMsg::SetListener([this](GAME_MSG number, ByteView payload) {
+            heard_[number] = Bytes(payload.begin(), payload.end());
+            just_heard_.push_back(number);
+        });
+        LogInAsVeteran();
+        if (Below(4) > 0) JoinAlliance("DawnWardens", {});
+    }
+    ~Monkey() override { GameLogicMsg::SetListener({}); }
+
+    size_t Below(size_t limit) { return dice_() % limit; }
+    static size_t Actions(size_t otherwise) { return FromEnvironment("OSTREVAN_ACTIONS", otherwise); }
+    static void Say(const std::string& deed) {
+        std::puts(deed.c_str());
+        std::fflush(stdout);
+    }
+
+    void Act() {
+        constexpr Seconds kWaits[] = {3s, 70s, 10min, 3h, 25h};
+        const size_t roll = Below(100);
+        if (dynamic_cast<const Input*>(Focus()) && roll < 60) return TypeAnything();
+        if (roll < 82) return TapAControl();
+        if (roll < 90) return Say("tap anywhere"), TapAt(Anywhere());
+        if (roll < 95) return Say("drag"), DragFrom({Anywhere()}, Anywhere() * 0.5f);
+        if (roll < 98) return Say("wait"), PassTime(kWaits[Below(std::size(kWaits))]);
+        if (roll < 99) return Say("minimise"), Minimise(), Minimise(false);
+        Say("cut the link");
+        server().DropLinks();
+        TapAControl();
+    }
+
+    bool InTheCity() const {
+        return IsOpen("CityMap") && std::ranges::count(Controls(), "event_btn", &Object::name) > 0;
+    }
+
+    // By tapping alone: mostly what looks like a way out, and otherwise anything.
+    void ReturnToTheCity() {
+        constexpr int kMostTaps = 150;
+        for (int taps = 0; taps < kMostTaps; ++taps) {
+            if (InTheCity()) return;
+            std::vector<Object*> controls = Controls();
+            std::erase_if(controls, [](const Object* control) { return !LooksLikeAWayOut(control->name()); });
+            if (controls.empty() || Below(4) == 0) {
+                TapAControl();
+            } else {
+                TapOn(*controls[Below(controls.size())]);
+            }
+        }
+        Stop(Where::current(), "the city cannot be reached");
+    }
+
+    // From the city. Chance alone seldom finds a building, a tile with something on it, or an event far down the list.
+    void SetOut() {
+        const size_t roll = Below(4);
+        if (roll == 0) {
+            realm::Realm& world = server().World();
+            std::vector<realm::Tile> tiles(world.taken_tiles.begin(), world.taken_tiles.end());
+            if (tiles.empty() || Below(2) == 0) tiles = {world.Lords()[Below(world.Lords().size())]->tile};
+            Say("tap a tile");
+            TapTile(tiles[Below(tiles.size())]);
+        } else if (roll == 1) {
+            Say("tap the events");
+            Tap("CityMenu", "event_btn");
+            DragFrom({}, {0, static_cast<float>(Below(400))});
+        } else if (roll == 2) {
+            Say("tap about the city");
+            DragFrom({}, Anywhere());
+            TapAt(Anywhere() * 0.6f);
+        }
+    }
+
+    // Hands the number's handler nothing, noise, and its latest real payload cut short and altered.
+    void FeedGarbage(GAME_MSG number) {
+        Say(fmt::format("garbage for {}", static_cast<int32_t>(number)));
+        const Bytes real = heard_[number];
+        // Zeros read as success and as empty lists, which stands in for a payload that was never heard.
+        const Bytes base = real.empty() ? Bytes(1024) : real;
+        Bytes noise(Below(1024));
+        for (uint8_t& byte : noise) byte = static_cast<uint8_t>(dice_());
+        routes_.Run(number, {});
+        routes_.Run(number, noise);
+        routes_.Run(number, Bytes(base.begin(), base.begin() + static_cast<ptrdiff_t>(Below(base.size()))));
+        for (int round = 0; round < 6; ++round) routes_.Run(number, Mutated(base));
+        // Whatever is drawn next has seen garbage only if the real payload does not follow.
+        if (!real.empty() && Below(2) == 0) routes_.Run(number, real);
+    }
+
+    void FeedEveryRoute() {
+        for (int32_t number = 0; number < 65536; ++number) {
+            if (routes_.Has(static_cast<GAME_MSG>(number))) FeedGarbage(static_cast<GAME_MSG>(number));
+        }
+        Settle();
+    }
+
+    void ExpectNoErrors(std::initializer_list<std::string_view> except = {}) {
+        for (const std::string& error : TakeLoggedErrors()) {
+            const auto excuses = [&](std::string_view start) { return error.starts_with(start); };
+            if (std::ranges::none_of(except, excuses)) ADD_FAILURE() << "Logged: " << error;
+        }
+    }
+
+    std::vector<GAME_MSG> just_heard_;
+
+private:
+    static bool LooksLikeAWayOut(std::string_view id) {
+        constexpr std::string_view kWords[] = {"close", "back", "cancel", "skip", "reconnect", "city", "world", "start"};
+        return std::ranges::any_of(kWords, [&](std::string_view word) { return id.find(word) != id.npos; });
+    }
+
+    // Those that a finger reaches.
+    static std::vector<Object*> Controls() {
+        std::vector<Object*> controls;
+        for (Object* root : Stage::Current().roots()) {
+            for (Object* object : VisibleIn(*root)) {
+                const Widget* widget = object->Get<Widget>();
+                if (!widget || !widget->Responds() || !widget->enabled()) continue;
+                const Vec2 point = object->WorldRect().centre();
+                if (!Rect::Around({}, CurrentView().size).Contains(point)) continue;
+                const Component* hit = PointerRouter::HitTest(point);
+                if (hit && &hit->object() == object) controls.push_back(object);
+            }
+        }
+        return controls;
+    }
+
+    Vec2 Anywhere() {
+        const auto share = [&] { return static_cast<float>(Below(1000)) / 1000 - 0.5f; };
+        return CurrentView().size * Vec2{share(), share()};
+    }
+
+    void TapOn(const Object& control) {
+        const std::string path = PathOf(control);
+        ++taps_[path];
+        Say("tap " + path);
+        TapAt(control.WorldRect().centre());
+    }
+
+    // The least tried of a few, which leads deeper into the game than an even choice.
+    void TapAControl() {
+        std::vector<Object*> controls = Controls();
+        if (controls.size() > 2 && Below(3) > 0) {
+            std::erase_if(controls, [](const Object* control) { return control->name().starts_with("close"); });
+        }
+        if (controls.empty()) return TapAt(Anywhere());
+        const Object* choice = controls[Below(controls.size())];
+        for (int other = 0; other < 3; ++other) {
+            const Object* rival = controls[Below(controls.size())];
+            if (taps_[PathOf(*rival)] < taps_[PathOf(*choice)]) choice = rival;
+        }
+        TapOn(*choice);
+    }
+
+    void TypeAnything() {
+        const std::string texts[] = {"0",   "7",        "-1",     "99999999999999999999", "Aldric",
+                                     "{0}", "[FF0000]", "王国é", "[12,345] %s",          std::string(600, 'w')};
+        const std::string& text = texts[Below(std::size(texts))];
+        Say("type " + text.substr(0, 20));
+        Stage::Current().HandleInput({.kind = InputEvent::Kind::kText, .text = text});
+        Press(static_cast<Key>(Below(static_cast<size_t>(Key::kPaste))));
+    }
+
+    // Counts and kinds are mostly near the start, so half of the changes fall there.
+    Bytes Mutated(Bytes payload) {
+        constexpr uint32_t kValues[] = {0, 1, 2, 7, 100, 0xffff, 0x7fffffff, 0x80000000, 0xffffffff};
+        for (size_t changes = 1 + Below(4); changes > 0; --changes) {
+            const size_t at = Below(Below(2) ? payload.size() : std::min<size_t>(payload.size(), 48)) / 4 * 4;
+            const uint32_t value = kValues[Below(std::size(kValues))];
+            for (size_t byte = 0; byte < 4 && at + byte < payload.size(); ++byte) {
+                payload[at + byte] = static_cast<uint8_t>(value >> (8 * byte));
+            }
+        }
+        return payload;
+    }
+
+    std::mt19937_64 dice_{FromEnvironment("OSTREVAN_SEED", 1)};
+    const Routes routes_ = FeatureRoutes();
+    std::map<GAME_MSG, Bytes> heard_;
+    std::map<std::string, int> taps_;
+};
+
+TEST_F(Monkey, CannotBreakTheGameOrLoseTheCity) {
+    constexpr size_t kActionsAnOuting = 30;
+    for (size_t done = 1, actions = Actions(600); done <= actions; ++done) {
+        Act();
+        if (done % kActionsAnOuting == 0 || done == actions) {
+            ReturnToTheCity();
+            SetOut();
+        }
+        ExpectNoErrors();
+    }
+}
+
+// A window's replies are spoilt while it is open; then every number's, windows open and closed.
+TEST_F(Monkey, GarbageFromTheServerCrashesNothing) {
+    const auto check = [&] { ExpectNoErrors({"there is no sprite", "there is no clip"}); };
+    for (size_t left = Actions(300); left > 0; --left) {
+        just_heard_.clear();
+        if (left % 20 == 0) CloseWindows();
+        if (left % 20 == 0 && InTheCity()) {
+            SetOut();
+        } else {
+            Act();
+        }
+        if (Below(2) == 0) {
+            for (const GAME_MSG number : std::vector(just_heard_)) FeedGarbage(number);
+        }
+        check();
+    }
+    FeedEveryRoute();
+    CloseWindows();
+    FeedEveryRoute();
+    PassTime(5s);
+    check();
+}
+
+}  // namespace
+}  // namespace ostrevan::test

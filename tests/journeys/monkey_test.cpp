@@ -36,7 +36,7 @@ protected:
             just_heard_.push_back(number);
         });
         LogInAsVeteran();
-        if (Below(4) > 0) JoinAlliance("DawnWardens", {});
+        if (Below(4) > 0) JoinAlliance("DawnWardens", Below(2) ? realm::Post::kChief : realm::Post::kMember);
     }
     ~Monkey() override { GameLogicMsg::SetListener({}); }
 
@@ -87,7 +87,7 @@ protected:
         if (roll == 0) {
             realm::Realm& world = server().World();
             std::vector<realm::Tile> tiles(world.taken_tiles.begin(), world.taken_tiles.end());
-            if (tiles.empty() || Below(2) == 0) tiles = {world.Lords()[Below(world.Lords().size())]->tile};
+            if (tiles.empty() || Below(2) == 0) tiles = {world.Lords()[Below(world.Lords().size())]->position};
             Say("tap a tile");
             TapTile(tiles[Below(tiles.size())]);
         } else if (roll == 1) {
@@ -112,7 +112,10 @@ protected:
         routes_.Run(number, {});
         routes_.Run(number, noise);
         routes_.Run(number, Bytes(base.begin(), base.begin() + static_cast<ptrdiff_t>(Below(base.size()))));
-        for (int round = 0; round < 6; ++round) routes_.Run(number, Mutated(base));
+        for (size_t rounds = FromEnvironment("OSTREVAN_MUTATIONS", 6); rounds > 0; --rounds) {
+            routes_.Run(number, Mutated(base));
+            Stage::Current().Frame(0.01f);
+        }
         // Whatever is drawn next has seen garbage only if the real payload does not follow.
         if (!real.empty() && Below(2) == 0) routes_.Run(number, real);
     }
@@ -135,7 +138,8 @@ protected:
 
 private:
     static bool LooksLikeAWayOut(std::string_view id) {
-        constexpr std::string_view kWords[] = {"close", "back", "cancel", "skip", "reconnect", "city", "world", "start"};
+        constexpr std::string_view kWords[] = {"close",     "back", "cancel", "skip",
+                                               "reconnect", "city", "world",  "start"};
         return std::ranges::any_of(kWords, [&](std::string_view word) { return id.find(word) != id.npos; });
     }
 
@@ -183,7 +187,7 @@ private:
     }
 
     void TypeAnything() {
-        const std::string texts[] = {"0",   "7",        "-1",     "99999999999999999999", "Aldric",
+        const std::string texts[] = {"0",   "7",        "-1",    "99999999999999999999", "Aldric",
                                      "{0}", "[FF0000]", "王国é", "[12,345] %s",          std::string(600, 'w')};
         const std::string& text = texts[Below(std::size(texts))];
         Say("type " + text.substr(0, 20));
@@ -194,8 +198,10 @@ private:
     // Counts and kinds are mostly near the start, so half of the changes fall there.
     Bytes Mutated(Bytes payload) {
         constexpr uint32_t kValues[] = {0, 1, 2, 7, 100, 0xffff, 0x7fffffff, 0x80000000, 0xffffffff};
-        for (size_t changes = 1 + Below(4); changes > 0; --changes) {
-            const size_t at = Below(Below(2) ? payload.size() : std::min<size_t>(payload.size(), 48)) / 4 * 4;
+        const size_t most_changes = Below(4) > 0 ? 4 : 1 + payload.size() / 8;
+        for (size_t changes = 1 + Below(most_changes); changes > 0; --changes) {
+            size_t at = Below(Below(2) ? payload.size() : std::min<size_t>(payload.size(), 48));
+            if (Below(4) > 0) at -= at % 4;
             const uint32_t value = kValues[Below(std::size(kValues))];
             for (size_t byte = 0; byte < 4 && at + byte < payload.size(); ++byte) {
                 payload[at + byte] = static_cast<uint8_t>(value >> (8 * byte));

@@ -1,6 +1,7 @@
 #include "platform/mixer_audio.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -47,10 +48,21 @@ private:
     int channel_ = -1;
 };
 
+// On a machine with no sound card ALSA prints a screenful of its own; the one line that we log says it all.
+void SilenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    const auto set_handler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (set_handler) set_handler([](const char*, int, const char*, int, const char*, ...) {});
+}
+
+bool OpenDevice() {
+    SilenceAlsa();
+    return Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples) == 0;
+}
+
 }  // namespace
 
-MixerAudio::MixerAudio(const Assets& assets)
-    : assets_(assets), open_(Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples) == 0) {
+MixerAudio::MixerAudio(const Assets& assets) : assets_(assets), open_(OpenDevice()) {
     if (open_) {
         Mix_AllocateChannels(kChannels);
     } else {

@@ -1,5 +1,7 @@
 #include <SDL_opengl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -39,11 +41,18 @@ bool IsEmulated(SDL_Renderer& renderer) {
     return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
 }
 
+// Without one, OpenGL can only be emulated, and merely loading the emulator is slow and takes much memory.
+bool HasGraphicsDevice() {
+    constexpr const char* kDevices[] = {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+    return std::ranges::any_of(kDevices, [](const char* device) { return access(device, F_OK) == 0; });
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    Renderer accelerated(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     const bool on_x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
-    if (accelerated && !(on_x11 && IsEmulated(*accelerated))) return accelerated.release();
-    accelerated.reset();
+    if (!on_x11 || HasGraphicsDevice()) {
+        Renderer accelerated(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (accelerated && !(on_x11 && IsEmulated(*accelerated))) return accelerated.release();
+    }
     if (on_x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }

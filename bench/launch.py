@@ -17,10 +17,8 @@ REST_SECONDS = 5
 # Where the controls are, in pixels.
 TERMS_BOX = (488, 680)
 START_BUTTON = (640, 600)
-NAME_FIELD = (640, 480)
 CREATE_BUTTON = (640, 600)
-GREETING_CLOSE = (1000, 100)
-SETTINGS_BUTTON = (1230, 670)
+GREETINGS_CLOSE_BUTTONS = [(1130, 142), (983, 163), (1230, 42), (1028, 150)]
 
 
 @contextlib.contextmanager
@@ -48,15 +46,22 @@ class Display:
         with open(folder / "Xvfb_screen0", "rb") as file:
             self.pixels = mmap.mmap(file.fileno(), 0, access=mmap.ACCESS_READ)
 
+    def row(self, y):
+        """Its pixels as (blue, green, red)."""
+        start = len(self.pixels) - 4 * WIDTH * (HEIGHT - y)
+        return struct.iter_unpack("3Bx", self.pixels[start:start + 4 * WIDTH])
+
     def is_drawn(self):
         """The picture arrives from the top down, so its last row tells."""
-        return any(pixel & 0xFFFFFF for pixel in struct.unpack(f"<{WIDTH}I", self.pixels[-4 * WIDTH:]))
+        return any(map(any, self.row(HEIGHT - 1)))
 
-    def act(self, *words):
-        subprocess.run(["xdotool", *map(str, words), "sleep", "1"], env=self.environment, check=True)
+    def shows_grass(self):
+        """False while a window covers or dims the city."""
+        return sum(green > max(blue, red, 130) for blue, green, red in self.row(HEIGHT // 2)) > WIDTH / 10
 
-    def tap(self, place):
-        self.act("mousemove", *place, "click", 1)
+    def tap(self, *places):
+        for x, y in places:
+            subprocess.run(f"xdotool mousemove {x} {y} click 1 sleep 1.5".split(), env=self.environment, check=True)
 
 
 def cpu_seconds(process):
@@ -74,20 +79,16 @@ def percent_at_rest(process):
     return (cpu_seconds(process) - before) / REST_SECONDS * 100
 
 
-def play(display, start_client, journal):
+def play(display, start_client):
     """The first start: makes a lord and enters his city."""
     with start_client() as client:
         wait_until(display.is_drawn, "the title screen")
         time.sleep(2)
         figures = {"title_rest": percent_at_rest(client)}
-        display.tap(TERMS_BOX)
-        display.tap(START_BUTTON)
-        display.tap(NAME_FIELD)
-        display.act("type", "--args", 1, "Surveyor")
-        display.tap(CREATE_BUTTON)
-        wait_until(lambda: b"Surveyor" in journal.read_bytes(), "the new lord; have the controls moved?")
-        time.sleep(2)
-        display.tap(GREETING_CLOSE)
+        display.tap(TERMS_BOX, START_BUTTON, CREATE_BUTTON)
+        time.sleep(3)
+        display.tap(*GREETINGS_CLOSE_BUTTONS)
+        wait_until(display.shows_grass, "the city; have the controls moved?")
         return {**figures, "city_rest": percent_at_rest(client), "resident": resident_mib(client)}
 
 
@@ -115,6 +116,6 @@ def measure(programs):
             return running(programs / "ostrevan", "--update-url", url, "--data-dir", folder / "client",
                            env=display.environment, stderr=subprocess.DEVNULL)
 
-        figures = play(display, start_client, folder / "realm" / "journal")
+        figures = play(display, start_client)
         clock, processor = zip(*(launch(display, start_client) for _ in range(LAUNCHES)))
         return {**figures, "launch": statistics.median(clock), "launch_cpu": statistics.median(processor)}

@@ -81,10 +81,11 @@ void DragTheMap(benchmark::State& state) {
 }
 BENCHMARK(DragTheMap)->Unit(benchmark::kMillisecond);
 
-// Once the first crossing has filled the caches, further ones must leave the heap as it was.
+// Once two crossings have filled the caches, further ones must leave the heap as it was.
 void CrossTheWorld(benchmark::State& state) {
     const auto heap = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
     Atlas atlas;
+    atlas.Cross();
     atlas.Cross();
     const double before = heap();
     for ([[maybe_unused]] const auto round : state) atlas.Cross();

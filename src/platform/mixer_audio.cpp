@@ -48,11 +48,13 @@ private:
     int channel_ = -1;
 };
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 // On a machine with no sound card ALSA prints a screenful of its own; the one line that we log says it all.
 void SilenceAlsa() {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using Handler = decltype(&IgnoreAlsaMessage);
     const auto set_handler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
-    if (set_handler) set_handler([](const char*, int, const char*, int, const char*, ...) {});
+    if (set_handler) set_handler(IgnoreAlsaMessage);
 }
 
 bool OpenDevice() {

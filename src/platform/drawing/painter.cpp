@@ -7,7 +7,10 @@
 namespace ostrevan::platform {
 namespace {
 
-constexpr size_t kCacheBytes = size_t{256} << 20;
+// What the caches may hold, in pictures of the screen's size. Every step of a zoom makes new sprites, and every tick
+// of a countdown a new text.
+constexpr size_t kScreensOfSprites = 14;
+constexpr size_t kScreensOfText = 2;
 constexpr float kLongestTextureSide = 4096;
 constexpr float kMostPixelsInAFrame = 400 * 400;  // that can be rasterised without a visible stall
 
@@ -59,7 +62,7 @@ void Flip(SDL_Surface& surface, bool flip_x, bool flip_y) {
 }
 
 std::string TextSubject(const DrawCommand& command) {
-    std::string subject{'/', static_cast<char>(command.style.font)};  // no sprite's name holds a "/"
+    std::string subject{static_cast<char>(command.style.font)};
     for (const Color& color : {command.style.color, command.style.outline, command.style.shadow}) {
         for (const uint8_t channel : {color.r, color.g, color.b, color.a}) subject += static_cast<char>(channel);
     }
@@ -75,7 +78,7 @@ bool IsSoftware(SDL_Renderer& renderer) {
 }  // namespace
 
 Painter::Painter(const Assets& assets, SDL_Renderer& renderer)
-    : renderer_(renderer), software_(IsSoftware(renderer)), sprites_(assets), cache_(kCacheBytes) {}
+    : renderer_(renderer), software_(IsSoftware(renderer)), sprites_(assets) {}
 
 bool Painter::Paint(const DrawList& picture, Vec2 size, Quality quality) {
     CollectJob();
@@ -103,7 +106,9 @@ bool Painter::Paint(const DrawList& picture, Vec2 size, Quality quality) {
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_RenderFlush(&renderer_);
-    cache_.EndFrame();
+    const size_t screen_bytes = static_cast<size_t>(size.x * size.y) * sizeof(uint32_t);
+    sprite_cache_.EndFrame(kScreensOfSprites * screen_bytes);
+    text_cache_.EndFrame(kScreensOfText * screen_bytes);
     valid_ = true;
     return true;
 }
@@ -160,7 +165,7 @@ void Painter::DrawText(const DrawCommand& command) {
     const Raster* raster = Cached(subject, shape, command);
     if (!raster) {
         const auto lettering = typesetter_.Render(command.text, style);
-        raster = &Keep(subject, shape, lettering.surface, lettering.origin);
+        raster = &text_cache_.Add(subject, Upload(shape, lettering.surface, lettering.origin));
     }
     const float zoom = style.size / raster->shape.scale;
     const Vec2 corner = Vec2{command.area.min.x, command.area.centre().y} - raster->origin * zoom;
@@ -184,28 +189,30 @@ const Raster& Painter::SpriteRaster(const DrawCommand& command) {
     };
 
     const bool slow = quality_ == Quality::kQuick && !IsNineSlice(sprite) && size.x * size.y > kMostPixelsInAFrame;
-    if (const Raster* nearest = slow ? cache_.Nearest(subject, shape) : nullptr; nearest && nearest->shape != shape) {
+    if (const Raster* nearest = slow ? sprite_cache_.Nearest(subject, shape) : nullptr;
+        nearest && nearest->shape != shape) {
         if (!job_) job_ = Job{subject, shape, std::async(std::launch::async, rasterise)};
         approximate_ = Union(approximate_, Reach(command));
         return *nearest;
     }
     const Raster* raster = Cached(subject, shape, command);
-    return raster ? *raster : Keep(subject, shape, rasterise());
+    return raster ? *raster : sprite_cache_.Add(subject, Upload(shape, rasterise()));
 }
 
 void Painter::CollectJob() {
     if (!job_ || job_->surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    Keep(job_->subject, job_->shape, job_->surface.get());
+    sprite_cache_.Add(job_->subject, Upload(job_->shape, job_->surface.get()));
     job_.reset();
 }
 
 const Raster* Painter::Cached(const std::string& subject, const Shape& shape, const DrawCommand& command) {
-    const Raster* raster = cache_.Find(subject, shape, quality_ == Quality::kExact);
+    RasterCache& cache = command.kind == DrawCommand::Kind::kText ? text_cache_ : sprite_cache_;
+    const Raster* raster = cache.Find(subject, shape, quality_ == Quality::kExact);
     if (raster && raster->shape != shape) approximate_ = Union(approximate_, Reach(command));
     return raster;
 }
 
-const Raster& Painter::Keep(const std::string& subject, const Shape& shape, const Surface& surface, Vec2 origin) {
+Raster Painter::Upload(const Shape& shape, const Surface& surface, Vec2 origin) {
     Raster raster{.shape = shape, .origin = origin};
     if (surface) raster.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
     if (raster.texture) {
@@ -213,7 +220,7 @@ const Raster& Painter::Keep(const std::string& subject, const Shape& shape, cons
         raster.opaque = IsOpaque(*surface);
         SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
     }
-    return cache_.Add(subject, std::move(raster));
+    return raster;
 }
 
 void Painter::Copy(const Raster& raster, const Rect& area, const DrawCommand& command) {

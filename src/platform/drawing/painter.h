@@ -27,7 +27,10 @@ public:
     bool Paint(const DrawList& picture, Vec2 size, Quality quality);
     // The next Paint starts from nothing.
     void Invalidate() { valid_ = false; }
-    void DropTextures() { cache_.Clear(); }
+    void DropTextures() {
+        sprite_cache_.Clear();
+        text_cache_.Clear();
+    }
 
 private:
     // A large sprite being rasterised on another thread, while it is drawn from the size that there is.
@@ -44,14 +47,15 @@ private:
     void DrawText(const DrawCommand& command);
     const Raster& SpriteRaster(const DrawCommand& command);
     const Raster* Cached(const std::string& subject, const Shape& shape, const DrawCommand& command);
-    const Raster& Keep(const std::string& subject, const Shape& shape, const Surface& surface, Vec2 origin = {});
+    Raster Upload(const Shape& shape, const Surface& surface, Vec2 origin = {});
     void Copy(const Raster& raster, const Rect& area, const DrawCommand& command);
 
     SDL_Renderer& renderer_;
     bool software_;
     SpriteLibrary sprites_;
     Typesetter typesetter_;
-    RasterCache cache_;
+    RasterCache sprite_cache_;
+    RasterCache text_cache_;
     std::optional<Job> job_;
     Quality quality_ = Quality::kExact;
     DrawList painted_;

@@ -58,8 +58,8 @@ const Raster& RasterCache::Add(const std::string& name, Raster raster) {
     return subjects_[name].rasters.emplace_back(std::move(raster));
 }
 
-void RasterCache::EndFrame() {
-    if (bytes_ > budget_bytes_) Evict();
+void RasterCache::EndFrame(size_t budget_bytes) {
+    if (bytes_ > budget_bytes) Evict(budget_bytes);
     ++frame_;
 }
 
@@ -69,14 +69,14 @@ void RasterCache::Clear() {
 }
 
 // Frees a quarter of the budget at a time, so that this is rare, but nothing that the current frame uses.
-void RasterCache::Evict() {
+void RasterCache::Evict(size_t budget_bytes) {
     std::map<uint64_t, size_t> bytes_by_age;
     for (const auto& [name, subject] : subjects_) {
         for (const Raster& raster : subject.rasters) bytes_by_age[raster.last_used] += Bytes(raster);
     }
     uint64_t oldest_kept = 0;
     for (const auto& [frame, bytes] : bytes_by_age) {
-        if (frame == frame_ || bytes_ <= budget_bytes_ / 4 * 3) break;
+        if (frame == frame_ || bytes_ <= budget_bytes / 4 * 3) break;
         bytes_ -= bytes;
         oldest_kept = frame + 1;
     }

@@ -30,14 +30,12 @@ struct Raster {
 // so a shape is drawn from a near one until it has been asked for on two frames running.
 class RasterCache {
 public:
-    explicit RasterCache(size_t budget_bytes) : budget_bytes_(budget_bytes) {}
-
     // Null when the caller has to rasterise the shape and Add it. What these return is good until the next call.
     const Raster* Find(const std::string& subject, const Shape& shape, bool exactly);
     // The shape itself or the one nearest in scale, however far that is.
     const Raster* Nearest(const std::string& subject, const Shape& shape);
     const Raster& Add(const std::string& subject, Raster raster);
-    void EndFrame();
+    void EndFrame(size_t budget_bytes);
     void Clear();
 
 private:
@@ -50,9 +48,8 @@ private:
         std::vector<Wish> wishes;  // shapes lately drawn from another
     };
 
-    void Evict();
+    void Evict(size_t budget_bytes);
 
-    size_t budget_bytes_;
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
     std::unordered_map<std::string, Subject> subjects_;

@@ -18,6 +18,7 @@ REST_SECONDS = 5
 TERMS_BOX = (488, 680)
 START_BUTTON = (640, 600)
 CREATE_BUTTON = (640, 600)
+STORE_BUTTON = (1238, 45)
 GREETINGS_CLOSE_BUTTONS = [(1130, 142), (983, 163), (1230, 42), (1028, 150)]
 
 
@@ -65,7 +66,8 @@ class Display:
 
 
 def cpu_seconds(process):
-    return sum(int(path.read_text().split()[0]) for path in Path(f"/proc/{process.pid}/task").glob("*/schedstat")) / 1e9
+    accounts = Path(f"/proc/{process.pid}/task").glob("*/schedstat")
+    return sum(int(account.read_text().split()[0]) for account in accounts) / 1e9
 
 
 def resident_mib(process):
@@ -89,7 +91,9 @@ def play(display, start_client):
         time.sleep(3)
         display.tap(*GREETINGS_CLOSE_BUTTONS)
         wait_until(display.shows_grass, "the city; have the controls moved?")
-        return {**figures, "city_rest": percent_at_rest(client), "resident": resident_mib(client)}
+        figures.update(city_rest=percent_at_rest(client), resident=resident_mib(client))
+        display.tap(STORE_BUTTON)
+        return {**figures, "window_rest": percent_at_rest(client)}
 
 
 def launch(display, start_client):

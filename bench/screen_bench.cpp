@@ -71,13 +71,13 @@ void OpenAWindow(benchmark::State& state) {
 }
 BENCHMARK(OpenAWindow)->Unit(benchmark::kMillisecond);
 
-// The scene moves behind the window, so that every pixel has to be drawn again. The budget is 8 ms.
+// The scene and the window both move, so that every pixel has to be drawn again. The budget is 8 ms.
 void DrawAWholeFrame(benchmark::State& state, std::string_view frame) {
     Studio studio(frame);
-    studio.OpenWindow();
+    Object& window = studio.OpenWindow();
     studio.Frame();
     for ([[maybe_unused]] const auto round : state) {
-        studio.scene->position.x = 1 - studio.scene->position.x;
+        studio.scene->position.x = window.position.x = 1 - window.position.x;
         studio.Frame();
     }
 }

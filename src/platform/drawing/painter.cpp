@@ -83,7 +83,8 @@ Painter::Painter(const Assets& assets, SDL_Renderer& renderer)
 bool Painter::Paint(const DrawList& picture, Vec2 size, Quality quality) {
     CollectJob();
     const Rect whole{{}, size};
-    Rect damage = valid_ ? Union(Damage(picture), approximate_).Intersection(whole) : whole;
+    Rect damage = valid_ ? Damage(picture, whole) : whole;
+    damage = Union(damage, approximate_).Intersection(whole);
     painted_ = picture;
     if (damage.empty()) return false;
     // A graphics card keeps nothing from one frame to the next.
@@ -113,7 +114,7 @@ bool Painter::Paint(const DrawList& picture, Vec2 size, Quality quality) {
     return true;
 }
 
-Rect Painter::Damage(const DrawList& picture) const {
+Rect Painter::Damage(const DrawList& picture, const Rect& whole) {
     std::span<const DrawCommand> before = painted_;
     std::span<const DrawCommand> after = picture;
     while (!before.empty() && !after.empty() && before.back() == after.back()) {
@@ -126,7 +127,10 @@ Rect Painter::Damage(const DrawList& picture) const {
         if (i < before.size()) damage = Union(damage, Reach(before[i]));
         if (i < after.size()) damage = Union(damage, Reach(after[i]));
     }
-    return damage;
+    damage = damage.Intersection(whole);
+    // What moves behind something opaque and unchanged, such as the city behind a full window, changes no pixel.
+    const bool hidden = !damage.empty() && FirstVisible(picture, damage) >= std::max<size_t>(after.size(), 1);
+    return hidden ? Rect{} : damage;
 }
 
 // The front-most command that hides everything behind it, or 0.

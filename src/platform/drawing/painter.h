@@ -41,7 +41,7 @@ private:
     };
 
     void CollectJob();
-    Rect Damage(const DrawList& picture) const;
+    Rect Damage(const DrawList& picture, const Rect& whole);
     size_t FirstVisible(const DrawList& picture, const Rect& damage);
     void Draw(const DrawCommand& command);
     void DrawText(const DrawCommand& command);

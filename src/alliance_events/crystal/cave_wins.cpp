@@ -23,7 +23,6 @@ namespace {
 constexpr std::array<Vec2, AllianceCrystalManager::STAGE_MAX> kCavePlaces{
     {{-176, 60}, {-101, 80}, {-40, 28}, {-50, -38}, {42, -8}, {32, 65}, {102, 107}, {149, 41}, {125, -23}, {160, -88}}};
 constexpr uint32_t kLevelsPerLook = 2;
-constexpr int32_t kRecallPrice = 0;
 constexpr int32_t kRulesRow = 1;
 
 AllianceCrystalManager& Caves() { return AllianceCrystalManager::instance(); }
@@ -115,7 +114,7 @@ private:
     void AttackDefender() { Attack(cave_info); }
 
     void RecallArmy() {
-        Confirm(this, Text(MB_TEXT::SURE_ALLIANCE_CRYSTAL_RECALL, kRecallPrice),
+        Confirm(this, Text(MB_TEXT::SURE_ALLIANCE_CRYSTAL_RECALL),
                 [this] { Caves().RecallArmy(cave_info.nID1, Caves().defender_postion); });
     }
 };

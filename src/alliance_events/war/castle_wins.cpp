@@ -13,7 +13,6 @@ namespace ostrevan {
 namespace {
 
 constexpr uint32_t kNoPosition = 0;
-constexpr int32_t kRecallPrice = 0;
 
 }  // namespace
 
@@ -71,7 +70,7 @@ void AllianceWarDefendWin::DefendArmy(uint32_t position) {
 }
 
 void AllianceWarDefendWin::RecallArmy() {
-    Confirm(this, Text(MB_TEXT::SURE_ALLIANCE_CRYSTAL_RECALL, kRecallPrice),
+    Confirm(this, Text(MB_TEXT::SURE_ALLIANCE_CRYSTAL_RECALL),
             [this] { MarchManager::instance().RecallAllianceWarDefendToops(tile_x, tile_y); });
 }
 

@@ -166,7 +166,7 @@ void MarchSituationItem::InitialSiegeData(const SelfOccupy& siege_data) {
     operate_btn->on_tap = [besieged = siege_data.nCharID1] {
         // Not the row's own question: the list may be rebuilt while the player thinks.
         Confirm(&MarchManager::instance(),
-                Text(MB_TEXT::SURE_ALLIANCE_CRYSTAL_RECALL, ZelCmn::GetCmnDefNum(CMN_DEF::RECALL_TROOPS_GEM)),
+                Text(MB_TEXT::SURE_RECALL_TROOPS, ZelCmn::GetCmnDefNum(CMN_DEF::RECALL_TROOPS_GEM)),
                 [besieged] { MarchManager::instance().RecallSiegeArmy(besieged); });
     };
     detail_btn->on_tap = [siege_data] {

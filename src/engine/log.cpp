@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <mutex>
-#include <set>
 #include <utility>
 
 namespace ostrevan {
@@ -30,11 +29,6 @@ void LogErrorLine(std::string text) {
 std::vector<std::string> TakeLoggedErrors() {
     const std::lock_guard lock(errors_mutex);
     return std::exchange(Errors(), {});
-}
-
-void NotBuilt(std::source_location where) {
-    static std::set<std::string_view> seen;
-    if (seen.insert(where.function_name()).second) Log("not built yet: {}", where.function_name());
 }
 
 }  // namespace ostrevan

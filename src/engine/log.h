@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +25,5 @@ void LogError(fmt::format_string<const Args&...> pattern, const Args&... args) {
 
 // The errors logged since the last call.
 std::vector<std::string> TakeLoggedErrors();
-
-// The body of an operation whose feature is still to come. Logs once for each place.
-void NotBuilt(std::source_location where = std::source_location::current());
 
 }  // namespace ostrevan

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <set>
 
 #include "app/features.h"
 #include "connection/game_logic_msg.h"
@@ -31,6 +32,9 @@ class Monkey : public AllianceJourney {
 protected:
     void SetUp() override {
         Tolerate("");
+        for (int32_t number = 0; number <= UINT16_MAX; ++number) {
+            if (routes_.Has(static_cast<GAME_MSG>(number))) routed_.push_back(static_cast<GAME_MSG>(number));
+        }
         GameLogicMsg::SetListener([this](GAME_MSG number, ByteView payload) {
             heard_[number] = Bytes(payload.begin(), payload.end());
             just_heard_.push_back(number);
@@ -56,6 +60,13 @@ protected:
         if (roll < 95) return Say("drag"), DragFrom({Anywhere()}, Anywhere() * 0.5f);
         if (roll < 98) return Say("wait"), PassTime(kWaits[Below(std::size(kWaits))]);
         if (roll < 99) return Say("minimise"), Minimise(), Minimise(false);
+        if (Below(4) == 0) {
+            Say("cut the realm's power");
+            server().Kill();
+            TapAControl();
+            PassTime(30s);
+            return server().Restart();
+        }
         Say("cut the link");
         server().DropLinks();
         TapAControl();
@@ -121,9 +132,7 @@ protected:
     }
 
     void FeedEveryRoute() {
-        for (int32_t number = 0; number < 65536; ++number) {
-            if (routes_.Has(static_cast<GAME_MSG>(number))) FeedGarbage(static_cast<GAME_MSG>(number));
-        }
+        for (const GAME_MSG number : routed_) FeedGarbage(number);
         Settle();
     }
 
@@ -134,6 +143,7 @@ protected:
         }
     }
 
+    std::vector<GAME_MSG> routed_;
     std::vector<GAME_MSG> just_heard_;
 
 private:
@@ -171,9 +181,17 @@ private:
         TapAt(control.WorldRect().centre());
     }
 
-    // The least tried of a few, which leads deeper into the game than an even choice.
+    // Mostly one that has just appeared, and the least tried of a few, which leads deeper into the game than an even
+    // choice.
     void TapAControl() {
         std::vector<Object*> controls = Controls();
+        std::vector<Object*> fresh;
+        std::set<std::string> paths;
+        for (Object* control : controls) {
+            if (!last_offered_.contains(*paths.insert(PathOf(*control)).first)) fresh.push_back(control);
+        }
+        last_offered_ = std::move(paths);
+        if (!fresh.empty() && Below(4) > 0) controls = fresh;
         if (controls.size() > 2 && Below(3) > 0) {
             std::erase_if(controls, [](const Object* control) { return control->name().starts_with("close"); });
         }
@@ -214,6 +232,7 @@ private:
     const Routes routes_ = FeatureRoutes();
     std::map<GAME_MSG, Bytes> heard_;
     std::map<std::string, int> taps_;
+    std::set<std::string> last_offered_;
 };
 
 TEST_F(Monkey, CannotBreakTheGameOrLoseTheCity) {
@@ -241,6 +260,8 @@ TEST_F(Monkey, GarbageFromTheServerCrashesNothing) {
         }
         if (Below(2) == 0) {
             for (const GAME_MSG number : std::vector(just_heard_)) FeedGarbage(number);
+        } else {
+            FeedGarbage(routed_[Below(routed_.size())]);
         }
         check();
     }

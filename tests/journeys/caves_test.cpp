@@ -128,6 +128,12 @@ TEST_F(CaveJourney, RefusalsExpiredTimesAndTheEventsEnd) {
     EXPECT_EQ(asked(), before);
     PassTime(2s);
     EXPECT_EQ(asked(), before + 1);
+    for (int answer = 0; answer < 4; ++answer) server().AnswerNext(GAME_MSG::GAMECMD_GLOBAL_MINE_GET_LIST, expired);
+    server().Push(GAME_MSG::GAMECMD_GLOBAL_MINE_GET_LIST, expired);
+    PassTime(10s);
+    EXPECT_EQ(asked(), before + 4) << "it gives up on a time that stays in the past";
+    for (int list = 0; list < 2; ++list) AllianceCrystalManager::instance().GetCrystalCave(false);
+    Settle();
 
     Tap(kScene, "item06");
     Tap(kDefenders, "item00/defend_btn");

@@ -7,7 +7,6 @@
 
 #include "alliance_events/crystal/alliance_crystal_manager.h"
 #include "alliance_events/defender_list.h"
-#include "foundation/common_data.h"
 #include "foundation/popups.h"
 #include "foundation/widgets/marks.h"
 #include "foundation/widgets/row_list.h"
@@ -26,10 +25,6 @@ constexpr uint32_t kLevelsPerLook = 2;
 constexpr int32_t kRulesRow = 1;
 
 AllianceCrystalManager& Caves() { return AllianceCrystalManager::instance(); }
-
-bool IsOwnAlliance(uint64_t id) { return id != 0 && id == CommonData::player_online_info.AllianceID; }
-
-std::string TimeLeft(int32_t left) { return left > 0 ? ZelCmn::GetTimeStrFromSec(left) : "0s"; }
 
 std::string PictureOf(const GlobalMine& cave) {
     const uint32_t level = std::clamp(cave.nLevel2, 1u, AllianceCrystalManager::STAGE_MAX);
@@ -86,8 +81,7 @@ private:
         alliance_label->SetLiteral(Caves().now_alliance_name);
         alliance_label->SetColor(ours ? Ink::kGood : Ink::kBad);
         production_label->SetText(ProductionOf(cave_info));
-        reward_time_label->Start(
-            {.end = Caves().reward_time, .text = TimeLeft, .on_end = [this] { AskForDefenders(); }});
+        reward_time_label->Start(reward_.Until(Caves().reward_time, [this] { AskForDefenders(); }));
         ShowPositions(/*may_defend=*/ours && !Caves().occupy_this_cave);
     }
 
@@ -117,6 +111,8 @@ private:
         Confirm(this, Text(MB_TEXT::SURE_ALLIANCE_CRYSTAL_RECALL),
                 [this] { Caves().RecallArmy(cave_info.nID1, Caves().defender_postion); });
     }
+
+    Renewal reward_;
 };
 
 // One cave of the overview: its rating and who holds it.
@@ -160,9 +156,9 @@ void ShowCaves(Widget& root, const Template& marker_template, std::span<const Ve
 }
 
 // Every cave has the same bonus.
-std::string BonusText(const GlobalMine& cave, int32_t left) {
-    if (cave.fAtkBuf5 > 0) return Text(MB_TEXT::GARRISON_ATK_BUFF, ToPercent(cave.fAtkBuf5), TimeLeft(left));
-    if (cave.fDefBuf6 > 0) return Text(MB_TEXT::GARRISON_DEF_BUFF, ToPercent(cave.fDefBuf6), TimeLeft(left));
+std::string BonusText(const GlobalMine& cave, const std::string& left) {
+    if (cave.fAtkBuf5 > 0) return Text(MB_TEXT::GARRISON_ATK_BUFF, ToPercent(cave.fAtkBuf5), left);
+    if (cave.fDefBuf6 > 0) return Text(MB_TEXT::GARRISON_DEF_BUFF, ToPercent(cave.fDefBuf6), left);
     return {};
 }
 
@@ -175,16 +171,19 @@ COMPONENT(AllianceCrystalWin);
 COMPONENT(AllianceCaveNPCWin);
 
 void CaveOverview::StartCountdowns() {
-    cave_reset_label->Start({.end = Caves().reset_time,
-                             .text = [](int32_t left) { return Text(MB_TEXT::CAVE_RESET_TIME, TimeLeft(left)); },
-                             .on_end = [] { Caves().GetCrystalCave(false); }});
+    Countdown reset = reset_.Until(Caves().reset_time, [] { Caves().GetCrystalCave(false); });
+    reset.text = [time = reset.text](int32_t left) { return Text(MB_TEXT::CAVE_RESET_TIME, time(left)); };
+    cave_reset_label->Start(reset);
     if (Caves().CrystalCaveList.empty()) return buff_time_label->Stop();
-    const auto ask_unless_the_reset_does = [] {
+
+    // When both times run out together, one request will do.
+    Countdown bonus = bonus_.Until(Caves().buff_time, [] {
         if (SecondsUntil(Caves().reset_time) > 0) Caves().GetCrystalCave(false);
+    });
+    bonus.text = [time = bonus.text, cave = Caves().CrystalCaveList.front()](int32_t left) {
+        return BonusText(cave, time(left));
     };
-    buff_time_label->Start({.end = Caves().buff_time,
-                            .text = std::bind_front(BonusText, Caves().CrystalCaveList.front()),
-                            .on_end = ask_unless_the_reset_does});
+    buff_time_label->Start(bonus);
 }
 
 void CaveOverview::OpenHelpWin() { SettingWin::OpenHelp(HelpTopic::OpenAllianceCrystal); }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "alliance_events/war/war_display.h"
 #include "engine/ui/widgets.h"
 #include "engine/window.h"
 #include "foundation/prefab_name.h"
@@ -22,6 +23,9 @@ private:
     WIDGET(CountdownLabel, buff_time_label);
 
     void OpenHelpWin();
+
+    Renewal reset_;
+    Renewal bonus_;
 };
 
 // The valley with its caves.

@@ -18,6 +18,10 @@ void Play(const Options& options, const Assets& assets) {
     SetAppSettings(options.settings);
     const auto window = platform::WindowScreen::Create(assets, "Ostrevan", options.size.width, options.size.height);
     Desktop desktop(assets, options.data_directory);
+    // Drawing these two is most of the wait for the first screen.
+    for (const char* sprite : {"title_backdrop", "title_logo"}) {
+        window->KeepOnDisk(sprite, options.data_directory + "/pictures");
+    }
     Stage stage(*window);
     StartGame();
     desktop.Run(stage, *window);

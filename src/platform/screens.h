@@ -32,6 +32,8 @@ class WindowScreen : public Screen {
 public:
     static std::unique_ptr<WindowScreen> Create(const Assets& assets, const std::string& title, int width, int height);
 
+    // Saves drawing that sprite again at the next start.
+    virtual void KeepOnDisk(std::string_view sprite, const std::string& directory) = 0;
     virtual std::vector<InputEvent> TakeInput() = 0;
     // How long the picture has been standing still.
     virtual std::chrono::steady_clock::duration StillFor() const = 0;

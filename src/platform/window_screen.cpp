@@ -99,6 +99,10 @@ public:
         last_change_ = Clock::now();
     }
 
+    void KeepOnDisk(std::string_view sprite, const std::string& directory) override {
+        painter_.sprites().KeepOnDisk(sprite, directory);
+    }
+
     std::vector<InputEvent> TakeInput() override {
         std::vector<InputEvent> input;
         for (SDL_Event event; SDL_PollEvent(&event);) {

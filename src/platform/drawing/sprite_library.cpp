@@ -3,10 +3,12 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/log.h"
+#include "engine/services/files.h"
 
 namespace ostrevan::platform {
 namespace {
@@ -49,6 +51,23 @@ Surface DrawSvg(const std::string& svg, Vec2 natural, int width, int height) {
     const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size())));
     const Surface drawn(IMG_LoadSVG_RW(source.get()));
     return Surface(drawn ? SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+}
+
+// The file holds a line that names the drawing and its size, then the pixels. Any other content is drawn over.
+Surface DrawOrRecall(Files files, const SpriteInfo& sprite, const std::string& svg, int width, int height) {
+    const std::string head = fmt::format("{:x} {}x{}\n", std::hash<std::string>()(svg), width, height);
+    const size_t size = sizeof(uint32_t) * static_cast<size_t>(width) * static_cast<size_t>(height);
+    const std::string kept = files.Read(sprite.name).value_or("");
+    if (kept.starts_with(head) && kept.size() == head.size() + size) {
+        Surface recalled = NewSurface(width, height);
+        if (recalled) std::memcpy(recalled->pixels, kept.data() + head.size(), size);
+        return recalled;
+    }
+    Surface drawn = DrawSvg(svg, sprite.size, width, height);
+    if (drawn && drawn->w == width && drawn->h == height && files.MakeDirectory()) {
+        files.Write(sprite.name, head + std::string(static_cast<const char*>(drawn->pixels), size));
+    }
+    return drawn;
 }
 
 int Pixels(float length) { return static_cast<int>(std::lround(length)); }
@@ -104,10 +123,17 @@ const SpriteInfo* SpriteLibrary::Find(std::string_view name) {
     return nullptr;
 }
 
+void SpriteLibrary::KeepOnDisk(std::string_view name, const std::string& directory) {
+    if (const auto found = entries_.find(name); found != entries_.end()) found->second.kept_in = directory;
+}
+
 Surface SpriteLibrary::Rasterise(const SpriteInfo& sprite, int width, int height, float pixels_per_unit) {
     Entry& entry = entries_.at(sprite.name);
     const auto draw = [&](int pixels_wide, int pixels_high) {
-        Surface drawn = DrawSvg(assets_.Read(entry.path).value_or(""), sprite.size, pixels_wide, pixels_high);
+        const std::string svg = assets_.Read(entry.path).value_or("");
+        Surface drawn = entry.kept_in.empty()
+                            ? DrawSvg(svg, sprite.size, pixels_wide, pixels_high)
+                            : DrawOrRecall(Files(entry.kept_in), sprite, svg, pixels_wide, pixels_high);
         if (!drawn) LogError("{} cannot be drawn", entry.path);
         return drawn;
     };

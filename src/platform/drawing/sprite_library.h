@@ -21,10 +21,13 @@ public:
     // Exactly `width` by `height` pixels. The border of a nine-slice sprite is drawn at `pixels_per_unit`.
     // For a plain sprite it may be called from any thread.
     Surface Rasterise(const SpriteInfo& sprite, int width, int height, float pixels_per_unit);
+    // Keeps the pixels of that plain sprite in the directory, for the next start.
+    void KeepOnDisk(std::string_view name, const std::string& directory);
 
 private:
     struct Entry {
         std::string path;
+        std::string kept_in;
         std::optional<SpriteInfo> info;
         Surface unstretched;  // a nine-slice sprite as last rasterised; most are wanted in many sizes
     };

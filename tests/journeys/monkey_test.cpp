@@ -125,6 +125,7 @@ protected:
         routes_.Run(number, Bytes(base.begin(), base.begin() + static_cast<ptrdiff_t>(Below(base.size()))));
         for (size_t rounds = FromEnvironment("OSTREVAN_MUTATIONS", 6); rounds > 0; --rounds) {
             routes_.Run(number, Mutated(base));
+            routes_.Run(number, WithRowsAdded(real));
             Stage::Current().Frame(0.01f);
         }
         // Whatever is drawn next has seen garbage only if the real payload does not follow.
@@ -211,6 +212,19 @@ private:
         Say("type " + text.substr(0, 20));
         Stage::Current().HandleInput({.kind = InputEvent::Kind::kText, .text = text});
         Press(static_cast<Key>(Below(static_cast<size_t>(Key::kPaste))));
+    }
+
+    // A list that came empty has no rows to spoil. This one claims a few, and has the bytes for them.
+    Bytes WithRowsAdded(Bytes payload) {
+        constexpr size_t kUsualHead = 8;
+        if (payload.size() < 4) payload.resize(kUsualHead);
+        const size_t words = std::min<size_t>(payload.size() / 4, 8);
+        payload[4 * (Below(2) ? words - 1 : Below(words))] = static_cast<uint8_t>(1 + Below(4));
+        for (int part = 0; part < 32; ++part) {
+            const Bytes more = Mutated(Bytes(32));
+            payload.insert(payload.end(), more.begin(), more.end());
+        }
+        return payload;
     }
 
     // Counts and kinds are mostly near the start, so half of the changes fall there.

@@ -16,8 +16,6 @@ void SetRoutes(Routes routes) { table = std::move(routes); }
 
 void SetListener(Listener hear) { listener = std::move(hear); }
 
-bool HasRoute(GAME_MSG number) { return table.Has(number); }
-
 void DealCmdIn(ByteView pData) {
     WireReader reader(pData);
     const auto head = reader.Read<QRN_LPGAMEPLAY_CLIENT_GAME_CMD_T>();

@@ -17,7 +17,6 @@ void SetRoutes(Routes routes);
 // Hears every command before its handler does.
 using Listener = std::function<void(GAME_MSG number, ByteView payload)>;
 void SetListener(Listener hear);
-bool HasRoute(GAME_MSG number);
 
 // `pData` is a whole reply or notice, head included. The loading overlay hears of it before its handler does.
 void DealCmdIn(ByteView pData);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "connection/game_logic_msg.h"
 #include "engine/clock.h"
 #include "engine/window.h"
 #include "foundation/popups.h"
@@ -99,8 +98,7 @@ void LoadingManager::LoginAddInitialData() {
     for (const GAME_MSG reply : kLoginGate) {
         // A start request may be awaiting its reply already, which comes only once.
         std::erase(CommandList, reply);
-        // A reply that no feature reads is one that nobody has asked for, but the server sends this one unasked.
-        if (GameLogicMsg::HasRoute(reply) || reply == GAMECMD_GET_FINISHED_QUEST_NUM) CommandList.push_back(reply);
+        CommandList.push_back(reply);
     }
     ShowLoading();
 }

@@ -29,6 +29,11 @@ protected:
         routes.Add(GAMECMD_GET_ARMY, [] { events.push_back("army"); });
         GameLogicMsg::SetRoutes(routes);
         LoadingManager::instance().LoginAddInitialData();
+        // All that the gate awaits but the mail, the army and the count of finished quests.
+        for (const uint32_t number : {2003u, 2004u, 8003u, 5001u, 6003u, 12001u, 12002u, 12003u, 1006u, 6004u, 15001u,
+                                      16001u, 3004u, 2006u, 9001u, 9002u, 14001u, 5005u, 8102u}) {
+            Receive({static_cast<GAME_MSG>(number)});
+        }
     }
 
     static void Receive(std::initializer_list<GAME_MSG> numbers) {

@@ -1,5 +1,6 @@
 #include "city/building_manager.h"
 #include "city/kingdom_status_manager.h"
+#include "city/speed_up/pop_accelate_pin.h"
 #include "city/technology_manager.h"
 #include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
@@ -167,6 +168,29 @@ TEST_F(Research, AShieldCountsDownAndIsGivenUpForAnAttack) {
     DeployMaxForceAndStart();
     Agree();
     EXPECT_EQ(KingdomStatusManager::instance().GetProtectStatus(), 0);
+}
+
+TEST_F(Journey, TheSpeedUpPickerReportsOneChoiceAndClosesWithItsCountdown) {
+    constexpr auto kPicker = PopAccelatePin::kPath;
+    LogInAsVeteran();
+    CloseWindows();
+    std::vector<int32_t> chosen;
+    PopAccelatePin* picker = PopAccelatePin::OpenWindow();
+    picker->processAccelDelegate = [&](int32_t, int32_t seconds) { chosen.push_back(seconds); };
+    picker->SetAccel(EndTimeIn(3630));
+    EXPECT_EQ(Text(kPicker, "RestTime"), "01:00:30");
+    EXPECT_EQ(Text(kPicker, "now_price"), "61");
+    EXPECT_EQ(Text(kPicker, "price_2hours"), "120");
+
+    Tap(kPicker, "chk10min");
+    Tap(kPicker, "btnAccel");
+    Tap(kPicker, "btnAccel");
+    EXPECT_EQ(chosen, std::vector{600});
+    EXPECT_EQ(PopAccelatePin::Find(), nullptr);
+
+    PopAccelatePin::OpenWindow()->SetAccel(EndTimeIn(3));
+    PassTime(5s);
+    EXPECT_EQ(PopAccelatePin::Find(), nullptr);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
         }
         GameLogicMsg::SetListener([this](GAME_MSG number, ByteView payload) {
             heard_[number] = Bytes(payload.begin(), payload.end());
-            just_heard_.push_back(number);
+            just_heard_.insert(number);
         });
         LogInAsVeteran();
         if (Below(4) > 0) JoinAlliance("DawnWardens", Below(2) ? realm::Post::kChief : realm::Post::kMember);
@@ -145,7 +145,7 @@ protected:
     }
 
     std::vector<GAME_MSG> routed_;
-    std::vector<GAME_MSG> just_heard_;
+    std::set<GAME_MSG> just_heard_;
 
 private:
     static bool LooksLikeAWayOut(std::string_view id) {
@@ -273,7 +273,7 @@ TEST_F(Monkey, GarbageFromTheServerCrashesNothing) {
             Act();
         }
         if (Below(2) == 0) {
-            for (const GAME_MSG number : std::vector(just_heard_)) FeedGarbage(number);
+            for (const GAME_MSG number : std::set(just_heard_)) FeedGarbage(number);
         } else {
             FeedGarbage(routed_[Below(routed_.size())]);
         }

@@ -58,6 +58,7 @@ TEST_F(BattleJourney, TheTutorialBattleTellsTheGuideOnceWhetherPlayedOrSkipped) 
     EXPECT_EQ(guide.ends, 1);
 
     BattleManager::instance().LaunchNewBieBattle();
+    Settle();
     Tap(kScene, "skip_btn");
     EXPECT_FALSE(IsOpen(kScene));
     EXPECT_EQ(guide.ends, 2);
@@ -101,6 +102,7 @@ TEST_F(BattleJourney, EachModeShowsItsResult) {
 
     for (const auto& [combat, verdict] : {std::pair(won, PrefabName::YouWonWin), {lost, PrefabName::YouLostWin}}) {
         battles.LaunchBTBattleWin(combat);
+        Settle();
         Tap(kScene, "skip_btn");
         EXPECT_TRUE(IsOpen(verdict));
         PassTime(1.5s);
@@ -115,6 +117,7 @@ TEST_F(BattleJourney, EachModeShowsItsResult) {
     auto& conquest = WCManager::instance().wc_status;
     conquest.nLeftRetryTimes5 = 2;
     battles.LaunchWCBattleWin(lost);
+    Settle();
     Tap(kScene, "skip_btn");
     EXPECT_EQ(conquest.nLeftRetryTimes5, 1);
     EXPECT_TRUE(IsOpen(kAdvice));

@@ -229,6 +229,7 @@ TEST_F(CityJourney, OddRepliesDoNoHarm) {
 }
 
 TEST_F(CityJourney, TheCityIsPannedZoomedAndExplored) {
+    screen_size = {1280, 720};  // each class of screen has zoom limits of its own
     LogInAsVeteran();
     const Camera& camera = Get<Camera>(kCity, "mycamera");
     Wheel(kCity, "market", 20);

@@ -3,6 +3,7 @@
 #include "connection/loading_manager.h"
 #include "connection/login/loading_win.h"
 #include "connection/wire/digest.h"
+#include "engine/services/assets.h"
 #include "foundation/common_data.h"
 #include "foundation/texts.h"
 #include "realm/core/lord.h"
@@ -125,11 +126,19 @@ TEST_F(Login, AnInnerBuildSkipsTheVersionCheckAndTheRegistrationForm) {
     EXPECT_TRUE(IsOpen(kCharacter));
 }
 
-TEST_F(Login, ABrokenTableStopsTheStartAndIsNamed) {
+TEST_F(Login, ABrokenTableStopsTheStartAndIsNamedUntilTheServiceMendsIt) {
+    const auto packaged = Assets().Read("MB/Update/cmndef.txt");
     server().Shelf().Put("cmndef", "Id\tValue\tNote\none\t2\tthree\n");
     Launch();
     EXPECT_THAT(Text(kTitle, "trouble_label"), HasSubstr("cmndef"));
     EXPECT_FALSE(IsShown(kTitle, "inner_startbtn"));
+
+    Tap(kTitle, "retry_btn");
+    EXPECT_THAT(Text(kTitle, "trouble_label"), HasSubstr("cmndef"));
+    ASSERT_TRUE(packaged);
+    server().Shelf().Put("cmndef", *packaged);
+    Tap(kTitle, "retry_btn");
+    EXPECT_TRUE(IsShown(kTitle, "inner_startbtn"));
 }
 
 TEST_F(Login, AMailAccountIsRegisteredAndThenNeedsItsPassword) {

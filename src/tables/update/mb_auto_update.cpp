@@ -31,8 +31,9 @@ COMPONENT(MBAutoUpdate);
 
 const UpdateStatus& MBAutoUpdate::Status() { return status; }
 
+// Tables that were current but would not load may have been mended by the service since.
 void MBAutoUpdate::TryAgain() {
-    if (status.state == UpdateState::Failed) status = {};
+    if (status.state == UpdateState::Failed || status.state == UpdateState::Current) status = {};
 }
 
 TableSource MBAutoUpdate::Tables() { return Cache().Tables(); }

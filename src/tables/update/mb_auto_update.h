@@ -13,7 +13,7 @@ namespace ostrevan {
 class MBAutoUpdate : public Component {
 public:
     static const UpdateStatus& Status();
-    // Does nothing unless the update has failed.
+    // Updates once more, unless an update is running or the service has turned this client away.
     static void TryAgain();
 
     // Where the client reads its tables from.

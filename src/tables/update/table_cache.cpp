@@ -64,11 +64,14 @@ std::optional<TableIndex> TableCache::BeginDownloads(const TableIndex& index) {
     known.merge(ReadList(kInstalledListFile));
     if (!ResetLists(known)) return std::nullopt;
 
+    // A file that was damaged or removed on this device is fetched again too.
     TableIndex outdated;
     for (const UpdateEntryData& table : index) {
         const auto found = known.find(table.tableID);
-        const bool is_current = found != known.end() && found->second == table.checksum;
-        if (!is_current || !files_.Exists(CachedPath(table.fileName))) outdated.push_back(table);
+        const auto cached = Read(table.fileName);
+        const bool is_current = found != known.end() && found->second == table.checksum && cached &&
+                                MD5::CalcMD5String(*cached) == table.checksum;
+        if (!is_current) outdated.push_back(table);
     }
     return outdated;
 }

@@ -129,11 +129,13 @@ TEST_F(TableUpdateTest, ADamagedIndexDoesNotBlockTheNextStart) {
 TEST_F(TableUpdateTest, ADamagedCacheIsFetchedAgain) {
     Update();
     files_.Remove("tables/c.txt");
+    cache_.Write("b.txt", "damaged");
     cache_.Write(kIndexFile, "damaged");
     cache_.Write(kServerListFile, "damaged");
     cache_.Write(kDownloadListFile, "a\nb\tc\td");
     EXPECT_EQ(Update().state, UpdateState::Current);
-    EXPECT_THAT(service_.requests, IsSupersetOf({"server_list.txt", "index_list.txt", "data/c.txt"}));
+    EXPECT_THAT(service_.requests, IsSupersetOf({"server_list.txt", "index_list.txt", "data/b.txt", "data/c.txt"}));
+    EXPECT_EQ(Cached("b"), "old");
 }
 
 TEST_F(TableUpdateTest, RefusesAnIndexThatIsMalformedOrNamesAForeignFile) {

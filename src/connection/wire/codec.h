@@ -20,9 +20,10 @@ public:
     // T is a record, a WireList or a number.
     template <class T>
     std::optional<T> Read() {
-        std::optional<T> value(std::in_place);
-        Get(*value);
-        if (failed_) value.reset();
+        // Read apart from the optional: one emptied by reset() is still copied whole, dead bytes and all.
+        T value{};
+        Get(value);
+        if (failed_) return std::nullopt;
         return value;
     }
 

@@ -67,6 +67,7 @@ struct Researched {
 struct Trained {
     Troop troop;
     uint32_t count = 0;
+    uint32_t from_level = 0;  // of the troops that were raised; 0 for new ones
 };
 struct Fought {
     COMBAT_TYPE type{};

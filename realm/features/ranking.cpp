@@ -48,10 +48,13 @@ void OnResearched(Lord& lord, const Researched& researched) {
     Grow(lord, Growth::RESEARCH, ZelCmn::GetTechInfoFromMb(researched.technology, researched.level).DevelopPoint);
 }
 
+// Raised troops count for what their new level adds, as the barrack's windows promise.
 void OnTrained(Lord& lord, const Trained& trained) {
-    const SoldierMBInfo& troop = ZelCmn::GetSoldierInfoFromMb(static_cast<int32_t>(trained.troop.type),
-                                                              static_cast<int32_t>(trained.troop.level));
-    Grow(lord, Growth::TRAINTROOPS, static_cast<float>(TroopPrice::OfTraining(troop).DevelopPoints(trained.count)));
+    const auto row = [&](uint32_t level) {
+        return ZelCmn::GetSoldierInfoFromMb(static_cast<int32_t>(trained.troop.type), static_cast<int32_t>(level));
+    };
+    const TroopPrice price = TroopPrice::OfUpgrade(row(trained.from_level), row(trained.troop.level));
+    Grow(lord, Growth::TRAINTROOPS, static_cast<float>(price.DevelopPoints(trained.count)));
 }
 
 void OnEventBegan(Lord& lord, const EventBegan& deed) {

@@ -68,9 +68,9 @@ std::optional<std::vector<ItemUnit>> Charge(Lord& lord, const Goods& goods, cons
     return items;
 }
 
-void Deliver(Lord& lord, Troop troop, uint32_t count) {
+void Deliver(Lord& lord, Troop troop, uint32_t count, uint32_t from_level = 0) {
     lord.GrantTroops(troop, count, Notice::kSilent);
-    lord.Announce(Trained{troop, count});
+    lord.Announce(Trained{troop, count, from_level});
 }
 
 std::vector<ArmyUnit> UnitsOf(const Stock<Troop>& troops) {
@@ -116,7 +116,7 @@ void FinishBatch(Lord& lord) {
         GAME_MSG::GAMECMD_TRAIN_ARMY_TE,
         STC_GAMECMD_TRAIN_ARMY_TE_T{done.task, done.troop.type, done.troop.level, done.count, next.queue_id, next.kind,
                                     next.troop.type, next.troop.level, next.count, next.task, next.seconds});
-    Deliver(lord, done.troop, done.count);
+    Deliver(lord, done.troop, done.count, done.kind == BatchKind::upgrade_army ? done.troop.level - 1 : 0);
 }
 
 // Takes the price, and puts the batch last in the queue.
@@ -190,7 +190,7 @@ STC_GAMECMD_DIRECT_UPGRADE_ARMY_T UpgradeAtOnce(Lord& lord, const CTS_GAMECMD_DI
     }
     if (!Charge(lord, {.diamonds = price.Diamonds(count)}, price, count)) return Refuse(RST_DIAMOND);
     lord.troops.Take(from, count);
-    Deliver(lord, to, count);
+    Deliver(lord, to, count, from.level);
     return {RST_OK, price.Diamonds(count), from.type, from.level, count};
 }
 

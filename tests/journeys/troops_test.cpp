@@ -5,6 +5,7 @@
 #include "foundation/texts.h"
 #include "items/items_manager.h"
 #include "realm/core/deeds.h"
+#include "realm/features/rank_events.h"
 #include "tests/support/journey.h"
 #include "troops/barrack_win.h"
 #include "troops/skill_manager.h"
@@ -147,6 +148,39 @@ TEST_F(Troops, UpgradesTakeTroopsAndCancellingReturnsThem) {
     Choose("Man-at-Arms");
     EXPECT_TRUE(IsEnabled(kBarrack, "upgrade_btn"));
     ExpectRosterAsInRealm();
+}
+
+TEST_F(Troops, TheRiseOfEmpireCountsWhatTheBarrackPromises) {
+    constexpr auto kUpgrade = PrefabName::UpgradeSoldierWin;
+    LogInAsVeteran();
+    const auto score = [this] { return realm::ScoreOf(server().Player(), EventId::RiseofEmpire); };
+    const auto promised = [this](const char* window, const char* label) {
+        return static_cast<uint32_t>(std::stoul(Text(window, label).substr(1)));
+    };
+
+    Choose("Swordsman");
+    Type(kBarrack, "num_input", "100");
+    const uint32_t for_training = promised(kBarrack, "train_soldier_panel/develop_point_label");
+    Tap(kBarrack, "upgrade_btn");
+    Type(kUpgrade, "num_input", "100");
+    const uint32_t for_upgrade = promised(kUpgrade, "develop_point_label");
+    ASSERT_GT(for_upgrade, 0u);
+    ASSERT_NE(for_upgrade, for_training);
+
+    uint32_t before = score();
+    Tap(kUpgrade, "instant_btn");
+    EXPECT_EQ(score(), before + for_upgrade);
+    Tap(kBarrack, "upgrade_btn");
+    Order(kUpgrade, "100");
+    before = score();
+    PassTime(1h);
+    EXPECT_EQ(score(), before + for_upgrade);
+
+    Choose("Swordsman");
+    Order(kBarrack, "100");
+    before = score();
+    PassTime(1h);
+    EXPECT_EQ(score(), before + for_training);
 }
 
 TEST_F(Troops, ShortagesAreShownAndRefused) {

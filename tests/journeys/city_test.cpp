@@ -1,3 +1,4 @@
+#include "alliance_events/war/alliance_war_manager.h"
 #include "city/building_manager.h"
 #include "city/buildings/city_building.h"
 #include "city/views/farm_city.h"
@@ -10,10 +11,12 @@
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/prefab_name.h"
+#include "foundation/selected_server.h"
 #include "foundation/texts.h"
 #include "items/limit_shop_manager.h"
 #include "realm/core/lord.h"
 #include "tables/city_tables.h"
+#include "tables/item_tables.h"
 #include "tables/rule_tables.h"
 #include "tests/support/journey.h"
 #include "troops/soldier_manager.h"
@@ -396,6 +399,67 @@ TEST_F(CityJourney, TheGuidesArrowsRestOnTheirControls) {
         Guide("LocateArrow", target);
         EXPECT_TRUE(PointsAt("ui_prompt_arrow", kBuildWin, row)) << row;
     }
+}
+
+TEST_F(CityJourney, ABuildingAtItsTopLevelRisesNoFurther) {
+    LogInAsVeteran();
+    server().RefuseNext(GAME_MSG::GAMECMD_BUILD_BUILDING,
+                        STC_GAMECMD_BUILD_BUILDING_T::enum_rst::RST_BUILDING_LEVEL_ERR);
+    Tap(kCity, "warehouse");
+    Tap(PrefabName::WareHouseInfoWin, "button_1");
+    Acknowledge(MB_TEXT::BUILDING_TOP_LEVEL);
+    EXPECT_EQ(Queues(), Busy(0));
+
+    const uint32_t top = ZelCmn::GetServerControl(GAME_FEATURE::CITYHALL).Value;
+    ASSERT_GT(top, 0u);
+    server().Player().buildings.at(1).level = top;
+    server().DropLinks();
+    PassTime(10s);
+    Tap(kCity, "castle");
+    EXPECT_EQ(Text(kCastleWin, "window_title"), fmt::format("Castle Lv.{}", top));
+    for (const char* button : {"button_1", "button_2"}) {
+        Tap(kCastleWin, button);
+        Acknowledge(MB_TEXT::BUILDING_TOP_LEVEL);
+    }
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_BUILD_BUILDING_T>().size(), 1u);
+    EXPECT_TRUE(server().Requests<CTS_GAMECMD_DIRECT_BUILD_BUILDING_T>().empty());
+}
+
+TEST_F(CityJourney, MasterBuildersShowTheirSignWhileTheyWork) {
+    constexpr uint32_t kMasterBuilders = 1241;
+    LogInAsVeteran();
+    server().Player().GrantItem(kMasterBuilders, 1);
+    Settle();
+    EXPECT_FALSE(IsShown(kMenu, "TimeHalfIcon"));
+    Tap(kMenu, "status_btn");
+    Tap(PrefabName::KingdomStatusWin, "status_tab");
+    TapText(PrefabName::KingdomStatusWin, "Master Builders");
+    TapBeside(PrefabName::KingdomStatusWin, ZelCmn::GetItemInfo(kMasterBuilders).Name, "use_btn");
+    CloseWindows();
+    EXPECT_TRUE(IsShown(kMenu, "TimeHalfIcon"));
+
+    for (int view = 0; view < 3; ++view) Tap("MainHud", "switch_scene_btn");
+    EXPECT_TRUE(IsShown(kMenu, "TimeHalfIcon"));
+    PassTime(8h);
+    EXPECT_FALSE(IsShown(kMenu, "TimeHalfIcon"));
+}
+
+TEST_F(CityJourney, TheWarsMedalsAreAskedForUntilTheWarIsOver) {
+    LogInAsVeteran();
+    const auto asked = [this] { return server().Requests<CTS_GAMECMD_GUILD_WAR_GET_SCORE_T>().size(); };
+    const size_t before = asked();
+    AllianceWarManager::instance().medal_refresh_time = 10;
+    server().AnswerNext(GAME_MSG::GAMECMD_GUILD_WAR_GET_SCORE, STC_GAMECMD_GUILD_WAR_GET_SCORE_T{.bEventOpen3 = 1});
+    server().AnswerNext(GAME_MSG::GAMECMD_GUILD_WAR_GET_SCORE, STC_GAMECMD_GUILD_WAR_GET_SCORE_T{.bEventOpen3 = 0});
+    BuildingManager::instance().OpenAllianceWarMedalRefresh(30);
+    PassTime(30s);
+    EXPECT_EQ(asked(), before);
+    PassTime(2s);
+    EXPECT_EQ(asked(), before + 1);
+    PassTime(10s);
+    EXPECT_EQ(asked(), before + 2);
+    PassTime(1min);
+    EXPECT_EQ(asked(), before + 2);
 }
 
 }  // namespace

@@ -93,10 +93,6 @@ void CityMenu::CloseDrawAnim() {
     if (draw_anim) draw_anim->Reset();
 }
 
-void CityMenu::ShowDrawBtn(bool show) {
-    if (DrawBtn) DrawBtn->Show(show);
-}
-
 void CityMenu::ShowBoxAnim(bool show) {
     if (!box_anim) return;
     if (show)

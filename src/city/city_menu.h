@@ -23,7 +23,6 @@ public:
 
     void ShowDrawAnim();
     void CloseDrawAnim();
-    void ShowDrawBtn(bool show);
     void ShowBoxAnim(bool show);
     void CheckLimitShopAnim(bool visible);
     void ManageFreeGemBtn();
@@ -74,7 +73,6 @@ private:
     void ShowOffer(const TimedStoreUnit& offer);
     Routine RefreshMedals(int32_t waittime);
 
-    WIDGET(Object, DrawBtn);
     WIDGET(Tween, draw_anim);
     WIDGET(SpriteClip, box_anim);
     WIDGET(Object, FreeGemBtn);

@@ -25,8 +25,6 @@ public:
     // All zero when there is no such stack.
     ArmyUnit GetMySoldierInfo(uint32_t type, uint32_t level) const;
     int32_t GetSoldierNum() const;
-    // No capacity limits training.
-    static int32_t GetBingYingCapacity() { return 0; }
     void AddSoldier(uint32_t type, uint32_t level, uint32_t num);
     // A stack stops at 0, and stays in the roster.
     void SubSoldier(uint32_t type, uint32_t level, uint32_t num);

@@ -177,6 +177,46 @@ TEST_F(CityJourney, BuildersAreOverworkedHiredAndCalledOffAndOutlastAReconnect) 
     EXPECT_EQ(Text(kFarmMap, "Tile7/level_label"), "10");
 }
 
+TEST_F(CityJourney, AFieldIsBoughtOutrightWhenNoBuilderIsFreeAndAnotherIsCalledOff) {
+    constexpr auto kQueueWin = PrefabName::LackBuildQueueWin;
+    LogInAsVeteran();
+    Tap("MainHud", "switch_scene_btn");
+    const auto queues = static_cast<int>(player.TotalBuildNum);
+    for (int plot = 0; plot < queues; ++plot) UpgradePlot(fmt::format("Tile{}", 6 + plot));
+    Tap(kFarmMap, "Tile14");
+    Tap(kBuildWin, "item01");
+    Tap(kBuildWin, "button_1");
+    const uint32_t price = ZelCmn::GetBuildingInfoFromMb(SAWMILL, 1).DiamondPrice;
+    EXPECT_EQ(Text(kQueueWin, "instant_build_price"), std::to_string(price));
+    const uint32_t diamonds = player.Diamond;
+    Tap(kQueueWin, "instant_build_btn");
+    Agree();
+    EXPECT_EQ(player.Diamond, diamonds - price);
+    EXPECT_EQ(Text(kFarmMap, "Tile14/level_label"), "1");
+    EXPECT_EQ(Queues(), Busy(queues));
+
+    // A field torn down and begun again, then called off before it stands.
+    Tap(kFarmMap, "Tile6");
+    Tap(kPlotWin, "button_1");
+    Agree();
+    Tap(kFarmMap, "Tile14");
+    Tap(kPlotWin, "destroy_btn");
+    Agree();
+    Tap(kFarmMap, "Tile14");
+    Tap(kBuildWin, "item02");
+    Tap(kBuildWin, "button_1");
+    EXPECT_TRUE(IsShown(kFarmMap, "Tile14/time_slider"));
+    Tap(kFarmMap, "Tile14");
+    EXPECT_EQ(Text(kPlotWin, "button_1"), "Cancel");
+    Tap(kPlotWin, "button_1");
+    Agree();
+    EXPECT_EQ(Get<Sprite>(kFarmMap, "Tile14/tile_bg").sprite(), "tile_active");
+    EXPECT_FALSE(IsShown(kFarmMap, "Tile14/time_slider") || IsShown(kFarmMap, "Tile14/level_label"));
+    EXPECT_EQ(Queues(), Busy(queues - 1));
+    Tap(kFarmMap, "Tile14");
+    EXPECT_EQ(Count(kBuildWin, "building_name"), 3u);
+}
+
 TEST_F(CityJourney, TheButtonsFollowWhatTheUpgradeLacks) {
     constexpr auto kWindow = PrefabName::WareHouseInfoWin;
     LogInAsVeteran();

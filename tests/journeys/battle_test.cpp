@@ -140,6 +140,33 @@ TEST_F(BattleJourney, AForgedLogNeitherStallsTheReplayNorPassesTheLastRound) {
     EXPECT_EQ(Text(kScene, "battle_round"), "Round 40/40");
 }
 
+TEST_F(BattleJourney, ShotsFlyAcrossTheFieldAndAreGoneWhenTheyLand) {
+    LogInAsVeteran();
+    // Type, level, and what the first volley is called.
+    for (const auto& [type, level, volley] : {std::tuple(2u, 5u, "Arrows"),
+                                              {2u, 110u, "Venom"},
+                                              {4u, 5u, "Stones"},
+                                              {4u, 125u, "Fire"},
+                                              {4u, 135u, "Ice"}}) {
+        BattleManager::instance().LaunchChatlBattleWin(
+            {.bAttackerFirst = 1,
+             .AttackerLevel = 20,
+             .AttackerName = std::string(kLordName),
+             .DefenderLevel = 12,
+             .DefenderHeadID = 3,
+             .DefenderName = "Raiders",
+             .AttackArmyArray = {{0, 0, type, level, 1, 10, 40}},
+             .DefenderArmyArray = {{0, 0, 1, 3, 1, 10, 90}, {0, 1, 3, 3, 1, 10, 90}, {1, 2, 2, 3, 1, 10, 90}}});
+        for (int frame = 0; frame < 60 && Count(kScene, "missile") == 0; ++frame) PassTime(1s / 30);
+        PassTime(0.15s);
+        EXPECT_GT(Count(kScene, "missile"), 0u) << volley;
+        Picture(fmt::format("Battle/Missiles/{}", volley));
+        PassTime(0.6s);
+        EXPECT_EQ(Count(kScene, "missile"), 0u) << volley;
+        Tap(kScene, "skip_btn");
+    }
+}
+
 TEST_F(ScriptedPlayer, EveryTroopHasEveryClipThatItsReplayPlays) {
     Launch();
     EXPECT_EQ((TroopLook{2, 131}).GetAnimName(AnimType::ATTACK), "gong/attack/level131");

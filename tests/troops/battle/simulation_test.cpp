@@ -93,6 +93,8 @@ TEST(BattleSimulation, PlaysTheTutorialBattle) {
     ASSERT_EQ(actions.size(), 9);
     EXPECT_THAT(actions[0].DefenseData, ElementsAre(FieldsAre(false, kArcher, 2, 500, false, true, 0, 0, 50, 0)));
     EXPECT_THAT(Each(actions[1].DefenseData, &BattleResultData::Hurt), ElementsAre(200, 200, 100));
+    EXPECT_THAT(Each(actions[1].DefenseData, &BattleResultData::Crit), ElementsAre(true, true, false));
+    EXPECT_THAT(Each(actions[1].DefenseData, &BattleResultData::Num), ElementsAre(30, 30, 40));
     EXPECT_THAT(Each(battle.Blocks(true), &BattleMatrixData::Num), ElementsAre(0, 0, 14, 37, 42, 24));
     EXPECT_EQ(battle.battle_rst, COMBAT_RST::combat_result_win);
 }

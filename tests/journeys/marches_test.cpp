@@ -236,6 +236,41 @@ TEST_F(MarchJourney, AWarResultAsksOnlyForTheListsThatItChanges) {
     }
 }
 
+TEST_F(MarchJourney, ABeatenCityAsksOnlyForWhatItsFightChanged) {
+    LogInAsVeteran();
+    using enum COMBAT_TYPE;
+    const auto asked = [this] {
+        return std::array{server().Requests<CTS_GAMECMD_GET_RECEIVED_ASSIST_DEFENDER_T>().size(),
+                          server().Requests<CTS_GAMECMD_CITY_OCCUPY_GET_OCCUPIED_STATUS_T>().size()};
+    };
+    const struct {
+        COMBAT_TYPE type;
+        uint32_t result;
+        std::array<size_t, 2> lists;  // reinforcements, besieger
+        bool pulses;
+    } cases[] = {{combat_type_pvp_assist_defender, 1, {1, 0}, false},
+                 {combat_type_pvp_occupier, 1, {0, 1}, false},
+                 {combat_type_occupy, 1, {0, 1}, true},
+                 {combat_type_occupy_assist_defender, 1, {1, 0}, false},
+                 {combat_type_occupy_occupier, 1, {0, 1}, true},
+                 {combat_type_counter_assist_defender, 1, {1, 0}, false},
+                 {combat_type_pvp, 1, {}, false},
+                 {combat_type_occupy, 2, {}, false}};
+    const uint64_t me = server().Player().id;
+    for (const auto& [type, result, lists, pulses] : cases) {
+        auto expected = asked();
+        for (size_t i = 0; i < lists.size(); ++i) expected[i] += lists[i];
+        marches().show_siege_ainim = false;
+        server().Push(
+            GAMECMD_COMBAT_RESULT_PVP,
+            STC_GAMECMD_COMBAT_RESULT_PVP_T{
+                .nCombatResult2 = COMBAT_RST{result}, .nAttackerID4 = 1, .nObjID6 = me, .nCombatType7 = type});
+        Settle();
+        EXPECT_EQ(asked(), expected) << static_cast<int>(type) << " " << result;
+        EXPECT_EQ(marches().show_siege_ainim, pulses) << static_cast<int>(type);
+    }
+}
+
 TEST_F(MarchJourney, EachKindOfStartReadsItsRefusalsItsOwnWay) {
     LogInAsVeteran();
     const int32_t troops = TroopsAtHome();

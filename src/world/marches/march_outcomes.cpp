@@ -78,10 +78,12 @@ void MarchManager::PvpDefenderBeaten(const STC_GAMECMD_COMBAT_RESULT_PVP_T& noti
     if (IsAgainstBesieger(notice.nCombatType7)) GetSiegeSituation();
 }
 
+// A reinforcement that fell tells only of itself; the server reports a siege that follows.
 void MarchManager::OwnCityBeaten(COMBAT_TYPE type) {
-    if (IsAgainstReinforcement(type)) GetReceiveAssistSituation();
-    if (LaysSiege(type)) show_siege_ainim = true;
-    if (LaysSiege(type) || IsAgainstBesieger(type)) GetBesiegedSitutation();
+    if (IsAgainstReinforcement(type)) return GetReceiveAssistSituation();
+    if (type != combat_type_occupy && !IsAgainstBesieger(type)) return;
+    if (type != combat_type_pvp_occupier) show_siege_ainim = true;
+    GetBesiegedSitutation();
     if (type == combat_type_occupy) MarkOwnCity(true);
 }
 

@@ -11,6 +11,8 @@
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "items/items_manager.h"
+#include "records/friend_records.h"
+#include "records/march_records.h"
 #include "tables/item_tables.h"
 #include "tests/support/journey.h"
 #include "world/map/move_city_win.h"
@@ -233,6 +235,45 @@ TEST_F(WorldMap, EachTileHasItsWindow) {
     Picture("WorldMap/OwnCity");
     Tap(city, "backcity_btn");
     EXPECT_FALSE(IsShown("MainHud", "search_btn"));
+}
+
+TEST_F(WorldMap, ACitysButtonsSendTheirMarchesAndAFriendship) {
+    OpenMap();
+    const auto city = PrefabName::WorldPlayerInfoWin;
+    realm::Lord& ally = server().AddLord("Friend");
+    realm::Lord& rival = server().AddLord("Rival");
+    server().World().FoundAlliance("Pact", ally).Admit(server().Player(), realm::Post::kMember);
+    CommonData::player_online_info.AllianceName = "Pact";
+    Cache().GPSRefreshAllUnit();
+    // Refused, so that every march can take the whole army.
+    const auto march = [&](realm::Lord& lord, const char* button, GAME_MSG command) {
+        TapTile(lord.position);
+        server().RefuseNext(command, -1);
+        Tap(city, button);
+        DeployMaxForceAndStart();
+        CloseWindows();
+    };
+
+    march(ally, "assist_btn", GAME_MSG::GAMECMD_START_COMBAT_ASSIST_DEFENDER);
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_START_COMBAT_ASSIST_DEFENDER_T>().at(0).nObjID3, ally.id);
+
+    const Tile besieged = ally.position;
+    Cache().RefreshSiegeCity(static_cast<int32_t>(besieged.x), static_cast<int32_t>(besieged.y), true);
+    march(ally, "rescue_btn", GAME_MSG::GAMECMD_START_COMBAT_RESCUE);
+    const auto rescue = server().Requests<CTS_GAMECMD_START_COMBAT_RESCUE_T>().at(0);
+    EXPECT_EQ((Tile{rescue.nPosX3, rescue.nPosY4}), besieged);
+    EXPECT_EQ(rescue.nObjID5, ally.id);
+
+    march(rival, "besiege_btn", GAME_MSG::GAMECMD_START_COMBAT_PVP);
+    const auto siege = server().Requests<CTS_GAMECMD_START_COMBAT_PVP_T>().at(0);
+    EXPECT_EQ((Tile{siege.nPosX3, siege.nPosY4}), rival.position);
+    EXPECT_EQ(siege.nMode5, PVP_TYPE::combat_pvp_mode_occupy);
+
+    TapTile(rival.position);
+    Tap(city, "friend_btn");
+    Tap(PrefabName::SNSWin, "friend_btn");
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_APPLY_FRIEND_T>().at(0).nObjID3, rival.id);
+    EXPECT_TRUE(IsOpen(city));
 }
 
 TEST_F(WorldMap, FavouritesAreSavedRenamedVisitedAndDeleted) {

@@ -6,10 +6,9 @@
 namespace ostrevan::realm {
 namespace {
 
-WallArmy GetWall(Lord& lord, const CTS_GAMECMD_GET_WALL_T&) {
-    const Wall& wall = lord.State<Wall>();
-    return {{.bAutoUseAssist3 = wall.auto_accept_assist}, wall.stacks};
-}
+WallArmy Listing(const Wall& wall) { return {{.bAutoUseAssist3 = wall.auto_accept_assist}, wall.stacks}; }
+
+WallArmy GetWall(Lord& lord, const CTS_GAMECMD_GET_WALL_T&) { return Listing(lord.State<Wall>()); }
 
 STC_GAMECMD_CONFIG_WALL_T ConfigWall(Lord& lord, const CTS_GAMECMD_CONFIG_WALL_T& request) {
     using enum STC_GAMECMD_CONFIG_WALL_T::enum_rst;
@@ -34,4 +33,6 @@ STC_GAMECMD_ASSIST_DEFENDER_SET_AUTO_ASSIST_T SetAutoAssist(
 const Feature kWall("wall", {GetWall, ConfigWall, SetAutoAssist});
 
 }  // namespace
+
+void PushWall(Lord& lord) { lord.Push(GAME_MSG::GAMECMD_GET_WALL, Listing(lord.State<Wall>())); }
 }  // namespace ostrevan::realm

@@ -10,4 +10,7 @@ struct Wall {
     bool auto_accept_assist = false;
 };
 
+// Sends his client the wall as it now stands, after a fight has thinned it.
+void PushWall(Lord& lord);
+
 }  // namespace ostrevan::realm

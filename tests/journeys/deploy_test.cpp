@@ -226,5 +226,32 @@ TEST_F(DeployJourney, TroopsAreStationedOnTheWallAndCountAsTheLordsOwnThere) {
     EXPECT_EQ(roster.GetSoldierNum(), at_first);
 }
 
+TEST_F(DeployJourney, TheWallsLossesAreKnownWithoutOpeningItAgain) {
+    LogInAsVeteran();
+    Tap("CityMap", "citywall");
+    Tap(kWall, "defense_tab");
+    Place(kWall, "Pos0", "100");
+    Tap(kWall, "save_btn");
+
+    realm::Lord& rival = server().AddLord("Rival");
+    const realm::Tile city = server().Player().position;
+    server().Act(rival, CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = city.x,
+                                                       .nPosY4 = city.y,
+                                                       .nMode5 = PVP_TYPE::combat_pvp_mode_loot,
+                                                       .ArmyData7 = DataConvert::StructArrayToByte(BestStacks(rival))});
+    const auto stationed = [] {
+        uint32_t troops = 0;
+        for (const auto& [position, stack] : DefenseManager::instance().defense_soldier_map) troops += stack.nNum3;
+        return troops;
+    };
+    WaitUntil([&] {
+        PassTime(30s);
+        return stationed() < 100;
+    });
+    uint32_t standing = 0;
+    for (const ArmyDeploy& stack : server().Player().State<realm::Wall>().stacks) standing += stack.nNum5;
+    EXPECT_EQ(stationed(), standing);
+}
+
 }  // namespace
 }  // namespace ostrevan::test

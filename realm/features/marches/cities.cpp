@@ -136,7 +136,11 @@ Battle StormWall(March& march) {
     Army wall = ArmyOf(owner, WallOf(owner));
     wall.bonus.defense += RowOrZero(CommonMB::CityWallInfo_Map, owner.BuildingLevel(kCityWall)).DefenseEnhance;
     Battle battle = Attack(march, march.type, std::move(wall));
-    owner.State<Wall>().stacks = battle.defender.survivors;
+    Stacks& stationed = owner.State<Wall>().stacks;
+    if (stationed != battle.defender.survivors) {
+        stationed = battle.defender.survivors;
+        PushWall(owner);
+    }
     Nurse(owner, battle.defender);
     return battle;
 }

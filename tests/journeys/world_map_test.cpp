@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/camera.h"
 #include "engine/stage.h"
 #include "engine/ui/input.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/view.h"
 #include "foundation/common_data.h"
@@ -14,6 +17,7 @@
 #include "records/friend_records.h"
 #include "records/march_records.h"
 #include "tables/item_tables.h"
+#include "tables/server_tables.h"
 #include "tests/support/journey.h"
 #include "world/map/move_city_win.h"
 #include "world/map/tiled_storge.h"
@@ -207,10 +211,22 @@ TEST_F(WorldMap, EachTileHasItsWindow) {
     TapTile(farm);
     const auto res = PrefabName::WorldResInfoWin;
     EXPECT_EQ(Text(res, "title_label"), "Farmland Lv.2");
-    EXPECT_THAT(Text(res, "arrival_time_label"), HasSubstr("March time: 2m"));
+    EXPECT_THAT(Get<Label>(res, "arrival_time_label").text(), HasSubstr("March time: 2m"));
     CommonData::player_online_info.Gold = 0;
     Tap(res, "detect_btn");
     Acknowledge(MB_TEXT::GOLD_NOT_ENOUGH);
+    Tap(res, "close_button");
+    // An hour's march, and more, is told in red.
+    float& per_tile = CommonMB::CmnDefineMBInfo_Map.at(static_cast<uint32_t>(CMN_DEF::MARCH_SPEED)).num;
+    const float usual = std::exchange(per_tile, 72.f);
+    TapTile(farm);
+    EXPECT_EQ(Get<Label>(res, "arrival_time_label").text(), "March time: 51m44s");
+    Tap(res, "close_button");
+    per_tile = 90;
+    TapTile(farm);
+    EXPECT_EQ(Get<Label>(res, "arrival_time_label").text(), "March time: [FF0000]1h4m40s[-]");
+    Picture("WorldMap/LongMarch");
+    per_tile = usual;
     Tap(res, "close_button");
 
     const Tile mine{farm.x + 1, farm.y};

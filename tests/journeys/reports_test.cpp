@@ -1,3 +1,4 @@
+#include "engine/ui/label.h"
 #include "foundation/popups.h"
 #include "foundation/scene_manager.h"
 #include "realm/fights.h"
@@ -101,8 +102,13 @@ TEST_F(Journey, ScoutReportsSayWhoHoldsAPlaceAndLeadToTheAttack) {
 
     DetectResultWin::OpenWindow()->InitialResData({.nResType5 = RESOURCE_TYPE::WOOD, .nResLevel6 = 3}, {});
     Settle();
-    EXPECT_TRUE(Sees("Held by: nobody"));
+    EXPECT_TRUE(Get<Label>(kScouting, "result_title").text().ends_with("\nHeld by: nobody"));
     EXPECT_FALSE(Sees("has gathered"));
+    Tap(kScouting, "close_button");
+    // Unlike a free resource tile, a free crystal mine says so in red.
+    DetectResultWin::OpenWindow()->InitialCrystalData({.nLevel5 = 2, .nCapacity7 = 80}, {});
+    Settle();
+    EXPECT_TRUE(Get<Label>(kScouting, "result_title").text().ends_with("\n[FF0000]Held by: nobody[-]"));
     Tap(kScouting, "close_button");
 
     // More has been mined than the mine held.

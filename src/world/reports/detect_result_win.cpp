@@ -16,9 +16,13 @@
 namespace ostrevan {
 namespace {
 
+// A crystal mine's line is red even while nobody holds it.
 template <class Report>
-std::string HolderLine(const Report& report) {
-    if (report.nAccountID8 == 0) return Text(MB_TEXT::DEFEND_PLAYER, Text(MB_TEXT::NULL_));
+std::string HolderLine(const Report& report, bool red_when_free) {
+    if (report.nAccountID8 == 0) {
+        const std::string nobody = Text(MB_TEXT::DEFEND_PLAYER, Text(MB_TEXT::NULL_));
+        return red_when_free ? InRed(nobody) : nobody;
+    }
     return InRed(Text(MB_TEXT::DEFEND_PLAYER, NameWithAlliance(report.szName10, report.szGuildName13)));
 }
 
@@ -54,7 +58,7 @@ void DetectResultWin::InitialResData(const STC_GAMECMD_SCOUT_WORLDRES_T& report,
     SetTarget(report.nPosX3, report.nPosY4, COMBAT_TYPE::combat_type_worldres, army);
     place_icon->SetSprite(ResourcePicture(report.nResType5));
     result_title->SetText(Text(MB_TEXT::WORLD_RES_TITLE, ZelCmn::GetWorldResName(report.nResType5), report.nResLevel6) +
-                          Coordinates() + '\n' + HolderLine(report));
+                          Coordinates() + '\n' + HolderLine(report, false));
 
     const std::string resource = ZelCmn::GetResName(report.nResType5);
     std::string yield = Text(MB_TEXT::WORLD_RES_COLLECT, HourlyYield(report.nResType5, report.nResLevel6), resource);
@@ -69,7 +73,7 @@ void DetectResultWin::InitialCrystalData(const STC_GAMECMD_SCOUT_DIAMOND_ORE_T& 
     SetTarget(report.nPosX3, report.nPosY4, COMBAT_TYPE::combat_type_diamond_ore, army);
     place_icon->SetSprite(ZelCmn::GetCrystalMineIcon());
     result_title->SetText(Text(MB_TEXT::WORLD_RES_TITLE, Text(MB_TEXT::CRYSTAL_MINE), report.nLevel5) + Coordinates() +
-                          '\n' + HolderLine(report));
+                          '\n' + HolderLine(report, true));
 
     const uint32_t production = ZelCmn::GetCrystalMineInfo(report.nLevel5).Production;
     const std::string unit = Text(MB_TEXT::CRYSTAL_FRAGMENTS);

@@ -220,9 +220,17 @@ TEST_F(DeployJourney, TroopsAreStationedOnTheWallAndCountAsTheLordsOwnThere) {
     EXPECT_EQ(server().Ask<BareReply>(server().Player(), unowned).nRst1, -4);
     EXPECT_EQ(server().Player().State<realm::Wall>().stacks, manned);
 
-    DefenseManager::instance().RecallDefense();
-    Settle();
+    // The army overview's row of the wall shows its troops and calls them down.
+    constexpr auto kOverview = PrefabName::ArmyInfoWin;
+    Tap("CityMenu", "army_btn");
+    Tap(kOverview, "situation_tab");
+    EXPECT_EQ(Text(kOverview, "defense_label"), ostrevan::Text(MB_TEXT::MARCH_DEFENSE_TITLE));
+    Tap(kOverview, "detail_btn");
+    EXPECT_EQ(Text(PrefabName::MarchDetailWin, "Pos0/Num"), "1200");
+    Tap(PrefabName::MarchDetailWin, "close_button");
+    Tap(kOverview, "operate_btn");
     EXPECT_TRUE(DefenseManager::instance().defense_soldier_map.empty());
+    EXPECT_EQ(Count(kOverview, "defense_label"), 0);
     EXPECT_EQ(roster.GetSoldierNum(), at_first);
 }
 

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "foundation/scene_manager.h"
+#include "foundation/texts.h"
+#include "realm/core/realm.h"
 #include "realm/fights.h"
 #include "records/march_records.h"
 #include "tests/support/journey.h"
@@ -69,6 +71,18 @@ TEST_F(WarningJourney, ASiegeIsSeenComingAndBeatenBack) {
     EXPECT_FALSE(IsOpen(kAttacks));
     EXPECT_EQ(SceneManager::now_scene, SCENE_TYPE::WORLD_MAP);
     PassTime(5min);
+
+    // A besieged city cannot move away.
+    const realm::Tile home = server().Player().position;
+    realm::Tile elsewhere{home.x + 3, home.y};
+    while (!server().World().IsFree(elsewhere)) ++elsewhere.y;
+    TapTile(elsewhere);
+    Tap(PrefabName::MoveCityWin, IsShown(PrefabName::MoveCityWin, "use_btn") ? "use_btn" : "buy_use_btn");
+    TapText(PrefabName::PopConfirmWin, "OK");
+    EXPECT_EQ(Text(PrefabName::PopSiegeWarnWin, "content_text"), ostrevan::Text(MB_TEXT::NOT_MIGRATE_UNDER_SIEGE));
+    EXPECT_EQ(server().Player().position, home);
+    Tap(PrefabName::PopSiegeWarnWin, "close_button");
+    Tap(PrefabName::MoveCityWin, "close_button");
 
     // A refused march leads to the ways out.
     TapTile(server().LordNamed("Pip").position);

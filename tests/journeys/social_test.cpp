@@ -3,14 +3,17 @@
 #include "foundation/formats.h"
 #include "foundation/popups.h"
 #include "foundation/prefab_name.h"
+#include "realm/features/items.h"
 #include "realm/features/social/chat.h"
 #include "realm/features/social/mail.h"
 #include "records/friend_records.h"
 #include "records/rank_records.h"
+#include "records/status_records.h"
 #include "social/chat_manager.h"
 #include "social/mail/mail_detail_panel.h"
 #include "social/message_manager.h"
 #include "social/write_special_message_win.h"
+#include "tables/lord_tables.h"
 #include "tests/support/journey.h"
 
 namespace ostrevan::test {
@@ -271,6 +274,57 @@ TEST_F(SocialJourney, MailIsReadAnsweredAndDeletedOverSeveralPages) {
     Type(WriteSpecialMessageWin::kPath, "content_input", "We ride at dawn. Bring every catapult that still rolls.");
     Tap(WriteSpecialMessageWin::kPath, "send_btn");
     EXPECT_EQ(Text(kMail, "item00/title_label"), "Muster(Alliance)");
+}
+
+TEST_F(SocialJourney, ABannedLordIsSilentAndAFullMailboxWarnsOnce) {
+    using namespace STATUS_DETAIL_TYPE;
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    for (const uint32_t ban : {BAN_CHAT, BAN_MAIL, BAN_GM_MAIL}) player.Announce(realm::StatusGranted{ban, 3600});
+    Settle();
+    Tap(kStrips, "chat_btn");
+    Say("Can anyone hear me?");
+    EXPECT_EQ(Text(kChat, "input_text"), "Can anyone hear me?");
+    ChatManager::instance().SendAlliancedData("Nor here?", {});
+    Tap(kChat, "close_button");
+    ZelCmn::WritePrivateMail("AldricStone");
+    Type(kWriter, "content_input", "Help me, I have been silenced.");
+    Tap(kWriter, "send_btn");
+    EXPECT_TRUE(IsOpen(kWriter));
+    Tap(kWriter, "close_button");
+    Tap(kMenu, "setting_btn");
+    Tap(PrefabName::SettingWin, "gm_btn");
+    Type(WriteSpecialMessageWin::kPath, "content_input", "Why may I not speak?");
+    Tap(WriteSpecialMessageWin::kPath, "send_btn");
+    EXPECT_TRUE(IsOpen(WriteSpecialMessageWin::kPath));
+    for (const GAME_MSG sent :
+         {GAMECMD_CHAT_WORLD, GAMECMD_CHAT_GUILD, GAMECMD_ADD_MAIL_BY_NAME, GAMECMD_ADD_GM_MAIL}) {
+        EXPECT_TRUE(server().RawRequests(sent).empty()) << static_cast<int>(sent);
+    }
+    CloseWindows();
+    PassTime(1h);
+    Tap(kStrips, "chat_btn");
+    Say("Free at last");
+    EXPECT_TRUE(NewestLine().ends_with("Free at last"));
+    CloseWindows();
+
+    // The box is full once it holds as many mails as the lord's rights allow.
+    const int32_t capacity = ZelCmn::GetVipInfo(static_cast<int32_t>(player.vip)).MailBoxCap;
+    std::vector<realm::Lord*> senders = server().World().Lords();
+    std::erase(senders, &player);
+    for (int32_t i = 0; i < capacity; ++i) {
+        server().Act(*senders[static_cast<size_t>(i) % senders.size()],
+                     CTS_GAMECMD_ADD_MAIL_BY_NAME_T{.szToCharName4 = kLordName, .szText8 = "Room?"});
+    }
+    Settle();
+    EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::PRIVATE_MAIL_IS_FULL)));
+    server().DropLinks();
+    PassTime(10s);
+    Acknowledge(MB_TEXT::PRIVATE_MAIL_IS_FULL);
+    server().DropLinks();
+    PassTime(10s);
+    EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::PRIVATE_MAIL_IS_FULL)));
+    EXPECT_EQ(MessageManager::PersonalMsgMap.total_num, capacity);
 }
 
 TEST_F(SocialJourney, AttachmentsOutliveAClearOutAndAnnouncementsPopUpOnce) {

@@ -44,8 +44,9 @@ DrawReply Draw(Lord& lord, const CTS_GAMECMD_DRAW_LOTTERY_T& request) {
     if (prizes.empty()) return Refuse(RST_NO_SUCH_DRAW);
     const LotteryMBInfo& terms = ZelCmn::GetLotteryInfo(static_cast<uint32_t>(request.nType3));
 
+    // The kind of draw sets its price, whatever the request says it means to pay with.
     DrawReply reply;
-    if (request.bUseDiamond4 == 1) {
+    if (request.nType3 == DrawType::HIGH_DRAW) {
         if (!lord.Pay(Goods{.diamonds = terms.DiamondPrice})) return Refuse(RST_DIAMOND_NOT_ENOUGH);
         reply.head.bUseDiamond7 = 1;
         reply.head.nDiamond6 = terms.DiamondPrice;

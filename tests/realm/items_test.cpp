@@ -2,6 +2,8 @@
 
 #include "realm/fights.h"
 #include "records/item_records.h"
+#include "records/purchase_records.h"
+#include "tables/purchase_tables.h"
 #include "tests/support/realm_test.h"
 
 namespace ostrevan::test {
@@ -44,6 +46,26 @@ TEST_F(RealmTest, SynthesisTakesOnlyWhatFitsAndStrengthensTheArmy) {
     EXPECT_EQ(reply.EquipArray6.size(), 6u);
     EXPECT_FLOAT_EQ(attack(), 0.22f);
     EXPECT_EQ(feed({blades.back()}).nRst1, Reply::enum_rst::EQUIP_LEVEL_MAX);
+}
+
+TEST_F(RealmTest, EachDrawIsPaidAsItsKindIsWhateverTheRequestSays) {
+    using enum DrawType;
+    realm::Lord& lord = server.AddLord("Baldwyn");
+    const LotteryMBInfo& royal = ZelCmn::GetLotteryInfo(static_cast<uint32_t>(HIGH_DRAW));
+    const LotteryMBInfo& lucky = ZelCmn::GetLotteryInfo(static_cast<uint32_t>(NORMAL_DRAW));
+    lord.GrantItem(lucky.DrawPointID, lucky.DrawPointNum, realm::Notice::kSilent);
+    const auto diamonds = lord.wallet.diamonds;
+    const uint32_t points = lord.items.Count(lucky.DrawPointID);
+
+    const auto draw = [&](DrawType kind, uint8_t with_diamonds) {
+        return server.Ask<DrawReply>(lord, CTS_GAMECMD_DRAW_LOTTERY_T{.nType3 = kind, .bUseDiamond4 = with_diamonds});
+    };
+    EXPECT_EQ(draw(HIGH_DRAW, 0).head.bUseDiamond7, 1);
+    EXPECT_EQ(lord.wallet.diamonds, diamonds - royal.DiamondPrice);
+    EXPECT_EQ(lord.items.Count(lucky.DrawPointID), points);
+    EXPECT_EQ(draw(NORMAL_DRAW, 1).units.at(0).nNum2, lucky.DrawPointNum);
+    EXPECT_EQ(lord.wallet.diamonds, diamonds - royal.DiamondPrice);
+    EXPECT_EQ(lord.items.Count(lucky.DrawPointID), points - lucky.DrawPointNum);
 }
 
 }  // namespace

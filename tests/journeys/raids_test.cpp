@@ -167,8 +167,18 @@ TEST_F(RaidJourney, DonationsFillTheEggAndWakeTheDragon) {
     Settle();
     EXPECT_EQ(Text(kDragon, "my_rank"), "2 Aldric 80");
     EXPECT_EQ(Text(kDragon, "page_num"), "1/3");
+    Weaken(*TargetOf(server().World(), alliance, TileKind::kSummonedDragon));
     Attack(kDragon);
     EXPECT_GT(Score(EventId::DragonSummon), 100u);
+
+    // Once slain, the dragon leaves a bigger egg to fill.
+    EXPECT_EQ(TargetOf(server().World(), alliance, TileKind::kSummonedDragon), nullptr);
+    OpenFromCity("Dragon Summon");
+    EXPECT_TRUE(IsShown(kEvent, "egg_obj"));
+    EXPECT_FALSE(IsShown(kEvent, "dragon_obj"));
+    EXPECT_EQ(Text(kEvent, "res_need_label"), "0/200K");
+    Tap(kEvent, "donate_btn");
+    EXPECT_TRUE(IsOpen(kDonate));
 }
 
 TEST_F(RaidJourney, DarkCitiesMakeTheCastleProsperUntilItIsBesieged) {

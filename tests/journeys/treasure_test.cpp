@@ -177,5 +177,66 @@ TEST_F(TreasureJourney, ALeaderIsSucceededARoomExpiresAndARunIsLost) {
     Settle();
 }
 
+TEST_F(TreasureJourney, JoinsAreRefusedAKickSendsTheArmyHomeAndARunOutlivesALostLink) {
+    LogInAsVeteran();
+    realm::Lord& founder = server().AddLord("Brenna");
+    const uint64_t team =
+        server()
+            .Ask<STC_GAMECMD_CREATE_BURIED_TREASURE_T>(founder, CTS_GAMECMD_CREATE_BURIED_TREASURE_T{.nStage3 = 1})
+            .nInstanceID2;
+    std::vector<realm::Lord*> members{&founder};
+    for (const char* name : {"Cadoc", "Derwa", "Elowen", "Fenn"}) {
+        members.push_back(&server().AddLord(name));
+        server().Act(*members.back(), CTS_GAMECMD_JOIN_BURIED_TREASURE_T{.nInstanceID3 = team});
+    }
+    OpenTeams();
+    EXPECT_EQ(Text(kTeams, "item00/member_label"), "5/5");
+    TapBeside(kTeams, "Brenna", "join_btn");
+    Acknowledge(MB_TEXT::TEAM_IS_FULL);
+
+    // The list still shows the team as waiting after it has set out, and after it has broken up.
+    for (realm::Lord* member : members) Deploy(*member, realm::BestStacks(*member));
+    server().Act(founder, CTS_GAMECMD_START_BURIED_TREASURE_T{});
+    TapBeside(kTeams, "Brenna", "join_btn");
+    Acknowledge(MB_TEXT::TEAM_IN_COMBAT);
+    for (realm::Lord* member : members) server().Act(*member, CTS_GAMECMD_EXIT_BURIED_TREASURE_T{});
+    TapBeside(kTeams, "Brenna", "join_btn");
+    Acknowledge(MB_TEXT::TEAM_DISBAND);
+    EXPECT_FALSE(IsOpen(kRoom));
+    CloseWindows();
+
+    const uint32_t force = server().Player().Force();
+    server().Act(founder, CTS_GAMECMD_CREATE_BURIED_TREASURE_T{.nStage3 = 1});
+    OpenTeams();
+    TapBeside(kTeams, "Brenna", "join_btn");
+    TapText(kRoom, "Deploy");
+    DeployMaxForceAndStart();
+    EXPECT_LT(server().Player().Force(), force);
+    server().Act(founder, CTS_GAMECMD_BURIED_TREASURE_KICK_PLAYER_T{.nObjID3 = server().Player().id});
+    Settle();
+    EXPECT_FALSE(IsOpen(kRoom));
+    EXPECT_TRUE(hunt().member_list.empty());
+    EXPECT_EQ(server().Player().Force(), force);
+    Tap("CityMenu", "treasure_btn");
+    EXPECT_TRUE(IsOpen(kStages));
+
+    Tap(kStages, "item00");
+    Tap(kTeams, "create_btn");
+    TapText(kRoom, "Deploy");
+    DeployMaxForceAndStart();
+    PassTime(14s);
+    Tap(kRoom, "start_btn");
+    Attack("item00");
+    ASSERT_TRUE(ArmyIsOut());
+    server().DropLinks();
+    Settle();
+    EXPECT_TRUE(IsOpen(kBattle));
+    EXPECT_EQ(Count(kBattle, "attack_btn"), 3);
+    PassTime(11s);
+    EXPECT_FALSE(ArmyIsOut());
+    Attack("item01");
+    EXPECT_TRUE(ArmyIsOut());
+}
+
 }  // namespace
 }  // namespace ostrevan::test

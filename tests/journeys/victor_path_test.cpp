@@ -146,4 +146,24 @@ TEST_F(VictorPath, AClearedStageOpensTheNextOnceAndForgedStarsAreIgnored) {
     EXPECT_TRUE(barrack->IsFrontMost());
 }
 
+TEST_F(VictorPath, ALostFightSpendsATryAndOpensNothing) {
+    LogInAsVeteran();
+    realm::Lord& lord = server().Player();
+    lord.troops = {};
+    lord.GrantTroops({1, 1}, 5);
+    Tap("CityMenu", "campaign_btn");
+    Tap(kMap, "Stage1");
+    Tap(kStage, "Level4");
+    DeployMaxForceAndStart();
+    Tap(PrefabName::BattleScene, "skip_btn");
+    WaitFor(PrefabName::BattleResultLose);
+    EXPECT_FALSE(IsOpen(kLog));
+    Tap(PrefabName::BattleResultLose, "close_button");
+
+    EXPECT_EQ(Text(kStage, "total_star_label"), "8/54");
+    EXPECT_EQ(Text(kStage, "try_num_label"), "19");
+    EXPECT_TRUE(IsShown(kStage, "Level5/lock_icon"));
+    EXPECT_LT(lord.troops.Count({1, 1}), 5u);
+}
+
 }  // namespace ostrevan::test

@@ -1,5 +1,7 @@
 #include "tests/support/journey.h"
 
+#include <functional>
+
 #include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
 #include "quests/events/event_intro_win.h"
@@ -73,6 +75,30 @@ TEST_F(Journey, OnlyTopicalEventsAreListedAndTheirCountdownsAskOnce) {
     announce({{18, activity_status_start, 2}});
     PassTime(10s);
     EXPECT_EQ(asked(), before + 1);
+}
+
+TEST_F(Journey, TheEventsAndModesHelpButtonsOpenTheirPages) {
+    LogInAsVeteran();
+    const struct {
+        std::function<void()> open;
+        const char* window;
+        const char* topic;
+    } kHelped[] = {
+        {[this] { OpenEvent("Dragon Tamer"); }, PrefabName::DragonTamerWin, "Dragon Tamer"},
+        {[this] { OpenEvent("Dragon Summon"); }, PrefabName::DragonSummonWin, "Dragon Summon"},
+        {[this] { OpenEvent("Pegasus Legend"); }, PrefabName::PegasusLegendWin, "Pegasus Legend"},
+        {[this] { Tap("CityMenu", "treasure_btn"); }, PrefabName::BTStageWin, "Buried Treasure"},
+        {[this] { Tap("CityMap", "arena"); }, PrefabName::ArenaWin, "Arena"},
+    };
+    for (const auto& helped : kHelped) {
+        helped.open();
+        Tap(helped.window, "help_btn");
+        EXPECT_EQ(Text(PrefabName::SettingWin, "help_title"), helped.topic);
+        CloseWindows();
+    }
+    OpenEvent("Holy Grail War");
+    Tap(PrefabName::HolyGrailWarWin, "help_btn");
+    EXPECT_TRUE(IsOpen(PrefabName::EventIntroWin));
 }
 
 }  // namespace ostrevan::test

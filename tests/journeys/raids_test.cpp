@@ -141,6 +141,12 @@ TEST_F(RaidJourney, DonationsFillTheEggAndWakeTheDragon) {
     EXPECT_NEAR(CommonData::player_online_info.Gold, gold - 25'000, 500);
     EXPECT_EQ(Text(kEvent, "status/score_label"), "25");
     Picture("DragonSummon/DragonSummonWin-egg");
+    Tap(kEvent, "alliance_tab");
+    EXPECT_EQ(Text(kEvent, "my_rank/name_label"), "DawnWardens");
+    EXPECT_EQ(Text(kEvent, "my_rank/score_label"),
+              std::to_string(realm::ScoreOf(server().World(), alliance, EventId::DragonSummon)));
+    Picture("DragonSummon/DragonSummonWin-alliances");
+    Tap(kEvent, "detail_tab");
 
     Tap(kEvent, "donate_btn");
     Slide(kDonate, "num_slider", 1);

@@ -1,5 +1,6 @@
 #include "tests/support/journey.h"
 
+#include "foundation/common_data.h"
 #include "modes/ranking/arena_event_win.h"
 #include "modes/ranking/champion_win.h"
 #include "modes/ranking/riseof_empire_win.h"
@@ -44,6 +45,18 @@ TEST_F(Journey, TheChampionshipRanksLordsAndAlliances) {
     Tap(kWindow, "personal_tab");
     EXPECT_EQ(Text(kWindow, "rank_desc"), "Last Ranking");
     EXPECT_EQ(Text(kWindow, "my_rank"), "01 Aldric 90000");
+    CloseWindows();
+
+    // The first place's prizes come by mail.
+    constexpr auto kMail = PrefabName::MessageWin;
+    Tap("CityMenu", "mail_btn");
+    EXPECT_EQ(Text(kMail, "item00/title_label"), "Prizes of Championship");
+    Tap(kMail, "item00");
+    EXPECT_EQ(Texts(kMail, "award_obj"), (std::vector<std::string>{"+1K", "+300", "+5", "+1"}));
+    Tap(kMail, "back_btn");
+    const uint32_t diamonds = CommonData::player_online_info.Diamond;
+    Tap(kMail, "item00/claim_btn");
+    EXPECT_EQ(CommonData::player_online_info.Diamond, diamonds + 1000);
 }
 
 TEST_F(Journey, TheArenaEventTakesOnlyAFirstRowForTheOwn) {

@@ -1,3 +1,7 @@
+#include <functional>
+
+#include <fmt/format.h>
+
 #include "foundation/prefab_name.h"
 #include "modes/buried_treasure/bt_manager.h"
 #include "modes/loot_wins.h"
@@ -177,7 +181,7 @@ TEST_F(TreasureJourney, ALeaderIsSucceededARoomExpiresAndARunIsLost) {
     Settle();
 }
 
-TEST_F(TreasureJourney, JoinsAreRefusedAKickSendsTheArmyHomeAndARunOutlivesALostLink) {
+TEST_F(TreasureJourney, JoinsAreRefusedAndAKickSendsTheArmyHome) {
     LogInAsVeteran();
     realm::Lord& founder = server().AddLord("Brenna");
     const uint64_t team =
@@ -219,23 +223,41 @@ TEST_F(TreasureJourney, JoinsAreRefusedAKickSendsTheArmyHomeAndARunOutlivesALost
     EXPECT_EQ(server().Player().Force(), force);
     Tap("CityMenu", "treasure_btn");
     EXPECT_TRUE(IsOpen(kStages));
+}
 
-    Tap(kStages, "item00");
+TEST_F(TreasureJourney, ATeamAndItsRunOutliveALostLinkAndRestartsOfTheRealm) {
+    LogInAsVeteran();
+    OpenTeams();
     Tap(kTeams, "create_btn");
     TapText(kRoom, "Deploy");
     DeployMaxForceAndStart();
     PassTime(14s);
-    Tap(kRoom, "start_btn");
-    Attack("item00");
-    ASSERT_TRUE(ArmyIsOut());
-    server().DropLinks();
+    const auto members = Texts(kRoom, "member_grid");
+    const uint64_t team = hunt().bt_status.nInstanceID2;
+    const uint32_t force = server().Player().Force();
+    CloseWindows();
+
+    server().Restart();
     Settle();
-    EXPECT_TRUE(IsOpen(kBattle));
-    EXPECT_EQ(Count(kBattle, "attack_btn"), 3);
-    PassTime(11s);
-    EXPECT_FALSE(ArmyIsOut());
-    Attack("item01");
-    EXPECT_TRUE(ArmyIsOut());
+    Tap("CityMenu", "treasure_btn");
+    EXPECT_EQ(hunt().bt_status.nInstanceID2, team);
+    EXPECT_EQ(Texts(kRoom, "member_grid"), members);
+    EXPECT_EQ(server().Player().Force(), force);
+    Tap(kRoom, "start_btn");
+
+    const std::function<void()> mishaps[] = {[this] { server().DropLinks(); }, [this] { server().Restart(); }};
+    for (const auto& mishap : mishaps) {
+        const uint32_t level = hunt().level_status.nLevel4;
+        Attack(fmt::format("item{:02}", level - 1));
+        ASSERT_TRUE(ArmyIsOut());
+        mishap();
+        Settle();
+        EXPECT_TRUE(IsOpen(kBattle));
+        EXPECT_EQ(Count(kBattle, "attack_btn"), 3);
+        PassTime(11s);
+        EXPECT_FALSE(ArmyIsOut());
+        EXPECT_EQ(hunt().level_status.nLevel4, level + 1);
+    }
 }
 
 }  // namespace

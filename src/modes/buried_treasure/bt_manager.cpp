@@ -339,11 +339,6 @@ bool BTManager::CheckMeInTeam() const {
     return std::ranges::any_of(member_list, IsMe, &BuriedTreasureTeam::nAccountID1);
 }
 
-BuriedTreasureTeam BTManager::GetTeamMemberInfo(uint64_t account_id) const {
-    const auto member = std::ranges::find(member_list, account_id, &BuriedTreasureTeam::nAccountID1);
-    return member == member_list.end() ? BuriedTreasureTeam{} : *member;
-}
-
 // The status reply leads on to the room.
 void BTManager::EnterTeam(uint64_t instance_id) {
     bt_status.nInstanceID2 = instance_id;

@@ -68,8 +68,6 @@ public:
     bool IsWaiting() const { return bt_status.nInstanceStatus9 == BT_STATUS::instance_status_none; }
     bool IsUnderWay() const;
     bool CheckMeInTeam() const;
-    // All zero for a stranger.
-    BuriedTreasureTeam GetTeamMemberInfo(uint64_t account_id) const;
 
     STC_GAMECMD_GET_BURIED_TREASURE_STATUS_T bt_status;
     int64_t team_left_time = 0;  // when the wait in the room ends

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "connection/loading_manager.h"
 #include "foundation/prefab_name.h"
 #include "modes/buried_treasure/bt_manager.h"
 #include "modes/loot_wins.h"
@@ -181,7 +182,7 @@ TEST_F(TreasureJourney, ALeaderIsSucceededARoomExpiresAndARunIsLost) {
     Settle();
 }
 
-TEST_F(TreasureJourney, JoinsAreRefusedAndAKickSendsTheArmyHome) {
+TEST_F(TreasureJourney, JoinsAndSpentArmiesAreRefusedAndAKickSendsTheArmyHome) {
     LogInAsVeteran();
     realm::Lord& founder = server().AddLord("Brenna");
     const uint64_t team =
@@ -223,6 +224,19 @@ TEST_F(TreasureJourney, JoinsAreRefusedAndAKickSendsTheArmyHome) {
     EXPECT_EQ(server().Player().Force(), force);
     Tap("CityMenu", "treasure_btn");
     EXPECT_TRUE(IsOpen(kStages));
+
+    // An army that has fallen cannot be sent again.
+    server().Player().GrantTroops({1, 1}, 1);
+    Tap(kStages, "item00");
+    Tap(kTeams, "create_btn");
+    hunt().ReqDeployTroops(realm::Stacks{{0, 0, 1, 1, 1}});
+    PassTime(14s);
+    Tap(kRoom, "start_btn");
+    Attack("item00");
+    PassTime(11s);
+    Tap(kBattle, "battle_member_grid/item00/attack_btn");
+    Acknowledge(MB_TEXT::MEMBER_HAVE_NO_TROOP);
+    EXPECT_FALSE(LoadingManager::instance().IsShown());
 }
 
 TEST_F(TreasureJourney, ATeamAndItsRunOutliveALostLinkAndRestartsOfTheRealm) {

@@ -61,16 +61,7 @@ uint32_t GetEquipSynthExp(uint32_t now_slot, uint32_t excel_id, uint32_t level, 
     return CalcSynthExp(EquipManager::instance().GetEquipBySlot(now_slot).nExcelID3, excel_id, level, extra_exp);
 }
 
-uint32_t GetOwnResNumByType(RESOURCE_TYPE res_type) {
-    const CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
-    switch (res_type) {
-        case RESOURCE_TYPE::FOOD: return player.Food;
-        case RESOURCE_TYPE::WOOD: return player.Wood;
-        case RESOURCE_TYPE::ORE: return player.Ore;
-        case RESOURCE_TYPE::GOLD: return player.Gold;
-        default: return 0;
-    }
-}
+uint32_t GetOwnResNumByType(RESOURCE_TYPE res_type) { return CommonData::player_online_info.Resource(res_type); }
 
 uint32_t GetOwnResNumByBuilding(uint32_t building_type) { return GetOwnResNumByType(GetResOfBuilding(building_type)); }
 

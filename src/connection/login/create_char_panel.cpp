@@ -1,22 +1,18 @@
 #include "connection/login/create_char_panel.h"
 
 #include "connection/requests.h"
+#include "foundation/icon_names.h"
 #include "foundation/input_checks.h"
 #include "foundation/popups.h"
 #include "foundation/random_name_en.h"
 #include "records/login_records.h"
 
 namespace ostrevan {
-namespace {
-
-bool IsFemale(uint32_t head_id) { return head_id == 2 || head_id == 4 || head_id == 6; }
-
-}  // namespace
 
 COMPONENT(CreateCharPanel);
 
 void CreateCharPanel::ChangeName() {
-    char_name->SetText(ZelCmn::GetRandomNameEn(!IsFemale(head_grid->selected()), false));
+    char_name->SetText(ZelCmn::GetRandomNameEn(ZelCmn::CheckMale(head_grid->selected()), false));
 }
 
 void CreateCharPanel::CreateChar() {

@@ -5,6 +5,7 @@
 #include "city/building_manager.h"
 #include "city/kingdom_status_manager.h"
 #include "city/kingdom_status_win.h"
+#include "city/shao_ta_win.h"
 #include "engine/ui/sprite_clip.h"
 #include "engine/ui/widgets.h"
 #include "engine/window.h"
@@ -66,18 +67,6 @@ bool HasReached(CMN_DEF level_define, MB_TEXT refusal) {
 }
 
 }  // namespace
-
-// The watchman's word on how to read the signs of an attack.
-class ShaoTaWin : public Window<ShaoTaWin> {
-public:
-    static constexpr auto kPath = "ShaoTaWin";
-    void RevealPanel() { reveal->Restart(); }
-
-private:
-    WIDGET(Tween, reveal);
-};
-
-COMPONENT(ShaoTaWin);
 
 void CityMenu::ShowBadge(MenuBadge badge, bool show) {
     const BuildingManager* menu = BuildingManager::existing();

@@ -1,30 +1,15 @@
 #include "city/windows/building_status_item.h"
 
 #include "city/building_manager.h"
-#include "city/windows/building_info_panel.h"
 #include "city/windows/building_window.h"
+#include "city/windows/smp_build_info_win.h"
 #include "foundation/icon_names.h"
 #include "foundation/popups.h"
-#include "foundation/prefab_name.h"
 #include "foundation/widgets/countdown_label.h"
 #include "tables/city_tables.h"
 
 namespace ostrevan {
 
-// What a building's next level needs.
-class SmpBuildInfoWin : public Window<SmpBuildInfoWin> {
-public:
-    static constexpr auto kPath = PrefabName::SmpBuildInfoWin;
-
-    void InitialData(const BuildingStateInfo& state) {
-        terms->RefreshResource(state, ZelCmn::GetBuildingInfoFromMb(state.ExcelID, state.Level + 1));
-    }
-
-private:
-    WIDGET(BuildTerms, terms);
-};
-
-COMPONENT(SmpBuildInfoWin);
 COMPONENT(BuildingStatusItem);
 
 void BuildingStatusItem::InitialData(BuildingStateInfo building_state) {

@@ -198,6 +198,11 @@ TEST_F(TreasureJourney, JoinsAndSpentArmiesAreRefusedAndAKickSendsTheArmyHome) {
     EXPECT_EQ(Text(kTeams, "item00/member_label"), "5/5");
     TapBeside(kTeams, "Brenna", "join_btn");
     Acknowledge(MB_TEXT::TEAM_IS_FULL);
+    server().RefuseNext(GAME_MSG::GAMECMD_JOIN_BURIED_TREASURE,
+                        STC_GAMECMD_JOIN_BURIED_TREASURE_T::enum_rst::RST_NO_LEFT_NUM);
+    TapBeside(kTeams, "Brenna", "join_btn");
+    Tap(PrefabName::PopConfirmWin, "Button1");
+    Tap(PrefabName::UseItemWin, "close_button");
 
     // The list still shows the team as waiting after it has set out, and after it has broken up.
     for (realm::Lord* member : members) Deploy(*member, realm::BestStacks(*member));

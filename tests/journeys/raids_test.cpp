@@ -101,6 +101,14 @@ TEST_F(RaidJourney, AWildDragonKeepsItsWoundsAndPaysMedals) {
     TapTile(lair);
     EXPECT_EQ(Text(kDragon, "my_rank"), "DawnWardens 0");
     Attack(kDragon);
+    // The fight's report can be watched again.
+    Tap("CityMenu", "mail_btn");
+    Tap(PrefabName::MessageWin, "item00");
+    Picture("Battle/BattleLogWin-dragon");
+    Tap(PrefabName::BattleLogWin, "watch_btn");
+    Tap(PrefabName::BattleScene, "skip_btn");
+    PassTime(10s);
+    CloseWindows();
     ASSERT_GT(Score(EventId::DragonTamer), 0u);
     const std::string medals = std::to_string(Score(EventId::DragonTamer));
     TapTile(lair);

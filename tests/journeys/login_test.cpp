@@ -117,6 +117,15 @@ TEST_F(Login, AFailedConnectTriesTheOtherAddressFamily) {
     EXPECT_TRUE(CommonData::IPV6NET);
 }
 
+TEST_F(Login, AnIPv6NetworkIsTriedThroughTheIPv6AddressFirst) {
+    settings.probe_host = "::1";
+    // The other address is no address at all: trying it would end the login at once.
+    server().Shelf().Put("server_list", fmt::format("{}Ashmoor\tnowhere\t{}\t\t1\t0\t1\t127.0.0.1\n", kServerTitles,
+                                                    server().AccessPort()));
+    LogInAsNewLord();
+    EXPECT_TRUE(CommonData::IPV6NET);
+}
+
 TEST_F(Login, AnInnerBuildSkipsTheVersionCheckAndTheRegistrationForm) {
     settings.store_kind = VERSION_TYPE::VERSION_INNER;
     ServeVersion("2.0");

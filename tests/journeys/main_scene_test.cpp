@@ -112,6 +112,26 @@ TEST_F(Journey, OnlyALordWorthKeepingIsAskedForAMailAddressAndOnlyOnce) {
     EXPECT_FALSE(log_in_over());
 }
 
+TEST_F(Journey, ThePurchaseEventsGreetOnlyTheFirstLoginOfADay) {
+    const auto greeted = [this] {
+        AwaitMainScene();
+        return IsOpen(PrefabName::EventWin);
+    };
+    const auto log_in_again = [&] {
+        Launch();
+        Tap("LoginManager", "inner_startbtn");
+        return greeted();
+    };
+    EarlierVisit([&] {
+        server().SetVeteran(true);
+        LogInAsNewLord();
+        EXPECT_TRUE(greeted());
+    });
+    EarlierVisit([&] { EXPECT_FALSE(log_in_again()) << "the same day"; });
+    calendar += 24 * 3600;
+    EXPECT_TRUE(log_in_again()) << "the next day";
+}
+
 TEST_F(Journey, OnlyARetiredClientIsSentToTheUpdatePage) {
     LogInAsVeteran();
     const std::string this_client = fmt::format("{}*{}", CommonMB::AppID, CommonData::select_server.ClientVersion);

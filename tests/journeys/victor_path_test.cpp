@@ -1,6 +1,9 @@
 #include "tests/support/journey.h"
 
+#include <utility>
+
 #include "foundation/common_data.h"
+#include "foundation/texts.h"
 #include "items/items_manager.h"
 #include "modes/victor_path/vp_battle_log_win.h"
 #include "modes/victor_path/vp_launch_win.h"
@@ -164,6 +167,26 @@ TEST_F(VictorPath, ALostFightSpendsATryAndOpensNothing) {
     EXPECT_EQ(Text(kStage, "try_num_label"), "19");
     EXPECT_TRUE(IsShown(kStage, "Level5/lock_icon"));
     EXPECT_LT(lord.troops.Count({1, 1}), 5u);
+}
+
+TEST_F(VictorPath, TheBagsTokensOpenTheirResetsAndTheCommandBook) {
+    constexpr auto kBag = PrefabName::ItemsWin;
+    LogInAsVeteran();
+    Tap("CityMenu", "items_btn");
+    Tap(kBag, "props_tab");
+    Tap(kBag, "other_tab");
+    const std::pair<const char*, MB_TEXT> tokens[] = {{"Treasure Map", MB_TEXT::SURE_RESET_BT},
+                                                      {"Victor's Pass", MB_TEXT::SURE_RESET_VP},
+                                                      {"Book of Command", MB_TEXT::ADD_COM_TITLE}};
+    for (const auto& [name, title] : tokens) {
+        TapBeside(kBag, name, "use_btn");
+        EXPECT_EQ(Text(kUseItem, "title_label"), ostrevan::Text(title));
+        Tap(kUseItem, "close_button");
+    }
+    TapBeside(kBag, "Treasure Map", "use_btn");
+    Tap(kUseItem, "use_btn");
+    Acknowledge(MB_TEXT::VP_TRYNUM_NOT_ZERO);
+    EXPECT_EQ(ItemsManager::instance().GetItem(ItemExcelID::BT_RESET).nNum2, 10u);
 }
 
 }  // namespace ostrevan::test

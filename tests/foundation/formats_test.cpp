@@ -38,13 +38,15 @@ TEST_F(Formats, EveryMessageHasATextAndTheNetworkErrorNeedsNoTable) {
 }
 
 TEST_F(Formats, CountsShrinkToThreeDigits) {
-    const std::pair<uint32_t, std::string> counts[] = {{999, "999"},     {1000, "1K"},       {1005, "1.01K"},
-                                                       {1500, "1.5K"},   {9999, "10K"},      {10050, "10.1K"},
-                                                       {12340, "12.3K"}, {99960, "100K"},    {999999, "999K"},
-                                                       {1000000, "1M"},  {1234567, "1.23M"}, {4294967295, "4294M"}};
+    const std::pair<uint32_t, std::string> counts[] = {
+        {0, "0"},           {999, "999"},        {1000, "1K"},         {1005, "1.01K"},  {1050, "1.05K"},
+        {1500, "1.5K"},     {9999, "10K"},       {10050, "10.1K"},     {10500, "10.5K"}, {12000, "12K"},
+        {12340, "12.3K"},   {99960, "100K"},     {123456, "123K"},     {999999, "999K"}, {1000000, "1M"},
+        {1234567, "1.23M"}, {25500000, "25.5M"}, {4294967295, "4294M"}};
     for (const auto& [count, text] : counts) EXPECT_EQ(GetNumStr(count), text);
 
     EXPECT_EQ(GetSignedNumStr(0), "+0");
+    EXPECT_EQ(GetSignedNumStr(-1500), "[FF0000]-1.5K[-]");
     EXPECT_EQ(GetSignedNumStr(INT32_MIN), "[FF0000]-2147M[-]");
     EXPECT_EQ(GetNumThousand(1999), "1K");
     EXPECT_EQ(HeldOfNeeded(999, 1000), "[FF0000]999[-]/1K");
@@ -52,22 +54,31 @@ TEST_F(Formats, CountsShrinkToThreeDigits) {
 }
 
 TEST_F(Formats, FractionsAndPages) {
+    EXPECT_EQ(GetFloatStr(1.5f, 2), "1.5");
+    EXPECT_EQ(GetFloatStr(2, 2), "2");
     EXPECT_EQ(GetFloatStr(2, 1), "2.0");
+    EXPECT_EQ(GetFloatStr(2, 0), "2.00");
     EXPECT_EQ(GetFloatStr(10, 3), "10");
     EXPECT_EQ(GetFloatStr(-0.125f, 2), "-0.13");
-    EXPECT_THAT((std::array{GetPageNum(0, 10), GetPageNum(10, 10), GetPageNum(11, 10), GetPageNum(5, 0)}),
-                ElementsAre(1, 1, 2, 1));
+    EXPECT_THAT(
+        (std::array{GetPageNum(0, 10), GetPageNum(-5, 10), GetPageNum(10, 10), GetPageNum(11, 10), GetPageNum(5, 0)}),
+        ElementsAre(1, 1, 1, 2, 1));
 }
 
 TEST_F(Formats, DurationsInTheirFourLengths) {
     const std::pair<int32_t, std::string> durations[] = {
         {0, "|0s|0m|0m"},
+        {1, "1s|1s|1m|1m"},
         {45, "45s|45s|1m|1m"},
         {60, "1m|1m0s|1m|1m"},
+        {119, "1m59s|1m59s|1m|1m"},
+        {3600, "1h|1h0m0s|1h0m|1h0m"},
         {3601, "1h1s|1h0m1s|1h0m|1h0m"},
+        {3660, "1h1m|1h1m0s|1h1m|1h1m"},
         {86399, "23h59m59s|23h59m59s|23h59m|23h59m"},
         {86400, "1d|1d0h0m|1d0h0m|1d0h"},
         {90061, "1d1h1m1s|1d1h1m|1d1h1m|1d1h"},
+        {-5, "|-5s|0m|0m"},
         {-65, "|-5s|0m|0m"},
     };
     for (const auto& [sec, texts] : durations) {

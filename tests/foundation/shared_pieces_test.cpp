@@ -144,6 +144,8 @@ TEST_F(SharedPieces, TypedTextsAreCheckedWithTheFirstFaultNamed) {
     CommonMB::BadNameList = {"admin"};
     for (const char* name : {"admin", " Ada", "A\"da"}) EXPECT_TRUE(ZelCmn::IsContainBadName(name)) << name;
     EXPECT_FALSE(ZelCmn::IsContainBadName("administrator"));
+    for (const char* number : {"", "-1", "1.5", "1 2", "١"}) EXPECT_FALSE(ZelCmn::IsNumeric(number)) << number;
+    EXPECT_TRUE(ZelCmn::IsNumeric("007"));
 }
 
 TEST_F(SharedPieces, ThePickerKeepsItsSliderAndFieldInStepAndCostsFollowTheWallet) {

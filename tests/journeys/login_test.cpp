@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <random>
+
 #include "connection/loading_manager.h"
 #include "connection/login/loading_win.h"
 #include "connection/wire/digest.h"
@@ -9,6 +12,8 @@
 #include "realm/core/lord.h"
 #include "realm/server/table_shelf.h"
 #include "records/login_records.h"
+#include "tables/table_store.h"
+#include "tables/update/table_index.h"
 #include "tests/support/journey.h"
 #include "tests/support/test_services.h"
 
@@ -40,6 +45,17 @@ protected:
                                                         "Brackwater\t127.0.0.1\t{0}\t(full)\t10\t1\t2\t::1\n"
                                                         "Coldharbour\t127.0.0.1\t{0}\t(new)\t2\t0\t3\t::1\n",
                                                         server().AccessPort(), kServerTitles));
+    }
+
+    // A new edition of every table, which reads as the old one.
+    void ServeNewTables() {
+        for (const std::string& table : server().Shelf().Listed()) {
+            server().Shelf().Put(table, Packaged()(table).value() + "\n");
+        }
+    }
+
+    static TableSource Packaged() {
+        return PackagedTables(std::filesystem::path(Assets().Locate("settings.conf").value()).parent_path());
     }
 
     void TypeAccount(std::string_view name, std::string_view password) {
@@ -286,6 +302,48 @@ TEST_F(Login, AReplacedApplicationStillPlays) {
     Launch();
     Tap("RenewAppWin", "later_btn");
     LogInAsNewLord();
+}
+
+// The system kills the game three times while it fetches a new edition of the tables, each time after as many tables
+// as the dice say.
+TEST_F(Login, AnUpdateCutShortByKillsIsFinishedAtTheNextStart) {
+    EarlierVisit([&] { LogInAsVeteran(); });
+    Files client(directory() + "/client");
+    const auto download_list = [&] { return client.Read("tables/download.txt").value_or(""); };
+    std::mt19937 dice(1);
+    for (int kill = 0; kill < 3; ++kill) {
+        const std::string before = download_list();
+        const auto tables = static_cast<std::ptrdiff_t>(1 + dice() % 20);
+        const auto delay = std::chrono::microseconds(dice() % 3000);
+        std::optional<std::chrono::steady_clock::time_point> due;
+        const auto cut = [&] {
+            const std::string now = download_list();
+            // Its first line is a title.
+            if (!due && now != before && std::ranges::count(now, '\n') > tables) {
+                due = std::chrono::steady_clock::now() + delay;
+            }
+            return due && std::chrono::steady_clock::now() >= *due;
+        };
+        EarlierVisit(
+            [&] {
+                ServeNewTables();
+                Launch();
+            },
+            cut);
+    }
+
+    ServeNewTables();
+    LogInAgain();
+    const std::vector<std::string> fetched = server().Shelf().TakeFetched();
+    const TableIndex index = ParseTableIndex(Packaged()("index_list").value()).value();
+    std::ptrdiff_t fetched_tables = 0;
+    for (const UpdateEntryData& table : index) {
+        const auto times = std::ranges::count(fetched, table.filePath);
+        EXPECT_LE(times, 1) << table.fileName;
+        fetched_tables += times;
+        EXPECT_EQ(client.Read("tables/" + table.fileName), server().Shelf().Fetch(table.filePath)) << table.fileName;
+    }
+    EXPECT_LT(fetched_tables, std::ssize(index)) << "what came before the kills was fetched again";
 }
 
 }  // namespace

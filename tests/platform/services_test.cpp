@@ -1,7 +1,15 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
+#include <fmt/format.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <filesystem>
+#include <random>
+
+#include "tests/support/child_process.h"
 #include "tests/support/temp_directory.h"
 #include "tests/support/test_services.h"
 
@@ -53,6 +61,63 @@ TEST_F(Platform, ADamagedStoreIsSetAside) {
         EXPECT_FALSE(services.store.HasKey("a"));
         EXPECT_EQ(services.files.Read("preferences.damaged"), damaged);
     }
+}
+
+// The store behind the settings and the saved login, killed again and again just as it writes.
+TEST_F(Platform, AKillInMidWriteLosesNoStoredValue) {
+    Files files(folder_.path());
+    const std::string padding(300'000, 'p');  // so that a write takes a while
+    {
+        KeyValueStore store(files, "preferences");
+        for (int key = 0; key < 20; ++key) store.SetString(fmt::format("choice {}", key), fmt::format("value {}", key));
+        store.SetString("padding", padding);
+    }
+    const int changes = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(changes, folder_.path().c_str(), IN_MODIFY | IN_CREATE | IN_MOVED_TO), 0);
+    // Whether the folder changed, waiting a moment for it.
+    const auto changed = [&] {
+        pollfd watch{.fd = changes, .events = POLLIN};
+        char events[4096];
+        bool any = false;
+        if (poll(&watch, 1, 1) > 0) {
+            while (read(changes, events, sizeof(events)) > 0) any = true;
+        }
+        return any;
+    };
+    Shared<std::atomic<int32_t>> written;  // the last count that is known to be stored
+    std::mt19937 dice(1);
+    for (int kill = 0; kill < 10; ++kill) {
+        *written = KeyValueStore(files, "preferences").GetInt("count");
+        changed();
+        const auto delay = std::chrono::microseconds(dice() % 300);
+        ChildProcess writer([&] {
+            KeyValueStore store(files, "preferences");
+            for (int32_t count = store.GetInt("count");;) {
+                store.SetInt("count", ++count);
+                *written = count;
+            }
+            return 0;
+        });
+        ASSERT_TRUE(writer.KillWhen(
+            [&] {
+                if (!changed()) return false;
+                for (const auto due = std::chrono::steady_clock::now() + delay;
+                     std::chrono::steady_clock::now() < due;) {
+                }
+                return true;
+            },
+            10s));
+
+        const KeyValueStore store(files, "preferences");
+        ASSERT_FALSE(files.Exists("preferences.damaged")) << "after kill " << kill;
+        const int32_t last = *written;
+        EXPECT_THAT(store.GetInt("count"), testing::AnyOf(last, last + 1));
+        for (int key = 0; key < 20; ++key) {
+            EXPECT_EQ(store.GetString(fmt::format("choice {}", key)), fmt::format("value {}", key));
+        }
+        EXPECT_EQ(store.GetString("padding"), padding);
+    }
+    close(changes);
 }
 
 TEST_F(Platform, NamesFromOutsideCannotReachOtherFilesOrPrograms) {

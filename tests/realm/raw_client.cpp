@@ -12,13 +12,30 @@ namespace ostrevan::test {
 
 using DataConvert::ByteToStruct;
 
-RawClient::RawClient(TestRealm& server, int32_t pass_error) : server_(server) {
+namespace {
+
+// Loopback delivers at once as a rule; the spare rounds are for a busy machine.
+constexpr int kQuietRounds = 20;
+constexpr auto kRound = std::chrono::microseconds(500);
+
+}  // namespace
+
+RawClient::RawClient(TestRealm& server, int32_t pass_error)
+    : RawClient(
+          server.AccessPort(), [&server] { server.Poll(); }, kQuietRounds, pass_error) {}
+
+RawClient::RawClient(uint16_t access_port, std::chrono::milliseconds patience)
+    : RawClient(
+          access_port, [] {}, static_cast<int>(patience / kRound), 0) {}
+
+RawClient::RawClient(uint16_t access_port, std::function<void()> poll, int quiet_rounds, int32_t pass_error)
+    : poll_(std::move(poll)), quiet_rounds_(quiet_rounds) {
     const auto answer = [this](const auto& record) {
         SendBytes(DataConvert::PackageData(realm::Encode(record), 0, MSG_HEAD::MSG_EXCHANGE_KEY));
     };
     const auto next_plain_unit = [this] { return DataConvert::UnpackData(NextFrame().value().body, nullptr).value(); };
 
-    Connect(server.AccessPort());
+    Connect(access_port);
     answer(CMN_MSG_VARDO_EXCHANGEKEY_T{ByteToStruct<CMN_MSG_EXCHANGEKEY_T>(NextFrame().value().body).value()});
     EXPECT_EQ(SUBCMD{next_plain_unit().front()}, SUBCMD::VARDO4Web_CLIENT_VARDO4WebINFO);
     const auto redirect = ByteToStruct<VARDO4Web_CLIENT_GOTOCLS4Web_T>(next_plain_unit()).value();
@@ -31,7 +48,7 @@ RawClient::RawClient(TestRealm& server, int32_t pass_error) : server_(server) {
 
 RawClient::~RawClient() {
     close(socket_);
-    server_.Poll();
+    poll_();
 }
 
 void RawClient::Connect(uint16_t port) {
@@ -45,12 +62,13 @@ void RawClient::Connect(uint16_t port) {
 
 void RawClient::SendBytes(ByteView bytes) { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
-std::optional<Frame> RawClient::NextFrame() {
-    // Loopback delivers at once as a rule; the spare rounds are for a busy machine.
-    for (int quiet_rounds = 0; quiet_rounds < 20;) {
+std::optional<Frame> RawClient::NextFrame() { return NextFrame(quiet_rounds_); }
+
+std::optional<Frame> RawClient::NextFrame(int most_quiet_rounds) {
+    for (int quiet_rounds = 0; quiet_rounds < most_quiet_rounds;) {
         if (auto frame = splitter_.Next()) return frame;
         if (closed_) break;
-        server_.Poll();
+        poll_();
         uint8_t buffer[4096];
         const ssize_t size = recv(socket_, buffer, sizeof(buffer), MSG_DONTWAIT);
         if (size > 0) {
@@ -59,14 +77,16 @@ std::optional<Frame> RawClient::NextFrame() {
             closed_ = true;
         } else {
             ++quiet_rounds;
-            usleep(500);
+            usleep(static_cast<useconds_t>(kRound.count()));
         }
     }
     return std::nullopt;
 }
 
-Bytes RawClient::NextRecord() {
-    while (const auto frame = NextFrame()) {
+Bytes RawClient::NextRecord() { return NextRecord(quiet_rounds_); }
+
+Bytes RawClient::NextRecord(int quiet_rounds) {
+    while (const auto frame = NextFrame(quiet_rounds)) {
         if (frame->command != MSG_HEAD::MSG_DATA) continue;
         const Bytes unit = DataConvert::UnpackData(frame->body, &receive_key_).value();
         return {unit.begin() + 1, unit.end()};
@@ -79,6 +99,11 @@ Bytes RawClient::NextPayload(GAME_MSG command) {
     WireReader reader(record);
     EXPECT_EQ(reader.Read<QRN_LPGAMEPLAY_CLIENT_GAME_CMD_T>().value().nGameCmd2, command);
     return {reader.Rest().begin(), reader.Rest().end()};
+}
+
+void RawClient::Skip() {
+    while (!NextRecord(2).empty()) {
+    }
 }
 
 bool RawClient::IsClosed() {

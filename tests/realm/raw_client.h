@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,13 +11,16 @@
 
 namespace ostrevan::test {
 
-// The least client that can talk to the realm: a socket, frames and records. It polls the realm whenever it waits.
+// The least client that can talk to the realm: a socket, frames and records.
 class RawClient {
 public:
     using LoginResult = QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T::enum_rst;
 
     // Passes the access server and exchanges keys with the logic server, to which it shows its pass plus `pass_error`.
+    // It polls the realm whenever it waits.
     explicit RawClient(TestRealm& server, int32_t pass_error = 0);
+    // For a realm in another process, which has no more to say after `patience` of silence.
+    RawClient(uint16_t access_port, std::chrono::milliseconds patience);
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
     ~RawClient();
@@ -44,6 +49,8 @@ public:
         return Next<Reply>(request.nGameCmd2);
     }
     bool IsClosed();
+    // Reads past whatever has arrived, until the realm has been silent for a moment.
+    void Skip();
 
     // Makes a device account with a character, and returns the account's name.
     std::string Enrol(const std::string& lord_name);
@@ -52,10 +59,15 @@ public:
     static constexpr const char* kDevice = "device-4711";
 
 private:
+    RawClient(uint16_t access_port, std::function<void()> poll, int quiet_rounds, int32_t pass_error);
+
     void Connect(uint16_t port);
     Bytes NextPayload(GAME_MSG command);
+    std::optional<Frame> NextFrame(int quiet_rounds);
+    Bytes NextRecord(int quiet_rounds);
 
-    TestRealm& server_;
+    std::function<void()> poll_;
+    int quiet_rounds_;
     int socket_ = -1;
     bool closed_ = false;
     FrameSplitter splitter_;

@@ -1,6 +1,5 @@
 #include "tests/support/journey.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include "app/start.h"
 #include "connection/server_link.h"
 #include "connection/tcp_msger.h"
+#include "tests/support/child_process.h"
 #include "tests/support/test_services.h"
 
 namespace ostrevan::test {
@@ -18,26 +18,28 @@ TestRealm& Journey::server() {
     return *server_;
 }
 
-void Journey::EarlierVisit(const std::function<void()>& visit) {
+void Journey::EarlierVisit(const std::function<void()>& visit, const std::function<bool()>& kill_when) {
     if (server_) Stop(Where::current(), "an earlier visit comes before the realm and the client are started");
     constexpr std::string_view kCalendarFile = "calendar";
     Files files(directory());
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    ChildProcess child([&] {
         try {
             visit();
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
+        while (kill_when && !HasFailure()) pause();
         TearDown();
         files.Write(kCalendarFile, std::to_string(calendar));
-        std::fflush(nullptr);
-        _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        return HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+    });
+    if (kill_when) {
+        constexpr auto kLongestVisit = 120s;
+        if (!child.KillWhen(kill_when, kLongestVisit)) Stop(Where::current(), "the visit ended before it was killed");
+        calendar += kCalendarAfterAKill.count();
+        return;
     }
-    int status = -1;
-    if (child > 0) waitpid(child, &status, 0);
-    if (status != 0) Stop(Where::current(), "the earlier visit failed");
+    if (child.Wait() != 0) Stop(Where::current(), "the earlier visit failed");
     calendar = std::stod(files.Read(kCalendarFile).value());
 }
 

@@ -17,7 +17,10 @@ protected:
 
     // Plays `visit` in a process of its own, which then ends. The client's data directory, the realm's journal and the
     // calendar stay, so what follows is the game started again. It must come before anything else is started.
-    void EarlierVisit(const std::function<void()>& visit);
+    // With `kill_when`, the process is killed as soon as that holds, during the visit or after it; the calendar then
+    // stands kCalendarAfterAKill after the point where the visit began.
+    void EarlierVisit(const std::function<void()>& visit, const std::function<bool()>& kill_when = {});
+    static constexpr Seconds kCalendarAfterAKill = 60s;
 
     // Each launches the game and taps its way to the main scene. The first two create a lord named kLordName; the
     // third needs an EarlierVisit. The last two close the windows that greet the player.

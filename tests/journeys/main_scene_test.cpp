@@ -7,6 +7,7 @@
 #include "foundation/scene_manager.h"
 #include "foundation/sound_manager.h"
 #include "foundation/store_links.h"
+#include "records/quest_records.h"
 #include "tables/lord_tables.h"
 #include "tables/server_tables.h"
 #include "tests/support/journey.h"
@@ -110,6 +111,15 @@ TEST_F(Journey, OnlyALordWorthKeepingIsAskedForAMailAddressAndOnlyOnce) {
     CommonData::player_online_info.Level = 10;
     EXPECT_TRUE(log_in_over());
     EXPECT_FALSE(log_in_over());
+}
+
+constexpr std::string_view kEventCheckDay = "EventCheckTime";
+
+TEST_F(Journey, ALordInTheGuideIsOfferedNoEventsAndNoLoginReward) {
+    LogInAsNewLord();
+    EXPECT_EQ(services().store.GetInt(kEventCheckDay), 0);
+    EXPECT_FALSE(IsOpen(PrefabName::EventWin));
+    EXPECT_TRUE(server().Requests<CTS_GAMECMD_GET_ONLINE_QUEST_T>().empty());
 }
 
 TEST_F(Journey, ThePurchaseEventsGreetOnlyTheFirstLoginOfADay) {

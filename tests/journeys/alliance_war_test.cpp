@@ -201,5 +201,39 @@ TEST_F(WarJourney, AnUnownedCastleIsNotOnesOwnAndAStoppedClockIsGivenUpOn) {
     EXPECT_EQ(Sent<CTS_GAMECMD_GUILD_WAR_GET_DEFENDER_LIST_T>(), 4u);
 }
 
+// The realm's grid has four rows; the other two sizes come from a scripted map.
+TEST_F(WarJourney, TheCitysWarButtonFollowsTheWarAndEveryGridSizeIsShown) {
+    const auto grid = [](uint32_t rows) {
+        WarAreaList map;
+        for (uint32_t area = 0; area < rows * rows; ++area)
+            map.units.push_back({.nRow2 = area / rows, .nCol3 = area % rows, .nClass4 = 1});
+        return map;
+    };
+    LogInAsVeteran();
+    EXPECT_FALSE(IsShown("CityMenu", "AllianceWarBtn"));
+    OpenEvent("Alliance War");
+    Tap(kField, "close_button");
+    CloseWindows();
+    EXPECT_TRUE(IsShown("CityMenu", "AllianceWarBtn"));
+
+    server().AnswerNext(GAMECMD_GUILD_WAR_GET_MAP, grid(3));
+    Tap("CityMenu", "AllianceWarBtn");
+    EXPECT_EQ(Text(kField, "AreaItem12/areaname_label"), "#9");
+    EXPECT_FALSE(IsShown(kField, "AreaItem3"));
+    const auto place = [this] { return Find(kField, "bg_obj").position.xy(); };
+    const Vec2 pinned = place();
+    Drag(kField, "AreaItem6", {-60, 40});
+    EXPECT_EQ(place(), pinned);
+    Picture("AllianceWar/AllianceWarBattlefield-3x3");
+
+    server().AnswerNext(GAMECMD_GUILD_WAR_GET_MAP, grid(5));
+    server().Push(GAMECMD_GUILD_WAR_CITY_CHANGE_NOTICE_ALL);
+    Settle();
+    EXPECT_EQ(Text(kField, "AreaItem24/areaname_label"), "#25");
+    Drag(kField, "AreaItem6", {-60, 40});
+    EXPECT_NE(place(), pinned);
+    Picture("AllianceWar/AllianceWarBattlefield-5x5");
+}
+
 }  // namespace
 }  // namespace ostrevan::test

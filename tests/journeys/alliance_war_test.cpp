@@ -2,6 +2,7 @@
 #include "foundation/scene_manager.h"
 #include "realm/features/marches/marches.h"
 #include "realm/features/rank_events.h"
+#include "records/guild_records.h"
 #include "tests/support/alliance_journey.h"
 
 namespace ostrevan::test {
@@ -233,6 +234,35 @@ TEST_F(WarJourney, TheCitysWarButtonFollowsTheWarAndEveryGridSizeIsShown) {
     Drag(kField, "AreaItem6", {-60, 40});
     EXPECT_NE(place(), pinned);
     Picture("AllianceWar/AllianceWarBattlefield-5x5");
+}
+
+// Everything here is asked for, so that the journal has it all.
+TEST_F(WarJourney, AStationOutlivesTheRealmsRestart) {
+    LogInAsVeteran();
+    server().Act(server().Player(),
+                 CTS_GAMECMD_JOIN_GUILD_T{.nGuildID3 = server().World().FindAlliance("DawnWardens")->id});
+    PassTime(10s);
+    const realm::Tile keep = CastleOf(0, 0);
+    TapTile(keep);
+    Tap(kGarrison, "attack_btn");
+    DeployMaxForceAndStart();
+    AwaitArrivals();
+    TapTile(keep);
+    const int earned = std::stoi(Text(kDefence, "item04/gain_label"));
+    CloseWindows();
+
+    server().Kill();
+    WaitFor("NetErrWin");
+    PassTime(60s);
+    server().Restart();
+    Tap("NetErrWin", "reconnect_btn");
+    TapTile(keep);
+    EXPECT_EQ(Text(kDefence, "item04/name_label"), kLordName);
+    EXPECT_GT(std::stoi(Text(kDefence, "item04/gain_label")), earned);
+    CloseWindows();
+    SceneManager::instance().BackToMainCity();
+    OpenEvent("Alliance War");
+    EXPECT_TRUE(IsShown(kField, "AreaItem0/occupy_icon"));
 }
 
 }  // namespace

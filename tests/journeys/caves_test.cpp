@@ -22,6 +22,14 @@ protected:
         server().Act(lord, CTS_GAMECMD_START_COMBAT_GLOBAL_MINE_T{.nID3 = cave, .nArmyData5 = BestArmyOf(lord)});
         Settle();
     }
+
+    // From the replay to its closed result.
+    void SkipTheBattle() {
+        Tap("Battle/BattleScene", "skip_btn");
+        WaitFor(PrefabName::BattleLogWin);
+        PassTime(5s);
+        Tap(PrefabName::BattleLogWin, "close_button");
+    }
 };
 
 TEST_F(CaveJourney, TakingACaveMiningItAndGoingHome) {
@@ -37,10 +45,7 @@ TEST_F(CaveJourney, TakingACaveMiningItAndGoingHome) {
     EXPECT_EQ(Text(kGuard, "Pos3/Num"), "425");
     Tap(kGuard, "attack_btn");
     DeployMaxForceAndStart();
-    Tap("Battle/BattleScene", "skip_btn");
-    WaitFor(PrefabName::BattleLogWin);
-    PassTime(5s);
-    Tap(PrefabName::BattleLogWin, "close_button");
+    SkipTheBattle();
     EXPECT_EQ(Text(kScene, "item01/station_label"), "DawnWardens");
 
     CloseWindows();
@@ -144,6 +149,28 @@ TEST_F(CaveJourney, RefusalsExpiredTimesAndTheEventsEnd) {
     EXPECT_TRUE(Sees("This event has not started yet."));
     EXPECT_FALSE(IsOpen(kScene));
     EXPECT_GT(server().Player().Force(), force_at_home);
+}
+
+TEST_F(CaveJourney, AHeldCaveIsStormedAndTheDailyResetSendsEveryoneHome) {
+    LogInAsVeteran();
+    JoinAlliance();
+    realm::Lord& player = server().Player();
+    for (const auto& [troop, count] : server().LordNamed("Morwenna").troops) player.troops.Add(troop, 2 * count);
+    player.Announce(realm::RosterChanged{});
+    OpenEvent("Crystal Caves");
+    const std::string holder = Text(kScene, "item06/station_label");
+    Tap(kScene, "item06");
+    Tap(kDefenders, "attack_btn");
+    DeployMaxForceAndStart();
+    SkipTheBattle();
+    EXPECT_EQ(Text(kScene, "item06/station_label"), "DawnWardens");
+    EXPECT_EQ(AllianceCrystalManager::instance().occupy_cave_id, 7u);
+
+    const uint32_t force_at_home = player.Force();
+    PassTime(24h);
+    EXPECT_EQ(AllianceCrystalManager::instance().occupy_cave_id, 0u);
+    EXPECT_EQ(Text(kScene, "item06/station_label"), holder);
+    EXPECT_GT(player.Force(), force_at_home);
 }
 
 }  // namespace

@@ -265,5 +265,30 @@ TEST_F(WarJourney, AStationOutlivesTheRealmsRestart) {
     EXPECT_TRUE(IsShown(kField, "AreaItem0/occupy_icon"));
 }
 
+TEST_F(WarJourney, ASecondWarBeginsOnAClearField) {
+    LogInAsVeteran();
+    JoinAlliance();
+    const realm::Tile keep = CastleOf(0, 0);
+    TapTile(keep);
+    const std::string full_garrison = Text(kGarrison, "force_label");
+    Tap(kGarrison, "attack_btn");
+    DeployMaxForceAndStart();
+    AwaitArrivals();
+    TapTile(keep);
+    EXPECT_EQ(Text(kDefence, "item04/name_label"), kLordName);
+    CloseWindows();
+
+    EndEvent(server().World(), EventId::AllianceWar);
+    PassTime(13h);
+    SceneManager::instance().BackToMainCity();
+    OpenEvent("Alliance War");
+    EXPECT_EQ(Text(kField, "medal_label"), "0");
+    EXPECT_FALSE(IsShown(kField, "AreaItem0/occupy_icon"));
+    Tap(kField, "AreaItem0");
+    Tap(kArea, "item00/locate_btn");
+    TapTile(keep);
+    EXPECT_EQ(Text(kGarrison, "force_label"), full_garrison);
+}
+
 }  // namespace
 }  // namespace ostrevan::test

@@ -112,10 +112,6 @@ bool Lord::HasTask(TimerId task) const { return realm.IsRunning(task) && std::ra
 
 void Lord::AnnounceDeed(TypeKey type, const void* deed) { Feature::Announce(*this, type, deed); }
 
-void Lord::SkipWalletPush() {
-    if (known_short_record_) known_short_record_ = ShortRecord();
-}
-
 void Lord::LogIn() {
     online_ = true;
     last_login = realm.Now();

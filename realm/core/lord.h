@@ -106,8 +106,6 @@ public:
 
     // Sends the whole player record last of all. The wallet, level and experience need no call: they follow any change.
     void PushRecord() { record_is_due_ = true; }
-    // For a gain that the client will credit itself, but later than the reply: keeps the wallet from being pushed.
-    void SkipWalletPush();
 
     // For the server.
 

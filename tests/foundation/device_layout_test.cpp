@@ -19,6 +19,7 @@ TEST_F(DeviceLayout, ClassesScreensByTheirShape) {
              Case{{960, 640}, 1, 1, 0, false, false, 320},
              Case{{1920, 1200}, 1, 3, 16, false, false, 320},
              Case{{1280, 720}, 1, 2, 44, false, false, 320},
+             Case{{2160, 1080}, 1, 4, 80, false, false, 320},
              Case{{2340, 1080}, 1, 4, 106, true, false, 320},
              Case{{2400, 1080}, 1, 4, 115, true, true, 320},
          }) {

@@ -7,8 +7,10 @@
 #include "foundation/scene_manager.h"
 #include "foundation/sound_manager.h"
 #include "foundation/store_links.h"
+#include "records/item_records.h"
 #include "records/quest_records.h"
 #include "tables/lord_tables.h"
+#include "tables/rank_events.h"
 #include "tables/server_tables.h"
 #include "tests/support/journey.h"
 #include "tests/support/test_services.h"
@@ -95,6 +97,30 @@ TEST_F(Journey, JumpsThatComeBeforeTheMapLoadItOnce) {
     EXPECT_EQ(std::ranges::count(Stage::Current().roots(), "Tiled", &Object::name), 1);
     EXPECT_EQ(SceneManager::world_map_obj->position.x, 0);
     EXPECT_FALSE(IsOpen("LoadingBg"));
+}
+
+TEST_F(Journey, TheLoginsFollowUpsAreAskedInTurnAndNotAgainAfterAReconnect) {
+    LogInAsVeteran();
+    const auto number = [](GAME_MSG command) { return static_cast<int32_t>(command); };
+    const std::vector<int32_t> follow_ups = {number(GAMECMD_GET_CHAT_GUILD),
+                                             number(GAMECMD_GET_CHAT_WORLD),
+                                             number(GAMECMD_GET_NEXT_GUIDE_QUEST),
+                                             number(GAMECMD_GET_TIMED_STORE),
+                                             number(GAMECMD_UPLOAD_SHADOW),
+                                             number(GAMECMD_GET_ONLINE_QUEST),
+                                             number(CommandsOf(EventId::RiseofEmpire).status)};
+    const std::vector<GAME_MSG> order = server().RequestOrder();
+    std::vector<int32_t> asked;
+    for (auto each = std::ranges::find(order, GAMECMD_GET_CHAR_ATB); each != order.end(); ++each) {
+        if (std::ranges::count(follow_ups, number(*each)) > 0) asked.push_back(number(*each));
+    }
+    EXPECT_EQ(asked, follow_ups);
+
+    server().DropLinks();
+    Settle();
+    ASSERT_EQ(server().Requests<CTS_GAMECMD_GET_CHAR_ATB_T>().size(), 2u) << "the link was made again";
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_GET_TIMED_STORE_T>().size(), 1u);
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_GET_ONLINE_QUEST_T>().size(), 1u);
 }
 
 TEST_F(Journey, OnlyALordWorthKeepingIsAskedForAMailAddressAndOnlyOnce) {

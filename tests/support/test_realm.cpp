@@ -85,8 +85,16 @@ Bytes TestRealm::Answer(realm::Lord& lord, GAME_MSG command, ByteView request) {
 
 std::vector<Bytes> TestRealm::RawRequests(GAME_MSG command) const {
     std::vector<Bytes> records;
-    for (auto [each, end] = requests_.equal_range(command); each != end; ++each) records.push_back(each->second);
+    for (const auto& [number, record] : requests_) {
+        if (number == command) records.push_back(record);
+    }
     return records;
+}
+
+std::vector<GAME_MSG> TestRealm::RequestOrder() const {
+    std::vector<GAME_MSG> numbers;
+    for (const auto& [number, record] : requests_) numbers.push_back(number);
+    return numbers;
 }
 
 const std::set<GAME_MSG>& TestRealm::Unanswered() { return Running().Inside().realm.Unanswered(); }
@@ -102,7 +110,7 @@ bool TestRealm::Intercept(realm::LogicLink& link, ByteView record) {
 
     const auto head = DataConvert::ByteToStruct<QRN_LPGAMEPLAY_CLIENT_GAME_CMD_T>(record);
     if (!head) return false;
-    requests_.emplace(head->nGameCmd2, Bytes(record.begin(), record.end()));
+    requests_.emplace_back(head->nGameCmd2, Bytes(record.begin(), record.end()));
     auto& replies = scripted_replies_[head->nGameCmd2];
     if (replies.empty()) return false;
     if (replies.front()) link.SendRecord(realm::GameRecord(head->nGameCmd2, *replies.front()));

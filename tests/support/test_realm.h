@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "realm/core/deeds.h"
@@ -81,6 +82,8 @@ public:
         return read;
     }
     std::vector<Bytes> RawRequests(GAME_MSG command) const;
+    // The numbers of every request that clients have sent, in the order they came.
+    std::vector<GAME_MSG> RequestOrder() const;
     // The numbers that were requested since the last start and that no feature answers.
     const std::set<GAME_MSG>& Unanswered();
 
@@ -122,7 +125,7 @@ private:
     bool veteran_ = false;
     realm::LordId player_ = 0;
 
-    std::multimap<GAME_MSG, Bytes> requests_;
+    std::vector<std::pair<GAME_MSG, Bytes>> requests_;
     std::map<GAME_MSG, std::deque<std::optional<Bytes>>> scripted_replies_;
     std::optional<Bytes> scripted_login_;
     std::unique_ptr<realm::Server> server_;

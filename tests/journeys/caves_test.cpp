@@ -2,6 +2,7 @@
 #include "alliance_events/crystal/cave_wins.h"
 #include "realm/features/rank_events.h"
 #include "realm/fights.h"
+#include "records/guild_records.h"
 #include "tests/support/alliance_journey.h"
 
 namespace ostrevan::test {
@@ -171,6 +172,25 @@ TEST_F(CaveJourney, AHeldCaveIsStormedAndTheDailyResetSendsEveryoneHome) {
     EXPECT_EQ(AllianceCrystalManager::instance().occupy_cave_id, 0u);
     EXPECT_EQ(Text(kScene, "item06/station_label"), holder);
     EXPECT_GT(player.Force(), force_at_home);
+}
+
+TEST_F(CaveJourney, AStationIsListedAfterARestart) {
+    EarlierVisit([&] {
+        LogInAsVeteran();
+        server().Act(server().Player(),
+                     CTS_GAMECMD_JOIN_GUILD_T{.nGuildID3 = server().World().FindAlliance("DawnWardens")->id});
+        PassTime(10s);
+        OpenEvent("Crystal Caves");
+        Tap(kScene, "item01");
+        Tap(kGuard, "attack_btn");
+        DeployMaxForceAndStart();
+        SkipTheBattle();
+        EXPECT_EQ(Text(kScene, "item01/station_label"), "DawnWardens");
+    });
+    LogInAgain();
+    Tap("CityMenu", "army_btn");
+    Tap(PrefabName::ArmyInfoWin, "situation_tab");
+    EXPECT_TRUE(Sees("Guarding a crystal cave"));
 }
 
 }  // namespace

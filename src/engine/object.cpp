@@ -25,15 +25,6 @@ Vec2 Rotated(Vec2 point, float degrees) {
     return {point.x * cos - point.y * sin, point.x * sin + point.y * cos};
 }
 
-Object* FirstTagged(const std::vector<Object*>& objects, std::string_view tag) {
-    for (Object* each : objects) {
-        if (!each->active()) continue;
-        if (each->tag == tag) return each;
-        if (Object* inside = FirstTagged(each->children(), tag)) return inside;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 Vec2 Transform::ToWorld(Vec2 local) const { return origin + Rotated(local * scale, rotation); }
@@ -66,8 +57,6 @@ Object* Object::Find(std::string_view name) {
     const auto found = std::find_if(first, last, [](const auto& entry) { return entry.second->ActiveInScene(); });
     return found != last ? found->second : nullptr;
 }
-
-Object* Object::FindByTag(std::string_view tag) { return FirstTagged(Stage::Current().roots(), tag); }
 
 Object::~Object() {
     for (Object* child : children_) delete child;

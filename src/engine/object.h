@@ -36,7 +36,6 @@ public:
     static Object& Create(std::string name, Object* parent = nullptr);
     // The oldest active object of that name, wherever it is.
     static Object* Find(std::string_view name);
-    static Object* FindByTag(std::string_view tag);
     ~Object() override;
 
     // It and its subtree are gone from lookups, frames and the picture at once, and freed when the frame ends.

@@ -19,9 +19,6 @@ public:
     // Calls no handler.
     void SetText(std::string_view text);
     const std::string& text() const { return editor_.text(); }
-    void SetPlaceholder(std::string_view text) { placeholder_ = text; }
-    // In characters; 0 for none.
-    void SetLimit(size_t limit) { editor_.rules.limit = limit; }
     void TakeFocus();
     bool focused() const;
     bool Responds() const override { return true; }

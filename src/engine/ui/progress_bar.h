@@ -17,7 +17,6 @@ public:
     void SetRatio(double part, double whole) { SetValue(whole > 0 ? static_cast<float>(part / whole) : 0); }
     float value() const { return value_; }
     void SetBar(std::string_view sprite) { bar_ = FindSprite(sprite); }
-    void SetKnob(std::string_view sprite) { knob_ = FindSprite(sprite); }
 
 protected:
     void Paint(Painter& painter) override;

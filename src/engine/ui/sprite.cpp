@@ -28,8 +28,6 @@ void Sprite::SetSprite(const SpriteInfo* art) {
     if (former != art && (!former || !art || former->size != art->size)) Invalidate();
 }
 
-void Sprite::SetFill(float share) { fill_share_ = share > 0 ? std::min(share, 1.f) : 0; }
-
 std::string_view Sprite::sprite() const { return art_ ? art_->name : std::string_view(); }
 
 bool Sprite::Stretchy() const { return fit_ == Fit::kStretch || art_->slice != SpriteInfo::Border{}; }
@@ -66,7 +64,6 @@ void Sprite::Paint(Painter& painter) {
     const Rect area = ArtRect();
     std::optional<Rect> crop;
     if (fit_ == Fit::kCover) crop = ContentArea();
-    if (fill_share_ < 1) crop = Rect{area.min, {Lerp(area.min.x, area.max.x, fill_share_), area.max.y}};
     painter.Draw(*art_, area, StateTint() == kWhite ? tint_.On(tone()) : StateTint(), crop);
 }
 

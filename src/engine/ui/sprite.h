@@ -17,8 +17,6 @@ public:
     void SetSprite(std::string_view name) { SetSprite(FindSprite(name)); }
     void SetSprite(const SpriteInfo* art);
     void SetTint(Color tint) { tint_ = {tint, tint}; }
-    // Shows only this share of it, from the left.
-    void SetFill(float share);
 
     std::string_view sprite() const;
     // Where the drawing lies in the object's own space.
@@ -40,7 +38,6 @@ private:
     const SpriteInfo* art_ = nullptr;
     Shades tint_;
     Fit fit_ = Fit::kContain;
-    float fill_share_ = 1;
     bool anchored_ = false;
 };
 

@@ -201,12 +201,11 @@ TEST_F(SharedPieces, PagesRewardsAndTroopsStayWithinWhatThereIs) {
     ZelCmn::ShowEquipStar(Get<Widget>(kPieces, "stars"), 5);
     auto& troops = Get<TroopGrid>(kPieces, "troops");
     troops.SetArmy(std::vector<ArmyDeploy>{{0, 1, 1, 3, 500}, {1, 0, 2, 1, 80}, {0, 3, 1, 1, 7}, {1, 1, 99, 1, 7}});
-    troops.Cell(1, 2)->SetSurvivors({3, 5, 120}, 500);
     Settle();
     EXPECT_EQ(Text(kPieces, "list/item00"), "Food x1.5K");
     EXPECT_EQ(Get<Sprite>(kPieces, "stars/item02").sprite(), "star_half");
     EXPECT_EQ(Text(kPieces, "Pos3/Num"), "80");
-    EXPECT_EQ(Count(kPieces, "filled"), 3u);
+    EXPECT_EQ(Count(kPieces, "filled"), 2u);
     EXPECT_GT(Find(kPieces, "Pos1").WorldRect().min.x, Find(kPieces, "Pos3").WorldRect().max.x);
     Tap(kPieces, "Pos4");
     Tap(kPieces, "Pos1/clear_button");

@@ -18,16 +18,8 @@ void TroopCell::SetStack(const ArmyUnit& stack) {
     SoldierIcon->SetSprite(ZelCmn::GetIconFromSoldierID(stack.nExcelID1, stack.nLevel2));
     SoldierName->SetText(name);
     Num->SetNumber(stack.nNum3);
-    left_bar->Hide();
     filled->Show();
     empty->Hide();
-}
-
-void TroopCell::SetSurvivors(const ArmyUnit& stack, uint32_t full_count) {
-    SetStack(stack);
-    Num->SetText(fmt::format("{}/{}", stack.nNum3, full_count));
-    left_bar->SetRatio(stack.nNum3, full_count);
-    left_bar->Show();
 }
 
 void TroopCell::Clear() {

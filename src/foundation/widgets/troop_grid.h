@@ -15,8 +15,6 @@ namespace ostrevan {
 class TroopCell : public Component {
 public:
     void SetStack(const ArmyUnit& stack);
-    // For an army that has fought: "120/500" and a bar.
-    void SetSurvivors(const ArmyUnit& stack, uint32_t full_count);
     void Clear();
 
 private:
@@ -25,7 +23,6 @@ private:
     WIDGET(Sprite, SoldierIcon);
     WIDGET(Label, SoldierName);
     WIDGET(Label, Num);
-    WIDGET(ProgressBar, left_bar);
     WIDGET(Object, filled);
     WIDGET(Object, empty);
     WIDGET(Button, clear_button);

@@ -41,10 +41,6 @@ void ResourceBar::ShowCosts(const ResourceCosts& costs) {
     gold_label->SetCost(costs.gold);
 }
 
-void ResourceBar::HideCosts() {
-    for (const auto* label : {&food_label, &wood_label, &ore_label, &gold_label}) (*label)->SetCost(std::nullopt);
-}
-
 void CostLine::Set(std::string_view icon, uint64_t held, uint64_t needed) {
     cost_icon->SetSprite(icon);
     cost_label->SetText(HeldOfNeeded(held, needed));

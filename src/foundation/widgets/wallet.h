@@ -36,7 +36,6 @@ struct ResourceCosts {
 class ResourceBar : public Component {
 public:
     void ShowCosts(const ResourceCosts& costs);
-    void HideCosts();
 
 private:
     WIDGET(WalletLabel, food_label);

@@ -36,7 +36,6 @@ Bytes LogicLink::TakeOutput() {
 }
 
 void LogicLink::SendRecord(ByteView record) {
-    ++records_sent_;
     SendBytes(DataConvert::PackageData(record, ConnectionId(), SUBCMD::CLS4Web_CLIENT_DATA, send_key_));
 }
 
@@ -55,7 +54,6 @@ bool LogicLink::OnKeyAnswer(ByteView record) {
 bool LogicLink::OnData(ByteView body) {
     const auto unit = DataConvert::UnpackData(body, &receive_key_);
     if (!unit || unit->size() < 2 || SUBCMD{unit->front()} != SUBCMD::CLIENT_CLS4Web_DATA) return false;
-    ++records_received_;
 
     // What was pushed before this request must not arrive after its reply.
     SendPushes();

@@ -21,8 +21,6 @@ public:
     // Null until the login has succeeded.
     Lord* Player() const { return lord_; }
     void SendRecord(ByteView record);
-    uint64_t RecordsReceived() const { return records_received_; }
-    uint64_t RecordsSent() const { return records_sent_; }
 
 private:
     using LoginResult = QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T::enum_rst;
@@ -55,8 +53,6 @@ private:
     Backend& backend_;
     LinkKey send_key_;
     LinkKey receive_key_;
-    uint64_t records_received_ = 0;
-    uint64_t records_sent_ = 0;
 
     std::optional<Account> account_;
     // The login result repeats these two, and the realm has them nowhere else.

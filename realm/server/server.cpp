@@ -85,11 +85,11 @@ std::optional<std::string> Server::Listen() {
     return std::nullopt;
 }
 
-std::string Server::ServerList(bool full) const {
+std::string Server::ServerList() const {
     return fmt::format(
         "ServerName\tServerIP\tServerPort\tServerStatus\tPriority\tIsFull\tServerID\tServerIPV6\n"
-        "{}\t127.0.0.1\t{}\t\t1\t{:d}\t{}\t::1\n",
-        kServerName, options_.access_port, full, kServerId);
+        "{}\t127.0.0.1\t{}\t\t1\t0\t{}\t::1\n",
+        kServerName, options_.access_port, kServerId);
 }
 
 bool Server::Poll(std::chrono::milliseconds patience) {

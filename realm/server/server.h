@@ -44,7 +44,7 @@ public:
     Backend& Inside() { return backend_; }
     TableShelf& Shelf() { return *shelf_; }
     // The text of the table "server_list" that leads to this server.
-    std::string ServerList(bool full = false) const;
+    std::string ServerList() const;
 
 private:
     std::optional<std::string> LockDataDir();

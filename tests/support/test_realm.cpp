@@ -56,10 +56,6 @@ void TestRealm::SetVeteran(bool veteran) {
     if (server_) server_->Inside().veteran = veteran;
 }
 
-uint64_t TestRealm::RecordsReceived() const { return NewestLink() ? NewestLink()->RecordsReceived() : 0; }
-
-uint64_t TestRealm::RecordsSent() const { return NewestLink() ? NewestLink()->RecordsSent() : 0; }
-
 realm::Realm& TestRealm::World() {
     realm::Realm& world = Running().Inside().realm.World();
     world.AdvanceTo(clock_());
@@ -125,7 +121,5 @@ void TestRealm::DropLinks() {
 }
 
 realm::TableShelf& TestRealm::Shelf() { return Running().Shelf(); }
-
-void TestRealm::SetFull(bool full) { Shelf().Put("server_list", Running().ServerList(full)); }
 
 }  // namespace ostrevan::test

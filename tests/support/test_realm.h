@@ -41,9 +41,6 @@ public:
     uint16_t AccessPort() const { return access_port_; }
     // Whether characters made from now on start developed and past the guide.
     void SetVeteran(bool veteran);
-    // The records of the newest logic link. When both match the client's own counts, everything is answered.
-    uint64_t RecordsReceived() const;
-    uint64_t RecordsSent() const;
 
     // Closes every socket and forgets all that is not on disk.
     void Kill();
@@ -108,7 +105,6 @@ public:
 
     // What the update service serves, until the next restart. Its file "router" is the router's answer.
     realm::TableShelf& Shelf();
-    void SetFull(bool full);
 
 private:
     Bytes Answer(realm::Lord& lord, GAME_MSG command, ByteView request);

@@ -7,7 +7,6 @@
 #include "social/chat_manager.h"
 #include "social/friend_manager.h"
 #include "social/friends/lord_row.h"
-#include "social/sns_win.h"
 #include "tables/rule_tables.h"
 
 namespace ostrevan {
@@ -58,7 +57,6 @@ private:
 COMPONENT(FriendApplyItem);
 COMPONENT(FriendApplyWin);
 COMPONENT(FriendMemberWin);
-COMPONENT(SNSWin);
 COMPONENT(WaterLogItem);
 COMPONENT(WaterLogWin);
 
@@ -112,16 +110,6 @@ void WaterLogWin::InitialData() {
     const auto& log = FriendManager::instance().water_log_list;
     FillRows<WaterLogItem>(*log_list, *log_item, log);
     no_visits->Show(log.empty());
-}
-
-void SNSWin::AddFriend() {
-    FriendManager::instance().AddFriend(account_id);
-    DismissPanel();
-}
-
-void SNSWin::AddBlackList() {
-    FriendManager::instance().AddBlackList(account_id);
-    DismissPanel();
 }
 
 }  // namespace ostrevan

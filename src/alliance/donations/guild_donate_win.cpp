@@ -1,5 +1,8 @@
 #include "alliance/donations/guild_donate_win.h"
 
+#include <algorithm>
+#include <span>
+
 #include "alliance/donations/donate_tech_intro_win.h"
 #include "alliance/donations/donation_intro_win.h"
 #include "alliance/guild_manager.h"
@@ -79,12 +82,20 @@ public:
         tech_dev_progress->SetRatio(needed_ > 0 ? tech.nDev3 : 0, std::max(needed_, 1u));
     }
 
+    // Heads the page of resources that are given to it.
+    void ShowAsTarget() {
+        tech_row->SetBackground("row_highlight");
+        donate_btn->Hide();
+    }
+
 private:
     OPERATIONS(DonateRes, OpenTechIntroWin);
+    WIDGET(Widget, tech_row);
     WIDGET(Sprite, tech_icon);
     WIDGET(Label, tech_label);
     WIDGET(Label, tech_dev_label);
     WIDGET(ProgressBar, tech_dev_progress);
+    WIDGET(Button, donate_btn);
 
     void DonateRes() { ZelCmn::SendMessage(PrefabName::GuildDonateWin, "DonateGuildTech", now_tech_unit.nExcelID1); }
 
@@ -108,6 +119,12 @@ void GuildDonateWin::InitialData(bool /*reset*/) {
     std::vector<GuildTechUnit> rows{{0, Guild().my_guild_info.nLevel12, Guild().my_guild_info.nDev7}};
     for (const auto& [id, tech] : Guild().guild_tech_map) rows.push_back(tech);
     FillRows<GuildTechItem>(*guild_tech_grid, *guild_tech_item, rows);
+    const auto target = std::ranges::find(rows, now_tech_id, &GuildTechUnit::nExcelID1);
+    FillRows<GuildTechItem>(*target_obj, *guild_tech_item, std::span(target, target == rows.end() ? 0 : 1),
+                            [](GuildTechItem& row, const GuildTechUnit& tech) {
+                                row.InitialData(tech);
+                                row.ShowAsTarget();
+                            });
     FillRows<GuildDonateResItem>(*select_res_grid, *res_item, kResources,
                                  [this](auto& row, RESOURCE_TYPE type) { row.InitialData(type, now_tech_id); });
 }

@@ -21,6 +21,7 @@ private:
     WIDGET(Label, donate_desc_label);
     WIDGET(ScrollView, guild_tech_grid);
     WIDGET(ScrollView, select_res_grid);
+    WIDGET(Widget, target_obj);
     WIDGET(Template, guild_tech_item);
     WIDGET(Template, res_item);
 

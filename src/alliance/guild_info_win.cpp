@@ -2,6 +2,7 @@
 
 #include "alliance/board/guild_comment_win.h"
 #include "alliance/guild_manager.h"
+#include "alliance/guild_texts.h"
 #include "alliance/instance/guild_instance_manager.h"
 #include "alliance/membership/guild_intro_win.h"
 #include "alliance/membership/guild_item.h"
@@ -25,8 +26,7 @@ class GuildMemberItem : public Component {
 public:
     void InitialData(const GuildMemberUnit& member) {
         now_member_unit = member;
-        if (member.nPosition4 == GuildPost::guild_position_chief) post_icon->SetSprite("chief_icon");
-        if (member.nPosition4 == GuildPost::guild_position_vice_chief) post_icon->SetSprite("deputy_icon");
+        post_icon->SetSprite(PostIconName(member.nPosition4));
         name_label->SetLiteral(member.szName3);
         level_label->SetText(LevelText(member.nLevel6));
         force_label->SetText(ZelCmn::GetNumStr(member.nArmyForce8));

@@ -2,6 +2,7 @@
 
 #include "engine/utf8.h"
 #include "foundation/popups.h"
+#include "records/guild_records.h"
 #include "tables/alliance_tables.h"
 #include "tables/item_tables.h"
 #include "tables/reward_text.h"
@@ -23,6 +24,14 @@ uint32_t MedalsOf(const GuildDonationInfo& donation) {
 std::string InstanceChestText(uint32_t stage, char sign) {
     const auto items = ParseNumberGroups(ZelCmn::GetGuildInstanceInfo(stage).ItemStr, 2);
     return items.size() == 1 ? ZelCmn::GetItemInfo(items[0][0]).Name + sign + std::to_string(items[0][1]) : "";
+}
+
+const char* PostIconName(GuildPost post) {
+    switch (post) {
+        case GuildPost::guild_position_chief: return "chief_icon";
+        case GuildPost::guild_position_vice_chief: return "deputy_icon";
+        default: return "member_icon";
+    }
 }
 
 }  // namespace ostrevan

@@ -1,5 +1,7 @@
 #include "alliance/membership/guild_member_win.h"
 
+#include "alliance/guild_texts.h"
+
 #include "foundation/common_data.h"
 #include "foundation/popups.h"
 #include "foundation/texts.h"
@@ -16,6 +18,7 @@ COMPONENT(GuildMemberWin);
 
 void GuildMemberWin::InitialData(const GuildMemberUnit& member) {
     now_member_unit = member;
+    post_icon->SetSprite(PostIconName(member.nPosition4));
     member_name_label->SetLiteral(member.szName3);
     dev_label->SetNumber(member.nDev5);
     // An elder's post cannot be given here, so he has no tab.

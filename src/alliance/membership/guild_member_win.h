@@ -18,6 +18,7 @@ public:
 
 private:
     OPERATIONS(WriteEmail, AddFriend, FireFromGuild, SavePost);
+    WIDGET(Sprite, post_icon);
     WIDGET(Label, member_name_label);
     WIDGET(Label, dev_label);
     WIDGET(Toggle, member_tab);

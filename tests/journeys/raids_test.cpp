@@ -123,6 +123,8 @@ TEST_F(RaidJourney, AWildDragonKeepsItsWoundsAndPaysMedals) {
     Picture("DragonTamer/DragonTamerWin-achievements");
     Tap(kEvent, "personal_tab");
     EXPECT_EQ(Text(kEvent, "my_rank/score_label"), medals);
+    EXPECT_EQ(Texts(kEvent, "personal_reward/item00/rewards"), (std::vector<std::string>{"+1K", "+300", "+5", "+1"}));
+    Picture("DragonTamer/DragonTamerWin-ranks");
 }
 
 TEST_F(RaidJourney, DonationsFillTheEggAndWakeTheDragon) {

@@ -1,6 +1,7 @@
 #include "tests/support/journey.h"
 
 #include "foundation/common_data.h"
+#include "foundation/selected_server.h"
 #include "modes/ranking/arena_event_win.h"
 #include "modes/ranking/champion_win.h"
 #include "modes/ranking/riseof_empire_win.h"
@@ -19,6 +20,8 @@ TEST_F(Journey, TheChampionshipRanksLordsAndAlliances) {
     Tap(kWindow, "help_btn");
     Tap(PrefabName::EventIntroWin, "close_button");
     Tap(kWindow, "reward_tab");
+    EXPECT_EQ(Texts(kWindow, "personal_reward/item00/rewards"),
+              (std::vector<std::string>{"+1000", "+300", "+5", "+1"}));
     Picture("Champion/ChampionWin-rewards");
 
     Tap(kWindow, "personal_tab");
@@ -66,7 +69,14 @@ TEST_F(Journey, TheArenaEventTakesOnlyAFirstRowForTheOwn) {
     server().AnswerNext(GAME_MSG::GAMECMD_ACTIVITY_ARENA_GET_STATUS, EventScoreReply{0, 70, 100});
     OpenEvent("Arena Masters");
     Picture("Arena/ArenaEventWin-details");
+    // Diamonds read in full, the other prizes short.
+    const uint32_t prizes = ZelCmn::GetEventTuning(EventId::Arena).PersonalRewardID;
+    for (UniversalPersonalReward& row : CommonMB::UniversalPersonalRewardList) {
+        if (row.ID == prizes && row.RankBegin == 1) row.RewardStr = "1*1500*0,2*1500*8000,4*12000*1,3*1*503";
+    }
     Tap(kWindow, "reward_tab");
+    EXPECT_EQ(Texts(kWindow, "personal_reward/item00/rewards"),
+              (std::vector<std::string>{"+1500", "+1.5K", "+12K", "+1"}));
     Picture("Arena/ArenaEventWin-rewards");
     Tap(kWindow, "personal_tab");
     Tap(kWindow, "next_button");
@@ -113,6 +123,7 @@ TEST_F(Journey, GrowingEarnsPointsWhileTheRiseOfEmpireRuns) {
     Picture("RiseofEmpire/RiseofEmpireWin-milestones");
     Tap(kWindow, "personal_tab");
     EXPECT_EQ(Text(kWindow, "my_rank"), "01 Aldric 5000");
+    EXPECT_EQ(Texts(kWindow, "personal_reward/item00/rewards"), (std::vector<std::string>{"+1K", "+300", "+10", "+1"}));
     Picture("RiseofEmpire/RiseofEmpireWin-ranks");
 
     // Tables with no activity and a top milestone of 0.

@@ -9,7 +9,9 @@ namespace ostrevan {
 namespace {
 
 std::string AmountText(int32_t amount, RewardRows::Amounts amounts) {
-    if (amount < 0 || amounts == RewardRows::Amounts::kPlus) return ZelCmn::GetSignedNumStr(amount);
+    if (amount < 0 || amounts == RewardRows::Amounts::kPlus || amounts == RewardRows::Amounts::kPlusDiamondsInFull) {
+        return ZelCmn::GetSignedNumStr(amount);
+    }
     if (amounts == RewardRows::Amounts::kPlusInFull) return "+" + std::to_string(amount);
     if (amounts == RewardRows::Amounts::kTimesInFull) return "x" + std::to_string(amount);
     return "x" + ZelCmn::GetNumStr(static_cast<uint32_t>(amount));
@@ -19,7 +21,9 @@ class RewardItem : public Component {
 public:
     void InitialData(const LootUnit& unit, RewardRows::Amounts amounts) {
         Name->SetText(LootName(unit));
-        ShowAmount(ZelCmn::GetIconNameFromLootUnit(unit), unit.nNum3, amounts);
+        const bool in_full = amounts == RewardRows::Amounts::kPlusDiamondsInFull && unit.nType1 == LOOT_TYPE::DIAMOND;
+        ShowAmount(ZelCmn::GetIconNameFromLootUnit(unit), unit.nNum3,
+                   in_full ? RewardRows::Amounts::kPlusInFull : amounts);
     }
 
     void ShowAmount(std::string_view icon, int32_t amount, RewardRows::Amounts amounts) {

@@ -22,6 +22,7 @@ private:
 
     void ShowDetails() override;
     MB_TEXT RunningCaption() const override { return MB_TEXT::EVENT_ARENA_CURRENT_RANK; }
+    RewardRows::Amounts PrizeAmounts() const override { return RewardRows::Amounts::kPlusDiamondsInFull; }
 };
 
 }  // namespace ostrevan

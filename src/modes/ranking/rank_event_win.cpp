@@ -40,10 +40,12 @@ void RankEventWin::ShowRanks(RankKind kind) {
 void RankEventWin::ShowRewards() {
     const ServerEventInfo& tuning = event().Tuning();
     if (Object* panel = object().FindInside("personal_reward")) {
-        panel->Get<RankRewardPanel>()->InitialData(ZelCmn::GetUniversalPersonalRewardList(tuning.PersonalRewardID));
+        panel->Get<RankRewardPanel>()->InitialData(ZelCmn::GetUniversalPersonalRewardList(tuning.PersonalRewardID),
+                                                   PrizeAmounts());
     }
     if (Object* panel = object().FindInside("alliance_reward")) {
-        panel->Get<RankRewardPanel>()->InitialData(ZelCmn::GetUniversalAllianceRewardList(tuning.AllianceRewardID));
+        panel->Get<RankRewardPanel>()->InitialData(ZelCmn::GetUniversalAllianceRewardList(tuning.AllianceRewardID),
+                                                   PrizeAmounts());
     }
 }
 

@@ -30,6 +30,8 @@ protected:
     // What the own row shows for a player who has no place in the list.
     virtual uint32_t UnrankedScore() const { return event().score; }
     virtual MB_TEXT RunningCaption() const { return MB_TEXT::CHAMPION_CURRENT_RANK; }
+    // How the prizes' counts read.
+    virtual RewardRows::Amounts PrizeAmounts() const { return RewardRows::Amounts::kPlusInFull; }
 
     bool IsSelected(std::string_view tab) const;
     void ShowRewards();

@@ -28,12 +28,12 @@ EventRankUnit Unranked(RankKind kind, uint32_t own_score) {
 
 class RankRewardLine : public Component {
 public:
-    void InitialData(const RankReward& reward) {
+    void InitialData(const RankReward& reward, RewardRows::Amounts amounts) {
         const bool single = reward.RankBegin == reward.RankEnd;
         medal_icon->SetSprite(MedalOf(single ? reward.RankBegin : 0));
         rank_label->SetText(single ? fmt::format("{:03}", reward.RankBegin)
                                    : fmt::format("{}~{}", reward.RankBegin, reward.RankEnd));
-        rewards->SetRewards(ParseRewardsByTypeID(reward.RewardStr), RewardRows::Amounts::kPlusInFull);
+        rewards->SetRewards(ParseRewardsByTypeID(reward.RewardStr), amounts);
     }
 
 private:
@@ -107,8 +107,10 @@ void RankBoard::InitialData(const RankList& list, RankKind kind, uint32_t own_sc
     pager->SetTotal(list.total);
 }
 
-void RankRewardPanel::InitialData(std::span<const RankReward> rewards) {
-    FillRows<RankRewardLine>(*reward_panel, *reward_line, rewards);
+void RankRewardPanel::InitialData(std::span<const RankReward> rewards, RewardRows::Amounts amounts) {
+    FillRows<RankRewardLine>(
+        *reward_panel, *reward_line, rewards,
+        [amounts](RankRewardLine& line, const RankReward& reward) { line.InitialData(reward, amounts); });
     reward_panel->ScrollToStart();
 }
 

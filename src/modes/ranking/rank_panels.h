@@ -64,7 +64,7 @@ private:
 // "Ranking/Rewards": what each band of ranks wins.
 class RankRewardPanel : public Component {
 public:
-    void InitialData(std::span<const RankReward> rewards);
+    void InitialData(std::span<const RankReward> rewards, RewardRows::Amounts amounts);
 
 private:
     WIDGET(ScrollView, reward_panel);

@@ -24,6 +24,7 @@ private:
     void ShowDetails() override;
     void ShowRanks(RankKind kind) override;
     uint32_t PageSize() const override;
+    RewardRows::Amounts PrizeAmounts() const override { return RewardRows::Amounts::kPlus; }
     void OpenRiseofEmpireHelp();
 };
 

@@ -1,6 +1,8 @@
 #include "realm/features/rank_events.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -133,7 +135,8 @@ EventScoreReply GetStatus(Lord& lord, const EventScoreRequest& request) {
     return {.nScore2 = ScoreOf(lord, event), .nEndLeftTime3 = SecondsLeft(lord.realm, event)};
 }
 
-// Every page is headed by the asker's own row, if he has one.
+// The page that holds the asker's own row begins with it and lists it nowhere else, so that no page holds more rows
+// than were asked for.
 EventRankPage GetRanks(Lord& lord, const EventRankRequest& request) {
     const GAME_MSG number = request.nGameCmd2;
     const RankEventCommands commands = EventAskedBy(number);
@@ -143,13 +146,15 @@ EventRankPage GetRanks(Lord& lord, const EventRankRequest& request) {
     const auto ranks = personal ? LordRanks(lord.realm, standings) : AllianceRanks(lord.realm, standings);
 
     EventRankPage page{.head = {.nTotalNum2 = static_cast<uint32_t>(ranks.size())}};
-    const auto own = std::ranges::find(ranks, personal ? lord.id : lord.AllianceNumber(), &EventRankUnit::nID2);
-    if (own != ranks.end()) page.units.push_back(*own);
     const uint64_t size = std::min(request.nPageSize4, kLargestPage);
-    const uint64_t first = request.nPage3 * size;
-    for (uint64_t row = first; row < std::min<uint64_t>(first + size, ranks.size()); ++row) {
-        page.units.push_back(ranks[row]);
-    }
+    const uint64_t first = std::min<uint64_t>(request.nPage3 * size, ranks.size());
+    const std::span<const EventRankUnit> rows =
+        std::span(ranks).subspan(first, std::min<uint64_t>(size, ranks.size() - first));
+    const uint64_t own_id = personal ? lord.id : lord.AllianceNumber();
+    const auto own = std::ranges::find(rows, own_id, &EventRankUnit::nID2);
+    if (own != rows.end()) page.units.push_back(*own);
+    std::ranges::copy_if(rows, std::back_inserter(page.units),
+                         [own_id](const EventRankUnit& row) { return row.nID2 != own_id; });
     return page;
 }
 

@@ -7,6 +7,7 @@
 #include "modes/ranking/riseof_empire_win.h"
 #include "realm/core/deeds.h"
 #include "realm/features/rank_events.h"
+#include "tables/server_tables.h"
 
 namespace ostrevan::test {
 
@@ -31,10 +32,17 @@ TEST_F(Journey, TheChampionshipRanksLordsAndAlliances) {
     killed.Add({1, 3}, 30'000);
     server().Player().Announce(realm::Fought{COMBAT_TYPE::combat_type_pvp, true, killed});
     server().Player().Announce(realm::Fought{COMBAT_TYPE::combat_type_victor_path, true, killed});
+    // Only the page that holds his place begins with his row, and no page holds more than ten.
     Tap(kWindow, "next_button");
     EXPECT_EQ(Text(kWindow, "page_num"), "2/5");
-    EXPECT_EQ(Text(kWindow, "my_rank"), "01 Aldric 90000");
+    EXPECT_EQ(Text(kWindow, "my_rank"), "00 Aldric 0");
     EXPECT_EQ(Text(kWindow, "rank_panel/item00/rank_label"), "11");
+    EXPECT_EQ(Count(kWindow, "rank_panel/rank_label"), 10u);
+    Tap(kWindow, "prev_button");
+    EXPECT_EQ(Text(kWindow, "my_rank"), "01 Aldric 90000");
+    EXPECT_EQ(Text(kWindow, "rank_panel/item00/rank_label"), "02");
+    EXPECT_EQ(Count(kWindow, "rank_panel/rank_label"), 9u);
+    Picture("Champion/ChampionWin-lords");
 
     Tap(kWindow, "alliance_tab");
     EXPECT_EQ(Text(kWindow, "page_num"), "1/1");
@@ -123,6 +131,8 @@ TEST_F(Journey, GrowingEarnsPointsWhileTheRiseOfEmpireRuns) {
     Picture("RiseofEmpire/RiseofEmpireWin-milestones");
     Tap(kWindow, "personal_tab");
     EXPECT_EQ(Text(kWindow, "my_rank"), "01 Aldric 5000");
+    EXPECT_EQ(Count(kWindow, "rank_panel/rank_label"),
+              static_cast<size_t>(ZelCmn::GetCmnDefNum(CMN_DEF::RISE_EMPIRE_RANK)) - 1);
     EXPECT_EQ(Texts(kWindow, "personal_reward/item00/rewards"), (std::vector<std::string>{"+1K", "+300", "+10", "+1"}));
     Picture("RiseofEmpire/RiseofEmpireWin-ranks");
 

@@ -19,13 +19,15 @@ void AddDefenseRoutes(Routes& routes) {
 }
 
 void DefenseManager::OpenDefenseWin(const BuildingStateInfo& unit) {
-    building_unit = unit;
-    GetDefenseData(false);
+    if (GetDefenseData(false)) building_unit = unit;
 }
 
-void DefenseManager::GetDefenseData(bool march_detail) {
+// What a reply is to open is noted only for a request that went out: no reply answers one that did not, and the next
+// reply, such as the one after a reconnect, must not open windows that nobody is waiting for.
+bool DefenseManager::GetDefenseData(bool march_detail) {
+    if (!SendAndAwait(CTS_GAMECMD_GET_WALL_T{})) return false;
     show_march_ui = march_detail;
-    SendAndAwait(CTS_GAMECMD_GET_WALL_T{});
+    return true;
 }
 
 void DefenseManager::GetDefenseDataRst(const WallArmy& reply) {

@@ -14,8 +14,8 @@ class DefenseManager : public Singleton<DefenseManager> {
 public:
     // Opens the wall's window once the defence has been read anew.
     void OpenDefenseWin(const BuildingStateInfo& unit);
-    // With `march_detail`, the reply shows the troops in the march detail window.
-    void GetDefenseData(bool march_detail);
+    // With `march_detail`, the reply shows the troops in the march detail window. False when it could not be sent.
+    bool GetDefenseData(bool march_detail);
     void GetDefenseDataRst(const WallArmy& reply);
 
     // Makes the selection the defence.

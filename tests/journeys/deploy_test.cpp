@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <chrono>
+
+#include "connection/tcp_msger.h"
 #include "foundation/player_lookups.h"
 #include "foundation/texts.h"
 #include "modes/buried_treasure/bt_manager.h"
@@ -232,6 +235,21 @@ TEST_F(DeployJourney, TroopsAreStationedOnTheWallAndCountAsTheLordsOwnThere) {
     EXPECT_TRUE(DefenseManager::instance().defense_soldier_map.empty());
     EXPECT_EQ(Count(kOverview, "defense_label"), 0);
     EXPECT_EQ(roster.GetSoldierNum(), at_first);
+}
+
+TEST_F(DeployJourney, AWallTappedWithoutALinkStaysShutWhenTheWallIsReadLater) {
+    LogInAsVeteran();
+    // The client learns of the cut before a frame can start the reconnect and its overlay.
+    server().DropLinks();
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (TcpMsger::instance().tcpstate() != TcpSate::CLOSE && std::chrono::steady_clock::now() < deadline) {
+        server().Poll();
+        services().sockets.Poll();
+    }
+    Tap("CityMap", "citywall");
+    Acknowledge(MB_TEXT::NET_ERR);
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_GET_WALL_T>().size(), 2u) << "read at each login";
+    EXPECT_FALSE(IsOpen(kWall));
 }
 
 TEST_F(DeployJourney, TheWallsLossesAreKnownWithoutOpeningItAgain) {

@@ -1,8 +1,5 @@
 #include <fmt/format.h>
 
-#include <chrono>
-
-#include "connection/tcp_msger.h"
 #include "foundation/player_lookups.h"
 #include "foundation/texts.h"
 #include "modes/buried_treasure/bt_manager.h"
@@ -239,13 +236,7 @@ TEST_F(DeployJourney, TroopsAreStationedOnTheWallAndCountAsTheLordsOwnThere) {
 
 TEST_F(DeployJourney, AWallTappedWithoutALinkStaysShutWhenTheWallIsReadLater) {
     LogInAsVeteran();
-    // The client learns of the cut before a frame can start the reconnect and its overlay.
-    server().DropLinks();
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (TcpMsger::instance().tcpstate() != TcpSate::CLOSE && std::chrono::steady_clock::now() < deadline) {
-        server().Poll();
-        services().sockets.Poll();
-    }
+    CutLink();
     Tap("CityMap", "citywall");
     Acknowledge(MB_TEXT::NET_ERR);
     EXPECT_EQ(server().Requests<CTS_GAMECMD_GET_WALL_T>().size(), 2u) << "read at each login";

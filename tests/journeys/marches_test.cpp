@@ -1,5 +1,7 @@
 #include "realm/features/marches/marches.h"
 #include "connection/loading_manager.h"
+#include "foundation/common_data.h"
+#include "foundation/formats.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "realm/features/world_map.h"
@@ -106,6 +108,35 @@ TEST_F(MarchJourney, ARaidBringsPlunderAndWoundedWhoAreHealed) {
     Tap(kOverview, "diamond_treat_btn");
     EXPECT_TRUE(player.wounded.empty());
     EXPECT_TRUE(IsShown(kOverview, "no_wounded"));
+}
+
+TEST_F(MarchJourney, AnArmyHomeDuringAnOutageIsSeenHomeWithItsPlunderAfterTheReconnect) {
+    LogInAsVeteran();
+    realm::Lord& victim = server().AddLord("Rival");
+    victim.position = server().World().FreeTileNear({230, 230}, 3);
+    victim.wallet.food = 50'000'000;
+    realm::Lord& player = server().Player();
+    marches().StartPvpMarch(PVP_TYPE::combat_pvp_mode_loot, victim.position.x, victim.position.y, Best());
+    AwaitArrival();
+    ASSERT_EQ(marches().MarchMap.size(), 1u);
+    const uint32_t food = player.wallet.food;
+
+    // The army comes home while the link is down, so its notice reaches nobody.
+    CutLink();
+    calendar += server().World().Left(marches().MarchMap.begin()->first) + 3;
+    server().Poll();
+    ASSERT_EQ(FindMarch(server().World(), [](const realm::March&) { return true; }), nullptr);
+    ASSERT_GT(player.wallet.food, food);
+
+    Settle();
+    EXPECT_TRUE(marches().MarchMap.empty());
+    EXPECT_EQ(CommonData::player_online_info.Food, player.wallet.food);
+    EXPECT_EQ(Text("TopBar", "FoodLabel"), ZelCmn::GetNumStr(player.wallet.food));
+    int32_t at_home = 0;
+    for (const auto& [troop, count] : player.troops) at_home += static_cast<int32_t>(count);
+    EXPECT_EQ(TroopsAtHome(), at_home);
+    OpenOverview("situation_tab");
+    EXPECT_TRUE(IsShown(kOverview, "no_marches"));
 }
 
 TEST_F(MarchJourney, StartsInFlightTakeTheirOwnArmiesAndEndInTheirOwnWays) {

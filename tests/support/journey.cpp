@@ -43,6 +43,13 @@ void Journey::EarlierVisit(const std::function<void()>& visit, const std::functi
     calendar = std::stod(files.Read(kCalendarFile).value());
 }
 
+void Journey::CutLink() {
+    server().DropLinks();
+    while (TcpMsger::instance().tcpstate() != TcpSate::CLOSE) {
+        if (!Exchange()) Stop(Where::current(), "the client did not see the link fall");
+    }
+}
+
 void Journey::BeforeLaunch() {
     static bool launched = false;
     if (std::exchange(launched, true)) Stop(Where::current(), "each journey needs a process of its own: use ctest");

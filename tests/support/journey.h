@@ -36,6 +36,9 @@ protected:
     // From the city, taps the row of that title in the events window, which stays open behind.
     void OpenEvent(std::string_view title);
 
+    // Closes the link to the logic server and has the client see it fall, before a frame can begin the reconnect.
+    void CutLink();
+
     // Expects the warning window to show that message, and taps it away.
     void Acknowledge(MB_TEXT message, Where where = Where::current());
 

@@ -228,11 +228,13 @@ List GetCaravans(Lord& lord, const Request&) {
     List reply;
     for (const auto& [id, each] : MarketOf(lord).caravans) {
         if ((each.owner != &lord && each.partner != &lord) || (each.partners_load.amount == 0) != kForAllies) continue;
+        // An ally's caravan names the lord at its other end, as the asker sees it: the one who carries to him.
+        const Lord& other = kForAllies && each.partner == &lord ? *each.owner : *each.partner;
         reply.units.push_back({id, each.deal, each.owner->id, each.leg, each.load.caravans, each.load.type,
                                each.load.amount, static_cast<uint32_t>(lord.realm.Left(each.timer)), each.seconds,
-                               each.owner->portrait, each.partner->portrait});
+                               each.owner->portrait, other.portrait});
         if constexpr (kForAllies) {
-            reply.units.back().Objname13 = each.partner->name;
+            reply.units.back().Objname13 = other.name;
         } else {
             reply.units.back().nObjResType12 = each.partners_load.type;
             reply.units.back().nObjResNum13 = each.partners_load.amount;

@@ -102,6 +102,7 @@ TEST_F(Market, AlliesAnswerEachOthersRequests) {
                  CTS_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T{.nEventID3 = market.guild_resource_deal_list[0].nEventID1});
     Tap(kMarket, "item02/accept_btn");
     EXPECT_EQ(Text(kMarket, "item00/to_lane/res_label"), "8K");
+    EXPECT_EQ(Text(kMarket, "item00/from_lane/name_label"), "AldricStone");  // who carries it, not the player
     EXPECT_EQ(Count(kMarket, "from_lane"), 2);
     Picture("Market/AllianceCaravans");
 }

@@ -71,6 +71,7 @@ TEST_F(AllianceJourney, AFounderAcceptsPromotesAndDisbands) {
     Type(GuildCreateWin, "search_name_input", "Raven");
     Tap(GuildCreateWin, "search_btn");
     EXPECT_EQ(Text(GuildCreateWin, "search_guild_list_grid/item00/name_label"), "IronRavens");
+    Picture("Guild/Search");
     Tap(GuildCreateWin, "create_tab");
     Picture("Guild/Found");
     Tap(GuildCreateWin, "create_btn");

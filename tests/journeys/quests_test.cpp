@@ -96,6 +96,7 @@ TEST_F(Quests, ClaimsPayAndMoveTheTickerOn) {
     EXPECT_NE(Text("QuestManager", "content_label"), recommended);
 
     Tap(kQuests, "char_tab");
+    Picture("Quest/Lord");
     const uint32_t diamonds = player.Diamond;
     TapBeside(kQuests, "Reach lord level 3", "claim_btn");
     EXPECT_EQ(player.Diamond, diamonds + static_cast<uint32_t>(ZelCmn::GetCharQuestFromMb(1, 3, 0).Diamond));

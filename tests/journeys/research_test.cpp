@@ -154,6 +154,7 @@ TEST_F(Research, AShieldCountsDownAndIsGivenUpForAnAttack) {
     TapBeside(kKingdom, ZelCmn::GetItemInfo(1101).Name, "use_btn");
     Tap(kKingdom, "back_btn");
     EXPECT_EQ(Text(kKingdom, "item00/status_name"), "Peace Shield");
+    Picture("KingdomStatus/Boosts");
     const std::string shown = Text(kKingdom, "item00/time_label");
     PassTime(10min);
     EXPECT_NE(Text(kKingdom, "item00/time_label"), shown);

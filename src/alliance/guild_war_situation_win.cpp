@@ -27,7 +27,9 @@ COMPONENT(GuildWarSituationWin);
 void GuildWarSituationWin::InitialData() {
     FillRows<GuildWarSituationItem>(*situation_grid, *situation_item, GuildManager::instance().war_situation_list);
     situation_grid->ScrollToStart();
-    at_peace->Show(GuildManager::instance().war_situation_list.empty());
+    const bool at_war = !GuildManager::instance().war_situation_list.empty();
+    heads->Show(at_war);
+    at_peace->Show(!at_war);
 }
 
 }  // namespace ostrevan

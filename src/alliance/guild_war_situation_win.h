@@ -17,6 +17,7 @@ private:
     WIDGET(ScrollView, situation_grid);
     WIDGET(Template, situation_item);
     WIDGET(Object, at_peace);
+    WIDGET(Object, heads);
 };
 
 }  // namespace ostrevan

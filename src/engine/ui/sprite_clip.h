@@ -22,7 +22,6 @@ public:
     void Loop(std::string_view clip);
     void Stop() { playing_ = false; }
 
-    const std::string& clip() const { return clip_; }
     bool playing() const { return playing_; }
 
     float frames_per_second = 10;

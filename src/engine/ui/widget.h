@@ -31,7 +31,6 @@ public:
     // What x and y are in a layout: the distance from the place that its parent gives it.
     void MoveTo(Vec2 offset) { object().MoveTo(slot_ + offset); }
     Vec2 offset() const { return object().position.xy() - slot_; }
-    const Box& box() const { return box_; }
     Box& EditBox();
     // Destroys the children.
     void Clear() { object().DestroyChildren(); }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "realm/core/feature.h"
+#include "realm/core/pages.h"
 #include "realm/features/rank_events.h"
 #include "tables/mode_tables.h"
 
@@ -55,9 +56,7 @@ ArenaRankPage GetRanks(Lord& lord, const CTS_GAMECMD_GET_ARENA_LIST_T& request) 
     const auto& lords = LadderOf(lord).lords;
     const size_t size = std::min<size_t>(request.nPageSize4, kLargestPage);
     ArenaRankPage reply{{.TotalNum2 = static_cast<uint32_t>(lords.size())}};
-    for (size_t index = request.nPage3 * size; index < lords.size() && reply.units.size() < size; ++index) {
-        reply.units.push_back(UnitOf(*lords[index]));
-    }
+    for (Lord* each : Slice(lords, uint64_t{request.nPage3} * size, size)) reply.units.push_back(UnitOf(*each));
     return reply;
 }
 

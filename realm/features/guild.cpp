@@ -4,10 +4,10 @@
 
 #include "engine/utf8.h"
 #include "realm/core/feature.h"
+#include "realm/core/pages.h"
 #include "realm/features/caves.h"
 #include "realm/features/guild_instance.h"
 #include "realm/features/marches/marches.h"
-#include "realm/features/social/friends.h"
 #include "records/guild_records.h"
 #include "tables/alliance_tables.h"
 #include "tables/purchase_tables.h"

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "realm/core/feature.h"
+#include "realm/core/pages.h"
 #include "realm/features/social/mail.h"
 #include "records/event_rank_records.h"
 #include "tables/rank_events.h"
@@ -147,9 +148,7 @@ EventRankPage GetRanks(Lord& lord, const EventRankRequest& request) {
 
     EventRankPage page{.head = {.nTotalNum2 = static_cast<uint32_t>(ranks.size())}};
     const uint64_t size = std::min(request.nPageSize4, kLargestPage);
-    const uint64_t first = std::min<uint64_t>(request.nPage3 * size, ranks.size());
-    const std::span<const EventRankUnit> rows =
-        std::span(ranks).subspan(first, std::min<uint64_t>(size, ranks.size() - first));
+    const std::span<const EventRankUnit> rows = Slice(ranks, uint64_t{request.nPage3} * size, size);
     const uint64_t own_id = personal ? lord.id : lord.AllianceNumber();
     const auto own = std::ranges::find(rows, own_id, &EventRankUnit::nID2);
     if (own != rows.end()) page.units.push_back(*own);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "realm/core/feature.h"
+#include "realm/core/pages.h"
 #include "realm/features/rank_events.h"
-#include "realm/features/social/friends.h"
 #include "tables/alliance_event_tables.h"
 
 namespace ostrevan::realm {

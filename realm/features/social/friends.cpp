@@ -4,6 +4,7 @@
 #include <map>
 
 #include "realm/core/feature.h"
+#include "realm/core/pages.h"
 #include "realm/features/world_map.h"
 #include "records/friend_records.h"
 #include "tables/rule_tables.h"

@@ -1,26 +1,10 @@
 #pragma once
 
-#include <algorithm>
-#include <span>
-#include <vector>
-
 #include "realm/core/realm.h"
 
 namespace ostrevan::realm {
 
 bool HasBlocked(Lord& lord, const Lord& other);
-
-// Up to `count` of the items, from position `first`. Both numbers may be anything.
-template <class Item>
-std::span<const Item> Slice(const std::vector<Item>& items, uint64_t first, uint64_t count) {
-    const auto rest = std::span(items).subspan(std::min<uint64_t>(first, items.size()));
-    return rest.first(std::min<uint64_t>(count, rest.size()));
-}
-
-template <class Item>
-std::span<const Item> PageFor(const auto& request, const std::vector<Item>& items) {
-    return Slice(items, uint64_t{request.nPage3} * request.nPageSize4, request.nPageSize4);
-}
 
 // A deed: he has watered a wish tree, which may be his own.
 struct Watered {

@@ -6,6 +6,7 @@
 
 #include "engine/utf8.h"
 #include "realm/core/feature.h"
+#include "realm/core/pages.h"
 #include "realm/features/marches/marches.h"
 #include "realm/features/social/friends.h"
 #include "records/mail_records.h"

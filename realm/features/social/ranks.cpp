@@ -3,7 +3,7 @@
 #include <map>
 
 #include "realm/core/feature.h"
-#include "realm/features/social/friends.h"
+#include "realm/core/pages.h"
 #include "realm/fights.h"
 #include "records/rank_records.h"
 #include "tables/troop_tables.h"

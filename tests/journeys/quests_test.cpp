@@ -26,6 +26,16 @@ protected:
         return std::nullopt;
     }
 
+    // The steward's pages and the tutorial battle, which lead to the first quest.
+    void PlayTheOpening() {
+        Tap(kGuide, "operate_btn");
+        Tap(kGuide, "operate_btn");
+        Tap(PrefabName::BattleScene, "skip_btn");
+        PassTime(3s);
+        Tap(kGuide, "operate_btn");
+        Tap(kGuide, "operate_btn");
+    }
+
     // Plays the quest at hand as a newcomer would: by tapping where the arrow points, and otherwise waiting.
     void FollowTheArrows() {
         constexpr int kMostSteps = 25;
@@ -52,12 +62,7 @@ protected:
 TEST_F(Quests, ANewPlayerFollowsTheGuideToItsEndAcrossARestart) {
     EarlierVisit([&] {
         LogInAsNewLord();
-        Tap(kGuide, "operate_btn");
-        Tap(kGuide, "operate_btn");
-        Tap(PrefabName::BattleScene, "skip_btn");
-        PassTime(3s);
-        Tap(kGuide, "operate_btn");
-        Tap(kGuide, "operate_btn");
+        PlayTheOpening();
         for (int quest = 1; quest <= 4; ++quest) FollowTheArrows();
     });
     LogInAgain();
@@ -72,6 +77,34 @@ TEST_F(Quests, ANewPlayerFollowsTheGuideToItsEndAcrossARestart) {
     TapAt(Arrow().value());
     EXPECT_TRUE(IsOpen(kQuests));
     EXPECT_FALSE(Arrow());
+}
+
+TEST_F(Quests, AWindowOpenedOverTheGuidedOneCoversTheArrow) {
+    const auto depth = [](std::string_view name) { return Object::Find(name)->WorldTransform().z; };
+    const auto arrow_depth = [] {
+        const Object* down = Object::Find("ui_prompt_arrow");
+        return (down ? *down : *Object::Find("ui_prompt_up_arrow")).WorldTransform().z;
+    };
+    LogInAsNewLord();
+    PlayTheOpening();
+    FollowTheArrows();
+
+    Tap(kTask, "start_btn");
+    for (int step = 0; step < 4 && !IsOpen(PrefabName::SoldierDeployWin); ++step) TapAt(Arrow().value());
+    const double on_its_window = arrow_depth();
+    EXPECT_LT(on_its_window, depth(PrefabName::SoldierDeployWin));
+    Tap(PrefabName::SoldierDeployWin, "enemy_obj");
+    EXPECT_GT(arrow_depth(), depth(PrefabName::BTLevelTroopWin));
+    Tap(PrefabName::BTLevelTroopWin, "close_button");
+    EXPECT_EQ(arrow_depth(), on_its_window);
+
+    TapAt(Arrow().value());
+    TapAt(Arrow().value());
+    Tap(PrefabName::BattleScene, "skip_btn");
+    WaitFor(PrefabName::VPBattleLogWin);
+    PassTime(3s);
+    Tap(PrefabName::VPBattleLogWin, "watch_btn");
+    EXPECT_GT(arrow_depth(), depth(PrefabName::BattleScene));
 }
 
 TEST_F(Quests, AClaimThatWasAlreadyPaidMovesTheChainOn) {

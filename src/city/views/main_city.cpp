@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "city/views/farm_city.h"
 #include "engine/clock.h"
+#include "engine/depth_stack.h"
 #include "engine/view.h"
 #include "foundation/common_data.h"
 #include "foundation/device_layout.h"
@@ -18,7 +20,7 @@ struct ControlArrow {
     enum class Points { kDown, kUp };
 
     uint32_t target;
-    Vec3 place;
+    Vec2 place;  // the depth is given at the frame's end
     Points points = Points::kDown;
     Vec2 corner{};
 };
@@ -44,45 +46,45 @@ constexpr Vec2 kCloseButton{218, 130};  // of a window that fills the screen
 
 // For LocateArrow.
 constexpr ControlArrow kStepArrows[] = {
-    {BUILD_MINT_PANEL, {178, 45, -300}},
-    {BUILD_FARM_PANEL, {178, 45, -300}},
-    {BUILD_SAWMILL_PANEL, {178, -4, -300}},
-    {BUILD_SMELTER_PANEL, {178, -55, -300}},
-    {BUILD_MINT_BTN, {-89, -7, -300}},
-    {BUILD_FARM_BTN, {-89, -7, -300}},
-    {BUILD_SAWMILL_BTN, {-89, -7, -300}},
-    {BUILD_SMELTER_BTN, {-89, -7, -300}},
-    {UPGRADE_CASTLE_BTN, {78, -7, -300}},
-    {ENTER_VP_STAGE, {-170, 60, -600}},
-    {ENTER_VP_LEVEL, {-180, 40, -700}},
-    {MARCH_MAX_FORCE, {113, -84, -800}},
-    {MARCH_START, {113, -120, -800}},
-    {TRAIN_SOLDIER_TAB, {0, 110, -500}, kDown, kTop},
-    {SELECT_SOLDIER_TRAIN, {178, 40, -300}, kDown, kTop},
-    {TRAIN_SOLDIER_BTN, {-74, 15, -300}, kDown, kTop},
-    {CHAR_SELECT_EQUIP, {-168, 19, -300}},
-    {CHAR_EQUIP_BTN, {18, -123, -400}},
-    {CHAR_SKILL_TAB, {50, 110, -400}, kDown, kTop},
-    {CHAR_SKILL_BTN, {-19, 30, -400}, kDown, kTop},
-    {TECH_TAB, {50, 110, -300}, kDown, kTop},
-    {SELECT_TECH, {177, 40, -300}, kDown, kTop},
-    {TECH_BTN, {-86, -10, -400}},
-    {ORE_ITEM_SELECT, {140, -62, -300}, kDown, kTop},
-    {ORE_ITEM_USE, {125, 11, -400}, kDown, kTop},
-    {QUEST_MENU, {103, -135, -200}, kDown, kBottomRight},
-    {CLOSE_VP_LOG_WIN, {156, 128, -2000}, kUp},
-    {TRAIN_QUIT_BARRACK, {kCloseButton.x, kCloseButton.y, -300}, kUp, kTopRight},
-    {CLOSE_KING_INFO_WIN, {kCloseButton.x, kCloseButton.y, -500}, kUp, kTopRight},
-    {CLOSE_VP_STAGE_WIN, {kCloseButton.x, kCloseButton.y, -2000}, kUp, kTopRight},
-    {CLOSE_VP_STAGE_SCENE, {kCloseButton.x, 135, -2000}, kUp, kTopRight},
+    {BUILD_MINT_PANEL, {178, 45}},
+    {BUILD_FARM_PANEL, {178, 45}},
+    {BUILD_SAWMILL_PANEL, {178, -4}},
+    {BUILD_SMELTER_PANEL, {178, -55}},
+    {BUILD_MINT_BTN, {-89, -7}},
+    {BUILD_FARM_BTN, {-89, -7}},
+    {BUILD_SAWMILL_BTN, {-89, -7}},
+    {BUILD_SMELTER_BTN, {-89, -7}},
+    {UPGRADE_CASTLE_BTN, {78, -7}},
+    {ENTER_VP_STAGE, {-170, 60}},
+    {ENTER_VP_LEVEL, {-180, 40}},
+    {MARCH_MAX_FORCE, {113, -84}},
+    {MARCH_START, {113, -120}},
+    {TRAIN_SOLDIER_TAB, {0, 110}, kDown, kTop},
+    {SELECT_SOLDIER_TRAIN, {178, 40}, kDown, kTop},
+    {TRAIN_SOLDIER_BTN, {-74, 15}, kDown, kTop},
+    {CHAR_SELECT_EQUIP, {-168, 19}},
+    {CHAR_EQUIP_BTN, {18, -123}},
+    {CHAR_SKILL_TAB, {50, 110}, kDown, kTop},
+    {CHAR_SKILL_BTN, {-19, 30}, kDown, kTop},
+    {TECH_TAB, {50, 110}, kDown, kTop},
+    {SELECT_TECH, {177, 40}, kDown, kTop},
+    {TECH_BTN, {-86, -10}},
+    {ORE_ITEM_SELECT, {140, -62}, kDown, kTop},
+    {ORE_ITEM_USE, {125, 11}, kDown, kTop},
+    {QUEST_MENU, {103, -135}, kDown, kBottomRight},
+    {CLOSE_VP_LOG_WIN, {156, 128}, kUp},
+    {TRAIN_QUIT_BARRACK, kCloseButton, kUp, kTopRight},
+    {CLOSE_KING_INFO_WIN, kCloseButton, kUp, kTopRight},
+    {CLOSE_VP_STAGE_WIN, kCloseButton, kUp, kTopRight},
+    {CLOSE_VP_STAGE_SCENE, {kCloseButton.x, 135}, kUp, kTopRight},
 };
 
 // For LocatePosition: the button of the main screen with which a quest begins.
 constexpr ControlArrow kEntranceArrows[] = {
-    {FARM, {-210, -131, -200}, kDown, kBottomLeft},       {SAWMILL, {-210, -135, -200}, kDown, kBottomLeft},
-    {SMELTER, {-210, -135, -200}, kDown, kBottomLeft},    {ENTER_VP_BTN, {25, -135, -200}, kDown, kBottomRight},
-    {CHAR_EQUIP_ENTER, {-210, 135, -200}, kUp, kTopLeft}, {CHAR_SKILL_ENTER, {-210, 135, -200}, kUp, kTopLeft},
-    {ORE_ITEM_ENTER, {78, 135, -200}, kUp, kTopRight},
+    {FARM, {-210, -131}, kDown, kBottomLeft},       {SAWMILL, {-210, -135}, kDown, kBottomLeft},
+    {SMELTER, {-210, -135}, kDown, kBottomLeft},    {ENTER_VP_BTN, {25, -135}, kDown, kBottomRight},
+    {CHAR_EQUIP_ENTER, {-210, 135}, kUp, kTopLeft}, {CHAR_SKILL_ENTER, {-210, 135}, kUp, kTopLeft},
+    {ORE_ITEM_ENTER, {78, 135}, kUp, kTopRight},
 };
 
 // The value for this class of screen; 0 for the shortest.
@@ -140,7 +142,19 @@ void MainCity::PointAtControl(std::span<const ControlArrow> arrows, uint32_t tar
     if (arrow == arrows.end()) return;
     HideUIArrow();
     const Vec2 shift = (CurrentView().size - kSmallestScreen) / 2 * arrow->corner;
-    ShowArrow(arrow->points == kUp ? *ui_prompt_up_arrow : *ui_prompt_arrow, arrow->place + Vec3{shift.x, shift.y});
+    const Vec2 place = arrow->place + shift;
+    ShowArrow(arrow->points == kUp ? *ui_prompt_up_arrow : *ui_prompt_arrow, {place.x, place.y});
+    ui_arrow_moved_ = true;
+}
+
+void MainCity::OnLateFrame() {
+    MapView::OnLateFrame();
+    if (!std::exchange(ui_arrow_moved_, false)) return;
+    // Just in front of the window that the arrow points into, or of the menu when none is open, so that a window
+    // opened over that one covers the arrow. The target's window has taken its depth by the frame's end.
+    constexpr float kHalfStep = 0.5f;
+    const float z = std::min(WindowDepths().FrontMost(), DepthStack::kBack + 2 * kHalfStep) - kHalfStep;
+    for (Object* arrow : {ui_prompt_arrow.get(), ui_prompt_up_arrow.get()}) arrow->position.z = z;
 }
 
 void MainCity::RemoveArrow(uint32_t building_sort) {

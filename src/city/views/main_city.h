@@ -19,6 +19,7 @@ private:
 
     void OnCreated() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     void LocateArrow(uint32_t building_sort);
     // Only if that is what LocateArrow last pointed at.
@@ -32,6 +33,8 @@ private:
     void LeadToFarm(uint32_t plot_sort);
 
     uint32_t arrow_position = 0;
+    // Set when an arrow on a control has moved; at the frame's end it is given its depth.
+    bool ui_arrow_moved_ = false;
 
     WIDGET(Object, castle);
     WIDGET(Object, university);

@@ -32,8 +32,9 @@ protected:
     WIDGET(Object, MainCityBg);
     WIDGET(Object, city_prompt_arrow);
 
-private:
     void OnLateFrame() override { mycamera->Show(SceneManager::now_scene == view_); }
+
+private:
     Routine Gliding(Vec2 target, float speed);
 
     SCENE_TYPE view_;

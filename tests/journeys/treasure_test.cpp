@@ -244,6 +244,19 @@ TEST_F(TreasureJourney, JoinsAndSpentArmiesAreRefusedAndAKickSendsTheArmyHome) {
     EXPECT_FALSE(LoadingManager::instance().IsShown());
 }
 
+TEST_F(TreasureJourney, ATreasureTappedWithoutALinkStaysShutWhenItIsReadAfterTheReconnect) {
+    LogInAsVeteran();
+    OpenTeams();
+    Tap(kTeams, "create_btn");
+    CloseWindows();
+    const size_t reads = server().Requests<CTS_GAMECMD_GET_BURIED_TREASURE_STATUS_T>().size();
+    CutLink();
+    Tap("CityMenu", "treasure_btn");
+    Acknowledge(MB_TEXT::NET_ERR);
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_GET_BURIED_TREASURE_STATUS_T>().size(), reads + 1) << "read at the login";
+    EXPECT_FALSE(IsOpen(kRoom) || IsOpen(kStages));
+}
+
 TEST_F(TreasureJourney, ATeamAndItsRunOutliveALostLinkAndRestartsOfTheRealm) {
     LogInAsVeteran();
     OpenTeams();

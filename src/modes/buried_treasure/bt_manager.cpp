@@ -71,13 +71,14 @@ void AddTreasureRoutes(Routes& routes) {
     routes.Add(GAMECMD_GET_BURIED_TREASURE_MEMBER_ARMY, &BTManager::ReqArmyInfoRst);
 }
 
+// What a reply is to open is noted only for a request that went out: the status is read again after a reconnect, and
+// that reply must not open windows that nobody is waiting for.
 void BTManager::OpenBTStageWin() {
-    ReqBTStatus();
-    open_bt_win = true;
+    if (ReqBTStatus()) open_bt_win = true;
     if (IsWaiting() && member_list.size() != item_num_max) SetPromptIcon("");
 }
 
-void BTManager::ReqBTStatus() { SendAndAwait(CTS_GAMECMD_GET_BURIED_TREASURE_STATUS_T{}); }
+bool BTManager::ReqBTStatus() { return SendAndAwait(CTS_GAMECMD_GET_BURIED_TREASURE_STATUS_T{}); }
 
 void BTManager::ReqBTStatusRst(const STC_GAMECMD_GET_BURIED_TREASURE_STATUS_T& reply) {
     if (reply.nRst1 != 0) return;
@@ -129,9 +130,8 @@ void BTManager::ReqTeamListRst(const TreasureTeams& reply) {
 }
 
 void BTManager::ReqTeamInfo(bool open_room, uint64_t instance, bool show_loading) {
-    open_room_win = open_room_win || open_room;
     const CTS_GAMECMD_GET_BURIED_TREASURE_TEAM_DATA_T request{.nInstanceID3 = instance};
-    show_loading ? SendAndAwait(request) : SendRequest(request);
+    if (show_loading ? SendAndAwait(request) : SendRequest(request)) open_room_win = open_room_win || open_room;
 }
 
 void BTManager::ReqTeamInfoRst(const TreasureMembers& reply) {

@@ -19,7 +19,8 @@ public:
 
     // Opens the run under way, the player's room, or the list of stages.
     void OpenBTStageWin();
-    void ReqBTStatus();
+    // False when it could not be sent.
+    bool ReqBTStatus();
     void ReqBTStatusRst(const STC_GAMECMD_GET_BURIED_TREASURE_STATUS_T& reply);
     // Marks the city's button when there is something to do. It never takes the mark away.
     void CheckPrompt();

@@ -37,12 +37,11 @@ void ReloadBoard() {
     ZelCmn::SendMessage(PrefabName::GuildCommentWin, "GetCommentData");
 }
 
-void RequestPage(const auto& request, bool show_loading) {
-    if (show_loading) {
-        SendAndAwait(request);
-    } else if (SendRequest(request)) {
-        LoadingManager::instance().AddLoadingCmdNoAnim(request.nGameCmd2);
-    }
+bool RequestPage(const auto& request, bool show_loading) {
+    if (show_loading) return SendAndAwait(request);
+    if (!SendRequest(request)) return false;
+    LoadingManager::instance().AddLoadingCmdNoAnim(request.nGameCmd2);
+    return true;
 }
 
 // The record that follows a result of 0.
@@ -86,16 +85,18 @@ void GuildManager::OnStart() {
     ReqGuildTechInfo(false);
 }
 
+// Which window a reply is to open is noted only for a request that went out: no reply answers one that did not, and a
+// later reply, such as a page asked for from the alliance's own window, must not open another window over it.
 void GuildManager::OpenGuildWin() {
     if (CommonData::player_online_info.AllianceID == 0) {
+        if (!ReqGuildList(0, item_num_max, false)) return;
         OpenCreateGuildWin = true;
-        ReqGuildList(0, item_num_max, false);
     } else {
-        OpenGuildInfoWin = true;
         ReqMyGuildMemberData();
         ShowApplyData(false);
         ReqGuildList(0, item_num_max, false);
-        ReqMyGuildData();
+        if (!ReqMyGuildData()) return;
+        OpenGuildInfoWin = true;
         GetCommentMaxID();
     }
     LoadingManager::instance().ShowLoading();
@@ -113,8 +114,8 @@ bool GuildManager::SortMemberList(const GuildMemberUnit& a, const GuildMemberUni
     return a.nDev5 > b.nDev5;
 }
 
-void GuildManager::ReqGuildList(uint32_t page, uint32_t page_size, bool show_loading) {
-    RequestPage(CTS_GAMECMD_GET_GUILD_LIST_T{.nPage3 = page, .nPageSize4 = page_size}, show_loading);
+bool GuildManager::ReqGuildList(uint32_t page, uint32_t page_size, bool show_loading) {
+    return RequestPage(CTS_GAMECMD_GET_GUILD_LIST_T{.nPage3 = page, .nPageSize4 = page_size}, show_loading);
 }
 
 void GuildManager::ReqGuildListRst(const GuildPage& reply) {
@@ -264,7 +265,7 @@ void GuildManager::Leave() {
     MarchManager::instance().GetAllianceWarSituation();
 }
 
-void GuildManager::ReqMyGuildData() { SendRequest(CTS_GAMECMD_GET_GUILD_INFO_T{}); }
+bool GuildManager::ReqMyGuildData() { return SendRequest(CTS_GAMECMD_GET_GUILD_INFO_T{}); }
 
 void GuildManager::ReqMyGuildDataRst(ByteView reply) {
     const bool open = std::exchange(OpenGuildInfoWin, false);

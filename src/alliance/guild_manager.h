@@ -28,7 +28,8 @@ public:
     static bool SortMemberList(const GuildMemberUnit& a, const GuildMemberUnit& b);
 
     // Finding, founding and leaving.
-    void ReqGuildList(uint32_t page, uint32_t page_size, bool show_loading);
+    // False when it could not be sent.
+    bool ReqGuildList(uint32_t page, uint32_t page_size, bool show_loading);
     void ReqGuildListRst(const GuildPage& reply);
     void ReqGuildListV2Rst(const GuildPageV2& reply);
     void SearchGuild(const std::string& guild_name);
@@ -49,7 +50,8 @@ public:
     void BeFiredFromGuild() { Leave(); }
 
     // The own alliance and its members.
-    void ReqMyGuildData();
+    // False when it could not be sent.
+    bool ReqMyGuildData();
     void ReqMyGuildDataRst(ByteView reply);
     void ReqMyGuildMemberData();
     void ReqMyGuildMemberDataRst(const GuildMemberList& reply);

@@ -64,6 +64,18 @@ TEST_F(AllianceJourney, ALordAppliesWritesDonatesOpensAGiftAndIsExpelled) {
     EXPECT_EQ(ZelCmn::CalcGuildTechAdd(PropertyType::ATK), 0);
 }
 
+TEST_F(AllianceJourney, AnAllianceTappedWithoutALinkLeavesNoWindowToOpenLater) {
+    LogInAsVeteran();
+    CutLink();
+    Tap("CityMenu", "alliance_btn");
+    Acknowledge(MB_TEXT::NET_ERR);
+    JoinAlliance();
+    EXPECT_FALSE(IsOpen(GuildInfoWin));
+    Tap("CityMenu", "alliance_btn");
+    EXPECT_TRUE(IsOpen(GuildInfoWin));
+    EXPECT_FALSE(IsOpen(GuildCreateWin));
+}
+
 TEST_F(AllianceJourney, AFounderAcceptsPromotesAndDisbands) {
     LogInAsVeteran();
     Tap("CityMenu", "alliance_btn");

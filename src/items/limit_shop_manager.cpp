@@ -14,11 +14,10 @@
 namespace ostrevan {
 
 void LimitShopManager::OpenLimitShopWin() {
-    open_win = true;
-    GetShopData();
+    if (GetShopData()) open_win = true;
 }
 
-void LimitShopManager::GetShopData() { SendAndAwait(CTS_GAMECMD_GET_TIMED_STORE_T{}); }
+bool LimitShopManager::GetShopData() { return SendAndAwait(CTS_GAMECMD_GET_TIMED_STORE_T{}); }
 
 void LimitShopManager::GetShopDataRst(const TimedStoreList& reply) {
     if (Refused(reply.head.nRst1)) return;

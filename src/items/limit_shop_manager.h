@@ -16,7 +16,8 @@ public:
 
     // The window opens when fresh offers have arrived.
     void OpenLimitShopWin();
-    void GetShopData();
+    // False when it could not be sent.
+    bool GetShopData();
     void GetShopDataRst(const TimedStoreList& reply);
     void BuyShopItem(GoodsType type, uint32_t excel_id, uint32_t num);
     void BuyShopItemRst(const STC_GAMECMD_BUY_IN_TIMED_STORE_T& reply);

@@ -84,8 +84,7 @@ void AllianceWarManager::GetAreaCityInfoRst(const WarCastleList& reply) {
 }
 
 void AllianceWarManager::GetCityDefenderList(uint32_t posx, uint32_t posy) {
-    open_defend_win = true;
-    SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_DEFENDER_LIST_T{.nPosX3 = posx, .nPosY4 = posy});
+    if (SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_DEFENDER_LIST_T{.nPosX3 = posx, .nPosY4 = posy})) open_defend_win = true;
 }
 
 void AllianceWarManager::RefreshCityDefenderList(uint32_t posx, uint32_t posy) {

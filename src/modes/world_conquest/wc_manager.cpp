@@ -39,8 +39,7 @@ void AddConquestRoutes(Routes& routes) {
 
 void WCManager::OpenWCStageWin() {
     ReqShadowList();
-    ReqWCStatus();
-    open_wc_win = true;
+    if (ReqWCStatus()) open_wc_win = true;
     CityMenu::ShowBadge(MenuBadge::kConquest, false);
 }
 
@@ -51,7 +50,7 @@ void WCManager::CheckPrompt() {
     }
 }
 
-void WCManager::ReqWCStatus() { SendAndAwait(CTS_GAMECMD_GET_WORLD_CONQUEST_STATUS_T{}); }
+bool WCManager::ReqWCStatus() { return SendAndAwait(CTS_GAMECMD_GET_WORLD_CONQUEST_STATUS_T{}); }
 
 void WCManager::ReqWCStatusRst(const STC_GAMECMD_GET_WORLD_CONQUEST_STATUS_T& reply) {
     const bool open = std::exchange(open_wc_win, false);

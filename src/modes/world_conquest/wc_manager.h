@@ -19,7 +19,8 @@ public:
     // Opens the stage of the run under way, or else the list of stages.
     void OpenWCStageWin();
     void CheckPrompt();
-    void ReqWCStatus();
+    // False when it could not be sent.
+    bool ReqWCStatus();
     void ReqWCStatusRst(const STC_GAMECMD_GET_WORLD_CONQUEST_STATUS_T& reply);
     bool IsOpen(uint32_t stage) const { return stage <= uint64_t{wc_status.nMaxStage2} + 1; }
     bool InRun() const { return wc_status.nStatus4 != WC_STATUS::instance_status_none; }

@@ -71,11 +71,6 @@ bool Files::Rename(std::string_view from, std::string_view to) {
     return source && target && std::rename(source->c_str(), target->c_str()) == 0;
 }
 
-bool Files::Remove(std::string_view path) {
-    const auto file = Resolve(path);
-    return file && unlink(file->c_str()) == 0;
-}
-
 std::optional<std::string> Files::Resolve(std::string_view path) const {
     if (path.starts_with(directory_)) path.remove_prefix(directory_.size());
     if (!StaysInside(path)) return std::nullopt;

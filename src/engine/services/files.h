@@ -22,7 +22,6 @@ public:
     bool Write(std::string_view path, std::string_view content);
     bool Append(std::string_view path, std::string_view content);
     bool Rename(std::string_view from, std::string_view to);
-    bool Remove(std::string_view path);
 
 private:
     std::optional<std::string> Resolve(std::string_view path) const;

@@ -128,7 +128,7 @@ TEST_F(TableUpdateTest, ADamagedIndexDoesNotBlockTheNextStart) {
 
 TEST_F(TableUpdateTest, ADamagedCacheIsFetchedAgain) {
     Update();
-    files_.Remove("tables/c.txt");
+    std::filesystem::remove(files_.Directory() + "tables/c.txt");
     cache_.Write("b.txt", "damaged");
     cache_.Write(kIndexFile, "damaged");
     cache_.Write(kServerListFile, "damaged");

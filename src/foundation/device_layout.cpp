@@ -42,6 +42,14 @@ bool ZelCmn::BigerIphoneX() { return CurrentRatio() >= 2.169f; }
 
 COMPONENT(KeepOut);
 
+KeepOut& KeepOut::instance() {
+    constexpr std::string_view kName = "KeepOut";
+    if (Object* found = Object::Find(kName)) {
+        if (auto* keep_out = found->Get<KeepOut>()) return *keep_out;
+    }
+    return Object::Create(std::string(kName)).Add<KeepOut>();
+}
+
 void KeepOut::ShowIphone5KeepOut() {
     constexpr float kWideOffset = 44;
     const IPHONE_TYPE type = ZelCmn::GetIphoneType();

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/singleton.h"
+#include "engine/component.h"
 
 namespace ostrevan {
 
@@ -32,8 +32,10 @@ bool BigerIphoneX();
 }  // namespace ZelCmn
 
 // Moves its children "left_obj" and "right_obj", the side bars, out to the edges of a long screen.
-class KeepOut : public Singleton<KeepOut> {
+class KeepOut : public Component {
 public:
+    // The scene's own; else a new one, without bars, that leaves with the scene.
+    static KeepOut& instance();
     void ShowIphone5KeepOut();
 };
 

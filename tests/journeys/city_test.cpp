@@ -4,6 +4,7 @@
 #include "city/views/farm_city.h"
 #include "city/windows/building_status_item.h"
 #include "engine/camera.h"
+#include "engine/depth_stack.h"
 #include "engine/layout/layout_files.h"
 #include "engine/ui/widgets.h"
 #include "engine/view.h"
@@ -274,6 +275,7 @@ TEST_F(CityJourney, OddRepliesDoNoHarm) {
 TEST_F(CityJourney, TheCityIsPannedZoomedAndExplored) {
     screen_size = {1280, 720};  // each class of screen has zoom limits of its own
     LogInAsVeteran();
+    EXPECT_EQ(Find("KeepOut").position.z, DepthStack::kFront);  // a long screen's side bars
     const Camera& camera = Get<Camera>(kCity, "mycamera");
     Wheel(kCity, "market", 20);
     EXPECT_GT(camera.zoom(), 0.99);

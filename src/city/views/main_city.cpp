@@ -105,6 +105,7 @@ COMPONENT(MainCity);
 
 void MainCity::OnCreated() {
     if (IsTablet()) return SetUp({1.1f, 1.2f, 0.9f}, kTabletHome);
+    KeepOut::instance().ShowIphone5KeepOut();
     switch (ZelCmn::GetIphoneType()) {
         case IPHONE_TYPE::IPHONE: return SetUp({1.1f, 1.4f, 0.8f}, kHome + Vec2{75, 0});
         case IPHONE_TYPE::IPHONEX:

@@ -1,5 +1,6 @@
 #include "tests/support/test_realm.h"
 
+#include <random>
 #include <stdexcept>
 
 #include "realm/server/logic_link.h"
@@ -10,6 +11,13 @@ namespace {
 
 constexpr size_t kRefusalPadding = 2048;
 
+// A restart reuses the ports of the first start, since the client keeps the addresses it was given. A port that the
+// kernel picks lies in the range it also hands to outgoing connections, any of which may take it while the realm is
+// down; so the first start picks its own, below that range.
+constexpr uint16_t kLowestPort = 20000;
+constexpr uint16_t kHighestPort = 32000;
+constexpr int kTriesForFreePorts = 20;
+
 template <class T>
 T& Required(T* pointer, std::string_view complaint) {
     if (!pointer) throw std::runtime_error(std::string(complaint));
@@ -19,7 +27,18 @@ T& Required(T* pointer, std::string_view complaint) {
 }  // namespace
 
 TestRealm::TestRealm(std::string data_dir, Clock clock) : data_dir_(std::move(data_dir)), clock_(std::move(clock)) {
-    Restart();
+    std::random_device entropy;
+    std::uniform_int_distribution<uint16_t> any_port(kLowestPort, kHighestPort - 1);
+    for (int tries = 1;; ++tries) {
+        update_port_ = any_port(entropy);
+        access_port_ = update_port_ + 1;
+        try {
+            Restart();
+            return;
+        } catch (const std::runtime_error&) {
+            if (tries == kTriesForFreePorts) throw;
+        }
+    }
 }
 
 TestRealm::~TestRealm() = default;

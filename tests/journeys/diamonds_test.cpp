@@ -194,7 +194,7 @@ TEST_F(Diamonds, RefusalsLeadToTheVipLevelsAndTheStore) {
     RechargeWin91::FindOrLoad()->RevealPanel();
     Settle();
     Tap(RechargeWin91::kPath, "vip_btn");
-    EXPECT_TRUE(IsOpen("BulletinWin"));
+    EXPECT_LT(Find("BulletinWin").position.z, Find(RechargeWin91::kPath).position.z);  // nearer: in front of it
 }
 
 TEST_F(Diamonds, ARatingPaysOnceAndTheOtherOffersHaveNothingToShow) {

@@ -13,6 +13,8 @@ constexpr uint32_t kVipExplanation = 3;
 COMPONENT(RechargeWin91);
 
 void RechargeWin91::RevealPanel() {
+    // In the depth stack, so that the explanation it opens comes in front of it.
+    BringToFront();
     After(0, [this] { slide_in->PlayForward(); });
 }
 

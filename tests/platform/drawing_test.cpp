@@ -85,6 +85,23 @@ TEST_F(Drawing, WhatMovesAwayUncoversWhatWasBehindIt) {
     EXPECT_EQ(screen_->PixelAt(105, 55), kWhite);
 }
 
+// The figures are those of the renderer's own blend, which a dimmed screen must match to the bit.
+TEST_F(Drawing, ATranslucentFillBlendsOnlyWithinItsClip) {
+    const DrawCommand ground{.area = kWhole, .clip = kWhole, .color = kWhite};
+    const DrawCommand blue{.area = {{0, 50}, {200, 100}}, .clip = kWhole, .color = kBlue};
+    const DrawCommand dim{.area = {{10, 10}, {190, 90}}, .clip = {{0, 0}, {100, 100}}, .color = {0, 0, 0, 153}};
+    const DrawCommand red{.area = kWhole, .clip = {{150, 0}, {200, 100}}, .color = {255, 0, 0, 128}};
+    screen_->Present({ground, blue, dim, red});
+    EXPECT_EQ(screen_->PixelAt(10, 10), Color::Rgb(0x666666));
+    EXPECT_EQ(screen_->PixelAt(99, 89), Color::Rgb(0x000066));
+    EXPECT_EQ(screen_->PixelAt(9, 10), kWhite);
+    EXPECT_EQ(screen_->PixelAt(10, 90), kBlue);
+    EXPECT_EQ(screen_->PixelAt(100, 10), kWhite) << "outside the clip";
+    EXPECT_EQ(screen_->PixelAt(150, 10), Color::Rgb(0xFF7F7F));
+    EXPECT_EQ(screen_->PixelAt(199, 99), Color::Rgb(0x80007F));
+    EXPECT_EQ(screen_->PixelAt(149, 99), kBlue);
+}
+
 TEST_F(Drawing, TextIsAsWideAsItWasMeasured) {
     for (const char* text : {"Will little villains fill it all in?", "Lord 王国 Åsa"}) {
         for (const Font font : {Font::kText, Font::kBold, Font::kTitle}) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "platform/drawing/painter.h"
@@ -22,13 +23,18 @@ protected:
     PaintedScreen(const Assets& assets, Target target, SDL_Renderer* (*create_renderer)(Pointer))
         : target_(Required(std::move(target))),
           renderer_(Required(Renderer(create_renderer(target_.get())))),
-          painter_(assets, *renderer_) {}
+          painter_(assets, *renderer_, Canvas(target_)) {}
 
     Target target_;
     Renderer renderer_;
     Painter painter_;
 
 private:
+    static SDL_Surface* Canvas(const Target& target) {
+        if constexpr (std::is_same_v<Target, Surface>) return target.get();
+        return nullptr;
+    }
+
     template <typename Pointer>
     static Pointer Required(Pointer pointer) {
         if (!pointer) throw std::runtime_error(std::string("cannot open the screen: ") + SDL_GetError());

@@ -1,6 +1,7 @@
 #include "platform/drawing/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <utility>
 
@@ -69,6 +70,23 @@ std::string TextSubject(const DrawCommand& command) {
     return subject + command.text;
 }
 
+// What the software renderer makes of a translucent fill, pixel for pixel, in loops that the compiler can vectorise:
+// each channel keeps (255 - alpha) / 255 of itself, rounded down, and gains the colour's share, which never carries.
+void BlendFill(SDL_Surface& canvas, const SDL_Rect& area, Color color) {
+    const auto keep = static_cast<uint16_t>(255 - color.a);
+    const auto share = [alpha = uint32_t{color.a}](uint32_t channel) { return channel * alpha / 255; };
+    const uint32_t gain = uint32_t{color.a} << 24 | share(color.r) << 16 | share(color.g) << 8 | share(color.b);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const std::span<uint32_t> pixels =
+            Row(canvas, y).subspan(static_cast<size_t>(area.x), static_cast<size_t>(area.w));
+        for (std::byte& channel : std::as_writable_bytes(pixels)) {
+            const auto kept = static_cast<uint16_t>(std::to_integer<uint16_t>(channel) * keep);
+            channel = std::byte(((kept + 1 + (kept >> 8)) >> 8));  // kept / 255, exactly, for any product of two bytes
+        }
+        for (uint32_t& pixel : pixels) pixel += gain;
+    }
+}
+
 bool IsSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
@@ -77,8 +95,8 @@ bool IsSoftware(SDL_Renderer& renderer) {
 
 }  // namespace
 
-Painter::Painter(const Assets& assets, SDL_Renderer& renderer)
-    : renderer_(renderer), software_(IsSoftware(renderer)), sprites_(assets) {}
+Painter::Painter(const Assets& assets, SDL_Renderer& renderer, SDL_Surface* canvas)
+    : renderer_(renderer), canvas_(canvas), software_(IsSoftware(renderer)), sprites_(assets) {}
 
 bool Painter::Paint(const DrawList& picture, Vec2 size, Quality quality) {
     CollectJob();
@@ -153,10 +171,36 @@ void Painter::Draw(const DrawCommand& command) {
         return;
     }
     const Color color = command.color;
+    const SDL_Rect pixels = ToSdl(area);
+    if (color.a < 255 && FillCanvas(pixels, color)) return;
     SDL_SetRenderDrawBlendMode(&renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
-    const SDL_Rect pixels = ToSdl(area);
     SDL_RenderFillRect(&renderer_, &pixels);
+}
+
+// SDL blends a fill one channel at a time, and a dimmed screen cost more than all that it dims.
+bool Painter::FillCanvas(const SDL_Rect& area, Color color) {
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !canvas_ || canvas_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_MUSTLOCK(canvas_)) {
+        return false;
+    }
+    float scale_x = 0;
+    float scale_y = 0;
+    SDL_RenderGetScale(&renderer_, &scale_x, &scale_y);
+    if (scale_x != 1 || scale_y != 1) return false;
+    SDL_Rect viewport{};
+    SDL_Rect clip{};
+    SDL_RenderGetViewport(&renderer_, &viewport);
+    SDL_RenderGetClipRect(&renderer_, &clip);
+    SDL_Rect shown = area;
+    if (SDL_RenderIsClipEnabled(&renderer_) && !SDL_IntersectRect(&shown, &clip, &shown)) return true;
+    shown.x += viewport.x;
+    shown.y += viewport.y;
+    const SDL_Rect canvas{0, 0, canvas_->w, canvas_->h};
+    if (!SDL_IntersectRect(&viewport, &canvas, &viewport) || !SDL_IntersectRect(&shown, &viewport, &shown)) return true;
+    SDL_RenderFlush(&renderer_);
+    BlendFill(*canvas_, shown, color);
+    return true;
 }
 
 void Painter::DrawText(const DrawCommand& command) {

@@ -18,7 +18,8 @@ class Painter {
 public:
     enum class Quality { kQuick, kExact };  // kQuick lets sizes that are changing be scaled from cached ones
 
-    Painter(const Assets& assets, SDL_Renderer& renderer);
+    // `canvas` is the renderer's target when that is a surface in memory, for what is quicker drawn directly.
+    Painter(const Assets& assets, SDL_Renderer& renderer, SDL_Surface* canvas = nullptr);
 
     SpriteLibrary& sprites() { return sprites_; }
     Typesetter& typesetter() { return typesetter_; }
@@ -44,6 +45,7 @@ private:
     Rect Damage(const DrawList& picture, const Rect& whole);
     size_t FirstVisible(const DrawList& picture, const Rect& damage);
     void Draw(const DrawCommand& command);
+    bool FillCanvas(const SDL_Rect& area, Color color);
     void DrawText(const DrawCommand& command);
     const Raster& SpriteRaster(const DrawCommand& command);
     const Raster* Cached(const std::string& subject, const Shape& shape, const DrawCommand& command);
@@ -51,6 +53,7 @@ private:
     void Copy(const Raster& raster, const Rect& area, const DrawCommand& command);
 
     SDL_Renderer& renderer_;
+    SDL_Surface* canvas_;
     bool software_;
     SpriteLibrary sprites_;
     Typesetter typesetter_;

@@ -39,6 +39,7 @@ BattleLogicManager::SetUp Unreadable(std::string_view why) {
 BattleLogicManager::SetUp BattleLogicManager::InitialServerData(ByteView soldier_data, ByteView counter_data) {
     if (counter_data.size() != kCounterRows * WireSize<SoldierCounterData>()) return SetUp::kNotFourCounters;
     counter_list_ = *DataProcesser::ByteToStructArray<SoldierCounterData>(counter_data, kCounterRows);
+    last_counter_.reset();
 
     WireReader reader(soldier_data);
     const auto head = reader.Read<ServerBattleParam>();

@@ -105,6 +105,7 @@ void BattleLogicManager::InitialData(std::span<const BattleMatrixData> AttackMat
                                      std::vector<SoldierCounterData> CounterData, int32_t RandomSeed,
                                      bool AttackFirst) {
     counter_list_ = std::move(CounterData);
+    last_counter_.reset();
     random_ = BattleLogic::Random(RandomSeed);
     attack_first_ = AttackFirst;
     attack_.Deploy(true, AttackMatrix);
@@ -193,7 +194,7 @@ void BattleLogicManager::AttackResult(const BattleMatrixData& actor, BattleMatri
                          .PosY = target.PosY};
     row.Miss = random_.Next(1, 100) > int64_t{actor.Accurate} + 100 - target.Avoid;
     if (!row.Miss) {
-        float damage = actor.Atk * static_cast<float>(actor.Num) * GetCounterRate(actor.SoldierID, target.SoldierID);
+        float damage = actor.Atk * static_cast<float>(actor.Num) * CounterRate(actor.SoldierID, target.SoldierID);
         row.Crit = random_.Next(1, 100) <= int64_t{actor.Crit} - target.Resistance;
         if (row.Crit) damage += damage;
         row.Hurt = Saturated(std::ceil(damage));
@@ -206,6 +207,13 @@ void BattleLogicManager::AttackResult(const BattleMatrixData& actor, BattleMatri
     row.Num = target.Num;
     row.LastHurt = target.Hurt;
     action_.DefenseData.push_back(row);
+}
+
+float BattleLogicManager::CounterRate(int32_t attacker, int32_t defender) {
+    if (!last_counter_ || last_counter_->SoldierID1 != attacker || last_counter_->CounterSoldierID2 != defender) {
+        last_counter_ = {attacker, defender, GetCounterRate(attacker, defender)};
+    }
+    return last_counter_->CounterRate3;
 }
 
 float BattleLogicManager::GetCounterRate(int32_t attacker, int32_t defender) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -129,9 +130,12 @@ private:
     void CatapultAttack(const BattleMatrixData& actor, Grid& enemy);
     void AttackColumn(const BattleMatrixData& actor, Grid& enemy, int32_t column);
     void AttackResult(const BattleMatrixData& actor, BattleMatrixData& target);
+    float CounterRate(int32_t attacker, int32_t defender);
 
     BattleLogic::Random random_{0};
     std::vector<SoldierCounterData> counter_list_;
+    // The rate last looked up: an archer or a catapult mostly strikes one kind after another.
+    std::optional<SoldierCounterData> last_counter_;
     Side attack_;
     Side defense_;
     bool attack_first_ = true;  // who acts when both have played as many rounds

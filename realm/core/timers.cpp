@@ -14,9 +14,9 @@ TimerId Timers::After(Seconds delay, std::function<void()> action) {
 }
 
 void Timers::Every(Seconds period, std::function<void()> action) {
-    After(std::max<Seconds>(period, 1), [this, period, action = std::move(action)] {
+    After(std::max<Seconds>(period, 1), [this, period, action = std::move(action)]() mutable {
         action();
-        Every(period, action);
+        Every(period, std::move(action));  // this one has run, and is not called again
     });
 }
 

@@ -1,6 +1,8 @@
 // The city: its buildings, the build queues, and what the fields and mints produce.
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "realm/core/feature.h"
 #include "realm/features/bonuses.h"
@@ -168,32 +170,70 @@ STC_GAMECMD_GET_SERVER_TIME_T GetTime(Lord& lord, const CTS_GAMECMD_GET_SERVER_T
     return {.nTime1 = lord.realm.Now()};
 }
 
-// A minute's yield of one resource, as far as there is room for it.
-void Harvest(Lord& lord, uint32_t type) {
-    CityResInfo sum = ZelCmn::GetCastleYield(lord.BuildingLevel(kCastle), type);
-    sum.Capacity += ZelCmn::GetWareHouseInfo(lord.BuildingLevel(kWarehouse)).Storage;
+constexpr uint32_t kFields[] = {kFarm, kSawmill, kSmelter, kMint};
+
+// The yield rows of the levels met in one walk through a city, which has fields of only a few levels.
+class YieldRows {
+public:
+    const CityResInfo& Of(uint32_t type, uint32_t level) {
+        for (const Seen& seen : std::span(seen_.data(), count_)) {
+            if (seen.type == type && seen.level == level) return *seen.row;
+        }
+        const CityResInfo& row = ZelCmn::GetCityResInfo(type, level);
+        if (count_ < seen_.size()) seen_[count_++] = {type, level, &row};
+        return row;
+    }
+
+private:
+    struct Seen {
+        uint32_t type = 0;
+        uint32_t level = 0;
+        const CityResInfo* row = nullptr;
+    };
+    std::array<Seen, 16> seen_{};
+    size_t count_ = 0;
+};
+
+// A minute's yield of each resource, as far as there is room for it. It runs for every minute of the realm's life,
+// again at every start, so the city is walked once and the table asked once for each level of a kind of field.
+void Harvest(Lord& lord) {
+    uint32_t castle = 0;
+    uint32_t warehouse = 0;
+    std::array<CityResInfo, std::size(kFields)> fields{};
+    YieldRows rows;
     for (const auto& [place, building] : lord.buildings) {
-        if (building.type != type) continue;
-        const CityResInfo& yield = ZelCmn::GetCityResInfo(type, building.level);
+        if (building.type == kCastle) castle = std::max(castle, building.level);
+        if (building.type == kWarehouse) warehouse = std::max(warehouse, building.level);
+        const auto kind = std::ranges::find(kFields, building.type);
+        if (kind == std::end(kFields)) continue;
+        const CityResInfo& yield = rows.Of(building.type, building.level);
+        CityResInfo& sum = fields[static_cast<size_t>(kind - std::begin(kFields))];
         sum.Production += yield.Production;
         sum.Capacity += yield.Capacity;
     }
-    const RESOURCE_TYPE resource = ZelCmn::GetResOfBuilding(type);
-    const auto boost = static_cast<uint32_t>(resource);  // its technology and its status share its number
-    const int64_t capacity = ToCount(static_cast<float>(sum.Capacity) * (1 + TechnologyRate(lord, kStorageTechnology)));
+
+    const float storage = 1 + TechnologyRate(lord, kStorageTechnology);
     const float festival =
         IsRunning(lord.realm, EventId::ProductionBoost) ? TuningOf(EventId::ProductionBoost).FloatNum : 0;
-    const float rate = (1 + TechnologyRate(lord, boost) + StatusRate(lord, boost)) * (1 + festival);
     const float left_by_siege = SiegeOf(lord) ? 1 - CommonMB::SiegeDebuff : 1;
-    const int64_t yield = ToCount(static_cast<float>(sum.Production) * rate * left_by_siege);
-    lord.Grant(Goods::Of(resource, std::min(yield, capacity - lord.wallet.Amount(resource))));
+    const uint32_t stored = ZelCmn::GetWareHouseInfo(warehouse).Storage;
+    for (size_t kind = 0; kind < std::size(kFields); ++kind) {
+        const uint32_t type = kFields[kind];
+        CityResInfo sum = ZelCmn::GetCastleYield(castle, type);
+        sum.Production += fields[kind].Production;
+        sum.Capacity += stored + fields[kind].Capacity;
+        const RESOURCE_TYPE resource = ZelCmn::GetResOfBuilding(type);
+        const auto boost = static_cast<uint32_t>(resource);  // its technology and its status share its number
+        const int64_t capacity = ToCount(static_cast<float>(sum.Capacity) * storage);
+        const float rate = (1 + TechnologyRate(lord, boost) + StatusRate(lord, boost)) * (1 + festival);
+        const int64_t yield = ToCount(static_cast<float>(sum.Production) * rate * left_by_siege);
+        lord.Grant(Goods::Of(resource, std::min(yield, capacity - lord.wallet.Amount(resource))));
+    }
 }
 
 void OnCreated(Lord& lord, const Created&) {
     if (lord.IsSeeded()) return;
-    lord.realm.Every(kHarvestPeriod, [&lord] {
-        for (const uint32_t type : {kFarm, kSawmill, kSmelter, kMint}) Harvest(lord, type);
-    });
+    lord.realm.Every(kHarvestPeriod, [&lord] { Harvest(lord); });
 }
 
 const Feature kBuildings("buildings", {Build, BuildAtOnce, Cancel, Destroy, Convert, BuyQueue, ListBuildings, ListWorks,

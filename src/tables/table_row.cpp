@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -83,7 +84,8 @@ std::string JoinedKey(std::initializer_list<int64_t> numbers) {
     std::string key;
     for (const int64_t number : numbers) {
         if (!key.empty()) key += '_';
-        key += std::to_string(number);
+        std::array<char, 24> digits;
+        key.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
     }
     return key;
 }

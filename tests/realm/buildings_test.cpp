@@ -1,5 +1,6 @@
 #include "realm/features/marches/marches.h"
 #include "records/march_records.h"
+#include "tables/city_tables.h"
 #include "tables/rule_tables.h"
 #include "tests/support/realm_test.h"
 
@@ -8,6 +9,38 @@ namespace {
 
 using namespace realm;
 using namespace std::chrono_literals;
+
+// Each field yields only its own resource, and a full store is neither filled further nor emptied.
+TEST_F(RealmTest, AFieldYieldsItsOwnResourceEveryMinuteUntilTheStoreIsFull) {
+    Lord& lord = server.AddLord("Farmer");
+    const auto a_minutes_yield = [&] {
+        lord.wallet = {};
+        PassTime(60s);
+        return lord.wallet;
+    };
+    const std::pair<BuildingType, uint32_t Wallet::*> kinds[] = {
+        {kFarm, &Wallet::food}, {kSawmill, &Wallet::wood}, {kSmelter, &Wallet::ore}, {kMint, &Wallet::gold}};
+    for (const auto& [type, resource] : kinds) {
+        SCOPED_TRACE(type);
+        const BuildingInfo& first = ZelCmn::GetBuildingInfoFromMb(type, 1);
+        uint32_t place = first.BeginID;
+        while (lord.buildings.contains(place)) ++place;
+        ASSERT_LE(place, first.EndID);
+        ASSERT_GT(ZelCmn::GetCityResInfo(type, 1).Production, 0u);
+
+        const Wallet before = a_minutes_yield();
+        lord.buildings[place] = {type, 1};
+        Wallet after = a_minutes_yield();
+        EXPECT_GT(after.*resource, before.*resource);
+        after.*resource = before.*resource;
+        EXPECT_EQ(after, before) << "the other resources yield as much as before";
+    }
+
+    lord.wallet = {.food = 2'000'000'000};
+    PassTime(60s);
+    EXPECT_EQ(lord.wallet.food, 2'000'000'000u);
+    EXPECT_GT(lord.wallet.wood, 0u);
+}
 
 TEST_F(RealmTest, ABesiegedCityYieldsLessUntilTheSiegeIsLifted) {
     ASSERT_GT(CommonMB::SiegeDebuff, 0);

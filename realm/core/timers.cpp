@@ -5,19 +5,23 @@
 
 namespace ostrevan::realm {
 
-TimerId Timers::After(Seconds delay, std::function<void()> action) {
+TimerId Timers::After(Seconds delay, std::function<void()> action) { return Set(delay, {std::move(action)}); }
+
+void Timers::Every(Seconds period, std::function<void()> action) {
+    period = std::max<Seconds>(period, 1);
+    Set(period, {std::move(action), period});
+}
+
+TimerId Timers::Set(Seconds delay, Action action) {
     const TimerId timer = ++last_id_;
-    const UnixTime due = now_ + std::min(delay, std::numeric_limits<UnixTime>::max() - now_);
+    const UnixTime due = DueIn(delay);
     due_.emplace(timer, due);
     actions_.emplace(std::pair(due, timer), std::move(action));
     return timer;
 }
 
-void Timers::Every(Seconds period, std::function<void()> action) {
-    After(std::max<Seconds>(period, 1), [this, period, action = std::move(action)]() mutable {
-        action();
-        Every(period, std::move(action));  // this one has run, and is not called again
-    });
+UnixTime Timers::DueIn(Seconds delay) const {
+    return now_ + std::min(delay, std::numeric_limits<UnixTime>::max() - now_);
 }
 
 Seconds Timers::Left(TimerId timer) const {
@@ -48,10 +52,20 @@ bool Timers::RunNext(UnixTime time) {
         now_ = time;
         return false;
     }
-    const auto action = actions_.extract(actions_.begin());
+    auto action = actions_.extract(actions_.begin());
     now_ = action.key().first;
-    due_.erase(action.key().second);
-    action.mapped()();
+    auto due = due_.extract(action.key().second);
+    action.mapped().run();
+    // A periodic one comes back under a new id, set after it has run, in the nodes it had: the realm runs them for
+    // every minute of its life, again at each start.
+    if (const Seconds period = action.mapped().period) {
+        const TimerId timer = ++last_id_;
+        due.key() = timer;
+        due.mapped() = DueIn(period);
+        action.key() = {due.mapped(), timer};
+        due_.insert(std::move(due));
+        actions_.insert(std::move(action));
+    }
     return true;
 }
 

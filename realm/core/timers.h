@@ -40,10 +40,18 @@ public:
     bool RunNext(UnixTime time);
 
 private:
+    struct Action {
+        std::function<void()> run;
+        Seconds period = 0;  // 0 for one that runs once
+    };
+
+    TimerId Set(Seconds delay, Action action);
+    UnixTime DueIn(Seconds delay) const;
+
     UnixTime now_;
     TimerId last_id_ = 0;
     std::map<TimerId, UnixTime> due_;
-    std::map<std::pair<UnixTime, TimerId>, std::function<void()>> actions_;
+    std::map<std::pair<UnixTime, TimerId>, Action> actions_;
 };
 
 }  // namespace ostrevan::realm

@@ -111,6 +111,12 @@ std::string NameOf(const Castle& castle) {
     return castle.is_main ? info.MainCastleName : info.SubCastleName;
 }
 
+// A minute's medals for a station there.
+uint32_t MedalsOf(const Castle& castle) {
+    const AllianceWarMapClassInfo& info = ZelCmn::GetAllianceWarMapClassInfo(castle.area->stars());
+    return castle.is_main ? info.MainCastleProduce : info.SubCastleProduce;
+}
+
 void Tell(const Alliance* alliance, GAME_MSG notice, const auto&... parts) {
     if (!alliance) return;
     for (Lord* member : alliance->Members()) member->Push(notice, parts...);
@@ -152,11 +158,10 @@ void Award(Realm& realm) {
     Battlefield& field = FieldOf(realm);
     field.award = realm.After(kAward, [&realm] { Award(realm); });
     for (Area& area : field.areas) {
-        const AllianceWarMapClassInfo& info = ZelCmn::GetAllianceWarMapClassInfo(area.stars());
         for (Castle& castle : area.castles) {
-            const uint32_t medals = castle.is_main ? info.MainCastleProduce : info.SubCastleProduce;
             for (auto& [position, station] : castle.stations) {
                 if (!station.march) continue;
+                const uint32_t medals = MedalsOf(castle);
                 station.medals += medals;
                 AddScore(*station.lord, kWar, medals);
                 PayQuests(realm, *station.lord->alliance);

@@ -28,6 +28,10 @@ public:
     TimerId After(Seconds delay, std::function<void()> action);
     // Runs `action` once every `period` from now on, for good.
     void Every(Seconds period, std::function<void()> action);
+    // The same for an action that can catch up: it is told the first of the periods that came due in a row, before
+    // anything but other such actions, and how many. These actions must neither read what another of them changes nor
+    // depend on `Now()`, as they may run in any order among themselves.
+    void Accrue(Seconds period, std::function<void(UnixTime first, uint32_t periods)> action);
 
     bool IsRunning(TimerId timer) const { return due_.contains(timer); }
     // 0 for a timer that is not running.
@@ -42,11 +46,13 @@ public:
 private:
     struct Action {
         std::function<void()> run;
-        Seconds period = 0;  // 0 for one that runs once
+        std::function<void(UnixTime first, uint32_t periods)> accrue;  // instead of `run`
+        Seconds period = 0;                                            // 0 for one that runs once
     };
 
     TimerId Set(Seconds delay, Action action);
-    UnixTime DueIn(Seconds delay) const;
+    static UnixTime Later(UnixTime time, Seconds delay);
+    uint32_t PeriodsToCatchUp(UnixTime first, UnixTime time, Seconds period) const;
 
     UnixTime now_;
     TimerId last_id_ = 0;

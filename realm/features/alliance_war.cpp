@@ -64,7 +64,7 @@ struct Area {
 
 struct Battlefield {
     std::array<Area, kGrid * kGrid> areas;
-    TimerId award = 0;  // 0 until it is laid out
+    UnixTime next_award = 0;  // 0 until it is laid out
 };
 
 // The areas for which an alliance's quests have paid in a round.
@@ -124,9 +124,9 @@ void Tell(const Alliance* alliance, GAME_MSG notice, const auto&... parts) {
 
 // Quests and medals.
 
-Quests& QuestsOf(Realm& realm, Alliance& alliance) {
+Quests& QuestsOf(Realm& realm, Alliance& alliance, UnixTime time) {
     Quests& quests = alliance.State<Quests>();
-    const uint32_t round = (realm.Now() - realm.founded) / kRound;
+    const uint32_t round = (time - realm.founded) / kRound;
     if (quests.round != round) quests = {round, {}};
     return quests;
 }
@@ -143,8 +143,8 @@ bool IsDone(const Quests& quests, uint32_t stars) {
     return std::ranges::count(quests.done, stars, &GuildWarQuestAreaLog::nClass1) > 0;
 }
 
-void PayQuests(Realm& realm, Alliance& alliance) {
-    Quests& quests = QuestsOf(realm, alliance);
+void PayQuests(Realm& realm, Alliance& alliance, UnixTime time) {
+    Quests& quests = QuestsOf(realm, alliance, time);
     for (const AllianceWarQuestInfo& quest : CommonMB::AllianceWarQuestInfo_List) {
         if (quest.MapClass != kGrid || IsDone(quests, quest.QuestStar)) continue;
         const auto held = AreasHeld(realm, alliance, quest.QuestStar);
@@ -154,18 +154,23 @@ void PayQuests(Realm& realm, Alliance& alliance) {
     }
 }
 
-void Award(Realm& realm) {
+// The medals of the minutes from `first` on, which found the same castles held.
+void Award(Realm& realm, UnixTime first, uint32_t minutes) {
     Battlefield& field = FieldOf(realm);
-    field.award = realm.After(kAward, [&realm] { Award(realm); });
+    field.next_award = first + minutes * kAward;
+    std::vector<std::pair<Station*, uint32_t>> held;
     for (Area& area : field.areas) {
         for (Castle& castle : area.castles) {
             for (auto& [position, station] : castle.stations) {
-                if (!station.march) continue;
-                const uint32_t medals = MedalsOf(castle);
-                station.medals += medals;
-                AddScore(*station.lord, kWar, medals);
-                PayQuests(realm, *station.lord->alliance);
+                if (station.march) held.emplace_back(&station, MedalsOf(castle));
             }
+        }
+    }
+    for (uint32_t minute = 0; minute < minutes && !held.empty(); ++minute) {
+        for (const auto& [station, medals] : held) {
+            station->medals += medals;
+            AddScore(*station->lord, kWar, medals);
+            PayQuests(realm, *station->lord->alliance, first + minute * kAward);
         }
     }
 }
@@ -202,7 +207,7 @@ void Settle(March& march, Castle& castle, uint32_t position) {
     march.listing = {.nType2 = castle.is_main, .nLoad10 = castle.area->number(), .nCombatType11 = march.type};
     Stay(march);
     castle.stations[position] = {march.lord, &march};
-    PayQuests(march.realm(), *march.lord->alliance);
+    PayQuests(march.realm(), *march.lord->alliance, march.realm().Now());
     ShowOwner(march.realm(), *castle.area);
 }
 
@@ -297,7 +302,7 @@ STC_GAMECMD_GUILD_WAR_GET_STATUS_T GetStatus(Lord& lord, const CTS_GAMECMD_GUILD
     Realm& realm = lord.realm;
     const Seconds left = SecondsLeft(realm, kWar);
     const Seconds round_left = kRound - (realm.Now() - realm.founded) % kRound;
-    return {0, ScoreOf(lord, kWar), left, std::min(left, round_left), realm.Left(FieldOf(realm).award), kAward};
+    return {0, ScoreOf(lord, kWar), left, std::min(left, round_left), realm.Until(FieldOf(realm).next_award), kAward};
 }
 
 STC_GAMECMD_GUILD_WAR_GET_SCORE_T GetScore(Lord& lord, const CTS_GAMECMD_GUILD_WAR_GET_SCORE_T&) {
@@ -333,7 +338,7 @@ WarDefenderList GetDefenders(Lord& lord, const CTS_GAMECMD_GUILD_WAR_GET_DEFENDE
     WarDefenderList reply{{{},
                            request.nPosX3,
                            request.nPosY4,
-                           lord.realm.Left(FieldOf(lord.realm).award),
+                           lord.realm.Until(FieldOf(lord.realm).next_award),
                            owner ? owner->id : 0,
                            owner ? owner->name : "",
                            area.stars(),
@@ -386,7 +391,7 @@ WarQuestList GetQuests(Lord& lord, const CTS_GAMECMD_GUILD_WAR_GET_QUEST_T&) {
     for (const AllianceWarQuestInfo& quest : CommonMB::AllianceWarQuestInfo_List) {
         if (quest.MapClass != kGrid) continue;
         const auto held = static_cast<uint32_t>(AreasHeld(lord.realm, *lord.alliance, quest.QuestStar).size());
-        const bool done = IsDone(QuestsOf(lord.realm, *lord.alliance), quest.QuestStar);
+        const bool done = IsDone(QuestsOf(lord.realm, *lord.alliance, lord.realm.Now()), quest.QuestStar);
         reply.units.push_back({quest.QuestStar, done ? quest.OccupyNum : held, quest.OccupyNum, quest.MedalNum, done});
     }
     return reply;
@@ -394,7 +399,7 @@ WarQuestList GetQuests(Lord& lord, const CTS_GAMECMD_GUILD_WAR_GET_QUEST_T&) {
 
 WarQuestAreaList GetQuestAreas(Lord& lord, const CTS_GAMECMD_GUILD_WAR_GET_QUEST_AREA_LOG_T&) {
     if (!lord.alliance) return {};
-    return {.units = QuestsOf(lord.realm, *lord.alliance).done};
+    return {.units = QuestsOf(lord.realm, *lord.alliance, lord.realm.Now()).done};
 }
 
 // The course of the war.
@@ -426,8 +431,9 @@ void LayOut(Realm& realm, Area& area) {
 
 Battlefield& FieldOf(Realm& realm) {
     Battlefield& field = realm.State<Battlefield>();
-    if (field.award != 0) return field;
-    field.award = realm.After(kAward, [&realm] { Award(realm); });
+    if (field.next_award != 0) return field;
+    field.next_award = realm.Now() + kAward;
+    realm.Accrue(kAward, [&realm](UnixTime first, uint32_t minutes) { Award(realm, first, minutes); });
     RemoveSites(realm, TileKind::kAllianceWarCity);
     for (uint32_t slot = 0; slot < field.areas.size(); ++slot) {
         field.areas[slot] = {slot / kGrid, slot % kGrid};

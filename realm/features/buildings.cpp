@@ -194,9 +194,10 @@ private:
     size_t count_ = 0;
 };
 
-// A minute's yield of each resource, as far as there is room for it. It runs for every minute of the realm's life,
-// again at every start, so the city is walked once and the table asked once for each level of a kind of field.
-void Harvest(Lord& lord) {
+// The yield of each resource over minutes in which nothing else happened, minute by minute as far as there is room
+// for it. It covers every minute of the realm's life, again at every start, so the city is walked once and the table
+// asked once for each level of a kind of field.
+void Harvest(Lord& lord, uint32_t minutes) {
     uint32_t castle = 0;
     uint32_t warehouse = 0;
     std::array<CityResInfo, std::size(kFields)> fields{};
@@ -227,13 +228,17 @@ void Harvest(Lord& lord) {
         const int64_t capacity = ToCount(static_cast<float>(sum.Capacity) * storage);
         const float rate = (1 + TechnologyRate(lord, boost) + StatusRate(lord, boost)) * (1 + festival);
         const int64_t yield = ToCount(static_cast<float>(sum.Production) * rate * left_by_siege);
-        lord.Grant(Goods::Of(resource, std::min(yield, capacity - lord.wallet.Amount(resource))));
+        for (uint32_t minute = 0; minute < minutes; ++minute) {
+            const uint32_t held = lord.wallet.Amount(resource);
+            lord.Grant(Goods::Of(resource, std::min(yield, capacity - held)));
+            if (lord.wallet.Amount(resource) == held) break;  // and so it would stay
+        }
     }
 }
 
 void OnCreated(Lord& lord, const Created&) {
     if (lord.IsSeeded()) return;
-    lord.realm.Every(kHarvestPeriod, [&lord] { Harvest(lord); });
+    lord.realm.Accrue(kHarvestPeriod, [&lord](UnixTime, uint32_t minutes) { Harvest(lord, minutes); });
 }
 
 const Feature kBuildings("buildings", {Build, BuildAtOnce, Cancel, Destroy, Convert, BuyQueue, ListBuildings, ListWorks,

@@ -67,6 +67,27 @@ TEST(RealmTimers, RunInOrderAtTheirOwnTime) {
     EXPECT_EQ(timers.Now(), 145u) << "time never runs backwards";
 }
 
+// Catching up gives what running period by period gives, and leaves the same ids to whatever is set next.
+TEST(RealmTimers, AccruingOnesCatchUpUntilSomethingElseIsDue) {
+    Timers every(100);
+    Timers accrue(100);
+    uint32_t ticks = 0;
+    std::vector<std::string> fired;
+    every.Every(10, [&] { ++ticks; });
+    accrue.Accrue(10, [&](UnixTime first, uint32_t periods) { fired.push_back(fmt::format("{}x{}", first, periods)); });
+    accrue.Accrue(25, [&](UnixTime first, uint32_t periods) { fired.push_back(fmt::format("{}x{}", first, periods)); });
+    every.Every(25, [] {});
+    for (Timers* timers : {&every, &accrue}) {
+        timers->After(45, [&, timers] { fired.push_back(fmt::format("other@{}", timers->Now())); });
+        while (timers->RunNext(200)) {
+        }
+    }
+    EXPECT_EQ(ticks, 10u);
+    EXPECT_THAT(fired, ElementsAre("other@145", "110x4", "125x1", "other@145", "150x6", "150x3"));
+    EXPECT_EQ(accrue.Now(), 200u);
+    EXPECT_EQ(accrue.After(1, [] {}), every.After(1, [] {}));
+}
+
 TEST(RealmWallet, PaysAllOrNothingAndNeverOverflows) {
     Wallet wallet{.food = 100, .gold = 10};
     EXPECT_FALSE(wallet.Pay({.food = 50, .gold = 11}));

@@ -13,6 +13,7 @@ namespace {
 
 struct MasterBuilders {
     std::vector<ActivityChampion> winners;
+    UnixTime chosen = 0;  // every lord hears of the end at that second, and they are chosen once for all
 };
 
 ActivityStatusList GetStatuses(Lord& lord, const CTS_GAMECMD_ACTIVITY_GET_STATUS_T&) {
@@ -46,8 +47,12 @@ std::vector<ActivityChampion> HighestCastles(Realm& realm, size_t count) {
 void OnEnded(Lord& lord, const EventEnded& deed) {
     if (deed.event != EventId::Achievement) return;
     const ServerEventInfo& tuning = TuningOf(deed.event);
-    auto& winners = lord.realm.State<MasterBuilders>().winners;
-    winners = HighestCastles(lord.realm, tuning.EventNum);
+    MasterBuilders& builders = lord.realm.State<MasterBuilders>();
+    if (builders.chosen != lord.realm.Now() || builders.winners.empty()) {
+        builders.winners = HighestCastles(lord.realm, tuning.EventNum);
+        builders.chosen = lord.realm.Now();
+    }
+    const auto& winners = builders.winners;
     if (std::ranges::find(winners, lord.id, &ActivityChampion::nAccountID1) == winners.end()) return;
     SendSystemMail(lord, "Master Builder", "Your castle is among the highest in the realm.",
                    ParseRewardsByTypeID(tuning.RewardStr));

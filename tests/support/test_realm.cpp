@@ -1,7 +1,13 @@
 #include "tests/support/test_realm.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "realm/server/logic_link.h"
 #include "realm/server/server.h"
@@ -13,10 +19,24 @@ constexpr size_t kRefusalPadding = 2048;
 
 // A restart reuses the ports of the first start, since the client keeps the addresses it was given. A port that the
 // kernel picks lies in the range it also hands to outgoing connections, any of which may take it while the realm is
-// down; so the first start picks its own, below that range.
+// down; so the first start picks a pair of its own, below that range, and claims it from the test realms of other
+// processes, which pick from the same range.
 constexpr uint16_t kLowestPort = 20000;
-constexpr uint16_t kHighestPort = 32000;
+constexpr uint16_t kPortPairs = 6000;
 constexpr int kTriesForFreePorts = 20;
+
+// A file locked for as long as the pair is used, or -1 if another test realm uses it. Without a folder for the locks,
+// the pair is used unclaimed. The files stay: were one removed, two realms could lock two files of one name.
+int ClaimPorts(uint16_t first) {
+    std::error_code failed;
+    const auto folder = std::filesystem::temp_directory_path(failed) / "ostrevan-test-ports";
+    std::filesystem::create_directories(folder, failed);
+    const int file = open((folder / std::to_string(first)).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0) return -2;
+    if (flock(file, LOCK_EX | LOCK_NB) == 0) return file;
+    close(file);
+    return -1;
+}
 
 template <class T>
 T& Required(T* pointer, std::string_view complaint) {
@@ -28,20 +48,26 @@ T& Required(T* pointer, std::string_view complaint) {
 
 TestRealm::TestRealm(std::string data_dir, Clock clock) : data_dir_(std::move(data_dir)), clock_(std::move(clock)) {
     std::random_device entropy;
-    std::uniform_int_distribution<uint16_t> any_port(kLowestPort, kHighestPort - 1);
+    std::uniform_int_distribution<uint16_t> any_pair(0, kPortPairs - 1);
     for (int tries = 1;; ++tries) {
-        update_port_ = any_port(entropy);
+        update_port_ = kLowestPort + 2 * any_pair(entropy);
         access_port_ = update_port_ + 1;
+        ports_claim_ = ClaimPorts(update_port_);
         try {
+            if (ports_claim_ == -1) throw std::runtime_error("another test realm uses the ports");
             Restart();
             return;
         } catch (const std::runtime_error&) {
+            if (ports_claim_ >= 0) close(std::exchange(ports_claim_, -1));
             if (tries == kTriesForFreePorts) throw;
         }
     }
 }
 
-TestRealm::~TestRealm() = default;
+TestRealm::~TestRealm() {
+    Kill();
+    if (ports_claim_ >= 0) close(ports_claim_);
+}
 
 void TestRealm::Kill() { server_.reset(); }
 

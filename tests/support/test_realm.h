@@ -118,6 +118,7 @@ private:
     std::string update_url_;
     uint16_t update_port_ = 0;
     uint16_t access_port_ = 0;
+    int ports_claim_ = -1;  // a locked file, while the ports are this realm's
     bool veteran_ = false;
     realm::LordId player_ = 0;
 

@@ -105,6 +105,7 @@ void BuildingManager::ProcessBuidingList(const BuildingList& reply) {
         if (Building* building = FindBuilding(unit.nExcelID2, unit.nAutoID1)) building->InitialBuilding(unit);
         if (unit.nExcelID2 == CASTLE) InitialResTile(unit.nLevel3);
     }
+    BuildingsListedCallBack();
 }
 
 void BuildingManager::InitialResTile(uint32_t castle_level) {
@@ -122,6 +123,7 @@ void BuildingManager::ProcessBuidTeList(const BuildingTEList& reply) {
     if (Refused(reply.head.nRst1)) return;
     for (const BuildingTEUnit& build : reply.units) AddBuild(build);
     ShowBuildingQueue();
+    BuildingsListedCallBack();
 }
 
 void BuildingManager::AddBuild(BuildingTEUnit build) {
@@ -157,6 +159,11 @@ void BuildingManager::BeginWorldTimeCutDown(const STC_GAMECMD_GET_SERVER_TIME_T&
 
 CityBuilding* BuildingManager::FixedBuilding(uint32_t sort) {
     return existing() ? RowOrZero(existing()->fixed_, sort).get() : nullptr;
+}
+
+const BuildingStateInfo* BuildingManager::StateOf(uint32_t sort, uint32_t auto_id) {
+    const Building* building = existing() ? existing()->FindBuilding(sort, auto_id) : nullptr;
+    return building ? &building->GetBuildingStateInfo() : nullptr;
 }
 
 Building* BuildingManager::FindBuilding(uint32_t sort, uint32_t auto_id) const {

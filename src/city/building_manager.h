@@ -37,6 +37,8 @@ public:
     static inline int64_t WorldTimeModify = 0;
     // Told the id of each building that has gained a level.
     static inline Signal<uint32_t> BuildFinishCallBack;
+    // Told when the list of buildings or of running builds has come: a window opened before then shows too little.
+    static inline Signal<> BuildingsListedCallBack;
 
     void Start();
     // Before a reconnect's Start: forgets what is built and running, for the lists to say anew.
@@ -45,6 +47,8 @@ public:
 
     // The castle, the barrack and so on. Null for any other sort, and outside the main scene.
     static CityBuilding* FixedBuilding(uint32_t sort);
+    // What the client knows of that building; null where it has none, and outside the main scene.
+    static const BuildingStateInfo* StateOf(uint32_t sort, uint32_t auto_id);
     // The plots or mints of that sort that are built.
     static int32_t GetBuildingNum(uint32_t building_sort);
     // An hour's yield, and the room, for the resource that buildings of this sort produce; without bonuses.

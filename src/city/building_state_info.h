@@ -20,6 +20,8 @@ struct BuildingStateInfo {
 
     // As it will be when its next level stands.
     BuildingStateInfo Finished() const { return {ExcelID, AutoID, EventID, Level + 1}; }
+
+    bool operator==(const BuildingStateInfo&) const = default;
 };
 
 // A running build, as its building needs it to count down.

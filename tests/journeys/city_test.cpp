@@ -106,6 +106,22 @@ TEST_F(CityJourney, UpgradingTheCastleTakesItsPriceAndOpensANewPlot) {
     EXPECT_FALSE(IsShown(kFarmMap, "Tile17/tile_bg"));
 }
 
+TEST_F(CityJourney, AnOpenWindowShowsWhatTheListsSayAfterAReconnect) {
+    LogInAsVeteran();
+    Tap(kCity, "castle");
+    EXPECT_EQ(Text(kCastleWin, "button_1"), "Upgrade");
+
+    // Begun elsewhere while this client was cut off: it hears of it only from the lists.
+    server().Act(server().Player(),
+                 CTS_GAMECMD_BUILD_BUILDING_T{.nExcelID3 = CASTLE, .nAutoID4 = State(CASTLE).AutoID});
+    server().DropLinks();
+    Settle();
+    EXPECT_EQ(Text(kCastleWin, "window_title"), "Castle Lv.10");
+    EXPECT_EQ(Text(kCastleWin, "button_1"), "Cancel");
+    PassTime(std::chrono::seconds(State(CASTLE).BuildTotalTime + 1));
+    EXPECT_EQ(Text(kCastleWin, "window_title"), "Castle Lv.11");
+}
+
 TEST_F(CityJourney, AFieldIsBuiltConvertedAndTornDown) {
     LogInAsVeteran();
     Tap("MainHud", "switch_scene_btn");

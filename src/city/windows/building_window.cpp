@@ -10,6 +10,7 @@ namespace ostrevan {
 void BuildingWindow::InitialData(const BuildingStateInfo& unit) {
     now_unit = unit;
     BuildingManager::BuildFinishCallBack.Subscribe(this, [this](uint32_t auto_id) { BuildFinish(auto_id); });
+    BuildingManager::BuildingsListedCallBack.Subscribe(this, [this] { Relist(); });
     building_info_panel->UpgradeCallBack = [this] { UpgradeBuilding(); };
     building_info_panel->InstantUpgradeCallBack = [this] { InstantUpgradeBuilding(); };
     building_info_panel->CancelsUpgradeCallBack = [this] { CancelUpgrade(); };
@@ -18,6 +19,11 @@ void BuildingWindow::InitialData(const BuildingStateInfo& unit) {
     window_title->SetText(Text(TitleText(), now_unit.Level));
     building_info_panel->InitialBuildingData(now_unit);
     OnBuildingShown();
+}
+
+void BuildingWindow::Relist() {
+    const BuildingStateInfo* listed = BuildingManager::StateOf(now_unit.ExcelID, now_unit.AutoID);
+    if (listed && *listed != now_unit) InitialData(*listed);
 }
 
 void BuildingWindow::UpgradeBuilding() {

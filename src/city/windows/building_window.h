@@ -36,6 +36,8 @@ private:
     void CancelUpgrade();
     void SureCancelUpgrade();
     void BuildFinish(uint32_t auto_id);
+    // Shows the building as the lists that came since it was opened say.
+    void Relist();
 
     WIDGET(Label, window_title);
     WIDGET(BuildingInfoPanel, building_info_panel);

@@ -122,6 +122,23 @@ TEST_F(Drawing, TextIsAsWideAsItWasMeasured) {
     EXPECT_NEAR(screen_->TextWidth("王国", Font::kText, 10), 20, 0.5) << "the fallback font's characters are square";
 }
 
+TEST_F(Drawing, EmojiAreDrawnAsThemselvesNotAsTheMissingLetterBox) {
+    const auto ink = [&](const char* text) {
+        screen_->Present({{.kind = Kind::kText, .area = kWhole, .clip = kWhole, .text = text, .style = {.size = 40}}});
+        std::vector<bool> inked;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 60; ++x) inked.push_back(screen_->PixelAt(x, y) != kBlack);
+        }
+        return inked;
+    };
+    // A private-use character that no font has: what a missing letter looks like.
+    const std::vector<bool> missing = ink("\U000F0000");
+    for (const char* emoji : {"\U0001F600", "\U0001F525", "\u2764", "\U0001F6E1"}) {
+        EXPECT_NE(ink(emoji), missing) << emoji;
+        EXPECT_GT(screen_->TextWidth(emoji, Font::kText, 10), 5) << emoji;
+    }
+}
+
 TEST_F(Drawing, AnAccentLeavesTheBaselineWhereItIs) {
     const auto foot_of_first_letter = [&](const char* text) {
         screen_->Present({{.kind = Kind::kText, .area = kWhole, .clip = kWhole, .text = text, .style = {.size = 40}}});

@@ -1,5 +1,6 @@
 #include "platform/drawing/typesetter.h"
 
+#include <algorithm>
 #include <numbers>
 #include <stdexcept>
 
@@ -80,7 +81,8 @@ Typesetter::Typesetter()
     : faces_{Open("/usr/share/fonts/truetype/lato/Lato-Semibold.ttf"),
              Open("/usr/share/fonts/truetype/lato/Lato-Heavy.ttf"),
              Open("/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf")},
-      fallback_(Open("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf")) {}
+      fallbacks_{Open("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"),
+                 Open("/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf")} {}
 
 float Typesetter::Width(std::string_view text, Font font, float size) {
     auto& known = faces_[static_cast<size_t>(font)].ems;
@@ -137,7 +139,11 @@ std::vector<Typesetter::Piece> Typesetter::Split(std::string_view raw_text, Font
         const auto is_in = [code = CodePoint(character)](const Face& face) {
             return TTF_GlyphIsProvided32(face.measuring.get(), code) != 0;
         };
-        Face* face = is_in(wanted) || !is_in(fallback_) ? &wanted : &fallback_;
+        Face* face = &wanted;
+        if (!is_in(wanted)) {
+            const auto found = std::find_if(fallbacks_.begin(), fallbacks_.end(), is_in);
+            if (found != fallbacks_.end()) face = &*found;
+        }
         // The title face has old-style figures, in which "10" reads as "1o".
         if (font == Font::kTitle && character[0] >= '0' && character[0] <= '9') {
             face = &faces_[static_cast<size_t>(Font::kBold)];

@@ -43,12 +43,12 @@ private:
 
     static Face Open(const char* path);
     static float Ems(const Piece& piece);
-    // Cuts the text where it passes between the font and the fallback that has the characters the font lacks.
+    // Cuts the text where it passes between the font and the first fallback that has a character the font lacks.
     std::vector<Piece> Split(std::string_view text, Font font);
 
     Library library_;
     std::array<Face, 3> faces_;
-    Face fallback_;
+    std::array<Face, 2> fallbacks_;  // CJK names first, then symbols and emoji
 };
 
 }  // namespace ostrevan::platform

@@ -90,6 +90,19 @@ TEST_F(SharedPieces, AWarningsCallbackRunsForThatWarningAlone) {
     EXPECT_FALSE(IsOpen(kWarning));
 }
 
+TEST_F(SharedPieces, ANoticeThatClosesItselfStaysLongEnoughToBeRead) {
+    const std::string longer = "Your city has moved to its new place on the map, and your troops march home to it.";
+    for (const auto& [text, still_there, gone] : {std::tuple<std::string, Seconds, Seconds>{"Bought.", 1.2s, 3s},
+                                                  std::tuple<std::string, Seconds, Seconds>{longer, 4s, 7s}}) {
+        ZelCmn::ShowPromptWindow(true, text);
+        Settle();
+        PassTime(still_there);
+        EXPECT_TRUE(Sees(text)) << text;
+        PassTime(gone - still_there);
+        EXPECT_FALSE(IsOpen(kPrompt)) << text;
+    }
+}
+
 TEST_F(SharedPieces, APromptThatWaitsOutlivesTheCountdownOfTheOneBefore) {
     Prompt(MB_TEXT::BUY_OK);
     PassTime(2s);

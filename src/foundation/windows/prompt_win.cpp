@@ -1,10 +1,20 @@
 #include "foundation/windows/prompt_win.h"
 
+#include <algorithm>
+
+#include "engine/utf8.h"
+
 namespace ostrevan {
 namespace {
 
 constexpr std::string_view kCloseCountdown = "CloseCountdown";
-constexpr float kShownSeconds = 1;
+
+// A notice that closes itself stays long enough to be read at an unhurried pace: two seconds for a few words, and
+// longer for a longer text, up to six.
+float ShownSeconds(const std::string& content) {
+    const auto letters = static_cast<float>(utf8::Length(content));
+    return std::clamp(1.5f + letters / 25, 2.f, 6.f);
+}
 
 }  // namespace
 
@@ -17,7 +27,7 @@ void PromptWin::RevealPanel(bool auto_close, const std::string& content) {
     StopRoutine(kCloseCountdown);
     if (auto_close)
         After(
-            kShownSeconds, [this] { UnRevealPanel(); }, kCloseCountdown);
+            ShownSeconds(content), [this] { UnRevealPanel(); }, kCloseCountdown);
 }
 
 void PromptWin::UnRevealPanel() {

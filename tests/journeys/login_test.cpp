@@ -89,15 +89,18 @@ TEST_F(Login, ANewPlayerAcceptsTheTermsAndCreatesALord) {
     Tap(kTitle, "inner_startbtn");
     EXPECT_EQ(Find(kCharacter, "head_obj").children().size(), 8u);
 
-    const std::pair<const char*, MB_TEXT> refused[] = {{"", MB_TEXT::NAME_IS_NULL},
-                                                       {"Two Words", MB_TEXT::BAD_CHAR},
-                                                       {"王王王王王王王王王王王", MB_TEXT::NAME_TOO_LONG},
-                                                       {"Taken", MB_TEXT::CHAR_NAME_DUPLICATE}};
+    const std::pair<const char*, MB_TEXT> refused[] = {
+        {"", MB_TEXT::NAME_IS_NULL}, {"Two Words", MB_TEXT::BAD_CHAR}, {"Taken", MB_TEXT::CHAR_NAME_DUPLICATE}};
     for (const auto& [name, message] : refused) {
         Type(kCharacter, "char_name", name);
         Tap(kCharacter, "create_btn");
         Acknowledge(message);
     }
+    // The field keeps no more than the name can hold: ten of these letters, and 32 of the Latin ones.
+    Type(kCharacter, "char_name", "王王王王王王王王王王王");
+    EXPECT_EQ(Text(kCharacter, "char_name"), "王王王王王王王王王王");
+    Type(kCharacter, "char_name", std::string(60, 'a'));
+    EXPECT_EQ(Text(kCharacter, "char_name"), std::string(32, 'a'));
 
     Tap(kCharacter, "head6");
     Tap(kCharacter, "change_name_btn");

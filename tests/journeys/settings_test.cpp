@@ -112,13 +112,11 @@ TEST_F(SettingsJourney, AGiftCodeIsGoodOnce) {
 TEST_F(Journey, ANewNameIsCheckedBeforeItIsSentAndOnePortraitIsFramed) {
     LogInAsVeteran();
     ChangeNameWin::OpenWindow()->InitialCharData();
-    const std::string too_long(33, 'a');
-    for (const auto& [name, fault] :
-         {std::pair{too_long + " ", MB_TEXT::BAD_CHAR}, {too_long, MB_TEXT::NAME_TOO_LONG}}) {
-        Type(ChangeNameWin::kPath, "new_name_input", name);
-        Tap(ChangeNameWin::kPath, "use_btn");
-        Acknowledge(fault);
-    }
+    Type(ChangeNameWin::kPath, "new_name_input", "Ann Lee");
+    Tap(ChangeNameWin::kPath, "use_btn");
+    Acknowledge(MB_TEXT::BAD_CHAR);
+    Type(ChangeNameWin::kPath, "new_name_input", std::string(33, 'a'));
+    EXPECT_EQ(Text(ChangeNameWin::kPath, "new_name_input"), std::string(32, 'a'));
     Tap(ChangeNameWin::kPath, "close_button");
 
     ChangeHeadWin::OpenWindow();

@@ -241,13 +241,14 @@ TEST_F(SocialJourney, MailIsReadAnsweredAndDeletedOverSeveralPages) {
     Type(kWriter, "content_input", "Greetings");
     const std::pair<const char*, MB_TEXT> kBadReceivers[] = {{"", MB_TEXT::RECEIVER_IS_NULL},
                                                              {"Nobody", MB_TEXT::NO_FIND_THIS_PLAYER},
-                                                             {"Aldric", MB_TEXT::NOT_SEND_MAIL_SELF},
-                                                             {"城城城城城城城城城城城", MB_TEXT::TITLE_TOO_LONG}};
+                                                             {"Aldric", MB_TEXT::NOT_SEND_MAIL_SELF}};
     for (const auto& [receiver, warning] : kBadReceivers) {
         Type(kWriter, "recv_input", receiver);
         Tap(kWriter, "send_btn");
         Acknowledge(warning);
     }
+    Type(kWriter, "recv_input", "城城城城城城城城城城城");
+    EXPECT_EQ(Text(kWriter, "recv_input"), "城城城城城城城城城城");
     Type(kWriter, "recv_input", "AldricStone");
     Tap(kWriter, "send_btn");
     Tap(kMail, "sent_msg_tab");

@@ -29,7 +29,8 @@ void Input::Configure(const Element& element) {
     Widget::Configure(element);
     look_.Read(element);
     focus_background_ = ReadSprite(element, "focus-bg");
-    editor_.rules = {static_cast<size_t>(std::max(element.Number("limit"), 0.f)), rows_ > 1, element.Flag("digits")};
+    const auto count = [&](std::string_view name) { return static_cast<size_t>(std::max(element.Number(name), 0.f)); };
+    editor_.rules = {count("limit"), count("byte-limit"), rows_ > 1, element.Flag("digits")};
     password_ = element.Flag("password");
     placeholder_ = element.Text("placeholder");
     on_change = ReadHandler(element, "on-change", object());

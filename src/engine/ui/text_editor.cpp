@@ -18,6 +18,12 @@ void TextEditor::Type(std::string_view text) {
     if (rules.digits_only) std::erase_if(typed, [](unsigned char byte) { return !std::isdigit(byte); });
     if (rules.limit > 0)
         typed.resize(utf8::Prefix(typed, rules.limit - std::min(rules.limit, utf8::Length(text_))).size());
+    if (rules.byte_limit > 0) {
+        const size_t room = rules.byte_limit - std::min(rules.byte_limit, text_.size());
+        size_t kept = 0;
+        while (kept < typed.size() && utf8::Next(typed, kept) <= room) kept = utf8::Next(typed, kept);
+        typed.resize(kept);
+    }
     text_.insert(caret_, typed);
     caret_ += typed.size();
 }

@@ -11,7 +11,8 @@ namespace ostrevan {
 class TextEditor {
 public:
     struct Rules {
-        size_t limit = 0;  // in characters; 0 for none
+        size_t limit = 0;       // in characters; 0 for none
+        size_t byte_limit = 0;  // in bytes of UTF-8, for what the wire keeps in a fixed width; 0 for none
         bool multiline = false;
         bool digits_only = false;
     };

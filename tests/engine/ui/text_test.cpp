@@ -66,6 +66,14 @@ TEST(TextEditor, EditsWholeCharactersWithinItsRules) {
     editor.SetText("1,2");
     editor.Type("-3é4");
     EXPECT_EQ(editor.text(), "1,234");
+
+    // A field kept in a fixed number of bytes stops at the last whole character that fits.
+    editor.rules = {.byte_limit = 6};
+    editor.SetText("ab");
+    editor.Type("城🏰x");
+    EXPECT_EQ(editor.text(), "ab城");
+    editor.Type("y");
+    EXPECT_EQ(editor.text(), "ab城y");
 }
 
 }  // namespace

@@ -20,8 +20,14 @@
 #include "tables/item_tables.h"
 #include "tables/rule_tables.h"
 #include "tests/support/journey.h"
+#include "tests/support/sight.h"
 #include "troops/soldier_manager.h"
 #include "world/defense_manager.h"
+
+namespace ostrevan {
+// Names each screen size in the test's name as "1280x720".
+static void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << 'x' << size.height; }
+}  // namespace ostrevan
 
 namespace ostrevan::test {
 namespace {
@@ -519,6 +525,38 @@ TEST_F(CityJourney, TheWarsMedalsAreAskedForUntilTheWarIsOver) {
     PassTime(1min);
     EXPECT_EQ(asked(), before + 2);
 }
+
+class CityAtSize : public CityJourney, public testing::WithParamInterface<ScreenSize> {};
+
+// The names of the buttons down the sides and along the top and foot of the screen, against those of the buildings in
+// the first view of the city.
+
+TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
+    screen_size = GetParam();
+    LogInAsVeteran();
+    Picture("City/StartingView");
+    const Rect screen = Rect::Around({}, CurrentView().size);
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const char* hud : {kMenu, "MainHud"}) {
+        for (Object* object : VisibleIn(Find(hud))) {
+            if (const Widget* widget = object->Get<Widget>(); widget && widget->Responds())
+                controls.emplace_back(object->name(), object->WorldRect());
+        }
+    }
+    for (Object* object : VisibleIn(Find(kCity))) {
+        const Label* label = object->Get<Label>();
+        const Rect plate = object->WorldRect();
+        if (!label || label->plain().empty() || !screen.Overlaps(plate)) continue;
+        for (const auto& [name, area] : controls) {
+            EXPECT_FALSE(area.Overlaps(plate)) << '"' << label->plain() << "\" lies under " << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CityAtSize,
+                         testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{960, 640},
+                                         ScreenSize{2340, 1080}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
 }  // namespace
 }  // namespace ostrevan::test

@@ -30,8 +30,12 @@ namespace {
 using namespace BuildingSort;
 using enum ControlArrow::Points;
 
-constexpr Vec2 kHome{-115, -30};
-constexpr Vec2 kTabletHome{-20, -25};
+// Where each class of screen first looks, and from how far: chosen so that the names of the buildings in view stand
+// clear of the buttons down both sides, which take more of a narrower screen.
+constexpr Vec2 kHome{-40, -30};
+constexpr Vec2 kNarrowHome{-40, 25};
+constexpr Vec2 kTallHome{-55, -20};
+constexpr Vec2 kTabletHome{-45, 20};
 constexpr Vec2 kSmallestScreen{480, 320};
 constexpr float kCloudSpeed = 20;
 constexpr float kGlideSpeed = 450;
@@ -104,13 +108,12 @@ bool IsTablet() { return ZelCmn::GetDeviceType() == DEVICE_TYPE::IPAD; }
 COMPONENT(MainCity);
 
 void MainCity::OnCreated() {
-    if (IsTablet()) return SetUp({1.1f, 1.2f, 0.9f}, kTabletHome);
+    if (IsTablet()) return SetUp({1.3f, 1.4f, 0.9f}, kTabletHome);
     KeepOut::instance().ShowIphone5KeepOut();
     switch (ZelCmn::GetIphoneType()) {
-        case IPHONE_TYPE::IPHONE: return SetUp({1.1f, 1.4f, 0.8f}, kHome + Vec2{75, 0});
-        case IPHONE_TYPE::IPHONEX:
-            return SetUp({1, 1.2f, 1}, kHome + Vec2{static_cast<float>(DeviceUtils::offset), -30});
-        default: return SetUp({1.1f, 1.2f, 0.9f}, kHome + Vec2{75, 0});
+        case IPHONE_TYPE::IPHONE: return SetUp({1.3f, 1.4f, 0.8f}, kNarrowHome);
+        case IPHONE_TYPE::IPHONEX: return SetUp({1, 1.2f, 1}, kTallHome);
+        default: return SetUp({1.1f, 1.2f, 0.9f}, kHome);
     }
 }
 

@@ -1,6 +1,10 @@
-// The alliance instance: the members wear each stage's army down together, and each opens its chest once.
+// The alliance instance: the members wear each stage's army down together, and each opens its chest once in each
+// alliance whose expedition he has been on.
 
 #include "realm/features/guild_instance.h"
+
+#include <map>
+#include <set>
 
 #include "realm/core/feature.h"
 #include "realm/features/tries.h"
@@ -23,8 +27,11 @@ struct Expedition {
 
 struct Challenger {
     Tries tries;
-    std::set<uint32_t> chests;
+    std::map<AllianceId, std::set<uint32_t>> chests;  // the stages whose chest he has opened, by alliance
 };
+
+// Of the alliance that he is in.
+std::set<uint32_t>& ChestsOf(Lord& lord) { return lord.State<Challenger>().chests[lord.alliance->id]; }
 
 Tries& TriesOf(Lord& lord) {
     return lord.State<Challenger>().tries.Renew(lord.realm, CommonMB::GuildInstanceChallengeNum);
@@ -44,7 +51,7 @@ InstanceStatus GetStatus(Lord& lord, const CTS_GAMECMD_GET_ELITE_CHALLENGE_STATU
     for (const GuildInstanceInfo& stage : CommonMB::GuildInstanceInfo_List) {
         reply.units.push_back({stage.ID, ForceOf(EnemyAt(stage.ID).stacks),
                                ForceOf(EnemyAt(stage.ID, expedition).stacks), stage.ID <= expedition.cleared,
-                               lord.State<Challenger>().chests.contains(stage.ID)});
+                               ChestsOf(lord).contains(stage.ID)});
         if (stage.ID > expedition.cleared) break;
     }
     return reply;
@@ -82,7 +89,7 @@ STC_GAMECMD_START_COMBAT_ELITECHALLENGE_T Challenge(Lord& lord,
 STC_GAMECMD_FETCH_ELITE_CHALLENGE_AWARD_T OpenChest(Lord& lord,
                                                     const CTS_GAMECMD_FETCH_ELITE_CHALLENGE_AWARD_T& request) {
     if (!lord.alliance || request.nStage3 > lord.alliance->State<Expedition>().cleared) return Refuse(kRefused);
-    if (!lord.State<Challenger>().chests.insert(request.nStage3).second) return Refuse(kRefused);
+    if (!ChestsOf(lord).insert(request.nStage3).second) return Refuse(kRefused);
     lord.Grant(ParseItemRewards(ZelCmn::GetGuildInstanceInfo(request.nStage3).ItemStr));
     return {.nStage2 = request.nStage3};
 }

@@ -114,11 +114,13 @@ const Feature kEquipment("equipment",
 
 }  // namespace
 
+bool HasRoomForEquipment(Lord& lord) { return lord.State<Armoury>().spare.size() < kMostSparePieces; }
+
 std::vector<EquipUnit> MakeEquipment(Lord& lord, uint32_t equipment, uint32_t count) {
     std::vector<EquipUnit> made;
     if (ZelCmn::GetEquipInfo(equipment, 1).ExcelID == 0) return made;
     auto& spare = lord.State<Armoury>().spare;
-    while (made.size() < count && spare.size() < kMostSparePieces) {
+    while (made.size() < count && HasRoomForEquipment(lord)) {
         const EquipUnit& piece = made.emplace_back(EquipUnit{lord.realm.NewId(), equipment, 1});
         spare[piece.nEquipID1] = piece;
     }

@@ -16,5 +16,7 @@ struct StatusGranted {
 
 // Puts new pieces into the lord's bag and tells nobody: for replies that carry them. None for an unknown id.
 std::vector<EquipUnit> MakeEquipment(Lord& lord, uint32_t equipment, uint32_t count);
+// Whether his bag can take another piece.
+bool HasRoomForEquipment(Lord& lord);
 
 }  // namespace ostrevan::realm

@@ -1,5 +1,7 @@
 // The two lotteries.
 
+#include <algorithm>
+
 #include "realm/core/feature.h"
 #include "realm/features/items.h"
 #include "realm/features/rank_events.h"
@@ -43,6 +45,10 @@ DrawReply Draw(Lord& lord, const CTS_GAMECMD_DRAW_LOTTERY_T& request) {
     const Prizes prizes = PrizesOf(request.nType3);
     if (prizes.empty()) return Refuse(RST_NO_SUCH_DRAW);
     const LotteryMBInfo& terms = ZelCmn::GetLotteryInfo(static_cast<uint32_t>(request.nType3));
+    // Whatever the draw gives must find its place: it is paid before it is known.
+    const bool may_give_equipment =
+        std::ranges::any_of(prizes, [](const LotteryUnit& prize) { return prize.nAwardType2 == EQUIP; });
+    if (may_give_equipment && !HasRoomForEquipment(lord)) return Refuse(RST_EQUIP_FULL);
 
     // The kind of draw sets its price, whatever the request says it means to pay with.
     DrawReply reply;

@@ -150,7 +150,8 @@ struct STC_GAMECMD_DRAW_LOTTERY_T {
         RST_OK = 0,
         RST_NO_SUCH_DRAW = -1,
         RST_DIAMOND_NOT_ENOUGH = -10,
-        RST_ITEM_NOT_ENOUGH = -11
+        RST_ITEM_NOT_ENOUGH = -11,
+        RST_EQUIP_FULL = -12  // the bag has no room for a piece that the draw may give
     };
     enum_rst nRst1{};
     uint32_t nAwardChanceType2 = 0;

@@ -11,6 +11,7 @@
 #include "quests/platform/offer_wall.h"
 #include "quests/platform/recharge_manager.h"
 #include "quests/platform/recharge_win_91.h"
+#include "realm/features/items.h"
 #include "realm/features/rank_events.h"
 #include "tests/support/test_services.h"
 
@@ -151,6 +152,31 @@ TEST_F(Diamonds, EachLotteryChargesOnceAndRevealsWhatWasMissed) {
     Tap(kLottery, "item00");
     EXPECT_TRUE(IsOpen(kStore));
     EXPECT_TRUE(Sees("You do not have enough diamonds."));
+}
+
+TEST_F(Diamonds, ADrawThatHasNoRoomForItsEquipmentTakesNothingAndAddsNothing) {
+    LogInAsVeteran();
+    realm::Lord& lord = server().Player();
+    realm::MakeEquipment(lord, 101, 1'000);  // as many as the bag keeps
+    Tap("CityMenu", "DrawBtn");
+    Tap(kLottery, "spend_draw_tab");
+    const uint32_t diamonds = player_online_info.Diamond;
+    const auto held = lord.wallet.diamonds;
+    const size_t pieces = ItemsManager::EquipMap.size();
+    Shuffle();
+    Tap(kLottery, "item04");
+    EXPECT_TRUE(Sees("no room for more equipment"));
+    Tap(PrefabName::PopWarnWin, "Button");
+    EXPECT_EQ(lord.wallet.diamonds, held);
+    EXPECT_EQ(player_online_info.Diamond, diamonds);
+    EXPECT_EQ(ItemsManager::EquipMap.size(), pieces);
+
+    // A prize of equipment that names no piece adds none.
+    server().AnswerNext(GAME_MSG::GAMECMD_DRAW_LOTTERY,
+                        DrawReply{{.nAwardType3 = LOTTERY_AWARD_TYPE::EQUIP, .nAwardID4 = 201}});
+    Tap(kLottery, "item05");
+    EXPECT_EQ(ItemsManager::EquipMap.size(), pieces);
+    EXPECT_FALSE(ItemsManager::EquipMap.contains(0));
 }
 
 TEST_F(Diamonds, RefusalsLeadToTheVipLevelsAndTheStore) {

@@ -38,7 +38,9 @@ Vec2 WayToMiddle(int box) {
 void SettleDraw(const DrawReply& reply) {
     const STC_GAMECMD_DRAW_LOTTERY_T& result = reply.head;
     ItemsManager& bag = ItemsManager::instance();
-    if (result.nAwardType3 == LOTTERY_AWARD_TYPE::EQUIP) bag.AddEquip({result.nEquipID5, result.nAwardID4, 1, 0});
+    if (result.nAwardType3 == LOTTERY_AWARD_TYPE::EQUIP && result.nEquipID5 != 0) {
+        bag.AddEquip({result.nEquipID5, result.nAwardID4, 1, 0});
+    }
     if (result.nAwardType3 == LOTTERY_AWARD_TYPE::ITEM) bag.AddItem(result.nAwardID4, 1);
     if (result.bUseDiamond7 == 1) return PlayerInfoManager::instance().SubDiamonds(result.nDiamond6);
     for (const ItemUnit& paid : reply.units) bag.SubItem(paid.nExcelID1, paid.nNum2);
@@ -137,8 +139,13 @@ void DrawInfoWin::Draw(DrawItem& box) {
 
 void DrawInfoWin::DrawRst(const DrawReply& reply) {
     using enum STC_GAMECMD_DRAW_LOTTERY_T::enum_rst;
+    if (reply.head.nRst1 == RST_EQUIP_FULL) {
+        return ZelCmn::ShowWarnWindow(
+            "Your bag has no room for more equipment. Synthesise some pieces, then draw again.");
+    }
     if (Refused(reply.head.nRst1,
-                {{RST_ITEM_NOT_ENOUGH, MB_TEXT::DRAW_POINT_NOT_ENOUGH}, {RST_DIAMOND_NOT_ENOUGH, Refusal::Recharge}})) {
+                {{RST_ITEM_NOT_ENOUGH, MB_TEXT::DRAW_POINT_NOT_ENOUGH}, {RST_DIAMOND_NOT_ENOUGH, Refusal::Recharge}},
+                MB_TEXT::UNKNOWN_ERR)) {
         return;
     }
     SettleDraw(reply);

@@ -229,7 +229,8 @@ void MessageManager::SendMailRst(const STC_GAMECMD_ADD_MAIL_T& reply) {
     if (reply.nRst1 != RST_BLACK_LIST && Refused(reply.nRst1, {{RST_RECEIVER_NOT_EXIST, MB_TEXT::NO_FIND_THIS_PLAYER},
                                                                {RST_SENDER_SEND_MAX, MB_TEXT::SEND_TOO_MUCH},
                                                                {RST_RECEIVER_MAIL_FULL, MB_TEXT::OTHER_MAIL_IS_FULL},
-                                                               {RST_CANNOT_SEND_SELF, MB_TEXT::NOT_SEND_MAIL_SELF}})) {
+                                                               {RST_CANNOT_SEND_SELF, MB_TEXT::NOT_SEND_MAIL_SELF},
+                                                               {RST_TEXT_TOO_LONG, MB_TEXT::CONTENT_TOO_LONG}})) {
         return;
     }
     ZelCmn::SendMessage(PrefabName::WriteMessageWin, "DismissPanel");
@@ -241,7 +242,10 @@ void MessageManager::SendGuildMail(const std::string& title, const std::string& 
 }
 
 void MessageManager::SendGuildMailRst(const STC_GAMECMD_ADD_GUILD_MAIL_T& reply) {
-    if (!Refused(reply.nRst1)) ZelCmn::SendMessage(PrefabName::WriteSpecialMessageWin, "DismissPanel");
+    using enum STC_GAMECMD_ADD_GUILD_MAIL_T::enum_rst;
+    if (!Refused(reply.nRst1, {{RST_TEXT_TOO_LONG, MB_TEXT::CONTENT_TOO_LONG}})) {
+        ZelCmn::SendMessage(PrefabName::WriteSpecialMessageWin, "DismissPanel");
+    }
 }
 
 void MessageManager::SendGMMail(const std::string& text) {
@@ -250,7 +254,10 @@ void MessageManager::SendGMMail(const std::string& text) {
 }
 
 void MessageManager::SendGMMailRst(const STC_GAMECMD_ADD_GM_MAIL_T& reply) {
-    if (!Refused(reply.nRst1)) ZelCmn::SendMessage(PrefabName::WriteSpecialMessageWin, "DismissPanel");
+    using enum STC_GAMECMD_ADD_GM_MAIL_T::enum_rst;
+    if (!Refused(reply.nRst1, {{RST_TEXT_TOO_LONG, MB_TEXT::CONTENT_TOO_LONG}})) {
+        ZelCmn::SendMessage(PrefabName::WriteSpecialMessageWin, "DismissPanel");
+    }
 }
 
 void MessageManager::ReqAnnounceDataRst(const AnnouncementList& list) {

@@ -277,6 +277,53 @@ TEST_F(SocialJourney, MailIsReadAnsweredAndDeletedOverSeveralPages) {
     EXPECT_EQ(Text(kMail, "item00/title_label"), "Muster(Alliance)");
 }
 
+TEST_F(SocialJourney, ALongTitleIsKeptToWhatAMailTakesAndATooLongMailIsSaidSo) {
+    LogInAsVeteran();
+    std::string title;
+    for (size_t i = 0; i < kMaxMailCharacters + 50; ++i) title += "城";
+    ZelCmn::WritePrivateMail("AldricStone");
+    Type(kWriter, "title_input", title);
+    Type(kWriter, "content_input", "Greetings");
+    Tap(kWriter, "send_btn");
+    EXPECT_FALSE(IsOpen(kWriter));
+    const auto sent = server().Requests<CTS_GAMECMD_ADD_MAIL_BY_NAME_T>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].szTitle6.size(), kMaxMailCharacters * std::string_view("城").size());
+
+    // The realm's own refusal of a text too long is said, and the writer stays open.
+    server().World().FindAlliance(std::string_view("DawnWardens"))->Admit(server().Player());
+    const auto refused = [this](GAME_MSG command, const char* window) {
+        server().RefuseNext(command, -1000);
+        Tap(window, "send_btn");
+    };
+    const struct {
+        std::function<void()> open;
+        const char* window;
+        std::function<void()> send_refused;
+    } writers[] = {
+        {[] { ZelCmn::WritePrivateMail("AldricStone"); }, kWriter,
+         [this] {
+             // Its answer comes under another number.
+             server().Push(GAMECMD_ADD_MAIL,
+                           STC_GAMECMD_ADD_MAIL_T{STC_GAMECMD_ADD_MAIL_T::enum_rst::RST_TEXT_TOO_LONG});
+             Settle();
+         }},
+        {[] { WriteSpecialMessageWin::OpenWindow()->AddressToAlliance(); }, WriteSpecialMessageWin::kPath,
+         [&] { refused(GAMECMD_ADD_GUILD_MAIL, WriteSpecialMessageWin::kPath); }},
+        {[] { WriteSpecialMessageWin::OpenWindow()->AddressToGM(); }, WriteSpecialMessageWin::kPath,
+         [&] { refused(GAMECMD_ADD_GM_MAIL, WriteSpecialMessageWin::kPath); }},
+    };
+    for (const auto& [open, window, send_refused] : writers) {
+        open();
+        Settle();
+        Type(window, "content_input", "Greetings");
+        send_refused();
+        Acknowledge(MB_TEXT::CONTENT_TOO_LONG);
+        EXPECT_TRUE(IsOpen(window)) << window;
+        Tap(window, "close_button");
+    }
+}
+
 TEST_F(SocialJourney, ABannedLordIsSilentAndAFullMailboxWarnsOnce) {
     using namespace STATUS_DETAIL_TYPE;
     LogInAsVeteran();

@@ -8,6 +8,7 @@
 #include "tests/support/journey.h"
 #include "world/march_manager.h"
 #include "world/reports/assist_wins.h"
+#include "world/reports/battle_log_win.h"
 #include "world/reports/defense_warn_win.h"
 #include "world/reports/siege_wins.h"
 
@@ -24,6 +25,7 @@ constexpr auto kBesieged = PrefabName::BesiegedWarnWin;
 constexpr auto kAllies = PrefabName::AssistCounterSiegeWin;
 constexpr auto kArmy = PrefabName::EnemyTroopWin;
 constexpr auto kSiege = PrefabName::SiegeDetailWin;
+constexpr auto kReport = PrefabName::BattleLogWin;
 
 class WarningJourney : public Journey {
 protected:
@@ -97,6 +99,41 @@ TEST_F(WarningJourney, ASiegeIsSeenComingAndBeatenBack) {
     Tap(kBesieged, "couter_btn");
     DeployMaxForceAndStart();
     WatchTheFightOut();
+    EXPECT_EQ(MarchManager::instance().Besieged_Info.EnemyID, 0u);
+}
+
+// A counter-siege goes for whoever besieges the city at the time, wherever the report says that the fight was.
+TEST_F(WarningJourney, AnOldCounterSiegeReportAttacksOnlyWhileTheCityIsBesieged) {
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    realm::Lord& enemy = server().AddLord("Rival");
+    const realm::Battle battle = realm::Fight(server().World(), COMBAT_TYPE::combat_type_counter,
+                                              ArmyOf(player, BestStacks(player)), ArmyOf(enemy, BestStacks(enemy)));
+    const MailUnit report{.szTitle12 = "The siege is broken", .szExtData16 = battle.Log()};
+    const auto open_report = [&] {
+        BattleLogWin::OpenWindow()->InitialByMail(report);
+        Settle();
+    };
+    open_report();
+    EXPECT_FALSE(IsEnabled(kReport, "attack_btn"));
+    Tap(kReport, "close_button");
+
+    Besiege(enemy);
+    PassTime(5min);
+    ASSERT_NE(MarchManager::instance().Besieged_Info.EnemyID, 0u);
+    // As when the siege ends while the troops are chosen.
+    server().RefuseNext(GAMECMD_START_COMBAT_COUNTER, STC_GAMECMD_START_COMBAT_COUNTER_T::enum_rst::RST_OBJ_NOT_EXIST);
+    open_report();
+    Tap(kReport, "attack_btn");
+    DeployMaxForceAndStart();
+    EXPECT_TRUE(Sees("Nobody besieges your city any more."));
+    Tap(PrefabName::PopWarnWin, "Button");
+
+    open_report();
+    Tap(kReport, "attack_btn");
+    DeployMaxForceAndStart();
+    Tap(PrefabName::BattleScene, "skip_btn");
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_START_COMBAT_COUNTER_T>().size(), 2u);
     EXPECT_EQ(MarchManager::instance().Besieged_Info.EnemyID, 0u);
 }
 

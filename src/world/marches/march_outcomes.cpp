@@ -339,7 +339,12 @@ void MarchManager::CounterSiege(uint32_t assist_id, uint64_t assist_char_id, Arm
 
 // After a success the wait goes on until the combat log comes.
 void MarchManager::CounterSiegeRst(const STC_GAMECMD_START_COMBAT_COUNTER_T& reply) {
-    if (Refused(reply.nRst1)) LoadingManager::instance().HideLoading();
+    using enum STC_GAMECMD_START_COMBAT_COUNTER_T::enum_rst;
+    if (reply.nRst1 == RST_OK) return;
+    LoadingManager::instance().HideLoading();
+    // The siege may have ended while the troops were chosen.
+    if (reply.nRst1 == RST_OBJ_NOT_EXIST) return ZelCmn::ShowWarnWindow("Nobody besieges your city any more.");
+    Refused(reply.nRst1, {{RST_NO_ARMY, MB_TEXT::DEPLOY_TROOPS_FIRST}}, MB_TEXT::UNKNOWN_ERR);
 }
 
 void MarchManager::CounterSiegeCombatLog(ByteView payload) {

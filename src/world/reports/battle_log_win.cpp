@@ -64,7 +64,7 @@ void BattleLogWin::InitialByMail(const MailUnit& mail_unit, bool chat_log) {
     ShowOutcome(is_chat ? now_combat_data.AttackerWon() : BattleManager::CheckBattleRst(now_combat_data));
     forward_btn->SetEnabled(!is_chat);
     mail_btn->SetEnabled(!is_chat && now_combat_data.DefenderAccountID != 0);
-    attack_btn->SetEnabled(!is_chat && MarchAgainst(now_combat_data.nCombatType, PlayerAttacked()));
+    attack_btn->SetEnabled(!is_chat && AnsweringMarch());
     // A crystal cave is not on the map.
     locate_btn->SetEnabled(now_combat_data.nCombatType != COMBAT_TYPE::combat_type_global_mine_pvp);
 }
@@ -106,6 +106,13 @@ BattleLogWin::Target BattleLogWin::Opponent() const {
     return {now_combat_data.nAttackerPosX, now_combat_data.nAttackerPosY};
 }
 
+// A counter-siege goes for whoever besieges the city now, so it answers a report only while somebody does.
+std::optional<COMBAT_TYPE> BattleLogWin::AnsweringMarch() const {
+    const auto march = MarchAgainst(now_combat_data.nCombatType, PlayerAttacked());
+    if (march == COMBAT_TYPE::combat_type_counter && MarchManager::instance().Besieged_Info.EnemyID == 0) return {};
+    return march;
+}
+
 void BattleLogWin::WatchBattle() {
     if (is_chat) return BattleManager::instance().LaunchChatlBattleWin(now_combat_data);
     BattleManager::instance().LaunchNormalBattleWin(now_combat_data);
@@ -114,7 +121,7 @@ void BattleLogWin::WatchBattle() {
 void BattleLogWin::AttackTarget() {
     const auto [x, y] = Opponent();
     if (MarchManager::instance().GetCollectEvent(x, y) != 0) return Warn(MB_TEXT::RES_OCCUPY_YOURSELF);
-    const auto march = MarchAgainst(now_combat_data.nCombatType, PlayerAttacked());
+    const auto march = AnsweringMarch();
     if (auto* window = march ? SoldierDeployWin::OpenWindow() : nullptr) {
         window->InitialMarchData(x, y, *march);
         SoldierDeployWin::CallAtStart(this, [this] { DismissPanel(); });

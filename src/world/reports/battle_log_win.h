@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/ui/widgets.h"
@@ -64,6 +65,7 @@ private:
     void ShowLossDetail();
     bool PlayerAttacked() const;
     Target Opponent() const;
+    std::optional<COMBAT_TYPE> AnsweringMarch() const;
 
     void WatchBattle();
     void AttackTarget();

@@ -1,3 +1,4 @@
+#include "engine/ui/slider.h"
 #include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
@@ -101,10 +102,54 @@ TEST_F(Market, AlliesAnswerEachOthersRequests) {
     server().Act(chief,
                  CTS_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T{.nEventID3 = market.guild_resource_deal_list[0].nEventID1});
     Tap(kMarket, "item02/accept_btn");
+    // A caravan coming to the player is the other party's alone; one that he sends names whom it goes to.
     EXPECT_EQ(Text(kMarket, "item00/to_lane/res_label"), "8K");
-    EXPECT_EQ(Text(kMarket, "item00/from_lane/name_label"), "AldricStone");  // who carries it, not the player
-    EXPECT_EQ(Count(kMarket, "from_lane"), 2);
+    EXPECT_EQ(Text(kMarket, "item00/to_lane/name_label"), "AldricStone");
+    EXPECT_FALSE(IsShown(kMarket, "item00/from_lane"));
+    EXPECT_TRUE(IsShown(kMarket, "item01/from_lane/load_obj"));
+    EXPECT_FALSE(Text(kMarket, "item01/to_lane/name_label").empty());
     Picture("Market/AllianceCaravans");
+}
+
+TEST_F(Market, TheWantedAmountSlidesFromTheLeastThatMayBeAskedToTheMost) {
+    LogInAsVeteran();
+    Tap("CityMap", "market");
+    Tap(kMarket, "trade_tab");
+    Tap(kMarket, "offer_btn");
+    // 5,000 offered may ask from 3,000 to 10,000.
+    Type(kOffer, "offering/num_input", "5000");
+    for (const auto& [share, wanted] : {std::pair{0.3f, "5000"}, {0.65f, "7000"}, {1.f, "10000"}, {0.f, "3000"}}) {
+        Slide(kOffer, "lookingfor/num_slider", share);
+        EXPECT_EQ(Text(kOffer, "lookingfor/num_input"), wanted) << share;
+    }
+    Type(kOffer, "lookingfor/num_input", "6000");
+    EXPECT_NEAR(Get<Slider>(kOffer, "lookingfor/num_slider").value(), 3.f / 7, 0.001f);
+}
+
+TEST_F(Market, TheOffersAndTheAlliancesRequestsAreFilteredEachByTheirOwn) {
+    LogInAsVeteran();
+    server().LordNamed("AldricStone").alliance->Admit(server().Player(), {});
+    server().Player().PushRecord();
+    Tap("CityMap", "market");
+    Tap(kMarket, "trade_tab");
+    Choose(kMarket, "lookingfor_res", "Ore");
+    Tap(kMarket, "check_my_offer");
+    Tap(kMarket, "alliance_tab");
+    const auto asked = [this] { return server().Requests<CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T>().back(); };
+    EXPECT_EQ(asked().nRequireResType3, RESOURCE_TYPE{});
+    EXPECT_EQ(asked().bSelf6, 0);
+    Choose(kMarket, "alliance_trade_res", "Wood");
+    EXPECT_EQ(asked().nRequireResType3, RESOURCE_TYPE::WOOD);
+    Tap(kMarket, "check_my_demond");
+    EXPECT_EQ(asked().bSelf6, 1);
+    EXPECT_EQ(asked().nRequireResType3, RESOURCE_TYPE::WOOD);
+
+    Tap(kMarket, "trade_tab");
+    const auto offers = server().Requests<CTS_GAMECMD_MARKET_RESOURCE_BROWSE_T>().back();
+    EXPECT_EQ(offers.bSelf7, 1);
+    Tap(kMarket, "alliance_tab");
+    EXPECT_EQ(asked().nRequireResType3, RESOURCE_TYPE{});
+    EXPECT_EQ(asked().bSelf6, 1);
 }
 
 TEST_F(Market, AnOverdueCaravanIsAskedAboutOnceASecondAtMost) {

@@ -30,6 +30,8 @@ std::string LeftOfAll(uint64_t left, uint64_t all) {
 }
 
 void MarketOfferWin::OnCreated() {
+    lookingfor_slider_ = lookingfor->object().FindInside("num_slider")->Get<Slider>();
+    lookingfor_slider_->on_change = [this](float share) { SlideLookingfor(share); };
     lookingfor_res->Select(1);
     RereshMaxResNum();
 }
@@ -41,14 +43,25 @@ void MarketOfferWin::RereshMaxResNum() {
 
 void MarketOfferWin::RrefreshLookingforMaxMin() {
     const auto offered = static_cast<float>(offering->value());
-    lookingfor->SetLeast(RoundUp(CommonMB::MarketConfig_Cfg.MinBenefit * offered));
+    lookingfor_least_ = RoundUp(CommonMB::MarketConfig_Cfg.MinBenefit * offered);
+    lookingfor->SetLeast(lookingfor_least_);
     lookingfor->SetRange(CutDown(CommonMB::MarketConfig_Cfg.MaxBeneift * offered));
+}
+
+void MarketOfferWin::SlideLookingfor(float share) {
+    const uint32_t most = lookingfor->maximum();
+    const uint32_t span = most - std::min(most, lookingfor_least_);
+    lookingfor->SetValue(lookingfor_least_ + CutDown(double{share} * span));
 }
 
 void MarketOfferWin::RefreshBenefit() {
     const MarketManager& market = MarketManager::instance();
     const uint32_t offered = offering->value();
     const uint32_t wanted = lookingfor->value();
+    const uint32_t most = lookingfor->maximum();
+    const bool between = wanted > lookingfor_least_ && most > lookingfor_least_;
+    lookingfor_slider_->SetValueQuietly(
+        between ? static_cast<float>(wanted - lookingfor_least_) / static_cast<float>(most - lookingfor_least_) : 0);
     const uint32_t stock = ZelCmn::GetOwnResNumByType(offering_res->type());
     const uint64_t capacity = market.now_market_info.Capacity;
     const uint64_t caravans = capacity > 0 ? (offered + capacity - 1) / capacity : 0;

@@ -25,6 +25,7 @@ private:
     void OnCreated() override;
     void RereshMaxResNum();
     void RrefreshLookingforMaxMin();
+    void SlideLookingfor(float share);
     void RefreshBenefit();
     void ReqMakeOffer();
 
@@ -36,6 +37,10 @@ private:
     WIDGET(Label, benefit_label);
     WIDGET(Label, caravan_label);
     WIDGET(Label, capacity_label);
+
+    // The wanted amount's slider runs from the least that may be asked to the most, not from nothing.
+    Handle<Slider> lookingfor_slider_;
+    uint32_t lookingfor_least_ = 0;
 };
 
 // Asks the alliance for a resource.

@@ -149,8 +149,10 @@ void MarketManager::GetAllianceResourceTradingDataRst(const AllianceTradeList& r
     alliance_resource_trading_list.clear();
     for (const GuildMarketResourceTrade& record : reply.units) {
         if (record.nMarchType4 == march_enum{}) continue;
-        ConvertTradingData(record, record.nCharID3, alliance_resource_trading_list.emplace_back()).Name =
-            record.Objname13;
+        ResourceTradingData& trade = alliance_resource_trading_list.emplace_back();
+        ConvertTradingData(record, record.nCharID3, trade);
+        // The other party: whom the player's caravan goes to, or the ally who carries to him.
+        trade.To.Name = record.Objname13;
     }
     TellWindow("RefreshData");
 }

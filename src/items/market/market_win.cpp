@@ -96,7 +96,7 @@ public:
     void InitialData(const TradeSide& side, const std::function<void()>& on_arrival) {
         head_icon->SetSprite(ZelCmn::GetCharIconName(side.HeadID));
         name_label->SetLiteral(side.Name);
-        name_label->Show(side.ToolNum == 0);
+        name_label->Show(side.ToolNum == 0 || !side.Name.empty());
         load_obj->Show(side.ToolNum > 0);
         res_icon->SetSprite(ZelCmn::GetResIconName(side.ResType));
         res_label->SetText(ZelCmn::GetNumStr(side.ResNum));
@@ -134,6 +134,12 @@ public:
         to_lane->InitialData(trade.To, on_arrival);
     }
 
+    // An ally's caravan that comes to the player is all on the other side.
+    void InitialAllianceTradeData(const ResourceTradingData& trade, const std::function<void()>& on_arrival) {
+        InitialTradeData(trade, on_arrival);
+        from_lane->object().Show(trade.From.ToolNum > 0);
+    }
+
 private:
     WIDGET(CaravanLane, from_lane);
     WIDGET(CaravanLane, to_lane);
@@ -152,6 +158,7 @@ void MarketWin::ChangePanel() {
     no_caravans->Hide();
     offering_res->Reset();
     lookingfor_res->Reset();
+    alliance_trade_res->Reset();
     if (caravan_tab->checked()) return GetTradingData();
     ChangeFilter();
 }
@@ -178,8 +185,8 @@ void MarketWin::GetResourceDealData() {
 }
 
 void MarketWin::GetAllianceResourceDealData() {
-    Market().GetAllianceTradeResourceData(lookingfor_res->type(), pager->index(), item_num_max,
-                                          check_my_offer->checked());
+    Market().GetAllianceTradeResourceData(alliance_trade_res->type(), pager->index(), item_num_max,
+                                          check_my_demond->checked());
 }
 
 void MarketWin::GetTradingData() {
@@ -203,6 +210,7 @@ void MarketWin::RefreshData() {
 void MarketWin::ShowDeals(uint32_t total) {
     trade_obj->Show();
     offering_obj->Show(trade_tab->checked());
+    demond_obj->Show(alliance_tab->checked());
     offer_btn->Show(trade_tab->checked());
     request_btn->Show(alliance_tab->checked());
     no_deals->Show(trade_grid->object().children().empty());
@@ -221,7 +229,7 @@ void MarketWin::ListCaravans() {
     const auto new_row = [this] { return AddRow(*caravan_grid, *caravan_item).Get<CaravanItem>(); };
     caravan_grid->Clear();
     for (const ResourceTradingData& trade : Market().alliance_resource_trading_list) {
-        new_row()->InitialTradeData(trade, [] { Market().GetAllianceResourceTradingData(); });
+        new_row()->InitialAllianceTradeData(trade, [] { Market().GetAllianceResourceTradingData(); });
     }
     for (const auto& [transaction, trade] : Market().resource_trading_map) {
         if (trade.From.MarchType == march_enum{}) continue;

@@ -41,12 +41,15 @@ private:
     WIDGET(Toggle, alliance_tab);
     WIDGET(Toggle, caravan_tab);
 
-    // The offers and the requests share one page.
+    // The offers and the requests share one page; each has its own filters.
     WIDGET(Object, trade_obj);
     WIDGET(Object, offering_obj);
     WIDGET(ResourceChoice, offering_res);
     WIDGET(ResourceChoice, lookingfor_res);
     WIDGET(Toggle, check_my_offer);
+    WIDGET(Object, demond_obj);
+    WIDGET(ResourceChoice, alliance_trade_res);
+    WIDGET(Toggle, check_my_demond);
     WIDGET(ScrollView, trade_grid);
     WIDGET(Object, no_deals);
     WIDGET(Label, total_capacity_label);

@@ -1,3 +1,4 @@
+#include "engine/stage.h"
 #include "engine/ui/sprite_clip.h"
 #include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
@@ -5,6 +6,7 @@
 #include "modes/world_conquest/wc_manager.h"
 #include "realm/fights.h"
 #include "tests/support/journey.h"
+#include "tests/support/sight.h"
 #include "tests/support/test_services.h"
 #include "troops/battle/battle_manager.h"
 #include "troops/battle/troop_look.h"
@@ -16,6 +18,12 @@ using testing::IsSupersetOf;
 
 constexpr auto kScene = PrefabName::BattleScene;
 constexpr auto kAdvice = PrefabName::BattleResultLose;
+
+// Whether some block under it shows a damage number.
+bool ShowsDamage(const Object& object) {
+    if (object.name() == "hurt_label" && !OwnText(object).value_or("").empty()) return true;
+    return std::ranges::any_of(object.children(), [](const Object* child) { return ShowsDamage(*child); });
+}
 
 // Stands in for the newbie guide.
 struct GuideEar : Component {
@@ -165,6 +173,37 @@ TEST_F(BattleJourney, ShotsFlyAcrossTheFieldAndAreGoneWhenTheyLand) {
         EXPECT_EQ(Count(kScene, "missile"), 0u) << volley;
         Tap(kScene, "skip_btn");
     }
+}
+
+TEST_F(BattleJourney, EachBlowLandsWhenTheAttackThatGivesItHasPlayed) {
+    LogInAsVeteran();
+    // The archer's last target stands before the block that acts next, in the same column of cells: both their
+    // numbers stop rising in one frame, the last target's first.
+    BattleManager::instance().LaunchChatlBattleWin(
+        {.bAttackerFirst = 1,
+         .AttackerName = std::string(kLordName),
+         .DefenderName = "Raiders",
+         .AttackArmyArray = {{0, 0, 4, 5, 1, 1000, 40}, {0, 1, 2, 5, 1, 1000, 40}},
+         .DefenderArmyArray = {{1, 0, 2, 3, 1, 1000, 90}, {0, 2, 4, 3, 1, 1000, 90}}});
+    const std::array<const Object*, 2> sides{&Find(kScene, "SelfScene"), &Find(kScene, "EnemyScene")};
+    constexpr float kStep = 1.f / 30;
+    std::array<bool, 2> shown{};
+    float quiet = 0;  // since the last number went
+    int blows = 0;
+    for (float played = 0; played < 12; played += kStep) {
+        Stage::Current().Frame(kStep);
+        for (size_t side = 0; side < sides.size(); ++side) {
+            const bool now = ShowsDamage(*sides[side]);
+            if (now && !shown[side]) {
+                ++blows;
+                EXPECT_GT(quiet, 0.5f) << "blow " << blows << " at " << played << " s";
+            }
+            shown[side] = now;
+        }
+        quiet = shown[0] || shown[1] ? 0 : quiet + kStep;
+    }
+    EXPECT_GE(blows, 5);
+    Tap(kScene, "skip_btn");
 }
 
 TEST_F(ScriptedPlayer, EveryTroopHasEveryClipThatItsReplayPlays) {

@@ -182,7 +182,7 @@ void BattleMatrix::AnimComplete() {
             if (alive_) MatrixLoop(AnimType::STATIC);
         };
     }
-    ReportEnd();
+    ReportEnd(AnimEndCallBack);
 }
 
 void BattleMatrix::Defense(const BattleMatrixData& attacker, const BattleResultData& row) {
@@ -215,11 +215,11 @@ void BattleMatrix::ShowHurt(const BattleResultData& row) {
 
 void BattleMatrix::HurtTweenPosEnd() {
     hurt_label->SetText("");
-    ReportEnd();
+    ReportEnd(HurtEndCallBack);
 }
 
-void BattleMatrix::ReportEnd() {
-    if (const auto callback = std::exchange(AnimEndCallBack, nullptr)) callback();
+void BattleMatrix::ReportEnd(std::function<void()>& callback) {
+    if (const auto call = std::exchange(callback, nullptr)) call();
 }
 
 }  // namespace ostrevan

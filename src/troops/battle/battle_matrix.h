@@ -21,8 +21,10 @@ public:
     // Ends when the damage number has risen.
     void Defense(const BattleMatrixData& attacker, const BattleResultData& row);
 
-    // Called, and dropped, at the end of the next attack or defence.
+    // Each called, and dropped, at its own end: the next attack's clip, and the next damage number's rise. A block
+    // may strike while the number of an earlier blow still rises over it, and the two must not be taken for each other.
     std::function<void()> AnimEndCallBack;
+    std::function<void()> HurtEndCallBack;
 
 private:
     OPERATIONS(HurtTweenPosEnd);
@@ -37,7 +39,7 @@ private:
     void DefenseAnimComplete();
     void ShowHurt(const BattleResultData& row);
     void HurtTweenPosEnd();
-    void ReportEnd();
+    static void ReportEnd(std::function<void()>& callback);
 
     // Turns what is given for the left side into this side's.
     Vec2 Mirrored(Vec2 shift) const { return on_left_ ? shift : Vec2{-shift.x, shift.y}; }

@@ -92,7 +92,7 @@ void BattleScene::AttackFinish() {
     if (rows.empty()) return BattleTick();  // a troop of an unknown type strikes nobody
     for (const BattleResultData& row : rows) {
         BattleMatrix& target = CellAt(row.Attack, row.PosX, row.PosY);
-        if (&row == &rows.back()) target.AnimEndCallBack = [this] { BattleTick(); };
+        if (&row == &rows.back()) target.HurtEndCallBack = [this] { BattleTick(); };
         target.Defense(attacker, row);
     }
     TroopLook{attacker.SoldierID, attacker.SoldierLevel}.PlayAttackSound();

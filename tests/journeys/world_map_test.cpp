@@ -123,6 +123,30 @@ TEST_F(WorldMap, OpensAtHomeAndReachesEveryCorner) {
     }
 }
 
+TEST_F(WorldMap, AFingerHeldStillLetsTheTilesLoad) {
+    OpenMap();
+    Stage& stage = Stage::Current();
+    const auto finger = [&](InputEvent::Kind kind, Vec2 point) {
+        stage.HandleInput({.kind = kind, .pixel = CurrentView().ToPixel(point)});
+    };
+    constexpr float kStep = 1.f / 60;
+    finger(InputEvent::Kind::kDown, {});
+    for (int move = 1; move <= 10; ++move) {
+        finger(InputEvent::Kind::kMove, {-20.f * static_cast<float>(move), 0});
+        stage.Frame(kStep);
+        EXPECT_TRUE(Cache().isAutoDelay()) << move;
+    }
+    // Held still, well beyond the time that the loads wait.
+    for (int frame = 0; frame < 30; ++frame) stage.Frame(kStep);
+    EXPECT_FALSE(Cache().isAutoDelay());
+    finger(InputEvent::Kind::kMove, {-230, 0});
+    stage.Frame(kStep);
+    EXPECT_TRUE(Cache().isAutoDelay());
+    finger(InputEvent::Kind::kUp, {-230, 0});
+    PassTime(2s);
+    EXPECT_FALSE(Cache().isAutoDelay());
+}
+
 TEST_F(WorldMap, TheCacheTakesOnlyTheReplyThatItWaitsFor) {
     LogInAsVeteran();
     const auto reply = [](uint32_t x, uint32_t y, std::vector<WorldResSimpleInfo> resources) {

@@ -32,9 +32,10 @@ void TiledDraggablePanel::OnStart() {
     }
 }
 
-// The blocks that merely fly past are never asked for.
+// The blocks that merely fly past are never asked for. A finger that holds the view still lets them come.
 void TiledDraggablePanel::OnFrame() {
-    const bool moving = camera->IsMoving();
+    const Vec2 centre = camera->centre();
+    const bool moving = camera->IsMoving() && centre != std::exchange(last_centre_, centre);
     if (std::exchange(was_moving_, moving) != moving) TiledStorgeCacheData::instance().SetAutoDelay(moving);
 }
 

@@ -33,6 +33,7 @@ private:
     void GPSFocus(int32_t x, int32_t y);
 
     bool was_moving_ = false;
+    Vec2 last_centre_;
 };
 
 }  // namespace ostrevan

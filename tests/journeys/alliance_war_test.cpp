@@ -202,6 +202,27 @@ TEST_F(WarJourney, AnUnownedCastleIsNotOnesOwnAndAStoppedClockIsGivenUpOn) {
     EXPECT_EQ(Sent<CTS_GAMECMD_GUILD_WAR_GET_DEFENDER_LIST_T>(), 4u);
 }
 
+TEST_F(WarJourney, ACastleStaysOpenBehindADeploymentThatIsLeft) {
+    LogInAsVeteran();
+    JoinAlliance();
+    const realm::Tile held = CastleOf(0, 3);
+    const realm::Tile keep = CastleOf(0, 0);
+    server().AnswerNext(GAMECMD_GUILD_WAR_GET_DEFENDER_LIST,
+                        WarDefenderList{{.nPosX2 = held.x, .nPosY3 = held.y, .nAwardLeftTime4 = 600, .bIsMain9 = 1},
+                                        {{.nCharID1 = 77, .szName3 = "Stray", .nHeadID4 = 1, .nPosition5 = 2}}});
+    for (const auto& [tile, window] : {std::pair{held, kDefence}, {keep, kGarrison}}) {
+        TapTile(tile);
+        Tap(window, "attack_btn");
+        Tap(PrefabName::SoldierDeployWin, "close_button");
+        EXPECT_TRUE(IsOpen(window)) << window;
+        CloseWindows();
+    }
+    TapTile(keep);
+    Tap(kGarrison, "attack_btn");
+    DeployMaxForceAndStart();
+    EXPECT_FALSE(IsOpen(kGarrison) || IsOpen(PrefabName::SoldierDeployWin));
+}
+
 // The realm's grid has four rows; the other two sizes come from a scripted map.
 TEST_F(WarJourney, TheCitysWarButtonFollowsTheWarAndEveryGridSizeIsShown) {
     const auto grid = [](uint32_t rows) {

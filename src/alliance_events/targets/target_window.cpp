@@ -77,15 +77,14 @@ void TargetWindow::ShowPlace(uint32_t x, uint32_t y, const std::string& name) {
 }
 
 void TargetWindow::Attack(COMBAT_TYPE type) {
-    SoldierDeployWin* window = SoldierDeployWin::OpenWindow();
-    if (!window) return;
-    using enum COMBAT_TYPE;
-    if (type == combat_type_cup_war || type == combat_type_world_monster || type == combat_type_black_knight_city) {
-        window->InitialHolyGrailWarData(tile_x, tile_y, type);
-    } else {
-        window->InitialDragonData(tile_x, tile_y, type);
-    }
-    SoldierDeployWin::CallAtStart(this, [this] { DismissPanel(); });
+    DeployThenClose([this, type](SoldierDeployWin& window) {
+        using enum COMBAT_TYPE;
+        if (type == combat_type_cup_war || type == combat_type_world_monster || type == combat_type_black_knight_city) {
+            window.InitialHolyGrailWarData(tile_x, tile_y, type);
+        } else {
+            window.InitialDragonData(tile_x, tile_y, type);
+        }
+    });
 }
 
 void GuardedCityWindow::ShowCity(const TargetDetail& city, std::span<const CombatArmyUnit> army, const Garrison& full,

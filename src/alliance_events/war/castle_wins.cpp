@@ -28,7 +28,7 @@ void WarCastleWindow::ShowCastle(uint32_t x, uint32_t y, uint32_t number, uint32
 }
 
 void WarCastleWindow::AttackTarget() {
-    Deploy([x = tile_x, y = tile_y](SoldierDeployWin& window) {
+    DeployThenClose([x = tile_x, y = tile_y](SoldierDeployWin& window) {
         window.InitialAllianceWarData(kNoPosition, x, y, COMBAT_TYPE::combat_type_guild_war);
     });
 }

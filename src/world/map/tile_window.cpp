@@ -52,6 +52,13 @@ void TileWindow::Deploy(const std::function<void(SoldierDeployWin&)>& set_up) {
     set_up(*window);
 }
 
+void TileWindow::DeployThenClose(const std::function<void(SoldierDeployWin&)>& set_up) {
+    SoldierDeployWin* window = SoldierDeployWin::OpenWindow();
+    if (!window) return;
+    set_up(*window);
+    SoldierDeployWin::CallAtStart(this, [this] { DismissPanel(); });
+}
+
 void TileWindow::Scout(uint32_t price, std::function<void()> send) {
     if (CommonData::player_online_info.Gold < price) return Warn(MB_TEXT::GOLD_NOT_ENOUGH);
     Confirm(this, Text(MB_TEXT::SURE_DETECT_TARGET, price), std::move(send));

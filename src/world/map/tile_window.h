@@ -23,6 +23,8 @@ protected:
     void ShowTile(uint32_t x, uint32_t y, std::string name);
     // Closes this window, opens the deployment window, and has `set_up` give that its target.
     void Deploy(const std::function<void(SoldierDeployWin&)>& set_up);
+    // The same, but this window stays behind the deployment window until the march is sent.
+    void DeployThenClose(const std::function<void(SoldierDeployWin&)>& set_up);
     // Asks whether the scouts are worth their price in gold.
     void Scout(uint32_t price, std::function<void()> send);
 

@@ -4,6 +4,7 @@
 #include "foundation/texts.h"
 #include "items/market/market_manager.h"
 #include "realm/core/realm.h"
+#include "tables/city_tables.h"
 #include "tests/support/journey.h"
 
 namespace ostrevan::test {
@@ -150,6 +151,31 @@ TEST_F(Market, TheOffersAndTheAlliancesRequestsAreFilteredEachByTheirOwn) {
     Tap(kMarket, "alliance_tab");
     EXPECT_EQ(asked().nRequireResType3, RESOURCE_TYPE{});
     EXPECT_EQ(asked().bSelf6, 1);
+}
+
+TEST_F(Market, TheCaravanHelpNamesTheMarketLevelThatBringsAnother) {
+    LogInAsVeteran();
+    const auto help = [this] {
+        Tap("CityMap", "market");
+        Tap(kMarket, "trade_tab");
+        Tap(kMarket, "caravan_help_btn");
+        const std::string shown = Text(PrefabName::PopWarnWin, "pop_text");
+        Tap(PrefabName::PopWarnWin, "Button");
+        CloseWindows();
+        return shown;
+    };
+    const uint32_t caravans = ZelCmn::GetMarketInfo(server().Player().BuildingLevel(realm::kMarket)).CaravanNum;
+    EXPECT_EQ(help(),
+              ostrevan::Text(MB_TEXT::CARAVAN_NEXT_MARKET_LEVEL, ZelCmn::GetNextMarketLevelForCaravan(caravans)));
+
+    for (auto& [place, building] : server().Player().buildings) {
+        if (building.type == realm::kMarket) building.level = CommonMB::MarketInfo_Map.rbegin()->first;
+    }
+    server().DropLinks();
+    PassTime(10s);
+    const std::string top = help();
+    EXPECT_THAT(top, testing::HasSubstr("no more caravans"));
+    EXPECT_THAT(top, testing::Not(testing::HasSubstr("Lv.")));
 }
 
 TEST_F(Market, AnOverdueCaravanIsAskedAboutOnceASecondAtMost) {

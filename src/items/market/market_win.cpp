@@ -248,8 +248,13 @@ void MarketWin::OpenAllianceRequestWin() {
     MarketAllianceRequestWin::OpenWindow();
 }
 
+// No market level has more caravans than the top one, and the table's text has no words for that.
 void MarketWin::ShowCavaranHelp() {
-    Warn(MB_TEXT::CARAVAN_NEXT_MARKET_LEVEL, ZelCmn::GetNextMarketLevelForCaravan(Market().now_market_info.CaravanNum));
+    const uint32_t next = ZelCmn::GetNextMarketLevelForCaravan(Market().now_market_info.CaravanNum);
+    if (next == 0)
+        return ZelCmn::ShowWarnWindow(
+            "Each offer needs a caravan. Your market has all it can have: no more caravans come.");
+    Warn(MB_TEXT::CARAVAN_NEXT_MARKET_LEVEL, next);
 }
 
 void MarketWin::OpenMarketHelp() { SettingWin::OpenHelp(HelpTopic::OpenMarket); }

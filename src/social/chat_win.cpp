@@ -1,12 +1,17 @@
 #include "social/chat_win.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "connection/server_time.h"
 #include "connection/wire/codec.h"
+#include "engine/services/screen.h"
 #include "engine/ui/text_layout.h"
 #include "engine/utf8.h"
+#include "engine/view.h"
 #include "foundation/common_data.h"
 #include "foundation/player_info_manager.h"
 #include "foundation/popups.h"
@@ -21,6 +26,7 @@ namespace {
 using enum CHATCHANNEL;
 
 constexpr std::array kTabs{ALL_CHANNEL, ALLIANCE_CHANNEL, PRIVATE_CHANNEL};
+constexpr size_t kLeastRows = 6;
 
 bool HasAlliance() { return CommonData::player_online_info.AllianceID != 0; }
 
@@ -39,20 +45,25 @@ std::string CaptionOf(CHATCHANNEL channel) {
 // One line. A tap opens the report that it carries, or else its speaker's card.
 class ChatItem : public Component {
 public:
+    // A line of no channel is a blank row, as tall as a line of one row, that holds a short talk down.
     void InitialData(const CHAT_DATA& line) {
         now_unit = line;
+        const bool blank = line.ChatType == GAME_MSG{};
         const bool is_notice = line.ChatType == GAME_MSG::GAMECMD_WORLD_NOTIFY;
         const bool is_private = line.ChatType == GAME_MSG::GAMECMD_CHAT_PRIVATE;
+        if (blank) select_bg->SetBackground("");
         if (line.IsMine()) select_bg->SetBackground("row_highlight");
-        chanel_icon->SetSprite(is_notice ? "transparent" : line.ChannelIcon());
+        chanel_icon->SetSprite(is_notice || blank ? "transparent" : line.ChannelIcon());
         title->Show(is_notice);
         title->SetLiteral(line.szFrom);
         charname->Show(!is_notice);
         charname->SetText(is_private ? "[FF00C8]" + EscapeMarkup(GetPrivateTitle()) : EscapeMarkup(line.szFrom));
-        vip_icon->Show(line.Vip != 0);
-        vip_icon->SetText(Format("VIP {0}", line.Vip));
+        // A level that has no badge, from a peer of a later table, shows none.
+        const SpriteInfo* badge = line.Vip == 0 ? nullptr : CurrentScreen().FindSprite(fmt::format("vip_{}", line.Vip));
+        vip_icon->Show(badge != nullptr);
+        vip_icon->SetSprite(badge);
         guild_label->SetLiteral(line.GuildName);
-        time->SetText(DataConvert::WorldTimeIntStr(line.ChatTime));
+        time->SetText(blank ? "" : DataConvert::WorldTimeIntStr(line.ChatTime));
         content->SetLiteral(line.szText);
         report_icon->Show(!line.BattleLogBuff.empty());
         if (!line.BattleLogBuff.empty()) content->SetColor(Ink::kLink);
@@ -64,7 +75,7 @@ private:
     WIDGET(Sprite, chanel_icon);
     WIDGET(Label, title);
     WIDGET(Label, charname);
-    WIDGET(Label, vip_icon);
+    WIDGET(Sprite, vip_icon);
     WIDGET(Label, guild_label);
     WIDGET(Label, time);
     WIDGET(Label, content);
@@ -154,7 +165,10 @@ void ChatWin::RefreshUI() {
 
     // Whoever has scrolled back to read is left where he is.
     const bool at_newest = chat_panel->scrolled() >= chat_panel->range() - 1;
-    FillRows<ChatItem>(*chat_panel, *chat_item, lines);
+    // A short talk stands at the foot of the panel, where a long one has its newest lines.
+    std::vector<CHAT_DATA> rows(lines.empty() ? 0 : kLeastRows - std::min(lines.size(), kLeastRows));
+    rows.insert(rows.end(), lines.begin(), lines.end());
+    FillRows<ChatItem>(*chat_panel, *chat_item, rows);
     if (std::exchange(ChatManager::refresh_chat, false) || at_newest) chat_panel->ScrollToEnd();
 }
 

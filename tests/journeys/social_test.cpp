@@ -84,7 +84,7 @@ TEST_F(SocialJourney, LordsTalkInEveryChannelUntilOneIsBlocked) {
     player.PushRecord();
     Settle();
     Tap(kChat, "send_btn");
-    EXPECT_EQ(Text(kChat, "item00/content"), "Anyone?");
+    EXPECT_EQ(Text(kChat, "item05/content"), "Anyone?");  // under five blank rows
 
     Tap(kChat, "private_channel_tab");
     Say("Psst");
@@ -98,8 +98,8 @@ TEST_F(SocialJourney, LordsTalkInEveryChannelUntilOneIsBlocked) {
     CommonData::player_online_info.CharName = "Rival";
     server().Act(rival, CTS_GAMECMD_CHAT_PRIVATE_T{.nPeerAccountID3 = player.id, .szText7 = "What?"});
     Settle();
-    EXPECT_EQ(Text(kChat, "item00/charname"), "To Rival");
-    EXPECT_EQ(Text(kChat, "item01/charname"), "From Rival");
+    EXPECT_EQ(Text(kChat, "item04/charname"), "To Rival");
+    EXPECT_EQ(Text(kChat, "item05/charname"), "From Rival");
     rival.LogOut();
     Say("Hello?");
     ExpectPrompt(MB_TEXT::PLAYER_NO_ONLINE);
@@ -134,6 +134,24 @@ TEST_F(SocialJourney, LordsTalkInEveryChannelUntilOneIsBlocked) {
     for (size_t i = 0; i < ChatManager::chat_item_max; ++i) realm::Proclaim(server().World(), std::to_string(i));
     Settle();
     EXPECT_EQ(ChatManager::WorldChatDataList.front().szText, "0");
+}
+
+TEST_F(SocialJourney, AFewLinesSitAtTheFootOfTheListBesideTheirSpeakersBadges) {
+    LogInAsVeteran();
+    server().World().FindAlliance(std::string_view("DawnWardens"))->Admit(server().Player());
+    server().Player().PushRecord();
+    Settle();
+    Tap(kStrips, "chat_btn");
+    Tap(kChat, "alliance_channel_tab");
+    Say("Anyone?");
+    Picture("Chat/ChatWin-alliance");
+    const Rect list = Find(kChat, "chat_panel").WorldRect();
+    const Rect line = Find(kChat, "item05").WorldRect();
+    EXPECT_EQ(Text(kChat, "item05/content"), "Anyone?");
+    EXPECT_LT(line.max.y, list.centre().y);
+    EXPECT_GT(line.min.y, list.min.y);
+    EXPECT_EQ(Get<Sprite>(kChat, "item05/vip_icon").sprite(),
+              fmt::format("vip_{}", CommonData::player_online_info.Vip));
 }
 
 TEST_F(SocialJourney, AnAttackIsReportedByMailReplayedAndForwarded) {
@@ -182,7 +200,7 @@ TEST_F(SocialJourney, AnAttackIsReportedByMailReplayedAndForwarded) {
     CloseWindows();
 
     Tap(kStrips, "chat_btn");
-    Tap(kChat, "item04");
+    Tap(kChat, "item05");  // the fifth line, under one blank row
     EXPECT_EQ(Text(kReport, "result_label"), "Victory");
     Tap(kReport, "close_button");
     Hear(pip, "Look at this", {1, 2, 3});

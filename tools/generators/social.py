@@ -2,8 +2,9 @@
 
 import random
 
+from lib.lettering import TEXT_FONT, text_path
 from lib.nature import BLOSSOM, EARTH, FIR, LIME, OAK, bush, clearing, pine, rock, spots, tree, tufts
-from lib.palette import BLACK, BLUE, GOLD, GREY, OUTLINE, PARCHMENT, RED, SILVER, WHITE, WOOD
+from lib.palette import BLACK, BLUE, GOLD, GREY, OUTLINE, PARCHMENT, PURPLE, RED, SILVER, WHITE, WOOD
 from lib.svg import Sprite
 
 WATER = ("#c8f2ff", "#4db4f0", "#1c6fce")
@@ -100,9 +101,21 @@ def watering_can():
     s.save("social/watering_can")
 
 
+def vip_badges():
+    """The rank that stands beside a speaker's name in the chat, one badge for each level of the VIP table."""
+    for level in range(1, 11):
+        text = f"VIP {level}"
+        s = Sprite(22 + 4.6 * len(str(level)), 12)
+        s.inset(0.4, PURPLE, OUTLINE, 0.7, 5.6)
+        s.inset(1.3, None, GOLD[1], 0.5, 4.7)
+        s.path(text_path(text, s.width / 2, 8.7, 7.6, TEXT_FONT, 0.2), (GOLD[0], GOLD[1]))
+        s.save(f"social/vip_{level}")
+
+
 letters()
 glade(random.Random(9))
 wish_tree(random.Random(4))
 holes()
 unripe_diamond()
 watering_can()
+vip_badges()

@@ -22,6 +22,11 @@ TEST_F(Journey, TheLordLearnsAndForgetsSkills) {
     Tap(PrefabName::CharComIntroWin, "close_button");
     Tap(kLord, "add_com_btn");
     EXPECT_FALSE(IsShown(PrefabName::UseItemWin, "buy_use_btn"));
+    // A refusal says why and leaves the window, to try again from or to close.
+    server().RefuseNext(GAME_MSG::GAMECMD_UPGRADE_SKILL, STC_GAMECMD_UPGRADE_SKILL_T::enum_rst::RST_SKILL_TOP);
+    Tap(PrefabName::UseItemWin, "use_btn");
+    Acknowledge(MB_TEXT::SKILL_LEVEL_TOP);
+    EXPECT_TRUE(IsOpen(PrefabName::UseItemWin));
     Tap(PrefabName::UseItemWin, "use_btn");
     EXPECT_FALSE(IsOpen(PrefabName::UseItemWin));
     EXPECT_EQ(Text(kLord, "com_label"), "2400+200");

@@ -84,6 +84,7 @@ struct ItemUsed {
 };
 struct DiamondsBought {
     uint32_t count = 0;
+    bool alliance_gift = false;  // the package sends a gift to each member of the buyer's alliance
 };
 
 }  // namespace ostrevan::realm

@@ -10,7 +10,6 @@
 #include "realm/features/marches/marches.h"
 #include "records/guild_records.h"
 #include "tables/alliance_tables.h"
-#include "tables/purchase_tables.h"
 #include "tables/reward_text.h"
 
 namespace ostrevan::realm {
@@ -45,8 +44,10 @@ struct Membership {
 Hall& HallOf(const Lord& lord) { return lord.alliance->State<Hall>(); }
 uint32_t Now(const Lord& lord) { return static_cast<uint32_t>(lord.realm.Now()); }
 uint32_t Count(const auto& range) { return static_cast<uint32_t>(range.size()); }
+// A lord outside any alliance has no right in one, whatever the table gives to other posts.
 const GuildRight& Rights(const Lord& lord) {
-    return ZelCmn::GetGuildRight(lord.alliance ? static_cast<uint32_t>(lord.post) : 0);
+    static const GuildRight kNone{};
+    return lord.alliance ? ZelCmn::GetGuildRight(static_cast<uint32_t>(lord.post)) : kNone;
 }
 uint32_t Cap(const Alliance& alliance) { return ZelCmn::GetGuildInfo(alliance.level).GuildCap; }
 bool IsFull(const Alliance& alliance) { return Count(alliance.Members()) >= Cap(alliance); }
@@ -350,12 +351,7 @@ STC_GAMECMD_SET_IS_RECHARGE_GUILD_AWARD_T SetGiftSwitch(Lord& lord,
 }
 
 void OnDiamondsBought(Lord& lord, const DiamondsBought& bought) {
-    if (!lord.alliance || !lord.State<Membership>().sends_gifts) return;
-    if (std::ranges::none_of(CommonMB::RechargeDiamond_Map, [&](const auto& package) {
-            return package.second.AllianceGift == 1 && package.second.DiamondNum <= bought.count;
-        })) {
-        return;
-    }
+    if (!lord.alliance || !lord.State<Membership>().sends_gifts || !bought.alliance_gift) return;
     for (Lord* member : lord.alliance->Members()) GiftsOf(*member)[lord.realm.NewId()] = lord.realm.Now() + kDay;
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 using TradeResult = STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst;
 
+// The reply to a request has no result of its own for this; the client shows its general refusal.
+constexpr auto kNoAlliance = static_cast<STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst>(-4);
+
 // After this long a seeded lord takes a player's deal, if one can.
 constexpr Seconds kNeighboursWait = 10 * 60;
 
@@ -204,6 +207,7 @@ STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T Ask(Lord& lord,
                                                  const CTS_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T& request) {
     using enum STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst;
     const uint32_t amount = request.nRequireResNum4;
+    if (!lord.alliance) return {kNoAlliance};
     if (OpenRequests(lord) + AnsweredToday(lord) >= LevelOf(lord).AllianceTradeNum) return {TODAY_REQUIRE_FULL};
     if (amount == 0 || amount > LevelOf(lord).AllianceTradeCapacity) return {REQUIRE_RES_NUM_TOO_MUCH};
     if (!IsResource(request.nRequireResType3)) return {REQUIRE_RES_TYPE_ERR};

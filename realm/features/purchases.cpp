@@ -82,7 +82,7 @@ void Redeem(Lord& lord, const CTS_GAMECMD_STORE_BILL_T& request) {
     lord.GrantVipPoints(package->VIPPoint);
     answer({RST_OK, package->DiamondNum, package->GiftDiamondNum, lord.vip, package->VIPPoint});
     GrantEarnedGifts(lord, bought_before);
-    lord.Announce(DiamondsBought{package->DiamondNum});
+    lord.Announce(DiamondsBought{package->DiamondNum, package->AllianceGift == 1});
 }
 
 FreeDiamondList GetOffers(Lord& lord, const CTS_GAMECMD_GET_FREE_DIAMOND_STATUS_T&) {

@@ -22,7 +22,7 @@ TEST_F(AllianceJourney, ALordAppliesWritesDonatesOpensAGiftAndIsExpelled) {
     Tap(GuildCardWin, "operate_btn");
     PassTime(10s);
     CloseWindows();
-    server().LordNamed("AldricStone").Announce(realm::DiamondsBought{500});
+    server().LordNamed("AldricStone").Announce(realm::DiamondsBought{500, true});
     Tap("CityMenu", "alliance_btn");
     EXPECT_FALSE(IsShown(GuildInfoWin, "apply_btn"));
     Tap(GuildInfoWin, "gift_btn");
@@ -253,7 +253,7 @@ TEST_F(AllianceJourney, PostsGateTheMemberWindow) {
 TEST_F(AllianceJourney, GiftsRunOutAndAnAttackOnAMemberIsListed) {
     LogInAsVeteran();
     realm::Lord& chief = *JoinAlliance().Chief();
-    for (int purchase = 0; purchase < 2; ++purchase) chief.Announce(realm::DiamondsBought{500});
+    for (int purchase = 0; purchase < 2; ++purchase) chief.Announce(realm::DiamondsBought{500, true});
     Tap("CityMenu", "alliance_btn");
     Tap(GuildInfoWin, "gift_btn");
     // Opening one gift redraws the other, whose time goes on running.

@@ -102,11 +102,14 @@ STC_GAMECMD_CALL_BOSS_DONATE_T Donate(Lord& lord, const CTS_GAMECMD_CALL_BOSS_DO
     if (!lord.alliance) return Refuse(NOT_IN_GUILD);
     if (TargetOf(lord.realm, *lord.alliance, TileKind::kSummonedDragon)) return Refuse(BOSS_NOT_DEAD);
     Egg& egg = lord.alliance->State<Egg>();
-    const uint32_t amount = std::min(request.nResNum4, egg.Capacity() - SumOf(egg.donations));
-    if (!lord.Pay(Goods::Of(request.nResType3, amount))) return Refuse(SUB_RES_FAIL);
+    // Only whole medals are bought: the rest of the amount stays with the lord.
+    const uint32_t rate = std::max(CommonMB::DragonMedalResRate, 1u);
+    const uint32_t medals = std::min(request.nResNum4, egg.Capacity() - SumOf(egg.donations)) / rate;
+    const uint32_t amount = medals * rate;
+    if (medals == 0 || !lord.Pay(Goods::Of(request.nResType3, amount))) return Refuse(SUB_RES_FAIL);
 
     egg.donations.Add(lord.id, amount);
-    AddScore(lord, EventId::DragonSummon, amount / std::max(CommonMB::DragonMedalResRate, 1u));
+    AddScore(lord, EventId::DragonSummon, medals);
     const bool full = SumOf(egg.donations) == egg.Capacity();
     if (full) PlaceTarget(lord.realm, TileKind::kSummonedDragon, egg.level, lord.alliance->id);
     return {RST_OK, full, ScoreOf(lord, EventId::DragonSummon), SumOf(egg.donations), egg.Capacity()};

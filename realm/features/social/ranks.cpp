@@ -1,7 +1,5 @@
 #include "realm/features/social/ranks.h"
 
-#include <map>
-
 #include "realm/core/feature.h"
 #include "realm/core/pages.h"
 #include "realm/fights.h"
@@ -14,12 +12,6 @@ namespace {
 constexpr UnixTime kWeek = 7 * 86400;
 // Unix time began on a Thursday, and a week begins on Monday.
 constexpr UnixTime kWeekOffset = 3 * 86400;
-
-// The force of the troops that he has killed.
-struct Kills {
-    uint64_t total = 0;
-    std::map<UnixTime, uint64_t> by_week;
-};
 
 struct Standing {
     const Lord* lord;
@@ -56,8 +48,13 @@ Page Ranking(Lord& asker, const auto& request, uint64_t (*score_of)(Lord&)) {
 uint64_t TotalForce(Lord& lord) { return lord.Force(); }
 uint64_t BestArmyForce(Lord& lord) { return ForceOf(lord, BestStacks(lord)); }
 uint64_t KilledEver(Lord& lord) { return lord.State<Kills>().total; }
-uint64_t KilledThisWeek(Lord& lord) { return lord.State<Kills>().by_week[WeekOf(lord.realm)]; }
-uint64_t KilledLastWeek(Lord& lord) { return lord.State<Kills>().by_week[WeekOf(lord.realm) - 1]; }
+uint64_t KilledInWeek(Lord& lord, UnixTime week) {
+    const auto& by_week = lord.State<Kills>().by_week;
+    const auto found = by_week.find(week);
+    return found == by_week.end() ? 0 : found->second;
+}
+uint64_t KilledThisWeek(Lord& lord) { return KilledInWeek(lord, WeekOf(lord.realm)); }
+uint64_t KilledLastWeek(Lord& lord) { return KilledInWeek(lord, WeekOf(lord.realm) - 1); }
 
 uint64_t Stars(Lord& lord) {
     uint32_t stars = 0;

@@ -13,7 +13,6 @@
 namespace ostrevan::realm {
 namespace {
 
-constexpr int32_t kEveryServer = 0;
 constexpr uint32_t kSavagePortrait = 3;
 
 Troop TroopOf(const ArmyDeploy& stack) { return {stack.nExcelID3, stack.nLevel4}; }
@@ -116,8 +115,9 @@ Aftermath CountLosses(const Army& army, const BattleLogicManager::Grid& grid, st
         const BattleMatrixData& fought = grid[block.nRow1 * kArmyColumns + block.nCol2];
         const auto alive = static_cast<uint32_t>(fought.Num);
         const uint32_t fallen = block.nNum7 - alive;
+        // The rates that the client shows for this server.
         const float hurt_rate =
-            ZelCmn::GetSoldierDeathRateOn(kEveryServer, fought.SoldierID, fought.SoldierLevel).HurtRate;
+            ZelCmn::GetSoldierDeathRateOn(kServerId, fought.SoldierID, fought.SoldierLevel).HurtRate;
         block.nHurtNum8 = army.lord ? std::min(ToCount(std::round(hurt_rate * static_cast<float>(fallen))), fallen) : 0;
         block.nDeadNum9 = fallen - block.nHurtNum8;
 

@@ -30,6 +30,8 @@ struct Backend {
 
     // Sees every record first, and returns true for one that it has dealt with. Only tests set it.
     std::function<bool(LogicLink& link, ByteView record)> intercept;
+    // Sees every record pushed to a client, and returns true for one that it keeps back. Only tests set it.
+    std::function<bool(LogicLink& link, ByteView record)> withhold;
 };
 
 }  // namespace ostrevan::realm

@@ -41,7 +41,9 @@ void LogicLink::SendRecord(ByteView record) {
 
 void LogicLink::SendPushes() {
     if (!lord_) return;
-    for (const Bytes& record : lord_->TakePushes()) SendRecord(record);
+    for (const Bytes& record : lord_->TakePushes()) {
+        if (!backend_.withhold || !backend_.withhold(*this, record)) SendRecord(record);
+    }
 }
 
 bool LogicLink::OnKeyAnswer(ByteView record) {

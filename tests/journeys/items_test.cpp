@@ -39,9 +39,16 @@ protected:
 
     void ChooseOffer(std::string_view name) { TapText(kLimitShop, name); }
 
+    // The realm keeps back the record that it pushes after each payment, so that the client's books are its own.
+    void KeepOwnBooks() { server().HoldRecords(true); }
+
+    // The realm's record tells the client; what follows is kept back again.
     void SetDiamonds(uint32_t diamonds) {
         server().Player().wallet.diamonds = diamonds;
         Settle();
+        server().HoldRecords(false);
+        Settle();
+        KeepOwnBooks();
     }
 
     // The client keeps its own books from the replies; the realm's are the truth.
@@ -55,6 +62,7 @@ protected:
 
 TEST_F(ItemsJourney, AChestIsBoughtLookedIntoAndOpened) {
     LogInAsNewLord();
+    KeepOwnBooks();
     CloseWindows();
     OpenItems("props_tab", "chest_tab");
     EXPECT_TRUE(Sees("You have no items of this kind."));
@@ -154,6 +162,7 @@ TEST_F(ItemsJourney, EveryKindOfItemHasItsEffect) {
 
 TEST_F(ItemsJourney, BuyingToUseCostsDiamondsAndLeavesTheBagAsItWas) {
     LogInAsVeteran();
+    KeepOwnBooks();
     ItemsManager& bag = ItemsManager::instance();
     server().Player().TakeItem(2001, Held(2001));
     Settle();
@@ -185,6 +194,7 @@ TEST_F(ItemsJourney, BuyingToUseCostsDiamondsAndLeavesTheBagAsItWas) {
 
 TEST_F(ItemsJourney, MaterialsAndMedalsAreBoughtByTheNumber) {
     LogInAsVeteran();
+    KeepOwnBooks();
     SetDiamonds(1'000);
     OpenItems("props_tab", "acc_tab");
     EquipMaterialHelpWin::OpenWindow();
@@ -232,6 +242,7 @@ TEST_F(ItemsJourney, AHugeNeedOfMaterialDoesNotWrapToAnAffordableOne) {
 
 TEST_F(ItemsJourney, TheLimitedShopKeepsItsLimitsAndRestocks) {
     LogInAsVeteran();
+    KeepOwnBooks();
     OpenLimitShop();
     Picture("LimitShop/LimitShopWin-offers");
     ChooseOffer("Warlord's Claymore");

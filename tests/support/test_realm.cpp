@@ -77,6 +77,7 @@ void TestRealm::Restart() {
         std::make_unique<realm::Server>(realm::ServerOptions{data_dir_, update_port_, access_port_, veteran_, clock_});
     if (const auto error = server->Start()) throw std::runtime_error(*error);
     server->Inside().intercept = [this](realm::LogicLink& link, ByteView record) { return Intercept(link, record); };
+    server->Inside().withhold = [this](realm::LogicLink&, ByteView record) { return Withhold(record); };
     update_url_ = server->UpdateUrl();
     update_port_ = server->Options().update_port;
     access_port_ = server->Options().access_port;
@@ -157,6 +158,21 @@ bool TestRealm::Intercept(realm::LogicLink& link, ByteView record) {
     if (replies.front()) link.SendRecord(realm::GameRecord(head->nGameCmd2, *replies.front()));
     replies.pop_front();
     return true;
+}
+
+bool TestRealm::Withhold(ByteView record) {
+    if (!holding_records_) return false;
+    const auto head = DataConvert::ByteToStruct<QRN_LPGAMEPLAY_CLIENT_GAME_CMD_T>(record);
+    if (!head || head->nGameCmd2 != GAME_MSG::GAMECMD_GET_SIMPLE_CHAR_ATB) return false;
+    held_record_ = Bytes(record.begin(), record.end());
+    return true;
+}
+
+void TestRealm::HoldRecords(bool hold) {
+    holding_records_ = hold;
+    if (hold || !held_record_) return;
+    if (realm::LogicLink* link = NewestLink()) link->SendRecord(*held_record_);
+    held_record_.reset();
 }
 
 void TestRealm::SendRawBytes(ByteView bytes) { Required(NewestLink(), "no client is connected").SendBytes(bytes); }

@@ -102,6 +102,10 @@ public:
     void SendRawBytes(ByteView bytes);
     // Closes every logic link.
     void DropLinks();
+    // While held, the short player record that the realm pushes of itself whenever the wallet, level or experience
+    // changed is kept back, so that what a test sees is what the client made of the replies by itself. Ending the hold
+    // sends the last record kept: the realm's truth, as it stood then.
+    void HoldRecords(bool hold);
 
     // What the update service serves, until the next restart. Its file "router" is the router's answer.
     realm::TableShelf& Shelf();
@@ -110,6 +114,7 @@ private:
     Bytes Answer(realm::Lord& lord, GAME_MSG command, ByteView request);
     void RefuseWith(GAME_MSG command, int32_t result);
     bool Intercept(realm::LogicLink& link, ByteView record);
+    bool Withhold(ByteView record);
     realm::Server& Running() const;
     realm::LogicLink* NewestLink() const;
 
@@ -125,6 +130,8 @@ private:
     std::vector<std::pair<GAME_MSG, Bytes>> requests_;
     std::map<GAME_MSG, std::deque<std::optional<Bytes>>> scripted_replies_;
     std::optional<Bytes> scripted_login_;
+    bool holding_records_ = false;
+    std::optional<Bytes> held_record_;
     std::unique_ptr<realm::Server> server_;
 };
 

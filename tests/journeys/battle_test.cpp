@@ -165,7 +165,7 @@ TEST_F(BattleJourney, ShotsFlyAcrossTheFieldAndAreGoneWhenTheyLand) {
              .DefenderName = "Raiders",
              .AttackArmyArray = {{0, 0, type, level, 1, 10, 40}},
              .DefenderArmyArray = {{0, 0, 1, 3, 1, 10, 90}, {0, 1, 3, 3, 1, 10, 90}, {1, 2, 2, 3, 1, 10, 90}}});
-        for (int frame = 0; frame < 60 && Count(kScene, "missile") == 0; ++frame) PassTime(1s / 30);
+        for (int frame = 0; frame < 60 && Count(kScene, "missile") == 0; ++frame) PassTime(Seconds(1) / 30);
         PassTime(0.15s);
         EXPECT_GT(Count(kScene, "missile"), 0u) << volley;
         Picture(fmt::format("Battle/Missiles/{}", volley));

@@ -1,5 +1,6 @@
 #include "alliance_events/crystal/alliance_crystal_manager.h"
 #include "alliance_events/crystal/cave_wins.h"
+#include "connection/loading_manager.h"
 #include "realm/features/rank_events.h"
 #include "realm/fights.h"
 #include "records/guild_records.h"
@@ -123,6 +124,9 @@ TEST_F(CaveJourney, RefusalsExpiredTimesAndTheEventsEnd) {
 
     AllianceCrystalWin::OpenWindow()->InitialData();
     Settle();
+    EXPECT_EQ(Texts(PrefabName::AllianceCrystalWin, "cave_grid"),
+              (std::vector<std::string>{"EmberCourt", "IronRavens", "WinterWolves"}));
+    EXPECT_TRUE(Sees("Caves reset in"));
     Tap(PrefabName::AllianceCrystalWin, "close_button");
 
     const CaveList expired{{}, {{.nID1 = 1, .fDefBuf6 = 0.2f}}};
@@ -138,8 +142,17 @@ TEST_F(CaveJourney, RefusalsExpiredTimesAndTheEventsEnd) {
     server().Push(GAME_MSG::GAMECMD_GLOBAL_MINE_GET_LIST, expired);
     PassTime(10s);
     EXPECT_EQ(asked(), before + 4) << "it gives up on a time that stays in the past";
+
+    // Lists asked for quietly do not cover the scene, and fill it again with the realm's caves.
+    const size_t quiet = asked();
     for (int list = 0; list < 2; ++list) AllianceCrystalManager::instance().GetCrystalCave(false);
+    EXPECT_FALSE(LoadingManager::instance().IsShown());
     Settle();
+    EXPECT_EQ(asked(), quiet + 2);
+    const auto& caves = AllianceCrystalManager::instance().CrystalCaveList;
+    ASSERT_GT(caves.size(), expired.units.size());
+    const auto held = std::ranges::count_if(caves, [](const GlobalMine& cave) { return cave.nGuildID3 != 0; });
+    EXPECT_EQ(Count(kScene, "station_label"), static_cast<size_t>(held));
 
     Tap(kScene, "item06");
     Tap(kDefenders, "item00/defend_btn");

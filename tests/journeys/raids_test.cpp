@@ -98,9 +98,13 @@ TEST_F(RaidJourney, AWildDragonKeepsItsWoundsAndPaysMedals) {
     CloseWindows();
 
     const realm::Tile lair = TargetOfLevel(TileKind::kTamerDragon, 2).tile;
+    const auto force = [&] { return TargetAt(server().World(), lair, TileKind::kTamerDragon)->Force(); };
+    const uint32_t unhurt = force();
     TapTile(lair);
     EXPECT_EQ(Text(kDragon, "my_rank"), "DawnWardens 0");
     Attack(kDragon);
+    const uint32_t wounded = force();
+    EXPECT_LT(wounded, unhurt);
     // The fight's report can be watched again.
     Tap("CityMenu", "mail_btn");
     Tap(PrefabName::MessageWin, "item00");
@@ -125,6 +129,13 @@ TEST_F(RaidJourney, AWildDragonKeepsItsWoundsAndPaysMedals) {
     EXPECT_EQ(Text(kEvent, "my_rank/score_label"), medals);
     EXPECT_EQ(Texts(kEvent, "personal_reward/item00/rewards"), (std::vector<std::string>{"+1K", "+300", "+5", "+1"}));
     Picture("DragonTamer/DragonTamerWin-ranks");
+    CloseWindows();
+
+    // The next hunt begins where the last one left it.
+    EXPECT_EQ(force(), wounded);
+    TapTile(lair);
+    Attack(kDragon);
+    EXPECT_LT(force(), wounded);
 }
 
 TEST_F(RaidJourney, DonationsFillTheEggAndWakeTheDragon) {

@@ -180,6 +180,7 @@ TEST_F(TreasureJourney, ALeaderIsSucceededARoomExpiresAndARunIsLost) {
     EXPECT_EQ(hunt().loot_list[1].nExtData3, 8000u);
     BTResultWin::OpenWindow()->InitialData(std::vector<LootUnit>{{LOOT_TYPE::ITEM, ItemExcelID::MEDAL, 2}});
     Settle();
+    EXPECT_EQ(Texts(PrefabName::BTResultWin, "reward_grid"), (std::vector<std::string>{"Medal", "x2"}));
 }
 
 TEST_F(TreasureJourney, JoinsAndSpentArmiesAreRefusedAndAKickSendsTheArmyHome) {

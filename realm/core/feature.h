@@ -2,6 +2,7 @@
 
 // All that a feature's file needs. docs/realm.md shows how one is written.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -18,6 +19,7 @@ namespace ostrevan::realm {
 struct Outcome {
     bool readable = true;
     std::optional<Bytes> reply;  // without its head
+    std::optional<size_t> read;  // the bytes of a request that its record took; any more were ignored
 };
 
 // One function of a feature. Its signature says when it is called.
@@ -32,9 +34,12 @@ public:
     template <class Reply, class Request>
     Hook(GAME_MSG number, Reply (*handler)(Lord&, const Request&))
         : command(number), answer([handler](Lord& lord, ByteView record) {
-              const auto request = DataConvert::ByteToStruct<Request>(record);
+              size_t read = 0;
+              const auto request = DataConvert::ByteToStruct<Request>(record, read);
               if (!request) return Outcome{.readable = false};
-              return Call(handler, lord, *request);
+              Outcome outcome = Call(handler, lord, *request);
+              outcome.read = read;
+              return outcome;
           }) {}
 
     // Listens for a deed.

@@ -53,9 +53,13 @@ Outcome SavedRealm::Answer(Lord& lord, GAME_MSG command, ByteView request) {
 // Written after it is done and before anything is sent: what a client has seen is saved, and a request that brings
 // the realm down does not do so again at every start.
 Outcome SavedRealm::Commit(Kind kind, uint64_t who, ByteView record) {
-    const JournalEntry entry{realm_->Now(), kind, who, Bytes(record.begin(), record.end())};
+    JournalEntry entry{realm_->Now(), kind, who, Bytes(record.begin(), record.end())};
     Outcome outcome = Apply(entry);
-    if (outcome.readable) journal_.Append(entry);
+    if (!outcome.readable) return outcome;
+    // Bytes after the record changed nothing, and would only swell the journal. The shortened entry replays the same,
+    // and so do older entries that kept them.
+    if (outcome.read) entry.record5.resize(*outcome.read);
+    journal_.Append(entry);
     return outcome;
 }
 

@@ -219,6 +219,30 @@ TEST_F(RealmServer, AKillLosesNothing) {
     EXPECT_EQ(revived.LordNamed("Sower").wallet, server.Player().wallet);
 }
 
+TEST_F(RealmServer, JournalsARequestWithoutTheBytesAfterItsRecord) {
+    RawClient client(server);
+    client.Enrol("Padder");
+    const size_t before = files.Read("journal")->size();
+    client.Send(Encode(BareRequest<kSow>{}, Bytes(512 << 10)));
+    EXPECT_EQ(client.Next<BareReply>(kSow).nRst1, 0);
+    client.Skip();
+    EXPECT_LT(files.Read("journal")->size() - before, 64u);
+    const Wallet paid = server.Player().wallet;
+
+    // What an older realm wrote, padding and all, still replays.
+    server.Kill();
+    auto entries = Journal(files).Load().value();
+    const auto sowing = std::find_if(entries.rbegin(), entries.rend(), [](const JournalEntry& entry) {
+        return entry.kind2 == JournalEntry::Kind::kRequest;
+    });
+    ASSERT_NE(sowing, entries.rend());
+    sowing->record5.resize(sowing->record5.size() + 4096);
+    const TempDirectory old;
+    Files old_files(old.path());
+    for (const JournalEntry& entry : entries) ASSERT_TRUE(Journal(old_files).Append(entry));
+    EXPECT_EQ(TestRealm(old.path(), [this] { return now; }).LordNamed("Padder").wallet, paid);
+}
+
 TEST_F(RealmServer, ADamagedJournalIsReportedAndLeftAlone) {
     server.AddLord("Victim");
     server.Kill();

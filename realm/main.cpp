@@ -25,6 +25,7 @@ Its first line of output is the address to give to the client's --update-url.
   --data-dir DIR  where progress is kept (default: ostrevan-realm in the XDG data directory)
   --port N        the update service's port; the access server takes the next (default: 7299; 0: any free ones)
   --veteran       new characters start developed and past the guide
+  --connections N the most connections that it holds at once (default: 128)
   --help          this text
 )";
 
@@ -45,9 +46,14 @@ UnixTime SystemTime() {
     return static_cast<UnixTime>(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
 }
 
+template <class Number>
+bool ParseNumber(std::string_view text, Number& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
 bool ParsePort(std::string_view text, uint16_t& port) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    return error == std::errc{} && end == text.data() + text.size() && port < std::numeric_limits<uint16_t>::max();
+    return ParseNumber(text, port) && port < std::numeric_limits<uint16_t>::max();
 }
 
 int Run(ServerOptions options) {
@@ -81,6 +87,9 @@ int main(int argc, char** argv) {
             if (options.data_dir.empty()) return Fail("--data-dir needs a directory");
         } else if (flag == "--port") {
             if (!ParsePort(value(), options.update_port)) return Fail("--port needs a number from 0 to 65534");
+        } else if (flag == "--connections") {
+            size_t& most = options.limits.connections;
+            if (!ParseNumber(value(), most) || most == 0) return Fail("--connections needs a number from 1");
         } else {
             return Fail(fmt::format("unknown option {}; try --help", flag));
         }

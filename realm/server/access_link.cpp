@@ -10,7 +10,7 @@ constexpr size_t kMaxUnusedTickets = 256;
 }  // namespace
 
 AccessLink::AccessLink(Backend& backend)
-    : Link(++backend.last_connection_id, backend.realm.World()), backend_(backend) {}
+    : Link(++backend.last_connection_id, backend.realm.World(), backend.limits), backend_(backend) {}
 
 bool AccessLink::OnKeyAnswer(ByteView record) {
     if (!DataConvert::ByteToStruct<CMN_MSG_VARDO_EXCHANGEKEY_T>(record)) return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "realm/server/accounts.h"
+#include "realm/server/network.h"
 #include "realm/server/saved_realm.h"
 
 namespace ostrevan::realm {
@@ -21,6 +22,7 @@ struct Backend {
     Accounts accounts{files};
     SavedRealm realm{files};
     bool veteran = false;  // how new characters start
+    ConnectionLimits limits;
 
     std::string version;
     uint16_t logic_port = 0;

@@ -14,10 +14,17 @@ constexpr size_t kKeySize = 16;
 // The client drops a link that has been silent for six seconds.
 constexpr Seconds kTickPeriod = 2;
 
+// The answer to the greeting takes 45 bytes, and a client may tick before it sends it.
+constexpr size_t kMostBeforeAnswer = 256;
+
+std::chrono::milliseconds Since(std::chrono::steady_clock::time_point time) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - time);
+}
+
 }  // namespace
 
-Link::Link(int32_t connection_id, const Timers& clock)
-    : connection_id_(connection_id), clock_(clock), key_(RandomBytes(kKeySize)) {
+Link::Link(int32_t connection_id, const Timers& clock, const ConnectionLimits& limits)
+    : connection_id_(connection_id), clock_(clock), limits_(limits), key_(RandomBytes(kKeySize)) {
     const CMN_MSG_EXCHANGEKEY_T greeting{.KATimeout2 = kTickPeriod, .szKey4 = key_};
     SendBytes(DataConvert::PackageData(Encode(greeting), connection_id_, MSG_HEAD::MSG_EXCHANGE_KEY));
 }
@@ -30,6 +37,8 @@ void Link::Receive(ByteView bytes) {
         if (!OnFrame(*frame)) Close();
     }
     if (splitter_.Broken()) Close();
+    // Until then the client is nobody, and may not make the realm hold a frame of a megabyte for it.
+    if (!answered_ && (unanswered_bytes_ += bytes.size()) > kMostBeforeAnswer) Close();
 }
 
 bool Link::OnFrame(const Frame& frame) {
@@ -45,6 +54,7 @@ bool Link::OnFrame(const Frame& frame) {
 }
 
 Bytes Link::TakeOutput() {
+    if (!answered_ && Since(opened_) > limits_.handshake) Close();
     if (clock_.Now() - last_sent_ >= kTickPeriod) {
         SendBytes(DataConvert::PackageData({}, connection_id_, MSG_HEAD::MSG_KA));
     }

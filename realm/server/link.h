@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 
 #include "connection/wire/frames.h"
@@ -21,7 +23,7 @@ public:
 
 protected:
     // Sends the greeting.
-    Link(int32_t connection_id, const Timers& clock);
+    Link(int32_t connection_id, const Timers& clock, const ConnectionLimits& limits);
 
     // Both return false for what no client would send, which closes the link.
     virtual bool OnKeyAnswer(ByteView record) = 0;
@@ -35,10 +37,13 @@ private:
 
     const int32_t connection_id_;
     const Timers& clock_;
+    const ConnectionLimits& limits_;
     const Bytes key_;
     FrameSplitter splitter_;
     Bytes output_;
     UnixTime last_sent_ = 0;
+    const std::chrono::steady_clock::time_point opened_ = std::chrono::steady_clock::now();
+    size_t unanswered_bytes_ = 0;  // all that came before the answer to the greeting
     bool answered_ = false;
     bool finished_ = false;
 };

@@ -18,7 +18,7 @@ std::string RandomAccountName() { return "lord" + MD5::CalcMD5String(RandomBytes
 }  // namespace
 
 LogicLink::LogicLink(Backend& backend)
-    : Link(++backend.last_connection_id, backend.realm.World()),
+    : Link(++backend.last_connection_id, backend.realm.World(), backend.limits),
       backend_(backend),
       send_key_(DeriveLinkKey(GreetingKey())),
       receive_key_(send_key_) {

@@ -1,8 +1,10 @@
 #include "realm/server/network.h"
 
+#include <algorithm>
 #include <array>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 #include <list>
 
 namespace ostrevan::realm {
@@ -12,6 +14,9 @@ using asio::ip::tcp;
 
 // A client that lets this much pile up has stopped reading.
 constexpr size_t kMaxUnsent = 64 << 20;
+
+// An accept that failed, for want of files as a rule, fails again if it is tried at once.
+constexpr std::chrono::milliseconds kAcceptPause{100};
 
 // One accepted socket with its protocol. Its pending read keeps it alive.
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -63,6 +68,7 @@ private:
 
 class Network::Sockets {
 public:
+    explicit Sockets(const ConnectionLimits& limits) : limits_(limits) {}
     ~Sockets() {
         for (const auto& connection : connections_) connection->Close();
     }
@@ -76,8 +82,9 @@ public:
         if (!error) acceptor.listen(tcp::acceptor::max_listen_connections, error);
         if (error) return std::nullopt;
 
-        Accept(acceptors_.emplace_back(std::move(acceptor)), make_peer);
-        return acceptors_.back().local_endpoint(error).port();
+        Listener& listener = listeners_.emplace_back(std::move(acceptor), asio::steady_timer(context_), make_peer);
+        Accept(listener);
+        return listener.acceptor.local_endpoint(error).port();
     }
 
     bool Receive(std::chrono::milliseconds patience) {
@@ -94,22 +101,43 @@ public:
     }
 
 private:
-    void Accept(tcp::acceptor& acceptor, PeerFactory make_peer) {
-        acceptor.async_accept([this, &acceptor, make_peer](asio::error_code error, tcp::socket socket) {
-            if (!error) {
-                connections_.push_back(std::make_shared<Connection>(std::move(socket), make_peer()));
+    struct Listener {
+        tcp::acceptor acceptor;
+        asio::steady_timer pause;
+        PeerFactory make_peer;
+    };
+
+    void Accept(Listener& listener) {
+        listener.acceptor.async_accept([this, &listener](asio::error_code error, tcp::socket socket) {
+            if (error == asio::error::operation_aborted) return;
+            if (error) {
+                listener.pause.expires_after(kAcceptPause);
+                listener.pause.async_wait([this, &listener](asio::error_code cancelled) {
+                    if (!cancelled) Accept(listener);
+                });
+                return;
+            }
+            // One over the limit is closed at once, which tells its client more than a wait in the queue would.
+            if (OpenConnections() < limits_.connections) {
+                connections_.push_back(std::make_shared<Connection>(std::move(socket), listener.make_peer()));
                 connections_.back()->Read();
             }
-            Accept(acceptor, make_peer);
+            Accept(listener);
         });
     }
 
+    size_t OpenConnections() const {
+        return static_cast<size_t>(
+            std::ranges::count_if(connections_, [](const auto& connection) { return connection->IsOpen(); }));
+    }
+
+    const ConnectionLimits& limits_;
     asio::io_context context_{1};
-    std::list<tcp::acceptor> acceptors_;
+    std::list<Listener> listeners_;
     std::vector<std::shared_ptr<Connection>> connections_;
 };
 
-Network::Network() : sockets_(std::make_unique<Sockets>()) {}
+Network::Network(const ConnectionLimits& limits) : sockets_(std::make_unique<Sockets>(limits)) {}
 
 Network::~Network() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,14 @@
 #include <vector>
 
 namespace ostrevan::realm {
+
+// What the realm allows its peers. The defaults suit a realm that anyone on the internet can reach.
+struct ConnectionLimits {
+    // At once, on all ports together. One more is closed as soon as it comes.
+    size_t connections = 128;
+    // From connecting to the answer to the greeting, which may take no more than a few hundred bytes.
+    std::chrono::milliseconds handshake{5'000};
+};
 
 // The realm's end of one connection, as a protocol that knows no socket.
 class Peer {
@@ -27,7 +36,8 @@ class Network {
 public:
     using PeerFactory = std::function<std::unique_ptr<Peer>()>;
 
-    Network();
+    // Reads `limits` whenever it accepts, so that they may change.
+    explicit Network(const ConnectionLimits& limits);
     ~Network();
 
     // Returns the port that is now open, which is any free one for 0, or nothing if it is taken.

@@ -22,9 +22,10 @@ std::string PortInUse(uint16_t port) {
 
 }  // namespace
 
-Server::Server(ServerOptions options)
-    : options_(std::move(options)), backend_(options_.data_dir), network_(std::make_unique<Network>()) {
+Server::Server(ServerOptions options) : options_(std::move(options)), backend_(options_.data_dir) {
     backend_.veteran = options_.veteran;
+    backend_.limits = options_.limits;
+    network_ = std::make_unique<Network>(backend_.limits);
 }
 
 Server::~Server() {

@@ -20,6 +20,7 @@ struct ServerOptions {
     uint16_t access_port = 0;
     bool veteran = false;
     std::function<UnixTime()> clock;
+    ConnectionLimits limits;
 };
 
 // The whole practice realm: the update service, the access server and the logic server. Apart from the update

@@ -73,8 +73,8 @@ void TestRealm::Kill() { server_.reset(); }
 
 void TestRealm::Restart() {
     Kill();
-    auto server =
-        std::make_unique<realm::Server>(realm::ServerOptions{data_dir_, update_port_, access_port_, veteran_, clock_});
+    auto server = std::make_unique<realm::Server>(
+        realm::ServerOptions{data_dir_, update_port_, access_port_, veteran_, clock_, limits_});
     if (const auto error = server->Start()) throw std::runtime_error(*error);
     server->Inside().intercept = [this](realm::LogicLink& link, ByteView record) { return Intercept(link, record); };
     server->Inside().withhold = [this](realm::LogicLink&, ByteView record) { return Withhold(record); };
@@ -100,6 +100,11 @@ bool TestRealm::Poll() {
 void TestRealm::SetVeteran(bool veteran) {
     veteran_ = veteran;
     if (server_) server_->Inside().veteran = veteran;
+}
+
+void TestRealm::SetLimits(const realm::ConnectionLimits& limits) {
+    limits_ = limits;
+    if (server_) server_->Inside().limits = limits;
 }
 
 realm::Realm& TestRealm::World() {

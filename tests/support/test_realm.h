@@ -14,6 +14,7 @@
 
 #include "realm/core/deeds.h"
 #include "realm/core/realm.h"
+#include "realm/server/network.h"
 
 namespace ostrevan::realm {
 class LogicLink;
@@ -41,6 +42,8 @@ public:
     uint16_t AccessPort() const { return access_port_; }
     // Whether characters made from now on start developed and past the guide.
     void SetVeteran(bool veteran);
+    // What the realm allows its peers, from now on.
+    void SetLimits(const realm::ConnectionLimits& limits);
 
     // Closes every socket and forgets all that is not on disk.
     void Kill();
@@ -125,6 +128,7 @@ private:
     uint16_t access_port_ = 0;
     int ports_claim_ = -1;  // a locked file, while the ports are this realm's
     bool veteran_ = false;
+    realm::ConnectionLimits limits_;
     realm::LordId player_ = 0;
 
     std::vector<std::pair<GAME_MSG, Bytes>> requests_;

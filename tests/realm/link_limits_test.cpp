@@ -1,0 +1,125 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <future>
+#include <thread>
+
+#include "tests/realm/raw_client.h"
+#include "tests/support/realm_test.h"
+
+namespace ostrevan::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A connection that sends only what the test says, and never answers.
+class Caller {
+public:
+    explicit Caller(uint16_t port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        if (port != 0) Dial(port);
+    }
+    Caller(const Caller&) = delete;
+    Caller& operator=(const Caller&) = delete;
+    ~Caller() { close(socket_); }
+
+    void Dial(uint16_t port) {
+        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    }
+    void Send(ByteView bytes) { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    // Reads what has come. False once the realm has closed the connection.
+    bool IsOpen() {
+        uint8_t buffer[4096];
+        ssize_t size = 0;
+        while ((size = recv(socket_, buffer, sizeof(buffer), MSG_DONTWAIT)) > 0) received_ += static_cast<size_t>(size);
+        return size < 0 && errno == EAGAIN;
+    }
+    size_t Received() const { return received_; }
+
+private:
+    int socket_;
+    size_t received_ = 0;
+};
+
+class RealmLimits : public RealmTest {
+protected:
+    // Polls the realm for `time` of real time, or until `done`.
+    void Spend(
+        Clock::duration time, const std::function<bool()>& done = [] { return false; }) {
+        for (const auto end = Clock::now() + time; Clock::now() < end && !done();) {
+            server.Poll();
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+    // Whether the realm closes the connection within `time`.
+    bool ClosesWithin(Clock::duration time, Caller& caller) {
+        Spend(time, [&] { return !caller.IsOpen(); });
+        return !caller.IsOpen();
+    }
+    bool IsGreeted(Caller& caller) {
+        Spend(1s, [&] { return caller.IsOpen() && caller.Received() > 0; });
+        return caller.Received() > 0;
+    }
+};
+
+TEST_F(RealmLimits, TakesConnectionsUpToItsLimitAndClosesTheRestAtOnce) {
+    server.SetLimits({.connections = 2});
+    auto first = std::make_unique<Caller>(server.AccessPort());
+    Caller second(server.AccessPort());
+    ASSERT_TRUE(IsGreeted(*first));
+    ASSERT_TRUE(IsGreeted(second));
+
+    Caller third(server.AccessPort());
+    EXPECT_TRUE(ClosesWithin(1s, third));
+    EXPECT_EQ(third.Received(), 0u);
+
+    first.reset();
+    Spend(20ms);
+    Caller fourth(server.AccessPort());
+    EXPECT_TRUE(IsGreeted(fourth));
+}
+
+TEST_F(RealmLimits, GivesAHandshakeOnlyWhatItNeeds) {
+    // The head of the largest frame, and a good deal of its body.
+    const Bytes huge_frame = realm::Encode(CMN_MSG_HEAD_T{1'048'568, 0}, Bytes(64 << 10));
+    Caller hoarder(server.AccessPort());
+    Caller idler(server.AccessPort());
+    hoarder.Send(huge_frame);
+    EXPECT_TRUE(ClosesWithin(1s, hoarder)) << "a handshake that sends more than a handshake needs";
+    EXPECT_TRUE(idler.IsOpen());
+
+    server.SetLimits({.handshake = 100ms});
+    RawClient shaken(server);
+    EXPECT_TRUE(ClosesWithin(2s, idler)) << "a handshake that takes too long";
+    Spend(150ms);
+    EXPECT_FALSE(shaken.IsClosed());
+    shaken.SendBytes(huge_frame);
+    EXPECT_FALSE(shaken.IsClosed()) << "after the handshake, a frame may be as large as frames are";
+}
+
+TEST_F(RealmLimits, BacksOffWhileOutOfFilesAndServesWhenThereAreSome) {
+    Caller waiting(0);  // its socket, before there are no more
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    const int lowest_free = dup(0);
+    close(lowest_free);
+    rlimit exhausted = files;
+    exhausted.rlim_cur = static_cast<rlim_t>(lowest_free);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &exhausted), 0);
+
+    waiting.Dial(server.AccessPort());
+    auto polled = std::async(std::launch::async, [this] { server.Poll(); });
+    const bool returned = polled.wait_for(1s) == std::future_status::ready;
+    setrlimit(RLIMIT_NOFILE, &files);
+    polled.wait();
+    EXPECT_TRUE(returned) << "a failing accept is tried again at once, and again, and the realm does nothing else";
+    EXPECT_TRUE(IsGreeted(waiting));
+}
+
+}  // namespace
+}  // namespace ostrevan::test

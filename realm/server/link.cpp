@@ -30,6 +30,7 @@ Link::Link(int32_t connection_id, const Timers& clock, const ConnectionLimits& l
 }
 
 void Link::Receive(ByteView bytes) {
+    last_heard_ = std::chrono::steady_clock::now();
     splitter_.Feed(bytes);
     while (!finished_) {
         const auto frame = splitter_.Next();
@@ -40,6 +41,8 @@ void Link::Receive(ByteView bytes) {
     // Until then the client is nobody, and may not make the realm hold a frame of a megabyte for it.
     if (!answered_ && (unanswered_bytes_ += bytes.size()) > kMostBeforeAnswer) Close();
 }
+
+std::chrono::milliseconds Link::Silence() const { return Since(last_heard_); }
 
 bool Link::OnFrame(const Frame& frame) {
     switch (frame.command) {
@@ -54,7 +57,7 @@ bool Link::OnFrame(const Frame& frame) {
 }
 
 Bytes Link::TakeOutput() {
-    if (!answered_ && Since(opened_) > limits_.handshake) Close();
+    if ((!answered_ && Since(opened_) > limits_.handshake) || Silence() > limits_.silence) Close();
     if (clock_.Now() - last_sent_ >= kTickPeriod) {
         SendBytes(DataConvert::PackageData({}, connection_id_, MSG_HEAD::MSG_KA));
     }

@@ -21,6 +21,9 @@ public:
     // Ends the link after what has been sent so far.
     void Close() { finished_ = true; }
 
+    // Since anything last came.
+    std::chrono::milliseconds Silence() const;
+
 protected:
     // Sends the greeting.
     Link(int32_t connection_id, const Timers& clock, const ConnectionLimits& limits);
@@ -43,6 +46,7 @@ private:
     Bytes output_;
     UnixTime last_sent_ = 0;
     const std::chrono::steady_clock::time_point opened_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point last_heard_ = opened_;
     size_t unanswered_bytes_ = 0;  // all that came before the answer to the greeting
     bool answered_ = false;
     bool finished_ = false;

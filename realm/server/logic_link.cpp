@@ -116,12 +116,24 @@ void LogicLink::OnLogin(const QRN_CLIENT_LPGAMEPLAY_LOGIN_T& request) {
 void LogicLink::EnterGame() {
     Lord* lord = backend_.realm.LordOf(account_->id1);
     if (!lord) return SendLoginResult(LoginResult::QRN_LOGIN_RST_NOCHAR);
+    if (lord->IsOnline()) TakeOver(*lord);
     if (lord->IsOnline()) return SendLoginResult(LoginResult::QRN_LOGIN_RST_ALREADYINTHIS);
 
     lord_ = lord;
     lord_->has_mail_account = account_->has_mail4;
     backend_.realm.LogIn(*lord_);
     SendLoginResult(LoginResult::QRN_LOGIN_RST_SUCCEED);
+}
+
+// A client that lost its link, to another network for instance, comes back on a new one while the realm still holds
+// the old one, on which nothing comes any more.
+void LogicLink::TakeOver(Lord& lord) {
+    for (LogicLink* link : backend_.links) {
+        if (link != this && link->lord_ == &lord && link->Silence() > backend_.limits.silence / 2) {
+            link->Leave();
+            link->Close();
+        }
+    }
 }
 
 void LogicLink::Leave() {

@@ -46,6 +46,8 @@ private:
     CharacterResult CreateCharacter(const QRN_CLIENT_LPGAMEPLAY_CREATECHAR_T& request);
     RegisterResult Register(const CTS_GAMECMD_REGISTER_ACCOUNT_T& request);
     void EnterGame();
+    // Ends a silent link's hold on `lord`.
+    void TakeOver(Lord& lord);
     void Leave();
     void SendLoginResult(LoginResult result);
     void SendPushes();

@@ -17,6 +17,9 @@ struct ConnectionLimits {
     size_t connections = 128;
     // From connecting to the answer to the greeting, which may take no more than a few hundred bytes.
     std::chrono::milliseconds handshake{5'000};
+    // A link that has sent nothing for this long is closed, and for half as long it no longer keeps its lord from a
+    // new login. The client ticks every 10 s.
+    std::chrono::milliseconds silence{30'000};
 };
 
 // The realm's end of one connection, as a protocol that knows no socket.

@@ -15,6 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using enum RawClient::LoginResult;
 
 // A connection that sends only what the test says, and never answers.
 class Caller {
@@ -61,10 +62,16 @@ protected:
         Spend(time, [&] { return !caller.IsOpen(); });
         return !caller.IsOpen();
     }
+    bool ClosesWithin(Clock::duration time, RawClient& client) {
+        Spend(time, [&] { return client.IsClosed(); });
+        return client.IsClosed();
+    }
     bool IsGreeted(Caller& caller) {
         Spend(1s, [&] { return caller.IsOpen() && caller.Received() > 0; });
         return caller.Received() > 0;
     }
+
+    static void Tick(RawClient& client) { client.SendBytes(DataConvert::PackageData({}, 0, MSG_HEAD::MSG_KA)); }
 };
 
 TEST_F(RealmLimits, TakesConnectionsUpToItsLimitAndClosesTheRestAtOnce) {
@@ -119,6 +126,30 @@ TEST_F(RealmLimits, BacksOffWhileOutOfFilesAndServesWhenThereAreSome) {
     polled.wait();
     EXPECT_TRUE(returned) << "a failing accept is tried again at once, and again, and the realm does nothing else";
     EXPECT_TRUE(IsGreeted(waiting));
+}
+
+TEST_F(RealmLimits, ClosesASilentLinkAndLetsANewLoginTakeOverItsLord) {
+    server.SetLimits({.silence = 600ms});
+    RawClient sleeper(server);
+    const std::string account = sleeper.Enrol("Sleeper");
+    EXPECT_EQ(RawClient(server).LogIn(account), QRN_LOGIN_RST_ALREADYINTHIS) << "the link has just spoken";
+
+    Spend(350ms);
+    RawClient waker(server);
+    EXPECT_EQ(waker.LogIn(account), QRN_LOGIN_RST_SUCCEED) << "the link has been silent for half the limit";
+    EXPECT_TRUE(sleeper.IsClosed());
+
+    Spend(900ms, [&] {
+        Tick(waker);
+        return false;
+    });
+    EXPECT_FALSE(waker.IsClosed()) << "a link that ticks is not silent";
+    EXPECT_EQ(RawClient(server).LogIn(account), QRN_LOGIN_RST_ALREADYINTHIS);
+    EXPECT_TRUE(server.LordNamed("Sleeper").IsOnline());
+
+    EXPECT_TRUE(ClosesWithin(2s, waker));
+    EXPECT_FALSE(server.LordNamed("Sleeper").IsOnline());
+    EXPECT_EQ(RawClient(server).LogIn(account), QRN_LOGIN_RST_SUCCEED);
 }
 
 }  // namespace

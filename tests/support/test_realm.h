@@ -42,7 +42,8 @@ public:
     uint16_t AccessPort() const { return access_port_; }
     // Whether characters made from now on start developed and past the guide.
     void SetVeteran(bool veteran);
-    // What the realm allows its peers, from now on.
+    // What the realm allows its peers, from now on. A test realm lets links be silent unless a test says otherwise,
+    // since a test's client ticks on the test's clock, and the limits are in real time.
     void SetLimits(const realm::ConnectionLimits& limits);
 
     // Closes every socket and forgets all that is not on disk.
@@ -128,7 +129,7 @@ private:
     uint16_t access_port_ = 0;
     int ports_claim_ = -1;  // a locked file, while the ports are this realm's
     bool veteran_ = false;
-    realm::ConnectionLimits limits_;
+    realm::ConnectionLimits limits_{.silence = std::chrono::milliseconds::max()};
     realm::LordId player_ = 0;
 
     std::vector<std::pair<GAME_MSG, Bytes>> requests_;

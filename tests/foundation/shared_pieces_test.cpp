@@ -197,6 +197,32 @@ TEST_F(SharedPieces, ACountdownThatStartsOverAtZeroEndsOnceASecond) {
     label.Stop();
 }
 
+// What the label reads half a second after each second from the start, and when the end action has come.
+TEST_F(SharedPieces, ACountdownShowsZeroForASecondUnlessItsEndTakesTheZeroAway) {
+    OpenPieces();
+    auto& label = Get<CountdownLabel>(kPieces, "time");
+    struct Case {
+        CountdownEnd when;
+        int64_t seconds;
+        std::vector<std::string> wanted;
+    };
+    using enum CountdownEnd;
+    for (const auto& [when, seconds, wanted] : {
+             Case{kSecondAfterZero, 2, {"2s", "1s", "0s", "ended", "ended"}},
+             Case{kAtZero, 2, {"2s", "1s", "ended", "ended", "ended"}},
+             Case{kSecondAfterZero, 0, {"0s", "ended", "ended", "ended", "ended"}},
+             Case{kAtZero, -3, {"0s", "ended", "ended", "ended", "ended"}},
+         }) {
+        int ends = 0;
+        label.Start({.end = Now() + seconds, .on_end = [&] { ++ends, label.SetText("ended"); }, .end_when = when});
+        PassTime(0.5s);
+        std::vector<std::string> seen;
+        for (size_t second = 0; second < wanted.size(); ++second, PassTime(1s)) seen.push_back(label.text());
+        EXPECT_EQ(seen, wanted) << seconds << " s, " << (when == kAtZero ? "at zero" : "a second after");
+        EXPECT_EQ(ends, 1);
+    }
+}
+
 TEST_F(SharedPieces, PagesRewardsAndTroopsStayWithinWhatThereIs) {
     OpenPieces();
     auto& pager = Get<Pager>(kPieces, "pager");

@@ -23,14 +23,18 @@ int32_t SecondsUntil(int64_t end) {
     return static_cast<int32_t>(std::clamp<int64_t>(end - Clock::Now(), 0, INT32_MAX));
 }
 
-Routine CountDown(int64_t end, std::function<void(int32_t left)> on_tick, std::function<void()> on_end) {
+Routine CountDown(int64_t end, std::function<void(int32_t left)> on_tick, std::function<void()> on_end,
+                  CountdownEnd when) {
     int32_t left = SecondsUntil(end);
     Fire(on_tick, left);
-    do {
+    bool waited = false;
+    while (left > 0) {
         co_await Seconds(1);
+        waited = true;
         left = SecondsUntil(end);
         Fire(on_tick, left);
-    } while (left > 0);
+    }
+    if (when == CountdownEnd::kSecondAfterZero || !waited) co_await Seconds(1);
     Fire(on_end);
 }
 
@@ -41,7 +45,7 @@ void CountdownLabel::Start(const Countdown& countdown) {
         countdown.bar->SetValue(countdown.total > 0 ? 1 - static_cast<float>(left) / static_cast<float>(countdown.total)
                                                     : 1);
     };
-    StartRoutine(kRoutine, CountDown(countdown.end, show, countdown.on_end));
+    StartRoutine(kRoutine, CountDown(countdown.end, show, countdown.on_end, countdown.end_when));
 }
 
 void CountdownLabel::Stop(std::string_view text) {

@@ -17,9 +17,14 @@ uint32_t EndTimeIn(int64_t seconds);
 // The text of a job's countdown, which stands at "00:00:00" until the server ends the job.
 std::string JobTimeText(int32_t left);
 
+// When the end action comes: a second after the tick that shows 0, so that 0 stands for a second as every other
+// value does, or on that tick itself, for a countdown whose end takes the 0 away at once.
+enum class CountdownEnd { kSecondAfterZero, kAtZero };
+
 // Tells `on_tick` the seconds left, now and then once a second down to 0, and calls `on_end`. That is never sooner
 // than a second from now, so an end action that asks the server and starts over cannot spin.
-Routine CountDown(int64_t end, std::function<void(int32_t left)> on_tick, std::function<void()> on_end = {});
+Routine CountDown(int64_t end, std::function<void(int32_t left)> on_tick, std::function<void()> on_end = {},
+                  CountdownEnd when = CountdownEnd::kSecondAfterZero);
 
 struct Countdown {
     int64_t end = 0;
@@ -29,6 +34,7 @@ struct Countdown {
     Handle<ProgressBar> bar{};
     int64_t total = 0;
     std::function<void()> on_end{};
+    CountdownEnd end_when = CountdownEnd::kSecondAfterZero;
 };
 
 // A label that counts down: <label id="time_label" component="CountdownLabel"/>.

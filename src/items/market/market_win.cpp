@@ -111,7 +111,8 @@ public:
                            .text = ZelCmn::GetTimeStrFromSec,
                            .bar = returning ? back_slider.get() : go_slider.get(),
                            .total = side.TotalTime,
-                           .on_end = on_arrival});
+                           .on_end = on_arrival,
+                           .end_when = CountdownEnd::kAtZero});
     }
 
 private:

@@ -76,7 +76,7 @@ void NewbieQuestWin::NextStep() {
             label.SetColor(done ? Ink::kGood : Ink::kText);
             row.FindInside("goal_tick")->Show(done);
         });
-    reward_obj->SetRewards(LootOf(quest));
+    reward_obj->SetRewards(LootOf(quest), RewardRows::Amounts::kResourcesShort);
     claim_btn->Show(done);
     start_btn->Show(!done);
     if (!done) TellCity("LocateArrow");

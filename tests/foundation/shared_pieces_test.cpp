@@ -252,6 +252,32 @@ TEST_F(SharedPieces, PagesRewardsAndTroopsStayWithinWhatThereIs) {
     Picture(kPieces);
 }
 
+TEST_F(SharedPieces, RewardAmountsReadAsTheirWindowAsks) {
+    OpenPieces();
+    auto& tiles = Get<RewardRows>(kPieces, "tiles");
+    const auto rewards = ParseRewards("1*1500*0,5*1500*0,6*1500*8000,7*40*0");
+    using enum RewardRows::Amounts;
+    for (const auto& [amounts, wanted] :
+         std::initializer_list<std::pair<RewardRows::Amounts, std::vector<std::string>>>{
+             {kTimes, {"x1.5K", "x1.5K", "x1.5K", "x40"}},
+             {kTimesInFull, {"x1500", "x1500", "x1500", "x40"}},
+             {kPlus, {"+1.5K", "+1.5K", "+1.5K", "+40"}},
+             {kPlusInFull, {"+1500", "+1500", "+1500", "+40"}},
+             {kPlusDiamondsInFull, {"+1.5K", "+1500", "+1.5K", "+40"}},
+             {kShort, {"1.5K", "1.5K", "1.5K", "40"}},
+             {kInFull, {"1500", "1500", "1500", "40"}},
+             {kResourcesShort, {"1.5K", "1500", "1500", "40"}},
+         }) {
+        tiles.SetRewards(rewards, amounts);
+        Settle();
+        std::vector<std::string> seen;
+        for (size_t row = 0; row < wanted.size(); ++row) {
+            seen.push_back(Text(kPieces, fmt::format("tiles/item{:02}/Num", row)));
+        }
+        EXPECT_EQ(seen, wanted) << static_cast<int>(amounts);
+    }
+}
+
 TEST_F(SharedPieces, ATipArrowStopsBobbingAndAResultFadesAfterItsLastStart) {
     DefineLayout("Prefab/Tips", R"(
         <stack>

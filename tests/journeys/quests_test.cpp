@@ -116,6 +116,8 @@ TEST_F(Quests, AClaimThatWasAlreadyPaidMovesTheChainOn) {
     Tap("QuestManager", "NiebieQuest");
     Tap(kTask, "claim_btn");
     EXPECT_EQ(Text(kTask, "window_title"), CommonMB::NewBieQuestInfo_Map.at(2).Title);
+    // Experience, wood, ore and an item: plain numbers, resources in short.
+    EXPECT_THAT(Texts(kTask, "reward_obj"), testing::ElementsAre("80", "1K", "1K", "1"));
 }
 
 TEST_F(Quests, ClaimsPayAndMoveTheTickerOn) {

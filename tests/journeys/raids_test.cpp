@@ -67,6 +67,7 @@ TEST_F(RaidJourney, HolyAndPegasusCitiesAreListedAndStormed) {
     EXPECT_FALSE(IsOpen(PrefabName::HolyCityWin));
     TapTile(shrine.tile);
     EXPECT_EQ(Text(PrefabName::HolyCityWin, "Pos5/soldier_num_label"), "10/500");
+    EXPECT_EQ(Texts(PrefabName::HolyCityWin, "reward_obj"), (std::vector<std::string>{"5", "10", "5", "5K"}));
     Tap(PrefabName::HolyCityWin, "favorite_btn");
     Tap(PrefabName::CollectPosWin, "close_button");
     Attack(PrefabName::HolyCityWin);

@@ -44,7 +44,7 @@ void HolyCityWin::InitialData(const GuardedCity& city) {
     ShowCity(city.head, city.units, info, ZelCmn::GetHolyCityIcon(info.CityType));
     std::vector<LootUnit> rewards = ParseRewardsByTypeID(info.RewardStr);
     rewards.insert(rewards.begin(), LootUnit{LOOT_TYPE::GRAIL, 0, static_cast<int32_t>(info.GrailNum)});
-    reward_obj->SetRewards(rewards);
+    reward_obj->SetRewards(rewards, RewardRows::Amounts::kShort);
 }
 
 }  // namespace ostrevan

@@ -9,21 +9,32 @@ namespace ostrevan {
 namespace {
 
 std::string AmountText(int32_t amount, RewardRows::Amounts amounts) {
-    if (amount < 0 || amounts == RewardRows::Amounts::kPlus || amounts == RewardRows::Amounts::kPlusDiamondsInFull) {
-        return ZelCmn::GetSignedNumStr(amount);
+    using enum RewardRows::Amounts;
+    if (amount < 0 || amounts == kPlus || amounts == kPlusDiamondsInFull) return ZelCmn::GetSignedNumStr(amount);
+    const std::string in_full = std::to_string(amount);
+    const std::string short_form = ZelCmn::GetNumStr(static_cast<uint32_t>(amount));
+    switch (amounts) {
+        case kPlusInFull: return "+" + in_full;
+        case kTimesInFull: return "x" + in_full;
+        case kTimes: return "x" + short_form;
+        case kShort: return short_form;
+        default: return in_full;
     }
-    if (amounts == RewardRows::Amounts::kPlusInFull) return "+" + std::to_string(amount);
-    if (amounts == RewardRows::Amounts::kTimesInFull) return "x" + std::to_string(amount);
-    return "x" + ZelCmn::GetNumStr(static_cast<uint32_t>(amount));
+}
+
+// What a kind of loot asks of the amounts that depend on it.
+RewardRows::Amounts AmountsOf(const LootUnit& unit, RewardRows::Amounts amounts) {
+    using enum RewardRows::Amounts;
+    if (amounts == kPlusDiamondsInFull && unit.nType1 == LOOT_TYPE::DIAMOND) return kPlusInFull;
+    if (amounts != kResourcesShort) return amounts;
+    return unit.nType1 >= LOOT_TYPE::FOOD && unit.nType1 <= LOOT_TYPE::GOLD ? kShort : kInFull;
 }
 
 class RewardItem : public Component {
 public:
     void InitialData(const LootUnit& unit, RewardRows::Amounts amounts) {
         Name->SetText(LootName(unit));
-        const bool in_full = amounts == RewardRows::Amounts::kPlusDiamondsInFull && unit.nType1 == LOOT_TYPE::DIAMOND;
-        ShowAmount(ZelCmn::GetIconNameFromLootUnit(unit), unit.nNum3,
-                   in_full ? RewardRows::Amounts::kPlusInFull : amounts);
+        ShowAmount(ZelCmn::GetIconNameFromLootUnit(unit), unit.nNum3, AmountsOf(unit, amounts));
     }
 
     void ShowAmount(std::string_view icon, int32_t amount, RewardRows::Amounts amounts) {

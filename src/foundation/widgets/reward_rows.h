@@ -11,9 +11,18 @@ namespace ostrevan {
 // a line with the name for each.
 class RewardRows : public Component {
 public:
-    // How 1500 reads: "x1.5K", "x1500", "+1.5K" or "+1500"; kPlusDiamondsInFull gives "+1500" for diamonds and "+1.5K"
-    // for the rest.
-    enum class Amounts { kTimes, kTimesInFull, kPlus, kPlusInFull, kPlusDiamondsInFull };
+    // How 1500 reads: "x1.5K", "x1500", "+1.5K", "+1500", "1.5K" or "1500"; kPlusDiamondsInFull gives "+1500" for
+    // diamonds and "+1.5K" for the rest, kResourcesShort "1.5K" for food, wood, ore and gold and "1500" for the rest.
+    enum class Amounts {
+        kTimes,
+        kTimesInFull,
+        kPlus,
+        kPlusInFull,
+        kPlusDiamondsInFull,
+        kShort,
+        kInFull,
+        kResourcesShort
+    };
 
     void SetRewards(std::span<const LootUnit> rewards, Amounts amounts = Amounts::kTimes);
     // One more entry, for what is not loot.

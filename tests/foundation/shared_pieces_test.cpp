@@ -174,11 +174,42 @@ TEST_F(SharedPieces, ThePickerKeepsItsSliderAndFieldInStepAndCostsFollowTheWalle
         EXPECT_EQ(Text(kPieces, "num_input"), std::to_string(kept));
         EXPECT_FLOAT_EQ(Get<Slider>(kPieces, "num_slider").value(), static_cast<float>(kept) / 700);
     }
-    Slide(kPieces, "num_slider", 0.5f);
-    EXPECT_EQ(Text(kPieces, "food_label"), "1.5K/700");
+    Slide(kPieces, "num_slider", 1);
+    EXPECT_EQ(Text(kPieces, "food_label"), "1.5K/1.4K");
     PlayerInfoManager::instance().SubRes(RESOURCE_TYPE::FOOD, 2000);
-    EXPECT_EQ(Get<Label>(kPieces, "food_label").text(), "[FF0000]0[-]/700");
+    EXPECT_EQ(Get<Label>(kPieces, "food_label").text(), "[FF0000]0[-]/1.4K");
     PlayerInfoManager::instance().object().Destroy();
+}
+
+// A share of the most is cut, never rounded up, before the step and the least apply.
+TEST_F(SharedPieces, ThePickersSliderCutsItsShareOfTheMost) {
+    OpenPieces();
+    auto& amount = Get<AmountPicker>(kPieces, "amount");
+    auto& slider = Get<Slider>(kPieces, "num_slider");
+    struct Case {
+        uint32_t most;
+        float share;
+        uint32_t step;
+        uint32_t least;
+        uint32_t wanted;
+    };
+    for (const auto& [most, share, step, least, wanted] : {
+             Case{10, 0.75f, 1, 0, 7},
+             {10, 0.7f, 1, 0, 7},
+             {700, 0.9995f, 1, 0, 699},
+             {700, 1.0f, 1, 0, 700},
+             {5000, 0.5999f, 1000, 0, 2000},
+             {3, 0.5f, 1, 1, 1},
+             {3, 0.1f, 1, 1, 1},
+             {4'000'000'000u, 1.0f, 1, 0, 4'000'000'000u},
+         }) {
+        amount.SetStep(step);
+        amount.SetLeast(least);
+        amount.SetRange(most);
+        slider.SetValue(share);
+        EXPECT_EQ(amount.value(), wanted) << share << " of " << most;
+        EXPECT_EQ(Text(kPieces, "num_input"), std::to_string(wanted));
+    }
 }
 
 TEST_F(SharedPieces, ACountdownThatStartsOverAtZeroEndsOnceASecond) {

@@ -1,7 +1,6 @@
 #include "foundation/widgets/amount_picker.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/layout/element.h"
 #include "foundation/input_checks.h"
@@ -35,8 +34,12 @@ void AmountPicker::Choose(uint32_t value) {
     Fire(on_change, value_);
 }
 
+// The slider's share of the most, cut to a whole number: a thumb short of the end gives less than the most. In
+// single precision, so that 0.7 of 10 is 7.
 void AmountPicker::OnSliderChange(float share) {
-    SetValue(std::max(slider_from_, static_cast<uint32_t>(std::round(double{share} * maximum_))));
+    const float most = static_cast<float>(maximum_);
+    const float chosen = std::clamp(share * most, 0.0f, most);
+    SetValue(std::max(slider_from_, chosen >= most ? maximum_ : static_cast<uint32_t>(chosen)));
 }
 
 void AmountPicker::InPutChange(const std::string& text) {

@@ -107,9 +107,9 @@ std::string GetTwoNumTimeStrFromSec(int32_t sec) {
 
 std::string InRed(std::string_view text) { return fmt::format("[FF0000]{}[-]", text); }
 
-std::string HeldOfNeeded(uint64_t held, uint64_t needed) {
+std::string HeldOfNeeded(uint64_t held, uint64_t needed, bool mark_short) {
     const std::string have = ZelCmn::GetNumStr(held);
-    return (held < needed ? InRed(have) : have) + "/" + ZelCmn::GetNumStr(needed);
+    return (mark_short && held < needed ? InRed(have) : have) + "/" + ZelCmn::GetNumStr(needed);
 }
 
 std::string LevelText(uint32_t level) { return fmt::format("Lv.{}", level); }

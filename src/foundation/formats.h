@@ -34,8 +34,8 @@ std::string GetTwoNumTimeStrFromSec(int32_t sec);  // "1h0m"; no minutes from a 
 // The text in the markup of a shortage.
 std::string InRed(std::string_view text);
 
-// A cost line, "12K/1.5K", with the held amount in red when it falls short.
-std::string HeldOfNeeded(uint64_t held, uint64_t needed);
+// A cost line, "12K/1.5K", with the held amount in red when it falls short, unless `mark_short` is false.
+std::string HeldOfNeeded(uint64_t held, uint64_t needed, bool mark_short = true);
 
 // "Lv.12".
 std::string LevelText(uint32_t level);

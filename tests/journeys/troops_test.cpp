@@ -1,5 +1,6 @@
 #include "engine/ui/widgets.h"
 #include "foundation/common_data.h"
+#include "foundation/player_info_manager.h"
 #include "foundation/player_lookups.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
@@ -224,6 +225,43 @@ TEST_F(Troops, TheHighestLevelsAlsoCostMedalsAndRunes) {
     EXPECT_EQ(Text(kBarrack, "soldier_name"), "Oathkeeper");
     EXPECT_EQ(Text(kBarrack, "have_soldier_label"), "Owned: 2");
     ExpectRosterAsInRealm();
+}
+
+// Training marks a resource that falls short; the upgrade windows leave it plain, and the special one has no diamonds.
+TEST_F(Troops, OnlyTrainingMarksAShortageAndOnlyTheInstantUpgradeShowsDiamonds) {
+    LogInAsVeteran();
+    for (auto& [place, building] : server().Player().buildings) building.level = 25;
+    server().Player().troops.Add({1, 8}, 50);
+    server().DropLinks();
+    PassTime(10s);
+    struct Case {
+        const char* troop;
+        const char* window;
+        const char* panel;
+        bool marked;
+        bool diamonds;
+    };
+    for (const auto& [troop, window, panel, marked, diamonds] : {
+             Case{"Militia", kBarrack, "train_soldier_panel/", true, true},
+             {"Swordsman", PrefabName::UpgradeSoldierWin, "", false, true},
+             {"Champion", PrefabName::UpgradeSpecialTroopsWin, "", false, false},
+         }) {
+        Choose(troop);
+        if (window != kBarrack) Tap(kBarrack, "upgrade_btn");
+        Type(window, "num_input", "2");
+        const uint32_t held = CommonData::player_online_info.Ore;
+        CommonData::player_online_info.Ore = 1;  // as if it had been spent while the window was open
+        PlayerInfoManager::instance().RefreshPlayerDataUI();
+        Settle();
+        const std::string ore = Get<Label>(window, std::string(panel) + "ore_label").text();
+        EXPECT_EQ(ore.starts_with("[FF0000]1[-]/"), marked) << window << ": " << ore;
+        EXPECT_EQ(ore.starts_with("1/"), !marked) << window << ": " << ore;
+        EXPECT_EQ(IsShown(window, std::string(panel) + "diamond_label"), diamonds) << window;
+        CommonData::player_online_info.Ore = held;
+        PlayerInfoManager::instance().RefreshPlayerDataUI();
+        if (window != kBarrack) Tap(window, "close_button");
+        Tap(kBarrack, "close_button");
+    }
 }
 
 TEST_F(Troops, TheAltarSummonsAndUpgrades) {

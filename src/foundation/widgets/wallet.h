@@ -14,8 +14,8 @@ namespace ostrevan {
 class WalletLabel : public Label {
 public:
     void Configure(const Element& element) override;
-    // With a cost it reads "held/needed".
-    void SetCost(std::optional<uint64_t> needed);
+    // With a cost it reads "held/needed", the held amount in red when it falls short unless `mark_short` is false.
+    void SetCost(std::optional<uint64_t> needed, bool mark_short = true);
 
 private:
     void OnCreated() override;
@@ -23,6 +23,7 @@ private:
 
     LOOT_TYPE shows_ = LOOT_TYPE::DIAMOND;
     std::optional<uint64_t> cost_;
+    bool mark_short_ = true;
 };
 
 struct ResourceCosts {
@@ -32,10 +33,11 @@ struct ResourceCosts {
     uint64_t gold = 0;
 };
 
-// The line of the four resources and the diamonds at the head of a window: <include prefab="Shared/ResourceBar"/>.
+// The line of the four resources and the diamonds at the head of a window: <include prefab="Shared/ResourceBar"/>,
+// with no-diamonds="true" for the four alone.
 class ResourceBar : public Component {
 public:
-    void ShowCosts(const ResourceCosts& costs);
+    void ShowCosts(const ResourceCosts& costs, bool mark_short = true);
 
 private:
     WIDGET(WalletLabel, food_label);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "city/building_manager.h"
+#include "engine/layout/element.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/popups.h"
@@ -31,6 +32,8 @@ uint32_t MostByItems(const TroopPrice& price) {
 
 COMPONENT(TroopChooser);
 
+void TroopChooser::Configure(const Element& element) { mark_short_ = !element.Flag("plain-costs"); }
+
 void TroopChooser::Offer(const TroopPrice& price, uint32_t maximum) {
     price_ = price;
     amount->SetRange(maximum);
@@ -54,7 +57,7 @@ void TroopChooser::RefreshCosts() {
 
 void TroopChooser::RefreshResourceUI(uint32_t count) {
     const auto total = [count](int32_t each) { return static_cast<uint64_t>(std::max(each, 0)) * count; };
-    resources->ShowCosts({total(price_.Food), total(price_.Wood), total(price_.Ore), total(price_.Gold)});
+    resources->ShowCosts({total(price_.Food), total(price_.Wood), total(price_.Ore), total(price_.Gold)}, mark_short_);
 
     const uint32_t seconds = price_.Seconds(count, BuildingManager::BarrackLevel);
     train_time_label->SetText(seconds > 0 ? ZelCmn::GetTimeStrFromSec(seconds) : "00:00:00");

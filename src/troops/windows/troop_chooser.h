@@ -17,8 +17,10 @@ uint32_t MostByItems(const TroopPrice& price);
 
 // The number of troops to train, upgrade or summon, with what they cost and the buttons that order them:
 // <include prefab="Army/TroopChooser"/>.
-class TroopChooser : public Component {
+class TroopChooser : public Component, public Configurable {
 public:
+    void Configure(const Element& element) override;
+
     // Starts at 0.
     void Offer(const TroopPrice& price, uint32_t maximum);
     // With a maximum of 0, disables the main button and shows what a single troop would cost.
@@ -37,6 +39,7 @@ private:
     void RefreshMaterialUI(uint32_t count);
 
     TroopPrice price_;
+    bool mark_short_ = true;
 
     WIDGET(AmountPicker, amount);
     WIDGET(ResourceBar, resources);

@@ -268,7 +268,13 @@ TEST_F(Diamonds, RemindersLastFromPauseToResume) {
     TechnologyManager::ResearchingTechMap[2].nLeftTime4 = static_cast<uint32_t>(Now() + 300);
     BuildingManager::BuildingTeMap[3] = {.nLeftTime2 = static_cast<uint32_t>(Now() + 120),
                                          .nType7 = te_type_building::te_subtype_building_upgrade};
+    testing::internal::CaptureStderr();
     Minimise();
+    APIBase::instance().receiveYaoQianShuWaterTime(5);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("**** alerting Tech:300\n"));
+    EXPECT_THAT(log, testing::HasSubstr("**** m_nYaoQianShuWaterTime:5\n"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("**** ****")));
     EXPECT_EQ(delays(), (std::vector<int64_t>{120, 300, 86'400, 172'800, 259'200, 604'800, 864'000}));
     Minimise(false);
     EXPECT_TRUE(delays().empty());

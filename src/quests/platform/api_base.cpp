@@ -41,7 +41,7 @@ void AlertEarliest(const std::vector<int64_t>& ends, MB_TEXT message, std::strin
     if (ends.empty()) return;
     const int64_t left = std::ranges::min(ends) - DataConvert::DateTimeToInt();
     AlertMsg(left, Text(message));
-    Log("**** alerting {}:{}", kind, left);
+    Log("alerting {}:{}", kind, left);
 }
 
 void AlertRunningWork() {
@@ -67,7 +67,7 @@ std::pair<std::string, std::optional<std::string>> SplitAtSpace(const std::strin
 
 void KeepNearest(int32_t& kept, int32_t sec, std::string_view name) {
     if (sec < kept || kept < 1 || sec < 1) kept = sec;
-    Log("**** {}:{}", name, kept);
+    Log("{}:{}", name, kept);
 }
 
 void TakeDeviceId(const std::string& id) {

@@ -8,6 +8,7 @@
 #include "realm/fights.h"
 #include "records/guild_instance_records.h"
 #include "records/march_records.h"
+#include "tables/item_tables.h"
 #include "tests/support/alliance_journey.h"
 
 namespace ostrevan::test {
@@ -46,6 +47,9 @@ TEST_F(AllianceJourney, ALordAppliesWritesDonatesOpensAGiftAndIsExpelled) {
     Tap(GuildDonateWin, "guild_tech_grid/item00/donate_btn");
     Tap(GuildDonateWin, "select_res_grid/item03/donate_btn");
     TapAt({0, 0});
+    EXPECT_EQ(Get<Sprite>(GuildDonateWin, "select_res_grid/item00/medal_icon").sprite(),
+              ZelCmn::GetItemInfo(ItemExcelID::MEDAL).IconName);
+    EXPECT_EQ(Text(GuildDonateWin, "select_res_grid/item00/medal_label"), "+5");
     Picture("Guild/DonateResources");
     Tap(GuildDonateWin, "back_btn");
     EXPECT_EQ(Text(GuildDonateWin, "guild_tech_grid/item00/tech_dev_label"), "10/500");

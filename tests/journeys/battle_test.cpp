@@ -5,6 +5,7 @@
 #include "foundation/sound_manager.h"
 #include "modes/world_conquest/wc_manager.h"
 #include "realm/fights.h"
+#include "tables/lord_tables.h"
 #include "tests/support/journey.h"
 #include "tests/support/sight.h"
 #include "tests/support/test_services.h"
@@ -130,9 +131,10 @@ TEST_F(BattleJourney, EachModeShowsItsResult) {
     EXPECT_EQ(conquest.nLeftRetryTimes5, 1);
     EXPECT_TRUE(IsOpen(kAdvice));
 
+    CommonMB::Warn_Err_Tips_Map[static_cast<int32_t>(MB_TEXT::BATTLE_LOG_UNREADABLE)] = "This record is torn.";
     EXPECT_FALSE(BattleManager::CombatDataConvert(Bytes(40)));
     Settle();
-    EXPECT_TRUE(Sees("cannot be read"));
+    EXPECT_TRUE(Sees("This record is torn."));
 }
 
 TEST_F(BattleJourney, AForgedLogNeitherStallsTheReplayNorPassesTheLastRound) {

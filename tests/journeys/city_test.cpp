@@ -18,6 +18,7 @@
 #include "realm/core/lord.h"
 #include "tables/city_tables.h"
 #include "tables/item_tables.h"
+#include "tables/lord_tables.h"
 #include "tables/rule_tables.h"
 #include "tests/support/journey.h"
 #include "tests/support/sight.h"
@@ -140,7 +141,14 @@ TEST_F(CityJourney, AFieldIsBuiltConvertedAndTornDown) {
     EXPECT_EQ(Texts(kBuildWin, "item02/building_name"), std::vector<std::string>{"Smelter"});
     Picture("Building/BuildList");
     Tap(kBuildWin, "item00");
+    // What a plot's first build and the list's title say is the message table's.
+    EXPECT_EQ(Text(kBuildWin, "button_1"), ostrevan::Text(MB_TEXT::UPGRADE));
+    EXPECT_EQ(Text(kBuildWin, "button_2"), ostrevan::Text(MB_TEXT::INSTANT_UPGRADE));
+    std::string& title = CommonMB::Warn_Err_Tips_Map[static_cast<int32_t>(MB_TEXT::BUILD_TITLE)];
+    const std::string kept = std::exchange(title, "Raise Here");
     Tap(kBuildWin, "back_btn");
+    EXPECT_EQ(Text(kBuildWin, "window_title"), "Raise Here");
+    title = kept;
     Tap(kBuildWin, "item01");
     Tap(kBuildWin, "button_1");
     EXPECT_EQ(BuildingManager::GetBuildingNum(SAWMILL), sawmills);

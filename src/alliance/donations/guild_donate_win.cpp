@@ -38,7 +38,9 @@ public:
         res_icon->SetSprite(ZelCmn::GetResIconName(res_type));
         need_label->SetText(open ? HeldOfNeeded(own, row.ResCost) : Text(MB_TEXT::GUILD_DONATE_FULL));
         point_label->SetText(open ? Text(MB_TEXT::ADD_GUILD_DEV, row.DevAdd) : "");
-        medal_label->SetText(MedalsOf(row) > 0 ? Format("+{0} medals", MedalsOf(row)) : "");
+        medal_obj->Show(MedalsOf(row) > 0);
+        medal_icon->SetSprite(ZelCmn::GetItemInfo(ItemExcelID::MEDAL).IconName);
+        medal_label->SetText(fmt::format("+{}", MedalsOf(row)));
         donate_btn->SetEnabled(open && own >= row.ResCost);
         diamond_donate_btn->SetEnabled(open);
         diamond_donate_btn->SetText(open ? std::to_string(row.DiamondCost) : "");
@@ -49,6 +51,8 @@ private:
     WIDGET(Sprite, res_icon);
     WIDGET(Label, need_label);
     WIDGET(Label, point_label);
+    WIDGET(Object, medal_obj);
+    WIDGET(Sprite, medal_icon);
     WIDGET(Label, medal_label);
     WIDGET(Button, donate_btn);
     WIDGET(Button, diamond_donate_btn);

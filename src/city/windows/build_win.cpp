@@ -5,6 +5,7 @@
 #include "city/building_manager.h"
 #include "city/windows/building_info_panel.h"
 #include "foundation/icon_names.h"
+#include "foundation/texts.h"
 #include "foundation/widgets/row_list.h"
 #include "quests/newbie_quest_manager.h"
 #include "tables/city_tables.h"
@@ -48,7 +49,7 @@ void BuildWin::InitialData(const BuildUnit& build_unit) {
 }
 
 void BuildWin::ShowList() {
-    window_title->SetText("Build");
+    window_title->SetText(Text(MB_TEXT::BUILD_TITLE));
     building_info_panel->Hide();
     building_panel->Show();
 }

@@ -94,12 +94,11 @@ void BuildingInfoPanel::Fill() {
 }
 
 void BuildingInfoPanel::ShowIdle(const BuildingInfo& next, BuildTerms::Met met) {
-    const bool first = now_unit.Level == 0;
-    button_1->SetText(first ? "Build" : Text(MB_TEXT::UPGRADE));
+    button_1->SetText(Text(MB_TEXT::UPGRADE));
     button_1->SetBackground("button_green");
     button_1->SetEnabled(!can_upgrade || (met.castle && met.resources));
     button_1->on_tap = [this] { Upgrade(UpgradeCallBack); };
-    button_2->SetText(first ? "Build Now" : Text(MB_TEXT::INSTANT_UPGRADE));
+    button_2->SetText(Text(MB_TEXT::INSTANT_UPGRADE));
     button_2->SetEnabled(!can_upgrade || met.castle);
     button_2->on_tap = [this] { Upgrade(InstantUpgradeCallBack); };
     time_label->Stop(ZelCmn::GetFullTimeStrFromSec(BuildingManager::ShownBuildTime(next)));

@@ -111,7 +111,7 @@ void NewBieBattleResult(const CombatData&) { ZelCmn::SendMessage(kNewbieGuide, "
 
 std::optional<CombatData> BattleManager::CombatDataConvert(ByteView buff) {
     auto combat = ReadCombatLog(buff);
-    if (!combat) ZelCmn::ShowWarnWindow("The record of this battle cannot be read.");
+    if (!combat) Warn(MB_TEXT::BATTLE_LOG_UNREADABLE);
     return combat;
 }
 

@@ -49,6 +49,15 @@ protected:
 
     void Agree() { TapText(PrefabName::PopConfirmWin, "OK"); }
 
+    // A veteran whose buildings are all at their highest level, with 50 troops that upgrade to a special kind.
+    void LogInWithFiftyChampions() {
+        LogInAsVeteran();
+        for (auto& [place, building] : server().Player().buildings) building.level = 25;
+        server().Player().troops.Add({1, 8}, 50);
+        server().DropLinks();
+        PassTime(10s);
+    }
+
     void ExpectRosterAsInRealm() {
         StackMap in_realm;
         for (const auto& [troop, count] : server().Player().troops) {
@@ -206,11 +215,7 @@ TEST_F(Troops, ShortagesAreShownAndRefused) {
 }
 
 TEST_F(Troops, TheHighestLevelsAlsoCostMedalsAndRunes) {
-    LogInAsVeteran();
-    for (auto& [place, building] : server().Player().buildings) building.level = 25;
-    server().Player().troops.Add({1, 8}, 50);
-    server().DropLinks();
-    PassTime(10s);
+    LogInWithFiftyChampions();
 
     Choose("Champion");
     Tap(kBarrack, "upgrade_btn");
@@ -229,11 +234,7 @@ TEST_F(Troops, TheHighestLevelsAlsoCostMedalsAndRunes) {
 
 // Training marks a resource that falls short; the upgrade windows leave it plain, and the special one has no diamonds.
 TEST_F(Troops, OnlyTrainingMarksAShortageAndOnlyTheInstantUpgradeShowsDiamonds) {
-    LogInAsVeteran();
-    for (auto& [place, building] : server().Player().buildings) building.level = 25;
-    server().Player().troops.Add({1, 8}, 50);
-    server().DropLinks();
-    PassTime(10s);
+    LogInWithFiftyChampions();
     struct Case {
         const char* troop;
         const char* window;

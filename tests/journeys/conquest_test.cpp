@@ -1,5 +1,6 @@
 #include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
+#include "foundation/texts.h"
 #include "modes/world_conquest/wc_manager.h"
 #include "tests/support/journey.h"
 
@@ -82,10 +83,22 @@ TEST_F(ConquestJourney, ARunIsResumedOrGivenUpAndBadRepliesDoNoHarm) {
     PassTime(5s);
     EXPECT_EQ(server().Requests<CTS_GAMECMD_GET_SHADOW_LIST_T>().size(), asked + 2);
 
+    // Leaving the window keeps the run; giving it up is a choice of its own.
     Tap(kStage, "close_button");
+    EXPECT_FALSE(IsOpen(kStage));
+    EXPECT_TRUE(server().Requests<CTS_GAMECMD_DESTROY_WORLD_CONQUEST_T>().empty());
+    Tap("CityMenu", "mail_btn");
+    CloseWindows();
+    Tap("CityMenu", "conquest_btn");
+    EXPECT_TRUE(IsShown(kStage, "quit_btn"));
+    Tap(kStage, "quit_btn");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::SURE_QUIT_WC)));
     Tap(PrefabName::PopConfirmWin, "Button1");
+    EXPECT_FALSE(IsOpen(kStage));
     Tap("CityMenu", "conquest_btn");
     EXPECT_EQ(Text(kStages, "try_num_label"), "Attempts left: 1");
+    Tap(kStages, "item00");
+    EXPECT_FALSE(IsShown(kStage, "quit_btn"));
 }
 
 }  // namespace

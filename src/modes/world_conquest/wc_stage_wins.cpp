@@ -124,6 +124,8 @@ void WCStageInfoWin::RefreshUI() {
     atk_obj->Show(open && has_try);
     bottom_btn_obj->Show(open && has_try);
     buy_challenge_obj->Show(open && !has_try);
+    // Closing the window keeps the run; only this gives it up.
+    quit_btn->Show(conquest.InRun());
 }
 
 void WCStageInfoWin::ShowStage() {

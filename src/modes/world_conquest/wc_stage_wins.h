@@ -64,6 +64,7 @@ private:
     WIDGET(Label, force_label);
     WIDGET(Widget, atk_obj);
     WIDGET(Label, atk_num_label);
+    WIDGET(Button, quit_btn);
     WIDGET(Widget, locked_note);
     WIDGET(Widget, wcstageinfo_panel);
     WIDGET(Label, reward_desc);

@@ -5,8 +5,10 @@
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "realm/features/world_map.h"
+#include "records/friend_records.h"
 #include "tests/support/journey.h"
 #include "troops/soldier_manager.h"
+#include "world/map/tiled_storge_cache_data.h"
 #include "world/march_manager.h"
 #include "world/marches/march_detail_win.h"
 
@@ -204,6 +206,47 @@ TEST_F(MarchJourney, AnAllyIsReinforcedAndRescued) {
     EXPECT_EQ(SiegeOf(ally), nullptr);
 }
 
+TEST_F(MarchJourney, AFriendOutsideTheAllianceIsReinforcedAndRescuedFromHisTile) {
+    LogInAsVeteran();
+    realm::Lord& pal = server().AddLord("Pal");
+    server().Act(server().Player(), CTS_GAMECMD_APPLY_FRIEND_T{.nObjID3 = pal.id});
+    server().Act(pal, CTS_GAMECMD_APPROVE_FRIEND_T{.nObjID3 = server().Player().id});
+    const realm::Tile city = pal.position;
+    TiledStorgeCacheData::instance().GPSRefreshAllUnit();
+    const auto send = [&](const char* button) {
+        TapTile(city);
+        Tap(PrefabName::WorldPlayerInfoWin, button);
+        DeployMaxForceAndStart();
+        AwaitArrival();
+    };
+
+    send("assist_btn");
+    // Friends need no alliance, so leaving one sends nobody home.
+    realm::Alliance& pact = server().World().FoundAlliance("Pact", server().AddLord("Chief"));
+    pact.Admit(server().Player(), realm::Post::kMember);
+    pact.Release(server().Player());
+    OpenOverview("situation_tab");
+    EXPECT_TRUE(Text(kOverview, "defense_label").starts_with("Reinforcing Pal"));
+    Tap(kOverview, "operate_btn");
+    AwaitArrival();
+    CloseWindows();
+
+    server().Act(server().AddLord("Rival"),
+                 CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = city.x,
+                                                .nPosY4 = city.y,
+                                                .nMode5 = PVP_TYPE::combat_pvp_mode_occupy,
+                                                .ArmyData7 = DataConvert::StructArrayToByte(Few(300))});
+    WaitUntil(
+        [&] {
+            PassTime(61s);
+            return SiegeOf(pal) != nullptr;
+        },
+        600s);
+    TiledStorgeCacheData::instance().GPSRefreshAllUnit();
+    send("rescue_btn");
+    EXPECT_EQ(SiegeOf(pal), nullptr);
+}
+
 TEST_F(MarchJourney, GatherersAreWarnedAndDrivenOff) {
     LogInAsVeteran();
     const realm::Tile field = Nearest(TileKind::kResource);
@@ -321,6 +364,10 @@ TEST_F(MarchJourney, EachKindOfStartReadsItsRefusalsItsOwnWay) {
          MB_TEXT::NOT_MARCH_UNDER_SIEGE},
         {GAMECMD_START_COMBAT_ASSIST_DEFENDER, [&] { marches().StartAssistMarch(1, 1, 7, army); }, -21,
          MB_TEXT::ASSISTED_LIMIT_WITHIN_TIME},
+        {GAMECMD_START_COMBAT_ASSIST_DEFENDER, [&] { marches().StartAssistMarch(1, 1, 7, army); }, -2,
+         MB_TEXT::TARGET_NOT_EXIST},
+        {GAMECMD_START_COMBAT_RESCUE, [&] { marches().StartRescueMarch(1, 1, 7, army); }, -2,
+         MB_TEXT::TARGET_NOT_EXIST},
         {GAMECMD_START_COMBAT_GUILD_WAR, [&] { marches().StartAllianceWarCastleMarch(1, 1, 1, army); }, -21,
          MB_TEXT::GUILDWAR_ONETROOPS_AREA},
     };

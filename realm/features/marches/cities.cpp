@@ -5,6 +5,7 @@
 #include "realm/core/feature.h"
 #include "realm/features/items.h"
 #include "realm/features/marches/places.h"
+#include "realm/features/social/friends.h"
 #include "realm/features/wall.h"
 #include "realm/features/world_map.h"
 #include "tables/city_tables.h"
@@ -217,6 +218,9 @@ MarchStartReply AttackCity(Lord& lord, const CTS_GAMECMD_START_COMBAT_PVP_T& req
 
 // Reinforcements. One that stands in a city is known by the event id of its stay.
 
+// Allies and friends may reinforce a city and break its siege.
+bool MayHelp(Lord& helper, Lord& host) { return AreAllies(helper, host) || AreFriends(helper, host); }
+
 bool IsReinforcing(const March& march) { return march.Is(combat_type_assist_defender, Leg::kStaying); }
 uint32_t AssistId(const March& march) { return IsReinforcing(march) ? static_cast<uint32_t>(march.id) : 0; }
 
@@ -228,7 +232,7 @@ March* Reinforcement(Realm& realm, LordId helper, LordId host, uint32_t id) {
 
 void ArriveAsHelp(March& march) {
     Lord& host = *march.host;
-    const bool welcome = host.position == march.target && AreAllies(*march.lord, host);
+    const bool welcome = host.position == march.target && MayHelp(*march.lord, host);
     march.lord->Push(GAMECMD_COMBAT_RESULT_ASSIST_DEFENDER,
                      STC_GAMECMD_COMBAT_RESULT_ASSIST_DEFENDER_T{march.id, !welcome});
     if (welcome) {
@@ -242,7 +246,7 @@ void ArriveAsHelp(March& march) {
 
 MarchStartResult Reinforce(Lord& lord, const CTS_GAMECMD_START_COMBAT_ASSIST_DEFENDER_T& request) {
     Lord* host = lord.realm.FindLord(request.nObjID3);
-    if (!host || host == &lord || !AreAllies(lord, *host)) return Refuse(RST_OBJ_NOT_EXIST);
+    if (!host || host == &lord || !MayHelp(lord, *host)) return Refuse(RST_OBJ_NOT_EXIST);
     const auto reply = Launch({&lord, combat_type_assist_defender, host->position, host->name, nullptr, host},
                               request.nArmyData5, ArriveAsHelp);
     if (reply.nRst1 == RST_OK) host->Push(GAMECMD_NOTIFY_ASSIST_DEFENDER);
@@ -322,7 +326,7 @@ STC_GAMECMD_ASSIST_DEFENDER_SET_STATUS_T ChooseDefender(Lord& lord,
 
 void OnLeftAlliance(Lord& lord, const LeftAlliance&) {
     const auto is_void = [&](const March& each) {
-        return IsReinforcing(each) && (each.lord == &lord || each.host == &lord);
+        return IsReinforcing(each) && (each.lord == &lord || each.host == &lord) && !MayHelp(*each.lord, *each.host);
     };
     for (March* help : Marches(lord.realm, is_void)) {
         Dismiss(*help);
@@ -353,7 +357,7 @@ void ArriveAsRescue(March& march) {
 
 MarchStartReply Rescue(Lord& lord, const CTS_GAMECMD_START_COMBAT_RESCUE_T& request) {
     const March* siege = SiegeAround(lord.realm, request.nObjID5);
-    if (!siege || siege->lord == &lord || !AreAllies(lord, *siege->host)) return Refuse(RST_OBJ_NOT_EXIST);
+    if (!siege || siege->lord == &lord || !MayHelp(lord, *siege->host)) return Refuse(RST_OBJ_NOT_EXIST);
     const auto reply = Launch({&lord, combat_type_rescue, siege->target, siege->host->name, siege->lord, siege->host},
                               request.nArmyData7, ArriveAsRescue);
     if (reply.nRst1 != RST_OK) return reply;

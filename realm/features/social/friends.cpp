@@ -235,5 +235,6 @@ const Feature kFriends("friends",
 }  // namespace
 
 bool HasBlocked(Lord& lord, const Lord& other) { return Holds(CircleOf(lord).blocked, &other); }
+bool AreFriends(Lord& lord, const Lord& other) { return Holds(CircleOf(lord).friends, &other); }
 
 }  // namespace ostrevan::realm

@@ -5,6 +5,7 @@
 namespace ostrevan::realm {
 
 bool HasBlocked(Lord& lord, const Lord& other);
+bool AreFriends(Lord& lord, const Lord& other);
 
 // A deed: he has watered a wish tree, which may be his own.
 struct Watered {

@@ -37,6 +37,8 @@ const StartKind& KindOf(GAME_MSG command) {
     const StartRefusal full{RST_MARCH_QUEUE_FULL, MB_TEXT::MARCH_QUEUE_FULL, ZelCmn::ShowLackVipWin};
     const StartRefusal besieged{RST_CITY_OCCUPIED, MB_TEXT::NOT_MARCH_UNDER_SIEGE, PopSiegeWarnWin::OpenWindow};
     const StartRefusal alone{RST_NO_GUILD, MB_TEXT::JOIN_EVENT_NEED_ALLIANCE};
+    // A lord may be helped only while he is an ally or a friend.
+    const StartRefusal gone{RST_OBJ_NOT_EXIST, MB_TEXT::TARGET_NOT_EXIST};
     static const std::vector<StartKind> kinds{
         {GAMECMD_START_COMBAT_PVP,
          {full,
@@ -56,8 +58,9 @@ const StartKind& KindOf(GAME_MSG command) {
          {full,
           besieged,
           {RST_SELF_CANNOT_ASSIST, MB_TEXT::ASSIST_LIMIT_WITHIN_TIME},
-          {RST_OBJ_CANNOT_ASSIST, MB_TEXT::ASSISTED_LIMIT_WITHIN_TIME}}},
-        {GAMECMD_START_COMBAT_RESCUE, {{RST_RESCUE_QUEUE_FULL, full.text, full.show}}},
+          {RST_OBJ_CANNOT_ASSIST, MB_TEXT::ASSISTED_LIMIT_WITHIN_TIME},
+          gone}},
+        {GAMECMD_START_COMBAT_RESCUE, {{RST_RESCUE_QUEUE_FULL, full.text, full.show}, gone}},
         {GAMECMD_START_COMBAT_WORLD_BOSS, {full}, PrefabName::DragonInfoWin},
         {GAMECMD_START_COMBAT_CALL_BOSS, {full, alone}, PrefabName::DragonInfoSummonWin},
         {GAMECMD_START_COMBAT_WORLD_MONSTER, {full, {RST_MONSTER_CITY_OCCUPIED, besieged.text, besieged.show}}},

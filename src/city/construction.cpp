@@ -41,7 +41,11 @@ std::string_view WindowOf(uint32_t sort) {
     }
 }
 
-void AskForVip(int32_t vip) { ZelCmn::ShowLackVipWin(Text(MB_TEXT::BUY_BUILDQUEUE_VIP_LEVEL, vip)); }
+// At the top VIP level no higher one would help.
+void AskForVip(int32_t vip) {
+    if (vip <= int64_t{CommonData::player_online_info.Vip}) return Warn(MB_TEXT::BUILDING_QUEUE_MAX);
+    ZelCmn::ShowLackVipWin(Text(MB_TEXT::BUY_BUILDQUEUE_VIP_LEVEL, vip));
+}
 
 }  // namespace
 

@@ -208,6 +208,25 @@ TEST_F(CityJourney, BuildersAreOverworkedHiredAndCalledOffAndOutlastAReconnect) 
     EXPECT_EQ(Text(kFarmMap, "Tile7/level_label"), "10");
 }
 
+TEST_F(CityJourney, AtTheTopVipLevelNoBuilderIsOfferedForSale) {
+    constexpr auto kQueueWin = PrefabName::LackBuildQueueWin;
+    LogInAsVeteran();
+    realm::Lord& lord = server().Player();
+    lord.vip = 10;
+    lord.build_queues_bought = static_cast<uint32_t>(CommonMB::BuildQueue_Map.size());
+    lord.PushRecord();
+    Tap("MainHud", "switch_scene_btn");
+    const auto queues = static_cast<int>(lord.BuildQueues());
+    for (int plot = 0; plot <= queues; ++plot) UpgradePlot(fmt::format("Tile{}", 6 + plot));
+    EXPECT_EQ(Queues(), Busy(queues));
+    EXPECT_FALSE(IsShown(kQueueWin, "buy_queue_price"));
+    Picture("PopWindow/LackBuildQueueWin-all-hired");
+    Tap(kQueueWin, "buy_queue_btn");
+    Acknowledge(MB_TEXT::BUILDING_QUEUE_MAX);
+    Tap(kMenu, "buy_queue_btn");
+    Acknowledge(MB_TEXT::BUILDING_QUEUE_MAX);
+}
+
 TEST_F(CityJourney, AFieldIsBoughtOutrightWhenNoBuilderIsFreeAndAnotherIsCalledOff) {
     constexpr auto kQueueWin = PrefabName::LackBuildQueueWin;
     LogInAsVeteran();

@@ -13,7 +13,10 @@ void LackBuildQueueWin::InitialData(uint32_t excel_id, uint32_t level, uint32_t 
     now_excel_id = excel_id;
     now_auto_id = auto_id;
     pop_text->SetText(Text(MB_TEXT::BUILDING_QUEUE_FULL));
-    buy_queue_price->SetNumber(ZelCmn::GetBuildingQueuePrice(CommonData::player_online_info.AddBuildNum + 1));
+    const uint32_t queue_price = ZelCmn::GetBuildingQueuePrice(CommonData::player_online_info.AddBuildNum + 1);
+    // Every builder there is has been hired: there is no price to show, and the button says so.
+    buy_queue_cost->Show(queue_price != 0);
+    buy_queue_price->SetNumber(queue_price);
     instant_build_price->SetNumber(ZelCmn::GetBuildingInfoFromMb(excel_id, level + 1).DiamondPrice);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "engine/window.h"
 #include "foundation/prefab_name.h"
 
@@ -24,6 +25,7 @@ private:
     uint32_t now_auto_id = 0;
 
     WIDGET(Label, pop_text);
+    WIDGET(Widget, buy_queue_cost);
     WIDGET(Label, buy_queue_price);
     WIDGET(Label, instant_build_price);
 };

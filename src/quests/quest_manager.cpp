@@ -144,7 +144,18 @@ void QuestManager::NewBuildingQuestFinish(const FinishedBuildingQuests& notice) 
     CallToClaim();
 }
 
-void QuestManager::NewDailyQuestFinish() { CallToClaim(); }
+void QuestManager::NewDailyQuestFinish(const FinishedDailyQuests& notice) {
+    const auto finish = [&notice](DailyQuest& quest) {
+        for (const FinishedDailyQuest& done : notice.units) {
+            if (quest.nType1 != done.nType1 || quest.nStar2 != done.nStar2) continue;
+            quest.nCurVal3 = done.nCurVal3;
+            quest.bFinished4 = 1;
+        }
+    };
+    std::ranges::for_each(DailyQuestList, finish);
+    if (IsAcceptDailyQuest) finish(AcceptedDailyQuest);
+    CallToClaim();
+}
 
 void QuestManager::CallToClaim() {
     can_claim_quest = true;
@@ -230,6 +241,12 @@ void QuestManager::FinishDailyByDiamond() {
 }
 
 void QuestManager::SrueFinishDailyByDiamondRst(const STC_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T& reply) {
+    using enum STC_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T::enum_rst;
+    if (reply.nRst1 == RST_FINISHED) {
+        // Done while the player was deciding: the list will show it as one to claim.
+        Warn(MB_TEXT::DAILY_QUEST_ALREADY_FINISHED);
+        return ReqDailyQuest(true);
+    }
     if (Refused(reply.nRst1)) return;
     PayDaily(reply.nPrice2);
     ShowRewardWin(GetRewardStr(InfoOf(claim_daily_quest)), true);

@@ -33,7 +33,7 @@ public:
     void ReqAllQuest();
     void NewCharQuestFinish(const FinishedCharQuests& notice);
     void NewBuildingQuestFinish(const FinishedBuildingQuests& notice);
-    void NewDailyQuestFinish();
+    void NewDailyQuestFinish(const FinishedDailyQuests& notice);
 
     void ClaimCharQuest(const CharQuest& quest, bool show_loading);
     void ClaimCharQuestRst(const STC_GAMECMD_FINISH_CHAR_QUEST_T& reply);

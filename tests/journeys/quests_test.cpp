@@ -150,11 +150,25 @@ TEST_F(Quests, DailyQuestsAreAcceptedAbandonedRefreshedFinishedAndReset) {
     Tap(kQuests, "item00/accept_btn");
     Picture("Quest/Daily");
     server().Player().Announce(realm::Trained{{1, 1}, 100'000});
+    Settle();
+    // The open window shows the finished quest as one to claim, not to pay for.
+    const auto target = InfoOf(quests.AcceptedDailyQuest).Target;
+    EXPECT_EQ(Text(kQuests, "item00/progress_label"), fmt::format("{}/{}", target, target));
+    EXPECT_TRUE(IsShown(kQuests, "item00/claim_btn"));
+    EXPECT_FALSE(IsShown(kQuests, "item00/instant_finish_btn"));
     Tap(kQuests, "close_button");
     Tap("CityMenu", "quest_btn");
     Tap(kQuests, "daily_tab");
     Tap(kQuests, "item00/claim_btn");
     Tap(kQuests, "item01/accept_btn");
+    // Finished meanwhile: the list is asked for again and the player told to claim it.
+    const size_t lists = server().Requests<CTS_GAMECMD_GET_DAILY_QUEST_T>().size();
+    server().RefuseNext(GAME_MSG::GAMECMD_DIRECT_FINISH_DAILY_QUEST,
+                        STC_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T::enum_rst::RST_FINISHED);
+    Tap(kQuests, "item01/instant_finish_btn");
+    Agree();
+    Acknowledge(MB_TEXT::DAILY_QUEST_ALREADY_FINISHED);
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_GET_DAILY_QUEST_T>().size(), lists + 1);
     Tap(kQuests, "item01/instant_finish_btn");
     Agree();
     while (quests.DailyUsedNumToday < 5) {

@@ -35,6 +35,8 @@ void DefenseManager::GetDefenseDataRst(const WallArmy& reply) {
         auto_accept_assist = reply.head.bAutoUseAssist3;
         defense_soldier_map = SelectionOf(reply.units);
         select_soldier_map = defense_soldier_map;
+        // An open wall window shows the wall as it now stands, so that it saves what it shows.
+        if (auto* window = CityWallWin::Find()) window->RefreshData();
     }
     if (const auto wall = std::exchange(building_unit, std::nullopt)) {
         if (auto* window = CityWallWin::OpenWindow()) window->InitialData(*wall);

@@ -235,6 +235,27 @@ TEST_F(DeployJourney, TroopsAreStationedOnTheWallAndCountAsTheLordsOwnThere) {
     EXPECT_EQ(roster.GetSoldierNum(), at_first);
 }
 
+TEST_F(DeployJourney, AWallThinnedByAFightWhileItsWindowIsOpenSavesWhatItShows) {
+    LogInAsVeteran();
+    Tap("CityMap", "citywall");
+    Tap(kWall, "defense_tab");
+    Place(kWall, "Pos5", "1000");
+    Tap(kWall, "save_btn");
+    Tap("CityMap", "citywall");
+    Tap(kWall, "defense_tab");
+    Place(kWall, "Pos0", "200");
+
+    realm::Lord& lord = server().Player();
+    realm::Stacks& manned = lord.State<realm::Wall>().stacks;
+    manned.at(0).nNum5 = 600;
+    realm::PushWall(lord);
+    Settle();
+    EXPECT_EQ(Text(kWall, "Pos5/Num"), "600");
+    EXPECT_FALSE(IsShown(kWall, "Pos0/Num"));
+    Tap(kWall, "save_btn");
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_CONFIG_WALL_T>().back().nArmyData5, DataConvert::StructArrayToByte(manned));
+}
+
 TEST_F(DeployJourney, AWallTappedWithoutALinkStaysShutWhenTheWallIsReadLater) {
     LogInAsVeteran();
     CutLink();

@@ -2,6 +2,7 @@
 
 #include "city/building_manager.h"
 #include "city/technology_manager.h"
+#include "connection/loading_manager.h"
 #include "foundation/common_data.h"
 #include "foundation/preferences.h"
 #include "foundation/texts.h"
@@ -102,16 +103,29 @@ TEST_F(Diamonds, AnUncreditedPurchaseIsDeliveredAtTheNextStart) {
 
         server().IgnoreNext(GAME_MSG::GAMECMD_STORE_BILL);
         Buy("package5");
+        // A refusal that may pass keeps the purchase for the next start.
         server().Push(GAME_MSG::GAMECMD_RECHARGE_DIAMOND,
-                      STC_GAMECMD_RECHARGE_DIAMOND_T{STC_GAMECMD_RECHARGE_DIAMOND_T::enum_rst::RST_BAD_RECEIPT});
+                      STC_GAMECMD_RECHARGE_DIAMOND_T{static_cast<STC_GAMECMD_RECHARGE_DIAMOND_T::enum_rst>(-2)});
         Settle();
-        Acknowledge(MB_TEXT::PURCHASE_NOT_READY);
+        Acknowledge(MB_TEXT::RECHARGE_TIMEOUT);
         EXPECT_TRUE(Owns(50));
     });
     LogInAgain();
     EXPECT_EQ(player_online_info.TotalDiamond, 50u);
     EXPECT_EQ(server().Player().diamonds_bought, 50u);
     EXPECT_FALSE(Owns(50));
+}
+
+TEST_F(Diamonds, APurchaseRefusedForGoodIsSaidSoAndNotOfferedAgain) {
+    LogInAsVeteran();
+    // The space spoils the receipt.
+    services().store.SetString("store_owned_com.divedozur.diamonds.50", "forged-to ken");
+    RechargeManager::QueryInventory();
+    Settle();
+    Acknowledge(MB_TEXT::PURCHASE_REFUSED);
+    EXPECT_FALSE(Owns(50));
+    EXPECT_EQ(player_online_info.TotalDiamond, 0u);
+    EXPECT_FALSE(LoadingManager::instance().IsShown());
 }
 
 TEST_F(Diamonds, EachLotteryChargesOnceAndRevealsWhatWasMissed) {

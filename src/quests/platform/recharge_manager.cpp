@@ -1,5 +1,7 @@
 #include "quests/platform/recharge_manager.h"
 
+#include <map>
+
 #include "connection/requests.h"
 #include "connection/server_time.h"
 #include "engine/log.h"
@@ -26,9 +28,17 @@ void SendReceipt(const std::string& receipt) {
     SendRequest(Request{.nClientTime3 = static_cast<uint32_t>(DataConvert::DateTimeToInt()), .szBill5 = receipt});
 }
 
+// The product of each receipt sent, by which a refusal that echoes the receipt finds what to give up.
+std::map<std::string, std::string>& ForwardedProducts() {
+    static std::map<std::string, std::string> products;
+    return products;
+}
+
 void Forward(const StorePurchase& purchase) {
-    RechargeManager::CheckReceipt(
-        fmt::format("{} {} {} {}", purchase.order_id, purchase.product_id, purchase.package_name, purchase.token));
+    const std::string receipt =
+        fmt::format("{} {} {} {}", purchase.order_id, purchase.product_id, purchase.package_name, purchase.token);
+    ForwardedProducts()[receipt] = purchase.product_id;
+    RechargeManager::CheckReceipt(receipt);
 }
 
 // Acts on what the store reports.
@@ -95,8 +105,15 @@ void RechargeManager::CheckNewReceipt(const std::string& receipt) { SendReceipt<
 
 void RechargeManager::PurchaseSuccess(const STC_GAMECMD_RECHARGE_DIAMOND_T& reply) {
     using enum STC_GAMECMD_RECHARGE_DIAMOND_T::enum_rst;
-    // A refused purchase stays owned, and is offered to the server again at the next start.
-    if (reply.nRst1 != RST_OK && reply.nRst1 != RST_ALREADY_CREDITED) return Warn(MB_TEXT::PURCHASE_NOT_READY);
+    if (reply.nRst1 == RST_BAD_RECEIPT) {
+        // It never will be credited, so the store gives it up rather than offer it again at every start.
+        Warn(MB_TEXT::PURCHASE_REFUSED);
+        const auto product = ForwardedProducts().find(reply.szReceipt7);
+        if (product != ForwardedProducts().end()) StoreBilling::instance().ConsumeProduct(product->second);
+        return;
+    }
+    // Any other refusal may pass: the purchase stays owned, and is offered again at the next start.
+    if (reply.nRst1 != RST_OK && reply.nRst1 != RST_ALREADY_CREDITED) return Warn(MB_TEXT::RECHARGE_TIMEOUT);
     LoadingManager::instance().HideLoading();
     StoreBilling::instance().ConsumeProduct(ProductOf(reply.nAddedDiamond2));
     if (reply.nRst1 == RST_ALREADY_CREDITED) return;

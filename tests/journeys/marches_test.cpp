@@ -38,6 +38,20 @@ protected:
         Tap(kOverview, tab);
     }
 
+    void BesiegedByARival(realm::Lord& host) {
+        server().Act(server().AddLord("Rival"),
+                     CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = host.position.x,
+                                                    .nPosY4 = host.position.y,
+                                                    .nMode5 = PVP_TYPE::combat_pvp_mode_occupy,
+                                                    .ArmyData7 = DataConvert::StructArrayToByte(Few(300))});
+        WaitUntil(
+            [&] {
+                PassTime(61s);
+                return SiegeOf(host) != nullptr;
+            },
+            600s);
+    }
+
     // Until the first march on the road has reached its end.
     void AwaitArrival() {
         Settle();
@@ -190,17 +204,7 @@ TEST_F(MarchJourney, AnAllyIsReinforcedAndRescued) {
     Tap(kOverview, "operate_btn");
     AwaitArrival();
 
-    server().Act(server().AddLord("Rival"),
-                 CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = city.x,
-                                                .nPosY4 = city.y,
-                                                .nMode5 = PVP_TYPE::combat_pvp_mode_occupy,
-                                                .ArmyData7 = DataConvert::StructArrayToByte(Few(300))});
-    WaitUntil(
-        [&] {
-            PassTime(61s);
-            return SiegeOf(ally) != nullptr;
-        },
-        600s);
+    BesiegedByARival(ally);
     marches().StartRescueMarch(city.x, city.y, ally.id, Best());
     AwaitArrival();
     EXPECT_EQ(SiegeOf(ally), nullptr);
@@ -231,17 +235,7 @@ TEST_F(MarchJourney, AFriendOutsideTheAllianceIsReinforcedAndRescuedFromHisTile)
     AwaitArrival();
     CloseWindows();
 
-    server().Act(server().AddLord("Rival"),
-                 CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = city.x,
-                                                .nPosY4 = city.y,
-                                                .nMode5 = PVP_TYPE::combat_pvp_mode_occupy,
-                                                .ArmyData7 = DataConvert::StructArrayToByte(Few(300))});
-    WaitUntil(
-        [&] {
-            PassTime(61s);
-            return SiegeOf(pal) != nullptr;
-        },
-        600s);
+    BesiegedByARival(pal);
     TiledStorgeCacheData::instance().GPSRefreshAllUnit();
     send("rescue_btn");
     EXPECT_EQ(SiegeOf(pal), nullptr);

@@ -249,12 +249,10 @@ void MarketWin::OpenAllianceRequestWin() {
     MarketAllianceRequestWin::OpenWindow();
 }
 
-// No market level has more caravans than the top one, and the table's text has no words for that.
+// No market level has more caravans than the top one.
 void MarketWin::ShowCavaranHelp() {
     const uint32_t next = ZelCmn::GetNextMarketLevelForCaravan(Market().now_market_info.CaravanNum);
-    if (next == 0)
-        return ZelCmn::ShowWarnWindow(
-            "Each offer needs a caravan. Your market has all it can have: no more caravans come.");
+    if (next == 0) return Warn(MB_TEXT::MARKET_ALL_CARAVANS);
     Warn(MB_TEXT::CARAVAN_NEXT_MARKET_LEVEL, next);
 }
 

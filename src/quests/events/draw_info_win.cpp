@@ -139,12 +139,10 @@ void DrawInfoWin::Draw(DrawItem& box) {
 
 void DrawInfoWin::DrawRst(const DrawReply& reply) {
     using enum STC_GAMECMD_DRAW_LOTTERY_T::enum_rst;
-    if (reply.head.nRst1 == RST_EQUIP_FULL) {
-        return ZelCmn::ShowWarnWindow(
-            "Your bag has no room for more equipment. Synthesise some pieces, then draw again.");
-    }
     if (Refused(reply.head.nRst1,
-                {{RST_ITEM_NOT_ENOUGH, MB_TEXT::DRAW_POINT_NOT_ENOUGH}, {RST_DIAMOND_NOT_ENOUGH, Refusal::Recharge}},
+                {{RST_ITEM_NOT_ENOUGH, MB_TEXT::DRAW_POINT_NOT_ENOUGH},
+                 {RST_DIAMOND_NOT_ENOUGH, Refusal::Recharge},
+                 {RST_EQUIP_FULL, MB_TEXT::DRAW_EQUIP_NO_ROOM}},
                 MB_TEXT::UNKNOWN_ERR)) {
         return;
     }

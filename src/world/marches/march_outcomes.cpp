@@ -343,8 +343,9 @@ void MarchManager::CounterSiegeRst(const STC_GAMECMD_START_COMBAT_COUNTER_T& rep
     if (reply.nRst1 == RST_OK) return;
     LoadingManager::instance().HideLoading();
     // The siege may have ended while the troops were chosen.
-    if (reply.nRst1 == RST_OBJ_NOT_EXIST) return ZelCmn::ShowWarnWindow("Nobody besieges your city any more.");
-    Refused(reply.nRst1, {{RST_NO_ARMY, MB_TEXT::DEPLOY_TROOPS_FIRST}}, MB_TEXT::UNKNOWN_ERR);
+    Refused(reply.nRst1,
+            {{RST_NO_ARMY, MB_TEXT::DEPLOY_TROOPS_FIRST}, {RST_OBJ_NOT_EXIST, MB_TEXT::COUNTER_SIEGE_ENDED}},
+            MB_TEXT::UNKNOWN_ERR);
 }
 
 void MarchManager::CounterSiegeCombatLog(ByteView payload) {

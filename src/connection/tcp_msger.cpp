@@ -47,6 +47,7 @@ void TcpMsger::BeginConnectServer() {
 }
 
 void TcpMsger::ConnectVardo() {
+    LogicDeal::ForgetRequests();
     Connect(static_cast<uint16_t>(select_server.ServerPort), TcpSate::INVARDO, kAccessTimeOut);
 }
 
@@ -71,7 +72,10 @@ void TcpMsger::TryConnectAgain() {
 }
 
 bool TcpMsger::Send(ByteView record) {
-    if (link_->SendRecord(record)) return true;
+    if (link_->SendRecord(record)) {
+        LogicDeal::Sent(record);
+        return true;
+    }
     Warn(MB_TEXT::NET_ERR);
     return false;
 }
@@ -95,6 +99,7 @@ void TcpMsger::Clear() {
     StopAllRoutines();
     tickrunning = false;
     link_->Clear();
+    LogicDeal::ForgetRequests();
 }
 
 void TcpMsger::DealCmdIn_Logic() {

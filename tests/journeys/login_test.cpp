@@ -6,6 +6,7 @@
 #include "connection/loading_manager.h"
 #include "connection/login/loading_win.h"
 #include "connection/wire/digest.h"
+#include "engine/scene.h"
 #include "engine/services/assets.h"
 #include "foundation/common_data.h"
 #include "foundation/texts.h"
@@ -24,6 +25,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using LoginResult = QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T;
+using AccountResult = QRN_LPGAMEPLAY_CLIENT_CREATEACCOUNT_RST_T;
+using CharacterResult = QRN_LPGAMEPLAY_CLIENT_CREATECHAR_RST_T;
 
 constexpr auto kTitle = "LoginManager";
 constexpr auto kAccount = "Login/AccountPanel";
@@ -126,6 +129,49 @@ TEST_F(Login, ASavedAccountThatIsRefusedBringsTheAccountButtonBack) {
     Tap(kTitle, "inner_startbtn");
     Acknowledge(MB_TEXT::NO_ACCOUNT);
     EXPECT_TRUE(IsShown(kTitle, "inner_account_btn"));
+}
+
+// A server may send a login-channel result at any moment. One that nothing asked for changes nothing.
+TEST_F(Login, ResultsThatWereNotAskedForAreDropped) {
+    LogInAsVeteran();
+    const std::string account = services().store.GetString("AccountName");
+    const std::string digest = services().credentials.Get("AccountPass");
+    ASSERT_NE(account, "");
+    const size_t requests = server().RawRequests(GAME_MSG::GAMECMD_GET_CHAR_ATB).size();
+
+    server().SendRecord(
+        AccountResult{.nRst2 = AccountResult::enum_rst::QRN_ACCOUNT_CREATE_RST_OK, .szAccount4 = "intruder@evil"});
+    server().SendRecord(CharacterResult{.nRst2 = CharacterResult::enum_rst::QRN_CHAR_CREATE_RST_NAMEDUP});
+    server().SendRecord(LoginResult{.nRst2 = LoginResult::enum_rst::QRN_LOGIN_RST_SUCCEED,
+                                    .szAccount6 = "intruder@evil",
+                                    .szPass8 = MD5::CalcMD5String("evil")});
+    server().SendRecord(LoginResult{.nRst2 = LoginResult::enum_rst::QRN_LOGIN_RST_GROUP_ERR, .nRealGroupID9 = 2});
+    Settle();
+    EXPECT_EQ(services().store.GetString("AccountName"), account);
+    EXPECT_EQ(services().credentials.Get("AccountPass"), digest);
+    EXPECT_EQ(CommonData::player_online_info.AccountName, account);
+    EXPECT_EQ(server().RawRequests(GAME_MSG::GAMECMD_GET_CHAR_ATB).size(), requests) << "nothing was asked again";
+
+    server().DropLinks();
+    Settle();
+    EXPECT_TRUE(server().Player().IsOnline()) << "the reconnect logs in as before";
+    EXPECT_EQ(server().RawRequests(GAME_MSG::GAMECMD_GET_CHAR_ATB).size(), requests + 1);
+}
+
+// What is saved is the account that the login carried, whatever the server's answer names.
+TEST_F(Login, ALoginSavesTheAccountThatItAskedFor) {
+    EarlierVisit([&] { LogInAsVeteran(); });
+    Launch();
+    const std::string account = services().store.GetString("AccountName");
+    const std::string digest = services().credentials.Get("AccountPass");
+    server().AnswerNextLogin(LoginResult{.nRst2 = LoginResult::enum_rst::QRN_LOGIN_RST_SUCCEED,
+                                         .szAccount6 = "intruder@evil",
+                                         .szPass8 = MD5::CalcMD5String("evil")});
+    Tap(kTitle, "inner_startbtn");
+    WaitUntil([] { return CurrentScene() == "mainscene"; });
+    EXPECT_EQ(services().store.GetString("AccountName"), account);
+    EXPECT_EQ(services().credentials.Get("AccountPass"), digest);
+    EXPECT_EQ(CommonData::player_online_info.AccountName, account);
 }
 
 TEST_F(Login, AFailedConnectTriesTheOtherAddressFamily) {

@@ -182,6 +182,10 @@ void TestRealm::HoldRecords(bool hold) {
 
 void TestRealm::SendRawBytes(ByteView bytes) { Required(NewestLink(), "no client is connected").SendBytes(bytes); }
 
+void TestRealm::SendRecordBytes(ByteView record) {
+    Required(NewestLink(), "no client is connected").SendRecord(record);
+}
+
 void TestRealm::DropLinks() {
     for (realm::LogicLink* link : Running().Inside().links) link->Close();
 }

@@ -104,6 +104,8 @@ public:
     void Push(GAME_MSG command, const auto&... parts) { Player().Push(command, parts...); }
     // Writes to the newest logic link's socket, outside any frame.
     void SendRawBytes(ByteView bytes);
+    // Sends Encode(record) on the newest logic link, unasked: a login-channel result, for example.
+    void SendRecord(const auto& record) { SendRecordBytes(realm::Encode(record)); }
     // Closes every logic link.
     void DropLinks();
     // While held, the short player record that the realm pushes of itself whenever the wallet, level or experience
@@ -117,6 +119,7 @@ public:
 private:
     Bytes Answer(realm::Lord& lord, GAME_MSG command, ByteView request);
     void RefuseWith(GAME_MSG command, int32_t result);
+    void SendRecordBytes(ByteView record);
     bool Intercept(realm::LogicLink& link, ByteView record);
     bool Withhold(ByteView record);
     realm::Server& Running() const;

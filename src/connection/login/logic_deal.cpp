@@ -1,5 +1,9 @@
 #include "connection/login/logic_deal.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "connection/game_logic_msg.h"
 #include "connection/loading_manager.h"
 #include "connection/login/saved_account.h"
@@ -18,12 +22,21 @@ using CommonData::player_online_info;
 
 constexpr std::string_view kLoginScreen = "LoginManager";
 
+// What the client has asked on this link and not yet been answered.
+struct Awaited {
+    bool login = false;
+    bool character = false;
+    // The name that an account creation asked for; empty when the server is to choose one.
+    std::optional<std::string> account;
+};
+Awaited awaited;
+
+// The player record already holds the account that the login carried: a server's echo of it is not taken, so that
+// no server can put another account in its place.
 void EnterGame(const QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T& result) {
-    player_online_info.AccountName = result.szAccount6;
     LoadingManager::instance().HideLoading();
     if (Object::Find("SceneManager")) return SendStartRequestsAgain();
 
-    player_online_info.AccountPass = result.szPass8;
     SaveAccount();
     SaveLastServer();
     CommonData::AccountBandMac = result.szDeviceID4;
@@ -40,6 +53,7 @@ void RejectAccount(MB_TEXT why) {
 }
 
 void OnResult(const QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T& result) {
+    if (!std::exchange(awaited.login, false)) return;
     switch (result.nRst2) {
         using enum QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T::enum_rst;
         case QRN_LOGIN_RST_SUCCEED: return EnterGame(result);
@@ -58,6 +72,8 @@ void OnResult(const QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T& result) {
 // Success needs nothing: the login result follows it unasked.
 void OnResult(const QRN_LPGAMEPLAY_CLIENT_CREATECHAR_RST_T& result) {
     using enum QRN_LPGAMEPLAY_CLIENT_CREATECHAR_RST_T::enum_rst;
+    if (!std::exchange(awaited.character, false)) return;
+    if (result.nRst2 == QRN_CHAR_CREATE_RST_OK) awaited.login = true;
     Refused(result.nRst2,
             {{QRN_CHAR_CREATE_RST_NAMEDUP, MB_TEXT::CHAR_NAME_DUPLICATE},
              {QRN_CHAR_CREATE_RST_ALREADYEXISTCHAR, MB_TEXT::CHAR_NAME_DUPLICATE},
@@ -67,16 +83,21 @@ void OnResult(const QRN_LPGAMEPLAY_CLIENT_CREATECHAR_RST_T& result) {
             MB_TEXT::CREATE_CHAR_ERR);
 }
 
+// Only a name that the server was asked to choose is taken from the result.
 void OnResult(const QRN_LPGAMEPLAY_CLIENT_CREATEACCOUNT_RST_T& result) {
     using enum QRN_LPGAMEPLAY_CLIENT_CREATEACCOUNT_RST_T::enum_rst;
+    const std::optional<std::string> asked = std::exchange(awaited.account, std::nullopt);
+    if (!asked) return;
     LoadingManager::instance().HideLoading();
-    if (Refused(result.nRst2,
+    const std::string name = asked->empty() ? std::string(result.szAccount4) : *asked;
+    const auto outcome = name.empty() ? QRN_ACCOUNT_CREATE_RST_GS_CNTR_ERR : result.nRst2;
+    if (Refused(outcome,
                 {{QRN_ACCOUNT_CREATE_RST_DUP, MB_TEXT::ACCOUNT_NAME_EXISTS},
                  {QRN_ACCOUNT_CREATE_RST_DEVICE_ID_EXISTS_IN_OTHER_GROUP, MB_TEXT::HAVE_ACCOUNT_IN_GAME}},
                 MB_TEXT::CREATE_ACCOUNT_ERR)) {
         return;
     }
-    player_online_info.AccountName = result.szAccount4;
+    player_online_info.AccountName = name;
     SaveAccount();
     ZelCmn::SendMessage(kLoginScreen, "ShowCreateCharPanel");
 }
@@ -87,6 +108,22 @@ void Take(ByteView payload) {
 }
 
 }  // namespace
+
+void Sent(ByteView record) {
+    if (record.empty()) return;
+    switch (CTS_MSG{record.front()}) {
+        case CTS_MSG::QRN_CLIENT_LPGAMEPLAY_LOGIN: awaited.login = true; return;
+        case CTS_MSG::QRN_CLIENT_LPGAMEPLAY_CREATECHAR: awaited.character = true; return;
+        case CTS_MSG::QRN_CLIENT_LPGAMEPLAY_CREATEACCOUNT:
+            if (const auto request = DataConvert::ByteToStruct<QRN_CLIENT_LPGAMEPLAY_CREATEACCOUNT_T>(record)) {
+                awaited.account = request->bUseRandomName9 != 0 ? "" : std::string(request->szAccountName3);
+            }
+            return;
+        default: return;
+    }
+}
+
+void ForgetRequests() { awaited = {}; }
 
 void DealCmdIn_Logic(ByteView payload) {
     if (payload.empty()) return;

@@ -10,7 +10,7 @@ void ServerLink::Open(std::unique_ptr<Socket> socket, TcpSate server) {
     Disconnect();
     socket_ = std::move(socket);
     tcpstate = server;
-    socket_->StartReceiving([this](ByteView bytes) { Receive(bytes); });
+    socket_->StartReceiving([this](ByteView bytes) { return Receive(bytes); });
 }
 
 void ServerLink::Redirect(const VARDO4Web_CLIENT_GOTOCLS4Web_T& redirect) {
@@ -33,6 +33,7 @@ void ServerLink::Disconnect() {
     logic_ready_ = false;
     const std::scoped_lock lock(mutex_);
     messagequeue.clear();
+    queued_bytes_ = 0;
 }
 
 void ServerLink::Fail(const char* reason) {
@@ -76,21 +77,37 @@ bool ServerLink::HasQueuedFrames() const {
     return !messagequeue.empty();
 }
 
-std::optional<Bytes> ServerLink::TakeUnit() {
+size_t ServerLink::QueuedBytes() const {
     const std::scoped_lock lock(mutex_);
+    return queued_bytes_;
+}
+
+bool ServerLink::QueueFull() const {
+    return messagequeue.size() >= kMostQueuedFrames || queued_bytes_ >= kMostQueuedBytes;
+}
+
+std::optional<Bytes> ServerLink::TakeUnit() {
+    std::unique_lock lock(mutex_);
     const TcpSate state = tcpstate;
     if (messagequeue.empty() || state == TcpSate::CLOSE) return std::nullopt;
+    const bool was_full = QueueFull();
     auto unit = DataConvert::UnpackData(messagequeue.front(), state == TcpSate::INCLS ? &recvkey : nullptr);
+    queued_bytes_ -= messagequeue.front().size();
     messagequeue.pop_front();
+    const bool resume = was_full && !QueueFull();
+    lock.unlock();
     if (!unit) Fail("CRC err");
+    if (resume && socket_) socket_->ResumeReceiving();
     return unit;
 }
 
-void ServerLink::Receive(ByteView bytes) {
-    if (tcpstate == TcpSate::CLOSE) return;  // keeps the first reason
+bool ServerLink::Receive(ByteView bytes) {
+    if (tcpstate == TcpSate::CLOSE) return true;  // keeps the first reason
     splitter_.Feed(bytes);
     while (auto frame = splitter_.Next()) DealCmdIn_Basic(std::move(*frame));
     if (bytes.empty() || splitter_.Broken()) Fail("end end");
+    const std::scoped_lock lock(mutex_);
+    return !QueueFull();
 }
 
 void ServerLink::DealCmdIn_Basic(Frame frame) {
@@ -101,6 +118,7 @@ void ServerLink::DealCmdIn_Basic(Frame frame) {
         case MSG_HEAD::MSG_CLOSE: return Fail("net err 3");
         case MSG_HEAD::MSG_DATA: {
             const std::scoped_lock lock(mutex_);
+            queued_bytes_ += frame.body.size();
             return messagequeue.push_back(std::move(frame.body));
         }
     }

@@ -18,6 +18,11 @@ namespace ostrevan {
 // frames, answers key exchanges and queues data frames. Every public operation is for the main thread.
 class ServerLink {
 public:
+    // Past either of these the socket is not read until the game has taken a frame. A frame that arrives whole is
+    // always queued, however large.
+    static constexpr size_t kMostQueuedFrames = 1024;
+    static constexpr size_t kMostQueuedBytes = 4 << 20;
+
     // `logic_ready` is raised, on the socket's thread, once the logic server's keys are in place.
     explicit ServerLink(std::atomic<bool>& logic_ready) : logic_ready_(logic_ready) {}
     ~ServerLink() { Disconnect(); }
@@ -42,6 +47,8 @@ public:
     bool IsUp() const;
     bool Greeted() const { return CntrID != 0; }
     bool HasQueuedFrames() const;
+    // Of the data frames that wait for the game.
+    size_t QueuedBytes() const;
     // Why the link last failed or refused a record.
     std::string_view LastError() const { return err_str.load(); }
 
@@ -49,8 +56,9 @@ private:
     void Disconnect();
     void SendData(ByteView frame);
 
-    // On the socket's thread.
-    void Receive(ByteView bytes);
+    // On the socket's thread. False while the queue is full.
+    bool Receive(ByteView bytes);
+    bool QueueFull() const;
     void DealCmdIn_Basic(Frame frame);
     void AnswerGreeting(const Frame& frame);
     void SendKeyData(ByteView record, int32_t connection_id);
@@ -71,6 +79,7 @@ private:
     // Guards what follows. Never held across a socket call: receivers take it while holding the socket's own lock.
     mutable std::mutex mutex_;
     std::deque<Bytes> messagequeue;
+    size_t queued_bytes_ = 0;
     LinkKey sendkey{};
     LinkKey recvkey{};
 };

@@ -4,16 +4,17 @@
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
-#include <asio/write.hpp>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace ostrevan::platform {
 namespace {
 
 using asio::ip::tcp;
 
-// Shared with the pending read, so that the buffer outlives a socket closed meanwhile.
+// Shared with the pending read and write, so that their buffers outlive a socket closed meanwhile.
 struct Stream {
     explicit Stream(asio::io_context& context) : socket(context) {}
 
@@ -22,14 +23,40 @@ struct Stream {
     tcp::socket socket;
     Socket::Receiver receiver;
     std::array<uint8_t, 64 * 1024> buffer;
+    bool paused = false;  // the receiver asked for no more for now
+    // What the kernel could not take yet: `writing` is being written and stays untouched until that is done,
+    // `waiting` comes after it.
+    std::vector<uint8_t> writing;
+    std::vector<uint8_t> waiting;
+    bool write_failed = false;
 };
 
 void ReadNext(const std::shared_ptr<Stream>& stream) {
     stream->socket.async_read_some(asio::buffer(stream->buffer), [stream](std::error_code error, size_t size) {
         const std::scoped_lock lock(stream->mutex);
         if (!stream->socket.is_open() || (error && error != asio::error::eof)) return;
-        stream->receiver({stream->buffer.data(), size});
-        if (!error) ReadNext(stream);
+        const bool more = stream->receiver({stream->buffer.data(), size});
+        if (error) return;
+        if (more) {
+            ReadNext(stream);
+        } else {
+            stream->paused = true;
+        }
+    });
+}
+
+void WriteNext(const std::shared_ptr<Stream>& stream) {
+    stream->socket.async_write_some(asio::buffer(stream->writing), [stream](std::error_code error, size_t size) {
+        const std::scoped_lock lock(stream->mutex);
+        if (!stream->socket.is_open()) return;
+        if (error) {
+            stream->write_failed = true;
+            return;
+        }
+        auto& writing = stream->writing;
+        writing.erase(writing.begin(), writing.begin() + static_cast<std::ptrdiff_t>(size));
+        if (writing.empty()) std::swap(writing, stream->waiting);
+        if (!writing.empty()) WriteNext(stream);
     });
 }
 
@@ -40,7 +67,7 @@ public:
         std::error_code ignored;
         stream_->socket.assign(protocol, descriptor, ignored);
         stream_->socket.set_option(tcp::no_delay(true), ignored);
-        // Requests are tiny, so a full send buffer means a dead peer: fail the write rather than freeze the frame.
+        // A write never waits for the peer: what the kernel cannot take yet is kept and written later.
         stream_->socket.non_blocking(true, ignored);
     }
 
@@ -52,11 +79,30 @@ public:
         ReadNext(stream_);
     }
 
+    void ResumeReceiving() override {
+        const std::scoped_lock lock(stream_->mutex);
+        if (!std::exchange(stream_->paused, false) || !stream_->socket.is_open()) return;
+        ReadNext(stream_);
+    }
+
     bool Send(std::span<const uint8_t> bytes) override {
         const std::scoped_lock lock(stream_->mutex);
+        Stream& stream = *stream_;
+        if (stream.write_failed || !stream.socket.is_open()) return false;
+        if (!stream.writing.empty()) {
+            if (stream.writing.size() + stream.waiting.size() + bytes.size() > kMostUnsent) return false;
+            stream.waiting.insert(stream.waiting.end(), bytes.begin(), bytes.end());
+            return true;
+        }
         std::error_code error;
-        asio::write(stream_->socket, asio::buffer(bytes.data(), bytes.size()), error);
-        return !error;
+        const size_t written = stream.socket.write_some(asio::buffer(bytes.data(), bytes.size()), error);
+        if (error && error != asio::error::would_block) return false;
+        const auto rest = bytes.subspan(error ? 0 : written);
+        if (rest.empty()) return true;
+        if (rest.size() > kMostUnsent) return false;
+        stream.writing.assign(rest.begin(), rest.end());
+        WriteNext(stream_);
+        return true;
     }
 
     void Close() override {

@@ -107,6 +107,81 @@ TEST_F(Link, DeliversABurstInOrder) {
     }
 }
 
+// A server that sends faster than the game takes is held back: the socket is not read while the queue is full, and
+// every frame still arrives, in order.
+TEST_F(Link, AFloodWaitsInTheNetworkNotInMemory) {
+    Connect(TcpSate::INVARDO);    // whose frames travel plain, which is quicker to test
+    constexpr int kFrames = 100;  // 6.5 MB
+    const auto unit = [](int i) {
+        Bytes unit(64 * 1024, static_cast<uint8_t>(i));
+        unit[0] = static_cast<uint8_t>(SUBCMD::VARDO4Web_CLIENT_QUEUEINFO);
+        return unit;
+    };
+    std::jthread flood([&] {
+        for (int i = 0; i < kFrames; ++i) ServerSends(DataConvert::PackagePlainData(unit(i), 5));
+    });
+    ASSERT_TRUE(Eventually([&] { return link_.QueuedBytes() >= ServerLink::kMostQueuedBytes; }));
+    std::this_thread::sleep_for(500ms);
+    // A read that completes frames queues them all, so the queue may pass its bound by one read.
+    EXPECT_LE(link_.QueuedBytes(), ServerLink::kMostQueuedBytes + 64 * 1024 + 64);
+
+    for (int i = 0; i < kFrames; ++i) {
+        ASSERT_TRUE(Eventually([&] { return link_.HasQueuedFrames(); })) << i;
+        ASSERT_EQ(link_.TakeUnit(), unit(i));
+    }
+    EXPECT_EQ(link_.State(), TcpSate::INVARDO);
+}
+
+// How much a loopback connection takes from a sender before its writes would wait, while the peer reads nothing.
+size_t KernelHolds() {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof(address);
+    bind(listener, reinterpret_cast<sockaddr*>(&address), size);
+    listen(listener, 1);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    const int sender = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    connect(sender, reinterpret_cast<sockaddr*>(&address), size);
+    const int peer = accept(listener, nullptr, nullptr);
+    const Bytes piece(1000, 0);
+    size_t held = 0;
+    for (int waits = 0; waits < 3;) {
+        const ssize_t sent = send(sender, piece.data(), piece.size(), MSG_NOSIGNAL);
+        if (sent > 0) {
+            held += static_cast<size_t>(sent);
+        } else {
+            ++waits;
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+    close(peer);
+    close(sender);
+    close(listener);
+    return held;
+}
+
+// A server that reads slowly gets the whole stream later; one that leaves too much unread loses the link.
+TEST_F(Link, WhatTheKernelCannotTakeYetIsSentLater) {
+    const size_t burst = KernelHolds() + Socket::kMostUnsent / 2;
+    auto socket = sockets_.Connect("127.0.0.1", port_, 3s).socket;
+    ASSERT_TRUE(socket);
+    peer_ = accept(listener_, nullptr, nullptr);
+
+    Bytes sent;
+    for (int i = 0; sent.size() < burst; ++i) {
+        const Bytes piece(1000, static_cast<uint8_t>(i));
+        ASSERT_TRUE(socket->Send(piece)) << "after " << sent.size() << " bytes";
+        sent.insert(sent.end(), piece.begin(), piece.end());
+    }
+    EXPECT_EQ(ServerReads(sent.size()), sent);
+
+    bool refused = false;
+    for (size_t total = 0; !refused && total < 2 * burst + Socket::kMostUnsent; total += 1000) {
+        refused = !socket->Send(Bytes(1000, 7));
+    }
+    EXPECT_TRUE(refused) << "a peer that reads nothing cannot make the client keep everything";
+}
+
 TEST_F(Link, BadInputClosesItWithItsReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"00000000 05000000", "end end"},

@@ -14,13 +14,20 @@ namespace ostrevan {
 class Socket {
 public:
     // Runs on a pool thread with each piece of the stream, and with no bytes once the peer has closed. A receive error
-    // ends the calls without a word.
-    using Receiver = std::function<void(std::span<const uint8_t>)>;
+    // ends the calls without a word. Returning false stops the reading until ResumeReceiving, so that a peer which
+    // sends faster than the game takes is held back by the network rather than by the player's memory.
+    using Receiver = std::function<bool(std::span<const uint8_t>)>;
+
+    // What the kernel cannot take yet is kept, up to this many bytes, and written as soon as it can.
+    static constexpr size_t kMostUnsent = 1 << 20;
 
     virtual ~Socket() = default;
 
     virtual void StartReceiving(Receiver receiver) = 0;
-    // Writes all of `bytes` before any other write begins. False on any error.
+    // Reads again after the receiver has asked for a pause; nothing when it has not.
+    virtual void ResumeReceiving() = 0;
+    // Sends all of `bytes` after what went before, without waiting for the peer. False on any error, and when more
+    // than kMostUnsent bytes would wait.
     virtual bool Send(std::span<const uint8_t> bytes) = 0;
     // Once this returns the receiver is not running and never runs again. Destruction closes too.
     virtual void Close() = 0;

@@ -1,5 +1,6 @@
 #include "connection/tcp_msger.h"
 
+#include "connection/local_address.h"
 #include "connection/login/logic_deal.h"
 #include "connection/login/login_manager.h"
 #include "connection/server_link.h"
@@ -22,13 +23,22 @@ constexpr std::chrono::milliseconds kLogicTimeOut{5000};
 constexpr float kSendTickSeconds = 10;
 constexpr float kRecvCheckSeconds = 6;
 
-void ChooseAddressFamily() {
-    if (ZelCmn::GetCmnDefNum(CMN_DEF::OPEN_IPV6) != 1) {
-        IPV6NET = false;
-    } else if (const auto family = Services().sockets.FamilyOf(AppSettings().probe_host)) {
-        IPV6NET = family == AddressFamily::kIPv6;
+bool OpenIPv6() { return ZelCmn::GetCmnDefNum(CMN_DEF::OPEN_IPV6) == 1; }
+
+// Whether the chosen server's every address is on this machine or the local network.
+bool IsLocalRealm() {
+    bool any = false;
+    for (const std::string* address : {&select_server.ServerIP, &select_server.ServerIPV6}) {
+        if (!IsNumericAddress(*address)) continue;
+        if (!IsLocalAddress(*address)) return false;
+        any = true;
     }
+    return any;
 }
+
+// A look-up leaves the machine, and has nothing to say about a server on it or on the local network. A numeric probe
+// host needs none.
+bool WorthALookUp() { return OpenIPv6() && (!IsLocalRealm() || IsNumericAddress(AppSettings().probe_host)); }
 
 }  // namespace
 
@@ -38,6 +48,24 @@ TcpMsger::TcpMsger() : link_(std::make_unique<ServerLink>(LoginManager::enable_l
 TcpMsger::~TcpMsger() = default;
 
 TcpSate TcpMsger::tcpstate() const { return link_->State(); }
+
+void TcpMsger::ProbeNetwork() {
+    if (WorthALookUp() && !probe_) probe_ = Services().sockets.LookUpFamily(AppSettings().probe_host);
+}
+
+// Nothing waits for the look-up: until it has answered, the family of the last answer stays, and a connect that fails
+// tries the other one.
+void TcpMsger::ChooseAddressFamily() {
+    if (!OpenIPv6()) {
+        IPV6NET = false;
+        return;
+    }
+    ProbeNetwork();
+    if (!probe_ || !probe_->done || !WorthALookUp()) return;
+    if (probe_->family) IPV6NET = probe_->family == AddressFamily::kIPv6;
+    probe_.reset();
+    ProbeNetwork();  // for the next login
+}
 
 void TcpMsger::BeginConnectServer() {
     ChooseAddressFamily();

@@ -7,6 +7,7 @@
 
 #include "connection/tcp_state.h"
 #include "connection/wire/codec.h"
+#include "engine/services/sockets.h"
 #include "engine/singleton.h"
 
 namespace ostrevan {
@@ -22,6 +23,9 @@ public:
 
     // The login screen's way in: chooses the address family, refuses a full server, and connects.
     void BeginConnectServer();
+    // Begins to look up which address family the network has, when the chosen server is worth it, so that the answer
+    // is there by the time the player logs in.
+    void ProbeNetwork();
     // Connects to the chosen server's access server. Blocks; a failure ends in the lost-link window.
     void ConnectVardo();
 
@@ -38,6 +42,7 @@ private:
     void OnFrame() override;
     void OnQuit() override;
 
+    void ChooseAddressFamily();
     void ConnectCls(uint16_t port);
     void Connect(uint16_t port, TcpSate server, std::chrono::milliseconds timeout);
     void TryConnectAgain();
@@ -48,6 +53,7 @@ private:
     Routine StartRecvTick();
 
     std::unique_ptr<ServerLink> link_;
+    std::shared_ptr<const FamilyLookUp> probe_;
     bool tickrunning = false;
     bool firstconnect = true;  // a failed connect may still try the other address family
 };

@@ -146,11 +146,26 @@ Sockets::Attempt AsioSockets::Connect(const std::string& address, uint16_t port,
     return {std::make_unique<AsioSocket>(pool_->context, server.protocol(), socket.release(error))};
 }
 
-std::optional<AddressFamily> AsioSockets::FamilyOf(const std::string& host) {
+std::shared_ptr<const FamilyLookUp> AsioSockets::LookUpFamily(const std::string& host) {
+    auto answer = std::make_shared<FamilyLookUp>();
+    const auto family_of = [](const asio::ip::address& address) {
+        return address.is_v6() ? AddressFamily::kIPv6 : AddressFamily::kIPv4;
+    };
     std::error_code error;
-    const auto found = tcp::resolver(*pool_->context).resolve(host, "", error);
-    if (error || found.empty()) return std::nullopt;
-    return found.begin()->endpoint().address().is_v6() ? AddressFamily::kIPv6 : AddressFamily::kIPv4;
+    if (const auto address = asio::ip::make_address(host, error); !error) {
+        answer->family = family_of(address);
+        answer->done = true;
+        return answer;
+    }
+    // A thread of its own, which nothing waits for: a resolver that does not answer must not hold up even the quit.
+    std::thread([answer, host, family_of] {
+        asio::io_context context;
+        std::error_code failed;
+        const auto found = tcp::resolver(context).resolve(host, "", failed);
+        if (!failed && !found.empty()) answer->family = family_of(found.begin()->endpoint().address());
+        answer->done = true;
+    }).detach();
+    return answer;
 }
 
 bool AsioSockets::Poll() { return pool_->context->poll() > 0; }

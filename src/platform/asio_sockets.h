@@ -18,7 +18,7 @@ public:
     ~AsioSockets() override;
 
     Attempt Connect(const std::string& address, uint16_t port, std::chrono::milliseconds timeout) override;
-    std::optional<AddressFamily> FamilyOf(const std::string& host) override;
+    std::shared_ptr<const FamilyLookUp> LookUpFamily(const std::string& host) override;
 
     // Delivers whatever has arrived. True if anything had.
     bool Poll();

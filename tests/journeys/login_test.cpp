@@ -191,6 +191,27 @@ TEST_F(Login, AnIPv6NetworkIsTriedThroughTheIPv6AddressFirst) {
     EXPECT_TRUE(CommonData::IPV6NET);
 }
 
+// The probe for an IPv6 network is a look-up out on the internet, which is not made for a realm on this machine.
+TEST_F(Login, ALocalRealmIsJoinedWithoutAnyLookUp) {
+    settings.probe_host = "probe.ipv6.test";
+    // Its answer would lead to the address that is no address at all.
+    server().Shelf().Put("server_list", fmt::format("{}Ashmoor\t127.0.0.1\t{}\t\t1\t0\t1\tnowhere\n", kServerTitles,
+                                                    server().AccessPort()));
+    LogInAsNewLord();
+    EXPECT_THAT(services().sockets.looked_up, testing::IsEmpty());
+    EXPECT_FALSE(CommonData::IPV6NET);
+}
+
+// A look-up that never answers does not hold up the login, which tries the family it already has.
+TEST_F(Login, TheLoginNeverWaitsForTheNetworkProbe) {
+    settings.probe_host = "probe.silent.test";
+    server().Shelf().Put("server_list", fmt::format("{}Ashmoor\t127.0.0.1\t{}\t\t1\t0\t1\t2001:db8::1\n", kServerTitles,
+                                                    server().AccessPort()));
+    LogInAsNewLord();
+    EXPECT_THAT(services().sockets.looked_up, ElementsAre("probe.silent.test"));
+    EXPECT_FALSE(CommonData::IPV6NET);
+}
+
 TEST_F(Login, AnInnerBuildSkipsTheVersionCheckAndTheRegistrationForm) {
     settings.store_kind = VERSION_TYPE::VERSION_INNER;
     ServeVersion("2.0");

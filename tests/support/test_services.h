@@ -34,6 +34,20 @@ private:
     void Browse(const std::string& url) override { opened_urls.push_back(url); }
 };
 
+// Real connections, and look-ups that never leave the machine. A name in the test domain answers as it says
+// ("probe.ipv6.test", "probe.ipv4.test"); any other name is never answered.
+class LocalSockets final : public Sockets {
+public:
+    Attempt Connect(const std::string& address, uint16_t port, std::chrono::milliseconds timeout) override {
+        return real.Connect(address, port, timeout);
+    }
+    std::shared_ptr<const FamilyLookUp> LookUpFamily(const std::string& host) override;
+    bool Poll() { return real.Poll(); }
+
+    platform::AsioSockets real{platform::AsioSockets::Delivery::kPolled};
+    std::vector<std::string> looked_up;  // every name, in order
+};
+
 // Services() for as long as it lives: the real ones, short of anything that would leave the test. Nothing happens on
 // the network until `http` or `sockets` is polled.
 struct TestServices {
@@ -44,7 +58,7 @@ struct TestServices {
     KeyValueStore store{files, "preferences"};
     platform::DesktopCredentials credentials{files, /*try_keyring=*/false};
     platform::CurlHttp http;
-    platform::AsioSockets sockets{platform::AsioSockets::Delivery::kPolled};
+    LocalSockets sockets;
     RecordingAudio audio;
     platform::DesktopNotifications notifications;
     RecordingDevice device{files};

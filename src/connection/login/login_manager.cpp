@@ -124,6 +124,7 @@ void LoginManager::InitialServerList() {
     select_server.ServerStatus = server->ServerStatus;
     select_server.ServerIsFull = server->IsFull;
     select_server.ServerID = server->ServerID;
+    TcpMsger::instance().ProbeNetwork();
 }
 
 // The record may still hold an account that was typed in and refused.

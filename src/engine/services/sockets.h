@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,12 @@ public:
 
 enum class AddressFamily { kIPv4, kIPv6 };
 
+// A look-up that runs while the game goes on.
+struct FamilyLookUp {
+    std::atomic<bool> done = false;
+    std::optional<AddressFamily> family;  // none when the look-up failed; read it once `done` holds
+};
+
 class Sockets {
 public:
     struct Attempt {
@@ -46,8 +53,9 @@ public:
 
     // `address` is numeric. Blocks for at most `timeout`.
     virtual Attempt Connect(const std::string& address, uint16_t port, std::chrono::milliseconds timeout) = 0;
-    // The family of the first address that `host` resolves to. Blocks.
-    virtual std::optional<AddressFamily> FamilyOf(const std::string& host) = 0;
+    // Looks up the family of the first address that `host` resolves to, without waiting for the answer. A numeric
+    // `host` is done at once.
+    virtual std::shared_ptr<const FamilyLookUp> LookUpFamily(const std::string& host) = 0;
 };
 
 }  // namespace ostrevan

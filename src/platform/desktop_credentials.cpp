@@ -15,24 +15,31 @@ const SecretSchema kSchema{
 }  // namespace
 
 DesktopCredentials::DesktopCredentials(Files& files, bool try_keyring)
-    : files_(files), fallback_(files, "credentials"), try_keyring_(try_keyring) {}
+    : files_(files), earlier_file_(files, "credentials"), try_keyring_(try_keyring) {}
 
 std::string DesktopCredentials::Get(std::string_view name) {
-    // The file has an entry only when the keyring missed the latest one.
-    if (!try_keyring_ || fallback_.HasKey(name)) return fallback_.GetString(name);
+    if (earlier_file_.HasKey(name)) {
+        const std::string secret = earlier_file_.GetString(name);
+        earlier_file_.DeleteKey(name);
+        Set(name, secret);
+        return secret;
+    }
+    if (!try_keyring_) return "";
     const Owned<gchar, secret_password_free> secret(
         secret_password_lookup_sync(&kSchema, nullptr, nullptr, kAttribute, KeyringName(name).c_str(), nullptr));
     return secret ? secret.get() : "";
 }
 
-void DesktopCredentials::Set(std::string_view name, std::string_view secret) {
-    if (try_keyring_ &&
-        secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Ostrevan", std::string(secret).c_str(),
-                                   nullptr, nullptr, kAttribute, KeyringName(name).c_str(), nullptr)) {
-        fallback_.DeleteKey(name);
-    } else {
-        fallback_.SetString(name, secret);
+bool DesktopCredentials::Set(std::string_view name, std::string_view secret) {
+    if (earlier_file_.HasKey(name)) earlier_file_.DeleteKey(name);
+    if (!try_keyring_) return false;
+    const std::string keyring_name = KeyringName(name);
+    if (secret.empty()) {
+        secret_password_clear_sync(&kSchema, nullptr, nullptr, kAttribute, keyring_name.c_str(), nullptr);
+        return true;
     }
+    return secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Ostrevan", std::string(secret).c_str(),
+                                      nullptr, nullptr, kAttribute, keyring_name.c_str(), nullptr);
 }
 
 // Each data directory is an installation with an account of its own.

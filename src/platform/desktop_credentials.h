@@ -5,19 +5,20 @@
 
 namespace ostrevan::platform {
 
-// Secrets in the desktop's keyring or, where none answers, in a file that only its owner can read.
+// Secrets in the desktop's keyring, and nowhere where none answers. Earlier versions kept them in a file where the
+// keyring failed: such a secret is read once, moved to the keyring if it answers, and the file forgets it.
 class DesktopCredentials final : public Credentials {
 public:
     DesktopCredentials(Files& files, bool try_keyring);
 
     std::string Get(std::string_view name) override;
-    void Set(std::string_view name, std::string_view secret) override;
+    bool Set(std::string_view name, std::string_view secret) override;
 
 private:
     std::string KeyringName(std::string_view name) const;
 
     const Files& files_;
-    KeyValueStore fallback_;
+    KeyValueStore earlier_file_;
     bool try_keyring_;
 };
 

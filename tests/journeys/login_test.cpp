@@ -8,7 +8,9 @@
 #include "connection/wire/digest.h"
 #include "engine/scene.h"
 #include "engine/services/assets.h"
+#include "engine/services/files.h"
 #include "foundation/common_data.h"
+#include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "realm/core/lord.h"
 #include "realm/server/table_shelf.h"
@@ -264,6 +266,53 @@ TEST_F(Login, AMailAccountIsRegisteredAndThenNeedsItsPassword) {
     const std::string digest = MD5::CalcMD5String("secret1");
     EXPECT_EQ(services().credentials.Get("AccountPass"), digest);
     EXPECT_THAT(services().files.Read("preferences").value(), Not(HasSubstr(digest)));
+}
+
+// Where no keyring answers, the password is not kept, so each login asks for it; the first one says why.
+TEST_F(Login, WithoutAKeyringThePasswordIsAskedForAtEachLogin) {
+    TestKeyring::answers = false;
+    const std::string digest = MD5::CalcMD5String("secret1");
+    const auto nothing_holds_the_digest = [&] {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(directory())) {
+            if (!file.is_regular_file() || file.path().string().find("/client") == std::string::npos) continue;
+            EXPECT_THAT(ReadWholeFile(file.path().string()).value_or(""), Not(HasSubstr(digest))) << file.path();
+        }
+    };
+    const auto start = [&](bool told) {
+        Launch();
+        Tap(kTitle, "inner_startbtn");
+        if (told) {
+            EXPECT_THAT(Text(PrefabName::PopWarnWin, "pop_text"), HasSubstr("no keyring"));
+            Picture("Login/NoKeyring");
+            Tap(PrefabName::PopWarnWin, "Button");
+        }
+        EXPECT_FALSE(IsOpen(PrefabName::PopWarnWin));
+        EXPECT_EQ(Text(kAccount, "account_input_name"), "ann@example.com");
+        Type(kAccount, "account_input_pass", "secret1");
+        Tap(kAccount, "account_login_btn");
+        AwaitMainScene();
+        nothing_holds_the_digest();
+    };
+    EarlierVisit([&] {
+        Launch();
+        Tap(kTitle, "inner_account_btn");
+        Tap(kAccount, "account_register_btn");
+        Tap(kRegister, "term_check_box");
+        Register("ann@example.com", "secret1", "secret1");
+        Tap(kCharacter, "create_btn");
+        AwaitMainScene();
+        nothing_holds_the_digest();
+    });
+    EarlierVisit([&] { start(true); });
+    start(false);
+}
+
+// A device account's password is the empty one, which is no secret: it logs in as before.
+TEST_F(Login, WithoutAKeyringADeviceAccountStillLogsInAtOnce) {
+    TestKeyring::answers = false;
+    EarlierVisit([&] { LogInAsVeteran(); });
+    LogInAgain();
+    EXPECT_EQ(server().Player().name, kLordName);
 }
 
 TEST_F(Login, AbandonedAttemptsLeaveNothingBehindForTheStartButton) {

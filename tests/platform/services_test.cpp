@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 
+#include "platform/desktop_credentials.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_directory.h"
 #include "tests/support/test_services.h"
@@ -50,8 +51,24 @@ TEST_F(Platform, ValuesSecretsAndTheDeviceIdOutliveTheProcess) {
 
     EXPECT_EQ(second.credentials.Get("AccountPass"), "digest");
     EXPECT_FALSE(second.store.HasKey("AccountPass"));
-    EXPECT_EQ(fs::status(second.files.Directory() + "credentials").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Reading the file would be enough to log in, so no secret is kept where no keyring answers. One that an earlier
+// version kept in its file is read once, and the file forgets it.
+TEST_F(Platform, WithoutAKeyringNoSecretIsKept) {
+    TestServices services = Start();
+    services.files.Write("credentials", "\"AccountPass\" \"old digest\"\n");
+    {
+        platform::DesktopCredentials credentials(services.files, /*try_keyring=*/false);
+        EXPECT_EQ(credentials.Get("AccountPass"), "old digest");
+        EXPECT_EQ(credentials.Get("AccountPass"), "");
+        EXPECT_FALSE(credentials.Set("AccountPass", "new digest"));
+        EXPECT_EQ(credentials.Get("AccountPass"), "");
+    }
+    EXPECT_EQ(platform::DesktopCredentials(services.files, false).Get("AccountPass"), "");
+    for (const auto& file : fs::directory_iterator(services.files.Directory())) {
+        EXPECT_THAT(ReadWholeFile(file.path()).value_or(""), testing::Not(testing::HasSubstr("digest"))) << file.path();
+    }
 }
 
 TEST_F(Platform, ADamagedStoreIsSetAside) {

@@ -46,6 +46,25 @@ std::shared_ptr<const FamilyLookUp> LocalSockets::LookUpFamily(const std::string
     return answer;
 }
 
-TestServices::TestServices(const std::string& data_directory) : files(data_directory) { files.MakeDirectory(); }
+TestKeyring::TestKeyring(const std::string& data_directory)
+    : files_(data_directory + "-keyring"), store_(files_, "keyring") {
+    files_.MakeDirectory();
+}
+
+std::string TestKeyring::Get(std::string_view name) { return answers ? store_.GetString(name) : ""; }
+
+bool TestKeyring::Set(std::string_view name, std::string_view secret) {
+    if (!answers) return false;
+    if (secret.empty()) {
+        if (store_.HasKey(name)) store_.DeleteKey(name);
+    } else {
+        store_.SetString(name, secret);
+    }
+    return true;
+}
+
+TestServices::TestServices(const std::string& data_directory) : files(data_directory), credentials(data_directory) {
+    files.MakeDirectory();
+}
 
 }  // namespace ostrevan::test

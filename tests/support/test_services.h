@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/key_value_store.h"
 #include "engine/services/services.h"
 #include "platform/asio_sockets.h"
 #include "platform/curl_http.h"
-#include "platform/desktop_credentials.h"
 #include "platform/desktop_device.h"
 #include "platform/desktop_notifications.h"
 
@@ -48,6 +48,22 @@ public:
     std::vector<std::string> looked_up;  // every name, in order
 };
 
+// The desktop's keyring, kept beside the data directory so that it outlives the process as a keyring would.
+// With `answers` false, set before the launch, the desktop has none.
+class TestKeyring final : public Credentials {
+public:
+    explicit TestKeyring(const std::string& data_directory);
+
+    std::string Get(std::string_view name) override;
+    bool Set(std::string_view name, std::string_view secret) override;
+
+    static inline bool answers = true;
+
+private:
+    Files files_;
+    KeyValueStore store_;
+};
+
 // Services() for as long as it lives: the real ones, short of anything that would leave the test. Nothing happens on
 // the network until `http` or `sockets` is polled.
 struct TestServices {
@@ -56,7 +72,7 @@ struct TestServices {
     Assets assets;
     Files files;
     KeyValueStore store{files, "preferences"};
-    platform::DesktopCredentials credentials{files, /*try_keyring=*/false};
+    TestKeyring credentials;
     platform::CurlHttp http;
     LocalSockets sockets;
     RecordingAudio audio;

@@ -13,6 +13,12 @@ void AccountPanel::InputLogin() {
     LoginManager::instance().LogInWith(account_input_name->text(), MD5::CalcMD5String(account_input_pass->text()));
 }
 
+void AccountPanel::AskPasswordOf(const std::string& account) {
+    account_input_name->SetText(account);
+    account_input_pass->SetText("");
+    account_input_pass->TakeFocus();
+}
+
 void AccountPanel::ShowCreateAccountPanel() { LoginManager::instance().ShowCreateAccountPanel(); }
 
 }  // namespace ostrevan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/input.h"
 #include "engine/window.h"
 
@@ -9,6 +11,9 @@ namespace ostrevan {
 class AccountPanel : public Window<AccountPanel> {
 public:
     static constexpr auto kPath = "Login/AccountPanel";
+
+    // With the account filled in, waiting for its password.
+    void AskPasswordOf(const std::string& account);
 
 private:
     void InputLogin();

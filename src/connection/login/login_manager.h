@@ -45,6 +45,7 @@ private:
     void TryAgain();
 
     void StartWithSavedAccount();
+    void AskForPassword();
     void EnterCorrectServer(uint32_t server_id);
     void CreateAccountWithUDID();
     bool TakeDeviceId();

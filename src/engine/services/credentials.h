@@ -12,7 +12,9 @@ public:
 
     // Empty when nothing is stored under `name`.
     virtual std::string Get(std::string_view name) = 0;
-    virtual void Set(std::string_view name, std::string_view secret) = 0;
+    // An empty `secret` forgets the one stored. False when there is no protected storage to keep it in: then nothing
+    // is kept, here or anywhere else.
+    virtual bool Set(std::string_view name, std::string_view secret) = 0;
 };
 
 }  // namespace ostrevan

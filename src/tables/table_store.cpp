@@ -2,17 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
 
+#include "engine/log.h"
 #include "tables/table_reader.h"
 
 namespace ostrevan {
 namespace {
 
 constexpr std::string_view kTableWithoutRows = "title\n";
+
+// Tables that are read through GetStringFromMBText, outside the store.
+constexpr std::array<std::string_view, 1> kReadDirectly{"player_name_en"};
 
 struct RegisteredTable {
     std::vector<TableLoader> loaders;
@@ -46,6 +52,10 @@ bool RegisterTable(const char* name, TableLoader loader, TableLoad load) {
 }
 
 bool IsBuiltInTable(std::string_view name) { return name.starts_with("MB/"); }
+
+bool IsTableTheClientReads(std::string_view name) {
+    return Registry().contains(name) || std::ranges::find(kReadDirectly, name) != kReadDirectly.end();
+}
 
 TableSource PackagedTables(const std::filesystem::path& assets) {
     return [assets](std::string_view name) -> std::optional<std::string> {
@@ -99,6 +109,8 @@ TableError InitialVersion(const TableSource& source) {
 }
 
 std::optional<TableText> GetStringFromMBText(const TableSource& source, std::string_view name, bool Filled) {
+    if (!IsBuiltInTable(name) && std::ranges::find(kReadDirectly, name) == kReadDirectly.end())
+        LogError("table \"{}\" is not listed", name);
     const auto text = source(name);
     return text ? MBDeal::readMBFromBytes(*text, false, Filled) : std::nullopt;
 }

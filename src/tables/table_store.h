@@ -18,6 +18,10 @@ using TableError = std::optional<std::string>;
 
 bool IsBuiltInTable(std::string_view name);
 
+// Whether the client reads the table of that name: one of the store's, or one read through GetStringFromMBText.
+// The updater fetches no other.
+bool IsTableTheClientReads(std::string_view name);
+
 // The tables as they ship, unscrambled, under the assets folder.
 TableSource PackagedTables(const std::filesystem::path& assets);
 
@@ -32,7 +36,8 @@ namespace CommonMB {
 [[nodiscard]] TableError InitialServerVersion(const TableSource& source);
 [[nodiscard]] TableError InitialVersion(const TableSource& source);
 
-// The data rows of a table that the store does not keep; none when it is missing or malformed.
+// The data rows of a table that the store does not keep; none when it is missing or malformed. Its name must be among
+// the built-in tables or those read directly, or the updater would not fetch it.
 std::optional<TableText> GetStringFromMBText(const TableSource& source, std::string_view name, bool Filled);
 
 }  // namespace CommonMB

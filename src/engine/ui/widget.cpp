@@ -1,5 +1,7 @@
 #include "engine/ui/widget.h"
 
+#include <set>
+#include <string>
 #include <utility>
 
 #include "engine/log.h"
@@ -46,7 +48,9 @@ void Widget::Configure(const Element& element) {
 const SpriteInfo* Widget::FindSprite(std::string_view name) {
     if (name.empty()) return nullptr;
     const SpriteInfo* sprite = CurrentScreen().FindSprite(name);
-    if (!sprite) LogError("there is no sprite \"{}\"", name);
+    // A name may come from a server, and be asked for every frame: each is told once.
+    static std::set<std::string, std::less<>> told;
+    if (!sprite && told.emplace(name).second) LogError("there is no sprite \"{}\"", name);
     return sprite;
 }
 

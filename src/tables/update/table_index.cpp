@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tables/table_reader.h"
+#include "tables/table_store.h"
 
 namespace ostrevan {
 namespace {
@@ -49,6 +50,7 @@ std::optional<TableIndex> ParseTableIndex(std::string_view text) {
         const std::string path = row.path + ".txt";
         const std::string name = path.substr(path.rfind('/') + 1);
         if (!IsTableFileName(name)) return std::nullopt;
+        if (!IsTableTheClientReads(name.substr(0, name.size() - 4))) continue;
         index.push_back({row.tableID, path, name, row.checksum});
     }
     return index;

@@ -24,8 +24,8 @@ struct UpdateEntryData {
 
 using TableIndex = std::vector<UpdateEntryData>;
 
-// The tables of an unscrambled index that the client uses. None when the index is malformed, or would have a table
-// written anywhere but in a plain file of its own.
+// The tables of an unscrambled index that the client uses and reads: a table that it does not know of is never
+// fetched. None when the index is malformed, or would have a table written anywhere but in a plain file of its own.
 std::optional<TableIndex> ParseTableIndex(std::string_view text);
 
 }  // namespace ostrevan

@@ -3,6 +3,7 @@
 #include "engine/ui/drop_down.h"
 #include "engine/ui/input.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/sprite_clip.h"
 #include "engine/window.h"
 #include "tests/engine/ui/kit_test.h"
@@ -39,6 +40,17 @@ TEST_F(Widgets, AWindowMayDestroyItselfInItsTapHandler) {
     EXPECT_FALSE(root);
     EXPECT_GT(calls, 0);
     EXPECT_EQ(SelfClosing::calls, calls);
+}
+
+// A sprite named by a server may be missing, and asked for every frame.
+TEST_F(Widgets, AMissingSpriteIsToldOnceByName) {
+    Load(R"(<column><sprite id="portrait"/></column>)");
+    for (int frame = 0; frame < 5; ++frame) {
+        for (const char* name : {"junzhu22884400", "junzhu99"}) Get<Sprite>("portrait").SetSprite(name);
+        Run(1);
+    }
+    EXPECT_THAT(TakeLoggedErrors(),
+                ElementsAre("there is no sprite \"junzhu22884400\"", "there is no sprite \"junzhu99\""));
 }
 
 TEST_F(Widgets, ADisabledOrCoveredButtonDoesNothing) {

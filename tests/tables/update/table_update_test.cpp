@@ -7,6 +7,7 @@
 #include "engine/services/files.h"
 #include "engine/services/http.h"
 #include "tables/table_cipher.h"
+#include "tables/table_reader.h"
 #include "tests/support/temp_directory.h"
 
 namespace ostrevan::test {
@@ -17,6 +18,14 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 constexpr const char* kKey = "00112233445566778899aabbccddeeff";
+
+// The tables of these tests are read by the client, as its own are.
+const bool kTablesRead = [] {
+    for (const char* name : {"a", "b", "c"})
+        RegisterTable(
+            name, [](TableReader&) {}, TableLoad::OnDemand);
+    return true;
+}();
 constexpr const char* kIndexTitles = "\tid\tpath\t\t\tuse\t\t\tchecksum\n";
 
 // An update service whose files a test can change, damage and take away.
@@ -136,6 +145,17 @@ TEST_F(TableUpdateTest, ADamagedCacheIsFetchedAgain) {
     EXPECT_EQ(Update().state, UpdateState::Current);
     EXPECT_THAT(service_.requests, IsSupersetOf({"server_list.txt", "index_list.txt", "data/b.txt", "data/c.txt"}));
     EXPECT_EQ(Cached("b"), "old");
+}
+
+// A service may list any number of tables. Those that the client does not read are neither fetched nor stored.
+TEST_F(TableUpdateTest, FetchesOnlyTheTablesThatTheClientReads) {
+    std::map<std::string, std::string> tables{{"a", "new"}, {"b", "old"}, {"c", "old"}};
+    for (int extra = 0; extra < 60; ++extra) tables[fmt::format("extra{}", extra)] = std::string(1000, 'x');
+    service_.PublishTables(tables);
+    EXPECT_EQ(Update().state, UpdateState::Current);
+    EXPECT_THAT(TableRequests(), ElementsAre("data/a.txt"));
+    EXPECT_FALSE(cache_.Read("extra0.txt"));
+    EXPECT_EQ(Cached("a"), "new");
 }
 
 TEST_F(TableUpdateTest, RefusesAnIndexThatIsMalformedOrNamesAForeignFile) {

@@ -52,6 +52,12 @@ protected:
                                                         server().AccessPort(), kServerTitles));
     }
 
+    // One server, the realm, at these two addresses.
+    void ServeOneServerAt(std::string_view ipv4, std::string_view ipv6) {
+        server().Shelf().Put("server_list", fmt::format("{}Ashmoor\t{}\t{}\t\t1\t0\t1\t{}\n", kServerTitles, ipv4,
+                                                        server().AccessPort(), ipv6));
+    }
+
     // A new edition of every table, which reads as the old one.
     void ServeNewTables() {
         for (const std::string& table : server().Shelf().Listed()) {
@@ -178,8 +184,7 @@ TEST_F(Login, ALoginSavesTheAccountThatItAskedFor) {
 
 TEST_F(Login, AFailedConnectTriesTheOtherAddressFamily) {
     // The realm listens only on the address that is listed second.
-    server().Shelf().Put("server_list", fmt::format("{}Ashmoor\t127.0.0.2\t{}\t\t1\t0\t1\t127.0.0.1\n", kServerTitles,
-                                                    server().AccessPort()));
+    ServeOneServerAt("127.0.0.2", "127.0.0.1");
     LogInAsNewLord();
     EXPECT_TRUE(CommonData::IPV6NET);
 }
@@ -187,8 +192,7 @@ TEST_F(Login, AFailedConnectTriesTheOtherAddressFamily) {
 TEST_F(Login, AnIPv6NetworkIsTriedThroughTheIPv6AddressFirst) {
     settings.probe_host = "::1";
     // The other address is no address at all: trying it would end the login at once.
-    server().Shelf().Put("server_list", fmt::format("{}Ashmoor\tnowhere\t{}\t\t1\t0\t1\t127.0.0.1\n", kServerTitles,
-                                                    server().AccessPort()));
+    ServeOneServerAt("nowhere", "127.0.0.1");
     LogInAsNewLord();
     EXPECT_TRUE(CommonData::IPV6NET);
 }
@@ -197,8 +201,7 @@ TEST_F(Login, AnIPv6NetworkIsTriedThroughTheIPv6AddressFirst) {
 TEST_F(Login, ALocalRealmIsJoinedWithoutAnyLookUp) {
     settings.probe_host = "probe.ipv6.test";
     // Its answer would lead to the address that is no address at all.
-    server().Shelf().Put("server_list", fmt::format("{}Ashmoor\t127.0.0.1\t{}\t\t1\t0\t1\tnowhere\n", kServerTitles,
-                                                    server().AccessPort()));
+    ServeOneServerAt("127.0.0.1", "nowhere");
     LogInAsNewLord();
     EXPECT_THAT(services().sockets.looked_up, testing::IsEmpty());
     EXPECT_FALSE(CommonData::IPV6NET);
@@ -207,8 +210,7 @@ TEST_F(Login, ALocalRealmIsJoinedWithoutAnyLookUp) {
 // A look-up that never answers does not hold up the login, which tries the family it already has.
 TEST_F(Login, TheLoginNeverWaitsForTheNetworkProbe) {
     settings.probe_host = "probe.silent.test";
-    server().Shelf().Put("server_list", fmt::format("{}Ashmoor\t127.0.0.1\t{}\t\t1\t0\t1\t2001:db8::1\n", kServerTitles,
-                                                    server().AccessPort()));
+    ServeOneServerAt("127.0.0.1", "2001:db8::1");
     LogInAsNewLord();
     EXPECT_THAT(services().sockets.looked_up, ElementsAre("probe.silent.test"));
     EXPECT_FALSE(CommonData::IPV6NET);

@@ -116,7 +116,9 @@ void BarrackWin::RefreshTrainSoldierPanel() {
 }
 
 void BarrackWin::ListTroops() {
-    if (train_soldier_panel->IsShown() || train_special_panel->IsShown()) return;
+    // A chosen troop keeps its panel and the amount being typed; only its count changes.
+    if (train_soldier_panel->IsShown()) return train_soldier_panel->ShowOwned();
+    if (train_special_panel->IsShown()) return train_special_panel->ShowOwned();
     soldier_panel->Show();
     NewbieQuestManager::instance().GuideSelectSoldier();
 

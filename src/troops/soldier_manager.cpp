@@ -88,6 +88,7 @@ void SoldierManager::GetSoldierInfoRst(ByteView payload) {
         HurtSoldierMap = ByKey(*wounded);
     }
     RefreshArmyViews();
+    RefreshBarrack();
 }
 
 ArmyUnit SoldierManager::GetMySoldierInfo(uint32_t type, uint32_t level) const {

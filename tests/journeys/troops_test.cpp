@@ -118,6 +118,26 @@ TEST_F(Troops, TrainingQueuesBatchesAndRaisesTheForce) {
     ExpectRosterAsInRealm();
 }
 
+// Troops that arrive while the barracks is open, by a reward or at the end of training, are counted there at once.
+TEST_F(Troops, TheBarracksCountsTroopsThatArriveWhileItIsOpen) {
+    LogInAsVeteran();
+    Choose("Militia");
+    EXPECT_EQ(Text(kBarrack, "have_soldier_label"), "Owned: 0");
+    ChangeRoster([](realm::Lord& lord) { lord.troops.Add({1, 1}, 150); });
+    EXPECT_EQ(Text(kBarrack, "have_soldier_label"), "Owned: 150");
+
+    Order(kBarrack, "100");
+    Choose("Militia");
+    Type(kBarrack, "num_input", "7");
+    PassTime(10min);
+    EXPECT_EQ(Held(1, 1), 250u);
+    EXPECT_EQ(Text(kBarrack, "have_soldier_label"), "Owned: 250");
+    EXPECT_EQ(Text(kBarrack, "num_input"), "7");
+    Tap(kBarrack, "back_btn");
+    EXPECT_EQ(Text(kBarrack, "item00/soldier_num"), "Owned: 250");
+    ExpectRosterAsInRealm();
+}
+
 TEST_F(Troops, UpgradesTakeTroopsAndCancellingReturnsThem) {
     LogInAsVeteran();
     const auto upgrade = [&](const char* count, const char* button) {

@@ -58,9 +58,11 @@ void TroopPanel::Reveal(const SoldierMBInfo& troop) {
         slide->Restart();
     }
     soldier_name->SetText(troop.Name);
-    have_soldier_label->SetText(OwnedText(troop));
+    ShowOwned();
     card->InitialData(troop);
 }
+
+void TroopPanel::ShowOwned() { have_soldier_label->SetText(OwnedText(now_info)); }
 
 void TroopPanel::OpenSoldierDetailWin() {
     const ArmyUnit stack{static_cast<uint32_t>(now_info.ExcelID), static_cast<uint32_t>(now_info.Level), 0};

@@ -37,6 +37,7 @@ using SpecialTroopItem = SoldierClass;
 class TroopPanel : public Component {
 public:
     bool IsShown() const { return object().active(); }
+    void ShowOwned();
 
 protected:
     void Reveal(const SoldierMBInfo& troop);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/common_data.h"
+#include "foundation/formats.h"
 #include "foundation/prefab_name.h"
 #include "items/items_manager.h"
 #include "realm/features/raids/targets.h"
@@ -102,6 +103,7 @@ TEST_F(RaidJourney, AWildDragonKeepsItsWoundsAndPaysMedals) {
     const auto force = [&] { return TargetAt(server().World(), lair, TileKind::kTamerDragon)->Force(); };
     const uint32_t unhurt = force();
     TapTile(lair);
+    EXPECT_EQ(Text(kDragon, "force_label"), ZelCmn::GetNumStr(unhurt) + "/" + ZelCmn::GetNumStr(unhurt));
     EXPECT_EQ(Text(kDragon, "my_rank"), "DawnWardens 0");
     Attack(kDragon);
     const uint32_t wounded = force();

@@ -129,8 +129,16 @@ def holy_city(s, rng, rank):
 
 
 def pegasus_city(s, rng):
-    stronghold(s, rng, 2, MARBLE, "#58b4e0", AZURE, soil="#e8f4f8")
-    emblem(s, (20, 14), "pegasus", AZURE, 9)
+    """The pegasus that the map shows on the tile, rearing before the marble walls it guards."""
+    clearing(s, rng, (0, 1), 43, "#e8f4f8")
+    back, right, front, left = diamond((0, 0), 16, 16)
+    for corner in (left, right):
+        rampart(s, corner, back, 11, MARBLE, 4)
+        tower(s, corner, 5, 24, MARBLE, "#58b4e0", light="#8cd4f4")
+    tower(s, back, 6, 34, MARBLE, "#58b4e0", light="#8cd4f4")
+    s.glow(2, 12, 24, 7, SHADOW, 0.6)
+    with s.at(2, -8, 1.3):
+        pegasus(s, 1)
 
 
 def war_fort(s, rng):

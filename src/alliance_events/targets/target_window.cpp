@@ -92,7 +92,6 @@ void GuardedCityWindow::ShowCity(const TargetDetail& city, std::span<const Comba
     ShowTarget(city);
     window_title->SetLiteral(city.szName3);
     picture->SetSprite(icon);
-    force_label->SetText(ShareText(city.nArmyForce7, city.nTotalArmyForce8));
     troops_obj->SetArmy(army, full.ArmyLevelNumStr);
 }
 

@@ -13,12 +13,16 @@
 
 namespace ostrevan {
 
+// "1.2K/5K".
+std::string ShareText(uint32_t part, uint32_t whole);
+
 // The base of the window about an event's target on the map. Its layout includes Raid/Target.
 class TargetWindow : public TileWindow {
 protected:
     void ShowTarget(const auto& detail) {
         ShowPlace(detail.nPosX4, detail.nPosY5, detail.szName3);
         force_slider->SetRatio(detail.nArmyForce7, detail.nTotalArmyForce8);
+        force_label->SetText(ShareText(detail.nArmyForce7, detail.nTotalArmyForce8));
     }
     // Opens the deployment window, whose start closes this one.
     void Attack(COMBAT_TYPE type);
@@ -94,8 +98,6 @@ private:
     WIDGET(Pager, pager);
 };
 
-// "1.2K/5K".
-std::string ShareText(uint32_t part, uint32_t whole);
 // Warns a player who has none.
 bool RequireAlliance();
 // Closes the events window and `event_window`, and centres the world map on the tile.

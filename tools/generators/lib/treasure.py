@@ -161,9 +161,25 @@ def ingot(s, colours):
     s.sparkle(14, 15, 5.5)
 
 
+def watering_can(s, colours):
+    """Tipped to pour, with its handle behind: upright, a can reads as a padlock."""
+    light, middle, dark = colours or SILVER
+    water = BLUE if light.lower() == "#ffffff" else (light, dark)  # a dull can pours nothing bright
+    with s.at(30, 24, rotate=-24):
+        s.path("M10 -8Q22 -8 20 2Q18 10 10 9", None, OUTLINE, 5.4)
+        s.path("M10 -8Q22 -8 20 2Q18 10 10 9", None, dark, 3)
+        s.path("M-10 4L-25 -8L-22 -11L-10 -3Z", (light, dark), OUTLINE, EDGE)
+        s.ellipse(-24.6, -10, 2.8, 5, GOLD, OUTLINE, 1.1)
+        s.rect(-11, -11, 22, 22, (lighten(light, 0.3), light, middle, dark), OUTLINE, EDGE, 3.4)
+        s.line("M-7 -7V7", WHITE, 1.8, opacity=0.5)
+    for x, y in ((5, 22), (10, 29), (4, 35), (11, 41)):
+        s.path(f"M{x} {y - 3.6}Q{x + 2.6} {y} {x} {y + 1.8}Q{x - 2.6} {y} {x} {y - 3.6}Z", water, OUTLINE, 0.6)
+
+
 DRAWINGS = {
     "food": food, "wood": wood, "ore": ore, "gold": gold, "diamond": diamond, "crystal": crystal,
     "experience": experience, "grail": grail, "chest": chest, "egg": egg, "ingot": ingot,
+    "watering_can": watering_can,
     "medal": medal(BLUE, GOLD, RED, "fleur-de-lys"),
     "dragon_medal": medal(RED, GOLD, RED, "dragon-head"),
     "dark_medal": medal(PURPLE, SILVER, PURPLE, "crowned-skull"),

@@ -5,6 +5,7 @@
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/prefab_name.h"
+#include "foundation/texts.h"
 #include "items/items_manager.h"
 #include "realm/features/raids/targets.h"
 #include "realm/features/rank_events.h"
@@ -215,6 +216,13 @@ TEST_F(RaidJourney, DarkCitiesMakeTheCastleProsperUntilItIsBesieged) {
     constexpr auto kEvent = PrefabName::DarkKnightWin;
     constexpr auto kSiege = PrefabName::AllianceCastleSiegeWin;
     LogInAsVeteran();
+    // A lord with no alliance has no castle to be shown.
+    OpenEvent("Dark Knight");
+    EXPECT_FALSE(IsShown(kEvent, "castle_level_label"));
+    EXPECT_FALSE(IsShown(kEvent, "coords_label"));
+    EXPECT_EQ(Text(kEvent, "no_alliance_note"), ostrevan::Text(MB_TEXT::JOIN_EVENT_NEED_ALLIANCE));
+    Picture("DarkKnight/DarkKnightWin-no-alliance");
+    CloseWindows();
     const realm::Alliance& alliance = JoinAlliance();
     const auto raid = [&](uint32_t level) {
         realm::Target& city = TargetOfLevel(TileKind::kDarkKnightCity, level);
@@ -224,6 +232,9 @@ TEST_F(RaidJourney, DarkCitiesMakeTheCastleProsperUntilItIsBesieged) {
     };
     OpenEvent("Dark Knight");
     EXPECT_FALSE(IsShown(kEvent, "fire_obj"));
+    EXPECT_FALSE(IsShown(kEvent, "no_alliance_note"));
+    const realm::Tile seat = TargetOf(server().World(), alliance, TileKind::kAllianceCastle)->tile;
+    EXPECT_EQ(Text(kEvent, "coords_label"), fmt::format("[{},{}]", seat.x, seat.y));
     Tap(kEvent, "list_btn");
     EXPECT_EQ(Text(PrefabName::DarkCityListWin, "city_panel/item00/prizes"), "40 20");
     Tap(PrefabName::DarkCityListWin, "close_button");

@@ -34,6 +34,12 @@ void DarkKnightWin::ShowDetails() {
     const auto& state = event().status;
     info_obj->Show(event().IsRunning());
     fire_obj->Show(state.nStatus11 != 0);
+    // Without an alliance there is no castle: the status holds zeros for it.
+    const bool allied = CommonData::player_online_info.AllianceID != 0;
+    castle_level_label->Show(allied);
+    coords_label->Show(allied);
+    no_alliance_note->Show(!allied);
+    no_alliance_note->SetText(allied ? "" : Text(MB_TEXT::JOIN_EVENT_NEED_ALLIANCE));
     castle_level_label->SetText(fmt::format("Lv.{}", state.nLevel5));
     total_prosperity_label->SetNumber(state.nTotalDev8);
     coords_label->SetLiteral(fmt::format("[{},{}]", state.nCastlePosX9, state.nCastlePosY10));

@@ -19,6 +19,7 @@ private:
     WIDGET(Label, castle_level_label);
     WIDGET(Label, total_prosperity_label);
     WIDGET(Label, coords_label);
+    WIDGET(Label, no_alliance_note);
     WIDGET(Label, darkcity_num_label);
 
     void ShowDetails() override;

@@ -39,7 +39,7 @@ TEST_F(ConquestJourney, ALostAttackWeakensTheEnemyAndAShadowFinishesIt) {
     EXPECT_EQ(Text(kStage, "force_label"), "3000/3000");
     LoseAnAttack();
     EXPECT_LT(std::stoi(Text(kStage, "force_label")), 3000);
-    EXPECT_EQ(Text(kStage, "atk_num_label"), "Attacks left: 2");
+    EXPECT_EQ(Text(kStage, "atk_num_label"), "Attempts left at this level: 2");
     Picture("WC/WCStageInfoWin-run");
 
     const auto diamonds = CommonData::player_online_info.Diamond;
@@ -63,7 +63,7 @@ TEST_F(ConquestJourney, ALostAttackWeakensTheEnemyAndAShadowFinishesIt) {
     Tap(kStage, "reset_btn");
     Tap(PrefabName::UseItemWin, "use_btn");
     EXPECT_TRUE(IsShown(kStage, "attack_btn"));
-    EXPECT_EQ(Text(kStage, "atk_num_label"), "Attacks left: 3");
+    EXPECT_EQ(Text(kStage, "atk_num_label"), "Attempts left at this level: 3");
 }
 
 TEST_F(ConquestJourney, ARunIsResumedOrGivenUpAndBadRepliesDoNoHarm) {

@@ -20,6 +20,7 @@
 #include "tables/item_tables.h"
 #include "tables/lord_tables.h"
 #include "tables/rule_tables.h"
+#include "tests/support/inspection.h"
 #include "tests/support/journey.h"
 #include "tests/support/sight.h"
 #include "troops/soldier_manager.h"
@@ -59,9 +60,12 @@ protected:
     }
 
     // Whether the tip of the guide's arrow is on that control.
+    // Its tip is on the control, and it leaves the texts around readable.
     bool PointsAt(std::string_view arrow, std::string_view window, std::string_view control) {
-        return IsShown(kCity, arrow) &&
-               Find(window, control).WorldRect().Contains(Find(kCity, arrow).WorldTransform().origin);
+        if (!IsShown(kCity, arrow)) return false;
+        Object& shown = Find(kCity, arrow);
+        EXPECT_THAT(TextsHiddenBy(*shown.children().front()), testing::IsEmpty()) << control;
+        return Find(window, control).WorldRect().Contains(shown.WorldTransform().origin);
     }
 
     void Guide(std::string_view operation, uint32_t target) {
@@ -466,10 +470,10 @@ TEST_F(CityJourney, TheGuidesArrowsRestOnTheirControls) {
 
     Tap(kCity, "castle");
     Guide("LocateArrow", UPGRADE_CASTLE_BTN);
-    EXPECT_TRUE(PointsAt("ui_prompt_arrow", kCastleWin, "button_2"));
+    EXPECT_TRUE(PointsAt("ui_prompt_up_arrow", kCastleWin, "button_2"));
     player.Diamond = 0;
     Guide("LocateArrow", UPGRADE_CASTLE_BTN);
-    EXPECT_TRUE(PointsAt("ui_prompt_arrow", kCastleWin, "button_1"));
+    EXPECT_TRUE(PointsAt("ui_prompt_up_arrow", kCastleWin, "button_1"));
     Guide("LocateArrow", CLOSE_KING_INFO_WIN);
     EXPECT_TRUE(PointsAt("ui_prompt_up_arrow", kCastleWin, "close_button"));
     CloseWindows();
@@ -485,8 +489,9 @@ TEST_F(CityJourney, TheGuidesArrowsRestOnTheirControls) {
         Find(kFarmMap, "Tile0").WorldRect().Contains(Find(kFarmMap, "city_prompt_arrow").WorldTransform().origin));
 
     Tap(kFarmMap, "Tile14");
-    for (const auto& [target, row] :
-         {std::pair{BUILD_FARM_PANEL, "item00"}, {BUILD_SAWMILL_PANEL, "item01"}, {BUILD_SMELTER_PANEL, "item02"}}) {
+    for (const auto& [target, row] : {std::pair{BUILD_FARM_PANEL, "item00/select_btn"},
+                                      {BUILD_SAWMILL_PANEL, "item01/select_btn"},
+                                      {BUILD_SMELTER_PANEL, "item02/select_btn"}}) {
         Guide("LocateArrow", target);
         EXPECT_TRUE(PointsAt("ui_prompt_arrow", kBuildWin, row)) << row;
     }

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
 #include "engine/pointer_router.h"
 #include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
@@ -5,7 +9,9 @@
 #include "quests/newbie_quest_manager.h"
 #include "quests/quest_manager.h"
 #include "realm/core/realm.h"
+#include "tests/support/inspection.h"
 #include "tests/support/journey.h"
+#include "tests/support/sight.h"
 
 namespace ostrevan::test {
 namespace {
@@ -16,13 +22,82 @@ constexpr auto kQuests = PrefabName::QuestWin;
 
 const CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
 
+struct Control {
+    std::string_view window;
+    std::string_view id;
+};
+
+// For each newbie quest, the controls that the guide's arrows rest on, one after the other.
+const std::map<int32_t, std::vector<Control>> kGuidedControls = {
+    {1,
+     {{"CityMap", "barrack"},
+      {PrefabName::BarrackWin, "soldier_tab"},
+      {PrefabName::BarrackWin, "item00/open_icon"},
+      {PrefabName::BarrackWin, "order_btn"},
+      {PrefabName::BarrackWin, "close_button"}}},
+    {2,
+     {{"CityMenu", "campaign_btn"},
+      {PrefabName::VPLaunchWin, "Stage0"},
+      {PrefabName::VPStageWin, "Level1"},
+      {PrefabName::SoldierDeployWin, "max_force_obj"},
+      {PrefabName::SoldierDeployWin, "march_btn"},
+      {PrefabName::VPBattleLogWin, "close_button"},
+      {PrefabName::VPStageWin, "close_button"},
+      {PrefabName::VPLaunchWin, "close_button"}}},
+    {3, {{"CityMap", "Mint0"}, {PrefabName::BuildWin, "item00/select_btn"}, {PrefabName::BuildWin, "button_1"}}},
+    // With diamonds the castle is upgraded at once.
+    {4, {{"CityMap", "castle"}, {PrefabName::CastleInfoWin, "button_2"}, {PrefabName::CastleInfoWin, "close_button"}}},
+    {5,
+     {{"MainHud", "switch_scene_btn"},
+      {"FarmMap", "Tile0"},
+      {PrefabName::BuildWin, "item00/select_btn"},
+      {PrefabName::BuildWin, "button_1"}}},
+    {6,
+     {{"MainHud", "char_icon"},
+      {PrefabName::CharInfoWin, "equip_weapon"},
+      {PrefabName::CharInfoWin, "operate_btn"},
+      {PrefabName::CharInfoWin, "close_button"}}},
+    {7,
+     {{"MainHud", "char_icon"},
+      {PrefabName::CharInfoWin, "tech_tab"},
+      {PrefabName::CharInfoWin, "Tech00/add_btn"},
+      {PrefabName::CharInfoWin, "close_button"}}},
+    {8,
+     {{"CityMap", "university"},
+      {PrefabName::UniversityWin, "tech_tab"},
+      {PrefabName::UniversityWin, "item00/tech_arrow"},
+      {PrefabName::UniversityWin, "research_panel/button_1"},
+      {PrefabName::UniversityWin, "close_button"}}},
+    {9,
+     {{"CityMenu", "status_btn"},
+      {PrefabName::KingdomStatusWin, "item02/res_arrow"},
+      {PrefabName::KingdomStatusWin, "item00/use_btn"},
+      {PrefabName::KingdomStatusWin, "close_button"}}},
+};
+
 class Quests : public Journey {
 protected:
     // Where the tip of the guide's arrow is, if one is on screen. One on a control goes before one on a building.
-    static std::optional<Vec2> Arrow() {
+    static Object* ShownArrow() {
         for (const char* name : {"ui_prompt_arrow", "ui_prompt_up_arrow", "city_prompt_arrow"}) {
-            if (const Object* arrow = Object::Find(name)) return arrow->WorldTransform().origin;
+            if (Object* arrow = Object::Find(name)) return arrow;
         }
+        return nullptr;
+    }
+    // The arrow's tip is on the control, a tap there reaches it, and the arrow leaves every text around it readable.
+    void ExpectToPointAt(Object& arrow, const Control& control) {
+        SCOPED_TRACE(control.id);
+        const Vec2 tip = arrow.WorldTransform().origin;
+        Object& target = Find(control.window, control.id);
+        EXPECT_TRUE(target.WorldRect().Contains(tip));
+        const Component* tapped = PointerRouter::HitTest(tip);
+        ASSERT_NE(tapped, nullptr);
+        EXPECT_TRUE(IsInside(target, tapped->object())) << PathOf(tapped->object());
+        EXPECT_THAT(TextsHiddenBy(*arrow.children().front()), testing::IsEmpty());
+    }
+
+    static std::optional<Vec2> Arrow() {
+        if (const Object* arrow = ShownArrow()) return arrow->WorldTransform().origin;
         return std::nullopt;
     }
 
@@ -41,17 +116,21 @@ protected:
         constexpr int kMostSteps = 25;
         const int32_t quest = NewbieQuestManager::CurrentQuest();
         SCOPED_TRACE(fmt::format("newbie quest {}", quest));
+        const std::vector<Control>& controls = kGuidedControls.at(quest);
+        size_t arrows = 0;
         Tap(kTask, "start_btn");
         for (int step = 0; step < kMostSteps && !IsOpen(kTask); ++step) {
             PassTime(2s);
             if (IsOpen(PrefabName::BattleScene)) {
                 Tap(PrefabName::BattleScene, "skip_btn");
-            } else if (const auto tip = Arrow(); tip && !IsOpen(kTask)) {
+            } else if (Object* arrow = ShownArrow(); arrow && !IsOpen(kTask)) {
                 Picture(fmt::format("Guide/{}-{}", quest, step));
-                ASSERT_NE(PointerRouter::HitTest(*tip), nullptr);
-                TapAt(*tip);
+                ASSERT_LT(arrows, controls.size());
+                ExpectToPointAt(*arrow, controls[arrows++]);
+                TapAt(arrow->WorldTransform().origin);
             }
         }
+        EXPECT_EQ(arrows, controls.size());
         Tap(kTask, "claim_btn");
         ASSERT_EQ(player.NewbieGuideStep, quest);
     }
@@ -74,6 +153,8 @@ TEST_F(Quests, ANewPlayerFollowsTheGuideToItsEndAcrossARestart) {
     EXPECT_EQ(player.VipPoint, CommonMB::ContinuesLoginReward_List.front().VipPoint);
     EXPECT_EQ(Text("QuestManager", "content_label"), ZelCmn::GetBuildingQuestFromMb(100, 1).Desc);
     Picture("Guide/end");
+    ASSERT_NE(ShownArrow(), nullptr);
+    ExpectToPointAt(*ShownArrow(), {"CityMenu", "quest_btn"});
     TapAt(Arrow().value());
     EXPECT_TRUE(IsOpen(kQuests));
     EXPECT_FALSE(Arrow());

@@ -359,16 +359,17 @@ TEST_F(Troops, ControlsLieUnderTheGuidesArrows) {
         Tap(window, id);
     };
     Tap("CityMap", "barrack");
-    tap_under({0, 110}, kBarrack, "soldier_tab");
-    tap_under({178, 40}, kBarrack, "item00");
-    tap_under({-74, 15}, kBarrack, "order_btn");
+    tap_under({35, 110}, kBarrack, "soldier_tab");
+    EXPECT_TRUE(Find(kBarrack, "item00/open_icon").WorldRect().Contains({247, 50}));
+    tap_under({247, 50}, kBarrack, "item00");
+    tap_under({-120, 8}, kBarrack, "order_btn");
     Acknowledge(MB_TEXT::TRAIN_NUM_IS_NULL);
     CloseWindows();
 
     Tap("TopBar", "char_icon");
     tap_under({-168, 19}, PrefabName::CharInfoWin, "equip_weapon");
     tap_under({18, -123}, PrefabName::CharInfoWin, "operate_btn");
-    tap_under({50, 110}, PrefabName::CharInfoWin, "tech_tab");
+    tap_under({88, 110}, PrefabName::CharInfoWin, "tech_tab");
     tap_under({-19, 30}, PrefabName::CharInfoWin, "Tech00/add_btn");
 }
 

@@ -7,8 +7,11 @@
 
 #include "engine/camera.h"
 #include "engine/painter.h"
+#include "engine/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/tween.h"
 #include "tests/support/sight.h"
 
 namespace ostrevan::test {
@@ -100,6 +103,47 @@ std::vector<std::string> Inspect(Object& root) {
     FindOverlaps(PictureOf(root), root.name(), faults);
     for (auto& [world, alpha] : worlds) world->alpha = alpha;
     return faults;
+}
+
+std::vector<std::string> TextsHiddenBy(Object& sprite) {
+    const Sprite& art = *sprite.Get<Sprite>();
+    const auto area_at = [&](Vec2 place) {
+        const Vec3 now = std::exchange(sprite.position, {place.x, place.y, sprite.position.z});
+        const Rect area = CurrentView().ToPixel(sprite.WorldTransform().ToWorld(art.ArtRect()));
+        sprite.position = now;
+        return area;
+    };
+    Rect swept = area_at(sprite.position.xy());
+    for (const Object* child : sprite.children()) {
+        if (const Tween* tween = child->Get<Tween>(); tween && tween->property == Tween::Property::kPosition) {
+            for (const Rect& end : {area_at(tween->from), area_at(tween->to)}) {
+                swept = {{std::min(swept.min.x, end.min.x), std::min(swept.min.y, end.min.y)},
+                         {std::max(swept.max.x, end.max.x), std::max(swept.max.y, end.max.y)}};
+            }
+        }
+    }
+    // The names in a world that the sprite is not part of pass under it as the world moves.
+    std::vector<std::pair<Object*, float>> other_worlds;
+    for (Object* root : Stage::Current().roots()) {
+        for (Object* object : VisibleIn(*root)) {
+            if (object->Get<Camera>() && !IsInside(sprite, *object)) other_worlds.emplace_back(object, object->alpha);
+        }
+    }
+    for (auto& [world, alpha] : other_worlds) world->alpha = 0;
+    const DrawList picture = Painter::PaintScene(Stage::Current().roots(), CurrentView());
+    for (auto& [world, alpha] : other_worlds) world->alpha = alpha;
+    const auto drawing = std::ranges::find_if(picture, [&](const DrawCommand& command) {
+        return command.kind == DrawCommand::Kind::kSprite && command.sprite->name == art.sprite() &&
+               command.area.Overlaps(swept);
+    });
+    std::vector<std::string> hidden;
+    for (auto text = picture.begin(); text != drawing; ++text) {
+        if (text->kind != DrawCommand::Kind::kText || !Ink(*text).Overlaps(swept)) continue;
+        const Rect shared = Ink(*text).Intersection(swept);
+        if (std::any_of(text + 1, drawing, [&](const DrawCommand& each) { return Covers(each, shared); })) continue;
+        hidden.push_back(text->text);
+    }
+    return hidden;
 }
 
 }  // namespace ostrevan::test

@@ -15,4 +15,8 @@ DrawList PictureOf(Object& root);
 // filled in, content that does not fit, and controls that do nothing or hang over the edge of the screen.
 std::vector<std::string> Inspect(Object& root);
 
+// The texts on screen that a sprite hides, wherever the tween that moves it takes it. Of a world, such as the city
+// under its camera, only those of the world that the sprite is part of.
+std::vector<std::string> TextsHiddenBy(Object& sprite);
+
 }  // namespace ostrevan::test

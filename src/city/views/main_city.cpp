@@ -42,40 +42,45 @@ constexpr float kGlideSpeed = 450;
 constexpr float kCastleGlideSpeed = 600;
 
 constexpr Vec2 kTop{0, 1};
+constexpr Vec2 kRight{1, 0};
 constexpr Vec2 kTopLeft{-1, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kBottomLeft{-1, -1};
 constexpr Vec2 kBottomRight{1, -1};
-constexpr Vec2 kCloseButton{218, 130};  // of a window that fills the screen
+constexpr Vec2 kCloseButton{222, 130};  // of a window that fills the screen
+// The main buttons of a building's page, pointed at from below their outer ends: their names are on them, the time and
+// the price under their middles, and the page's texts above.
+constexpr Vec2 kUnderLeftButton{-130, -30};
+constexpr Vec2 kUnderRightButton{130, -30};
 
-// For LocateArrow.
+// For LocateArrow. Each rests on a part of its control that bears no text, and clear of the texts around it.
 constexpr ControlArrow kStepArrows[] = {
-    {BUILD_MINT_PANEL, {178, 45}},
-    {BUILD_FARM_PANEL, {178, 45}},
-    {BUILD_SAWMILL_PANEL, {178, -4}},
-    {BUILD_SMELTER_PANEL, {178, -55}},
-    {BUILD_MINT_BTN, {-89, -7}},
-    {BUILD_FARM_BTN, {-89, -7}},
-    {BUILD_SAWMILL_BTN, {-89, -7}},
-    {BUILD_SMELTER_BTN, {-89, -7}},
-    {UPGRADE_CASTLE_BTN, {78, -7}},
+    {BUILD_MINT_PANEL, {164, 45}, kDown, kRight},
+    {BUILD_FARM_PANEL, {164, 45}, kDown, kRight},
+    {BUILD_SAWMILL_PANEL, {164, -12}, kDown, kRight},
+    {BUILD_SMELTER_PANEL, {164, -69}, kDown, kRight},
+    {BUILD_MINT_BTN, kUnderLeftButton, kUp},
+    {BUILD_FARM_BTN, kUnderLeftButton, kUp},
+    {BUILD_SAWMILL_BTN, kUnderLeftButton, kUp},
+    {BUILD_SMELTER_BTN, kUnderLeftButton, kUp},
+    {UPGRADE_CASTLE_BTN, kUnderRightButton, kUp},
     {ENTER_VP_STAGE, {-170, 60}},
     {ENTER_VP_LEVEL, {-180, 40}},
-    {MARCH_MAX_FORCE, {113, -84}},
-    {MARCH_START, {113, -120}},
-    {TRAIN_SOLDIER_TAB, {0, 110}, kDown, kTop},
-    {SELECT_SOLDIER_TRAIN, {178, 40}, kDown, kTop},
-    {TRAIN_SOLDIER_BTN, {-74, 15}, kDown, kTop},
+    {MARCH_MAX_FORCE, {95, -84}},
+    {MARCH_START, {95, -120}},
+    {TRAIN_SOLDIER_TAB, {35, 110}, kUp, kTop},
+    {SELECT_SOLDIER_TRAIN, {203, 50}, kDown, kTopRight},
+    {TRAIN_SOLDIER_BTN, {-120, 8}, kUp, kTop},
     {CHAR_SELECT_EQUIP, {-168, 19}},
     {CHAR_EQUIP_BTN, {18, -123}},
-    {CHAR_SKILL_TAB, {50, 110}, kDown, kTop},
+    {CHAR_SKILL_TAB, {88, 110}, kUp, kTop},
     {CHAR_SKILL_BTN, {-19, 30}, kDown, kTop},
-    {TECH_TAB, {50, 110}, kDown, kTop},
-    {SELECT_TECH, {177, 40}, kDown, kTop},
-    {TECH_BTN, {-86, -10}},
-    {ORE_ITEM_SELECT, {140, -62}, kDown, kTop},
-    {ORE_ITEM_USE, {125, 11}, kDown, kTop},
-    {QUEST_MENU, {103, -135}, kDown, kBottomRight},
+    {TECH_TAB, {90, 110}, kUp, kTop},
+    {SELECT_TECH, {207, 50}, kDown, kTopRight},
+    {TECH_BTN, kUnderLeftButton, kUp},
+    {ORE_ITEM_SELECT, {207, -50}, kDown, kTopRight},
+    {ORE_ITEM_USE, {100, 22}, kDown, kTop},
+    {QUEST_MENU, {93, -135}, kDown, kBottomRight},
     {CLOSE_VP_LOG_WIN, {156, 128}, kUp},
     {TRAIN_QUIT_BARRACK, kCloseButton, kUp, kTopRight},
     {CLOSE_KING_INFO_WIN, kCloseButton, kUp, kTopRight},
@@ -85,10 +90,10 @@ constexpr ControlArrow kStepArrows[] = {
 
 // For LocatePosition: the button of the main screen with which a quest begins.
 constexpr ControlArrow kEntranceArrows[] = {
-    {FARM, {-210, -131}, kDown, kBottomLeft},       {SAWMILL, {-210, -135}, kDown, kBottomLeft},
-    {SMELTER, {-210, -135}, kDown, kBottomLeft},    {ENTER_VP_BTN, {25, -135}, kDown, kBottomRight},
-    {CHAR_EQUIP_ENTER, {-210, 135}, kUp, kTopLeft}, {CHAR_SKILL_ENTER, {-210, 135}, kUp, kTopLeft},
-    {ORE_ITEM_ENTER, {78, 135}, kUp, kTopRight},
+    {FARM, {-196, -147}, kDown, kBottomLeft},       {SAWMILL, {-196, -147}, kDown, kBottomLeft},
+    {SMELTER, {-196, -147}, kDown, kBottomLeft},    {ENTER_VP_BTN, {25, -135}, kDown, kBottomRight},
+    {CHAR_EQUIP_ENTER, {-216, 147}, kUp, kTopLeft}, {CHAR_SKILL_ENTER, {-216, 147}, kUp, kTopLeft},
+    {ORE_ITEM_ENTER, {78, 117}, kUp, kTopRight},
 };
 
 // The value for this class of screen; 0 for the shortest.

@@ -3,15 +3,19 @@
 #include "engine/ui/theme.h"
 #include "engine/ui/widgets.h"
 #include "foundation/player_info_manager.h"
+#include "foundation/popups.h"
 #include "foundation/prefab_name.h"
 #include "foundation/scene_manager.h"
 #include "foundation/sound_manager.h"
 #include "foundation/store_links.h"
+#include "foundation/texts.h"
+#include "quests/quest_manager.h"
 #include "records/item_records.h"
 #include "records/quest_records.h"
 #include "tables/lord_tables.h"
 #include "tables/rank_events.h"
 #include "tables/server_tables.h"
+#include "tests/support/inspection.h"
 #include "tests/support/journey.h"
 #include "tests/support/test_services.h"
 
@@ -52,6 +56,34 @@ TEST_F(Journey, TheTopBarFollowsTheRecordAndAFailedReplyLeavesItAlone) {
 
     PlayerInfoManager::instance().SubDiamonds(50);
     EXPECT_EQ(Text("TopBar", "DiamondLabel"), "0");
+}
+
+// A notice stands in front of the windows it speaks of, and no notice hides what another one says.
+TEST_F(Journey, NoticesStandInFrontOfTheirWindowsAndClearOfOneAnother) {
+    LogInAsVeteran();
+    const auto depth = [&](std::string_view window, std::string_view id = "") {
+        return Find(window, id).WorldTransform().z;
+    };
+    const auto leaves_readable = [&](Object& notice, std::string_view window) {
+        const std::vector<std::string> hidden = TextsHiddenBy(notice);
+        for (const std::string& text : Texts(window)) EXPECT_THAT(hidden, testing::Not(testing::Contains(text)));
+    };
+    Tap("CityMenu", "quest_btn");
+    ZelCmn::ShowLevelUpWindow(player.Level + 1);
+    Prompt(MB_TEXT::TRAIN_SOLDIER_OK, "Militia");
+    Settle();
+    Picture("PopWindow/LevelUpWin-notice");
+    EXPECT_LT(depth(PrefabName::LevelUpWin), depth(PrefabName::QuestWin));
+    leaves_readable(*Find(PrefabName::PromptWin, "pop_text").parent(), PrefabName::LevelUpWin);
+    PassTime(3s);
+
+    Object& banner = Find("QuestManager", "pop_text");
+    QuestManager::instance().ShowRewardWin("Reward: Diamonds*30, Speed-Up (1 hour)*2, Medal*20", false);
+    ZelCmn::ShowWarnWindow(ostrevan::Text(MB_TEXT::RECHARGE_SUCCESS_NO_GIFT, 220, 200));
+    Settle();
+    EXPECT_LT(banner.WorldTransform().z, depth(PrefabName::QuestWin));
+    EXPECT_LT(depth(PrefabName::PopWarnWin), banner.WorldTransform().z);
+    leaves_readable(banner, PrefabName::PopWarnWin);
 }
 
 TEST_F(Journey, TheTopBarColoursAResourceByHowFullItsStoreIs) {

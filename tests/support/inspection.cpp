@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <ranges>
 #include <span>
 
 #include "engine/camera.h"
@@ -10,7 +12,6 @@
 #include "engine/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
 #include "tests/support/sight.h"
 
@@ -105,43 +106,55 @@ std::vector<std::string> Inspect(Object& root) {
     return faults;
 }
 
-std::vector<std::string> TextsHiddenBy(Object& sprite) {
-    const Sprite& art = *sprite.Get<Sprite>();
-    const auto area_at = [&](Vec2 place) {
-        const Vec3 now = std::exchange(sprite.position, {place.x, place.y, sprite.position.z});
-        const Rect area = CurrentView().ToPixel(sprite.WorldTransform().ToWorld(art.ArtRect()));
-        sprite.position = now;
-        return area;
-    };
-    Rect swept = area_at(sprite.position.xy());
-    for (const Object* child : sprite.children()) {
-        if (const Tween* tween = child->Get<Tween>(); tween && tween->property == Tween::Property::kPosition) {
-            for (const Rect& end : {area_at(tween->from), area_at(tween->to)}) {
-                swept = {{std::min(swept.min.x, end.min.x), std::min(swept.min.y, end.min.y)},
-                         {std::max(swept.max.x, end.max.x), std::max(swept.max.y, end.max.y)}};
-            }
-        }
-    }
-    // The names in a world that the sprite is not part of pass under it as the world moves.
-    std::vector<std::pair<Object*, float>> other_worlds;
+std::vector<std::string> TextsHiddenBy(Object& cover) {
+    // The names in a world that the cover is not part of pass under it as the world moves.
+    std::vector<std::pair<Object*, float>> faded{{&cover, cover.alpha}};
     for (Object* root : Stage::Current().roots()) {
         for (Object* object : VisibleIn(*root)) {
-            if (object->Get<Camera>() && !IsInside(sprite, *object)) other_worlds.emplace_back(object, object->alpha);
+            if (object->Get<Camera>() && !IsInside(cover, *object)) faded.emplace_back(object, object->alpha);
         }
     }
-    for (auto& [world, alpha] : other_worlds) world->alpha = 0;
+    for (auto& [object, alpha] : faded | std::views::drop(1)) object->alpha = 0;
     const DrawList picture = Painter::PaintScene(Stage::Current().roots(), CurrentView());
-    for (auto& [world, alpha] : other_worlds) world->alpha = alpha;
-    const auto drawing = std::ranges::find_if(picture, [&](const DrawCommand& command) {
-        return command.kind == DrawCommand::Kind::kSprite && command.sprite->name == art.sprite() &&
-               command.area.Overlaps(swept);
-    });
+    cover.alpha = 0;
+    const DrawList without = Painter::PaintScene(Stage::Current().roots(), CurrentView());
+    for (auto& [object, alpha] : faded) object->alpha = alpha;
+
+    // Where its tween takes it, in pixels.
+    std::vector<Vec2> shifts{{}};
+    const Vec2 now = CurrentView().ToPixel(cover.WorldTransform().origin);
+    for (const Object* child : cover.children()) {
+        const Tween* tween = child->Get<Tween>();
+        if (!tween || tween->property != Tween::Property::kPosition) continue;
+        for (const Vec2 end : {tween->from, tween->to}) {
+            const Vec3 place = std::exchange(cover.position, {end.x, end.y, cover.position.z});
+            shifts.push_back(CurrentView().ToPixel(cover.WorldTransform().origin) - now);
+            cover.position = place;
+        }
+    }
+    // What the cover draws is all that the picture without it lacks.
+    std::vector<Rect> covered;
+    std::optional<size_t> front;
+    for (size_t i = 0, j = 0; i < picture.size(); ++i) {
+        if (j < without.size() && picture[i] == without[j]) {
+            ++j;
+            continue;
+        }
+        front = front.value_or(i);
+        for (const Vec2 shift : shifts) covered.push_back({picture[i].area.min + shift, picture[i].area.max + shift});
+    }
     std::vector<std::string> hidden;
-    for (auto text = picture.begin(); text != drawing; ++text) {
-        if (text->kind != DrawCommand::Kind::kText || !Ink(*text).Overlaps(swept)) continue;
-        const Rect shared = Ink(*text).Intersection(swept);
-        if (std::any_of(text + 1, drawing, [&](const DrawCommand& each) { return Covers(each, shared); })) continue;
-        hidden.push_back(text->text);
+    for (size_t i = 0; front && i < *front; ++i) {
+        if (picture[i].kind != DrawCommand::Kind::kText) continue;
+        const Rect ink = Ink(picture[i]);
+        for (const Rect& area : covered) {
+            const Rect shared = ink.Intersection(area);
+            if (shared.empty()) continue;
+            const auto between = std::span(picture).subspan(i + 1, *front - i - 1);
+            if (std::ranges::any_of(between, [&](const DrawCommand& each) { return Covers(each, shared); })) continue;
+            hidden.push_back(picture[i].text);
+            break;
+        }
     }
     return hidden;
 }

@@ -15,8 +15,8 @@ DrawList PictureOf(Object& root);
 // filled in, content that does not fit, and controls that do nothing or hang over the edge of the screen.
 std::vector<std::string> Inspect(Object& root);
 
-// The texts on screen that a sprite hides, wherever the tween that moves it takes it. Of a world, such as the city
-// under its camera, only those of the world that the sprite is part of.
-std::vector<std::string> TextsHiddenBy(Object& sprite);
+// The texts on screen that an object drawn in front of them hides, wherever a tween that moves it takes it. Of a world,
+// such as the city under its camera, only those of the world that the object is part of.
+std::vector<std::string> TextsHiddenBy(Object& cover);
 
 }  // namespace ostrevan::test

@@ -1,9 +1,11 @@
-#include "realm/features/marches/marches.h"
+#include <functional>
+
 #include "connection/loading_manager.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
+#include "realm/features/marches/marches.h"
 #include "realm/features/world_map.h"
 #include "records/friend_records.h"
 #include "tests/support/journey.h"
@@ -239,6 +241,31 @@ TEST_F(MarchJourney, AFriendOutsideTheAllianceIsReinforcedAndRescuedFromHisTile)
     TiledStorgeCacheData::instance().GPSRefreshAllUnit();
     send("rescue_btn");
     EXPECT_EQ(SiegeOf(pal), nullptr);
+}
+
+TEST_F(MarchJourney, AFriendsReinforcementGoesHomeWhenTheFriendshipEnds) {
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    realm::Lord& pal = server().AddLord("Pal");
+    const std::function<void()> endings[] = {
+        [&] { server().Act(pal, CTS_GAMECMD_DELETE_FRIEND_T{.nFriendID3 = player.id}); },
+        [&] { server().Act(pal, CTS_GAMECMD_BLACK_LIST_ADD_T{.nObjID3 = player.id}); },
+    };
+    for (const auto& end : endings) {
+        server().Act(player, CTS_GAMECMD_APPLY_FRIEND_T{.nObjID3 = pal.id});
+        server().Act(pal, CTS_GAMECMD_APPROVE_FRIEND_T{.nObjID3 = player.id});
+        marches().StartAssistMarch(pal.position.x, pal.position.y, pal.id, Few(50));
+        AwaitArrival();
+        OpenOverview("situation_tab");
+        EXPECT_TRUE(Text(kOverview, "defense_label").starts_with("Reinforcing Pal"));
+
+        end();
+        Settle();
+        EXPECT_TRUE(Text(kOverview, "progress_label").starts_with("Returning"));
+        AwaitArrival();
+        EXPECT_TRUE(marches().MarchMap.empty());
+        CloseWindows();
+    }
 }
 
 TEST_F(MarchJourney, GatherersAreWarnedAndDrivenOff) {

@@ -324,7 +324,8 @@ STC_GAMECMD_ASSIST_DEFENDER_SET_STATUS_T ChooseDefender(Lord& lord,
     return {.nID2 = request.nID3, .nStatus3 = chosen};
 }
 
-void OnLeftAlliance(Lord& lord, const LeftAlliance&) {
+// Once he leaves an alliance or a friendship, whatever help that alone allowed goes home, his own and his guests'.
+void DismissHelpNoLongerAllowed(Lord& lord) {
     const auto is_void = [&](const March& each) {
         return IsReinforcing(each) && (each.lord == &lord || each.host == &lord) && !MayHelp(*each.lord, *each.host);
     };
@@ -333,6 +334,9 @@ void OnLeftAlliance(Lord& lord, const LeftAlliance&) {
         help->host->Push(GAMECMD_NOTIFY_ASSIST_DEFENDER);
     }
 }
+
+void OnLeftAlliance(Lord& lord, const LeftAlliance&) { DismissHelpNoLongerAllowed(lord); }
+void OnFriendshipEnded(Lord& lord, const FriendshipEnded&) { DismissHelpNoLongerAllowed(lord); }
 
 // Breaking a siege.
 
@@ -403,7 +407,7 @@ STC_GAMECMD_START_COMBAT_COUNTER_T BeatBack(Lord& lord, const CTS_GAMECMD_START_
 const Feature kCities("city_marches",
                       {GetSieges, GetBesieger, GetSiegeArmy, RecallSiege, OnCitySeen, OnStatusGranted, AttackCity,
                        Reinforce, GetSentHelp, GetReceivedHelp, GetSentArmy, GetReceivedArmy, RecallHelp, ReturnHelp,
-                       ChooseDefender, OnLeftAlliance, Rescue, BeatBack});
+                       ChooseDefender, OnLeftAlliance, OnFriendshipEnded, Rescue, BeatBack});
 
 }  // namespace
 

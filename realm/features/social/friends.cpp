@@ -62,6 +62,12 @@ WaterResult MayWater(const Lord& visitor, Lord& owner) {
 
 bool CanWater(const Lord& visitor, Lord& owner) { return MayWater(visitor, owner) == WaterResult::RST_OK; }
 
+// Nothing, if they were not friends.
+void Unfriend(Lord& one, Lord& other) {
+    if (std::erase(CircleOf(one).friends, &other) + std::erase(CircleOf(other).friends, &one) == 0) return;
+    one.Announce(FriendshipEnded{other});
+}
+
 // The black list.
 
 BlackListUnit BlackListEntry(const Lord& lord) {
@@ -74,6 +80,7 @@ Bytes Block(Lord& lord, const CTS_GAMECMD_BLACK_LIST_ADD_T& request) {
     if (!other || other == &lord) return Encode(Reply{Reply::enum_rst::RST_OBJ_NOT_EXIST});
     if (HasBlocked(lord, *other)) return Encode(Reply{Reply::enum_rst::RST_ALREADY_EXIST});
     CircleOf(lord).blocked.push_back(other);
+    Unfriend(lord, *other);
     return Encode(Reply{}, BlackListEntry(*other));
 }
 
@@ -153,8 +160,8 @@ STC_GAMECMD_REFUSE_FRIEND_APPLY_T Decline(Lord& lord, const CTS_GAMECMD_REFUSE_F
 STC_GAMECMD_DELETE_FRIEND_T PartWays(Lord& lord, const CTS_GAMECMD_DELETE_FRIEND_T& request) {
     using enum STC_GAMECMD_DELETE_FRIEND_T::enum_rst;
     Lord* other = lord.realm.FindLord(request.nFriendID3);
-    if (std::erase(CircleOf(lord).friends, other) == 0) return Refuse(RST_NO_EVENT);
-    std::erase(CircleOf(*other).friends, &lord);
+    if (!other || !AreFriends(lord, *other)) return Refuse(RST_NO_EVENT);
+    Unfriend(lord, *other);
     return {.nObjID2 = other->id};
 }
 

@@ -243,7 +243,8 @@ void MessageManager::SendGuildMail(const std::string& title, const std::string& 
 
 void MessageManager::SendGuildMailRst(const STC_GAMECMD_ADD_GUILD_MAIL_T& reply) {
     using enum STC_GAMECMD_ADD_GUILD_MAIL_T::enum_rst;
-    if (!Refused(reply.nRst1, {{RST_TEXT_TOO_LONG, MB_TEXT::CONTENT_TOO_LONG}})) {
+    if (!Refused(reply.nRst1,
+                 {{RST_NO_GUILD, MB_TEXT::YOU_NOT_IN_GUILD}, {RST_TEXT_TOO_LONG, MB_TEXT::CONTENT_TOO_LONG}})) {
         ZelCmn::SendMessage(PrefabName::WriteSpecialMessageWin, "DismissPanel");
     }
 }

@@ -342,6 +342,19 @@ TEST_F(SocialJourney, ALongTitleIsKeptToWhatAMailTakesAndATooLongMailIsSaidSo) {
     }
 }
 
+TEST_F(SocialJourney, AnAllianceMailFromALordWhoHasLeftHisAllianceIsRefusedAndSaidSo) {
+    constexpr auto kAllianceWriter = WriteSpecialMessageWin::kPath;
+    LogInAsVeteran();
+    realm::Alliance& wardens = *server().World().FindAlliance(std::string_view("DawnWardens"));
+    wardens.Admit(server().Player());
+    WriteSpecialMessageWin::OpenWindow()->AddressToAlliance();
+    Type(kAllianceWriter, "content_input", "Are you still there?");
+    wardens.Release(server().Player());
+    Tap(kAllianceWriter, "send_btn");
+    Acknowledge(MB_TEXT::YOU_NOT_IN_GUILD);
+    EXPECT_EQ(Text(kAllianceWriter, "content_input"), "Are you still there?");
+}
+
 TEST_F(SocialJourney, ABannedLordIsSilentAndAFullMailboxWarnsOnce) {
     using namespace STATUS_DETAIL_TYPE;
     LogInAsVeteran();

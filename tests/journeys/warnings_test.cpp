@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "foundation/scene_manager.h"
 #include "foundation/texts.h"
@@ -200,6 +201,40 @@ TEST_F(WarningJourney, ARowWhoseTimeIsUpAsksAgainAtMostOnceASecond) {
     }
     EXPECT_EQ(Text(kHelp, "rescue_label"), "Rescue");
     EXPECT_FALSE(IsShown(kHelp, "defender_icon"));
+}
+
+TEST_F(WarningJourney, AnAttacksRowCountsDownToAMarchTimeOfNothingAndThenAsksAgain) {
+    LogInAsVeteran();
+    const auto coming_in = [](uint32_t seconds) {
+        return IncomingMarchList{.units = {{.nEventID1 = 1,
+                                            .nCombatType2 = COMBAT_TYPE::combat_type_pvp,
+                                            .nMarchTime4 = seconds,
+                                            .nTotalTime5 = 60,
+                                            .szName11 = "Rival"}}};
+    };
+    server().Push(GAMECMD_GET_DEFEND_MARCH_STATUS, coming_in(3));
+    Settle();
+    const size_t asked = server().RawRequests(GAMECMD_GET_DEFEND_MARCH_STATUS).size();
+    server().IgnoreNext(GAMECMD_GET_DEFEND_MARCH_STATUS);
+    DefenseWarnWin::OpenWindow();
+    std::vector<std::string> shown;
+    WaitUntil(
+        [&] {
+            if (const std::string now = Text(kAttacks, "time_label"); shown.empty() || shown.back() != now) {
+                shown.push_back(now);
+            }
+            return server().RawRequests(GAMECMD_GET_DEFEND_MARCH_STATUS).size() > asked;
+        },
+        10s);
+    EXPECT_THAT(shown, testing::ElementsAre("March time: 2s", "March time: 1s", "March time: ", ""));
+    Settle();
+    EXPECT_EQ(Text(kAttacks, "time_label"), "") << "while the list is asked for again";
+
+    // A march that has come already, as a busy realm may list it.
+    for (int i = 0; i < 3; ++i) server().AnswerNext(GAMECMD_GET_DEFEND_MARCH_STATUS, coming_in(0));
+    server().Push(GAMECMD_GET_DEFEND_MARCH_STATUS, coming_in(0));
+    Settle();
+    EXPECT_EQ(Text(kAttacks, "time_label"), "");
 }
 
 TEST_F(WarningJourney, TheBesiegerSeesHisPlunderAndCallsTheSiegeOff) {

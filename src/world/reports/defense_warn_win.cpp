@@ -23,12 +23,19 @@ public:
         warn_icon->SetSprite(is_siege ? "siege_icon" : "defense_icon");
         target_name->SetLiteral(fmt::format("{}  [{},{}]", place, march.nCombatPosX8, march.nCombatPosY9));
         attacker_name->SetLiteral(Text(MB_TEXT::MAIL_FROM, std::string(march.szName11)));
+        // The time stands at nothing for a second before the row asks again; a march that has come already shows none.
+        const bool come = SecondsUntil(march.nMarchTime4) == 0;
         time_label->Start({
             .end = march.nMarchTime4,
-            .text = [](int32_t left) { return left ? Text(MB_TEXT::MARCH_TIME, ZelCmn::GetTimeStrFromSec(left)) : ""; },
+            .text =
+                [come](int32_t left) { return come ? "" : Text(MB_TEXT::MARCH_TIME, ZelCmn::GetTimeStrFromSec(left)); },
             .bar = time_bar.get(),
             .total = march.nTotalTime5,
-            .on_end = [is_siege] { AskAgain(is_siege); },
+            .on_end =
+                [this, is_siege] {
+                    time_label->SetText("");
+                    AskAgain(is_siege);
+                },
         });
     }
 

@@ -1,14 +1,17 @@
 #include "tests/support/alliance_journey.h"
 
 #include <fmt/format.h>
+#include <functional>
 
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
+#include "foundation/widgets/amount_picker.h"
 #include "items/items_manager.h"
 #include "realm/features/raids/targets.h"
 #include "realm/features/rank_events.h"
+#include "tables/alliance_event_tables.h"
 #include "tables/item_kinds.h"
 
 namespace ostrevan::test {
@@ -210,6 +213,34 @@ TEST_F(RaidJourney, DonationsFillTheEggAndWakeTheDragon) {
     EXPECT_EQ(Text(kEvent, "res_need_label"), "0/200K");
     Tap(kEvent, "donate_btn");
     EXPECT_TRUE(IsOpen(kDonate));
+}
+
+// The slider spans all that the egg still takes, and every amount is cut to whole medals' worth within it.
+TEST_F(RaidJourney, ADonationIsChosenOverAllTheEggTakesInWholeMedals) {
+    constexpr auto kDonate = PrefabName::DragonSummonDonateWin;
+    LogInAsVeteran();
+    JoinAlliance();
+    OpenEvent("Dragon Summon");
+    CommonMB::DragonMedalResRate = 1000;
+    server().Push(GAME_MSG::GAMECMD_CALL_BOSS_GET_GUILD_STATUS,
+                  STC_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T{.nMaxResNum7 = 5000, .nCurResNum8 = 500});
+    Settle();
+    Tap(PrefabName::DragonSummonWin, "donate_btn");
+    const struct {
+        std::function<void()> choose;
+        uint32_t amount;
+        const char* medals;
+    } cases[] = {
+        {[&] { Slide(kDonate, "num_slider", 1); }, 4000, "4"},
+        {[&] { Slide(kDonate, "num_slider", 0.7f); }, 3000, "3"},
+        {[&] { Type(kDonate, "num_input", "9999"); }, 4000, "4"},
+        {[&] { Type(kDonate, "num_input", "2500"); }, 2000, "2"},
+    };
+    for (const auto& [choose, amount, medals] : cases) {
+        choose();
+        EXPECT_EQ(Get<AmountPicker>(kDonate, "amount").value(), amount) << medals;
+        EXPECT_EQ(Text(kDonate, "medal_label"), medals);
+    }
 }
 
 TEST_F(RaidJourney, DarkCitiesMakeTheCastleProsperUntilItIsBesieged) {

@@ -79,7 +79,7 @@ void DragonSummonDonateWin::SelectResource(int index) {
     const uint32_t res_max = std::min(room, ZelCmn::GetOwnResNumByType(donate_res_type));
     const uint32_t rate = CommonMB::DragonMedalResRate;
     amount->SetStep(rate);
-    amount->SetRange(rate > 0 ? res_max - res_max % rate : 0);
+    amount->SetRange(rate > 0 ? res_max : 0);
 }
 
 void DragonSummonDonateWin::ShowMedals() {

@@ -29,7 +29,8 @@ void AmountPicker::SetValue(uint32_t value) {
 void AmountPicker::ShowValue() { num_input->SetText(std::to_string(value_)); }
 
 void AmountPicker::Choose(uint32_t value) {
-    value_ = std::min(value - value % step_, maximum_);
+    const uint32_t kept = std::min(value, maximum_);
+    value_ = kept - kept % step_;
     num_slider->SetValueQuietly(maximum_ > 0 ? static_cast<float>(value_) / static_cast<float>(maximum_) : 0);
     Fire(on_change, value_);
 }

@@ -42,7 +42,7 @@ private:
     uint32_t maximum_ = 0;
     uint32_t slider_from_ = 0;  // the least that the slider gives
     uint32_t typed_from_ = 0;
-    uint32_t step_ = 1;  // values are cut down to a multiple of it
+    uint32_t step_ = 1;  // values are cut down to a multiple of it, which may leave the most out of reach
 };
 
 }  // namespace ostrevan

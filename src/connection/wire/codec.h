@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "connection/wire/bytes.h"
@@ -124,10 +125,15 @@ public:
         return *this;
     }
 
-    // The elements alone, with no count before them.
+    // The elements alone, with no count before them. Bytes go in at once, since a frame may hold a megabyte of them.
     template <class Range>
     WireWriter& WriteArray(const Range& values) {
-        for (const auto& value : values) Put(value);
+        if constexpr (std::ranges::contiguous_range<Range> &&
+                      std::same_as<std::ranges::range_value_t<Range>, uint8_t>) {
+            Append({std::ranges::data(values), std::ranges::size(values)}, std::ranges::size(values));
+        } else {
+            for (const auto& value : values) Put(value);
+        }
         return *this;
     }
 

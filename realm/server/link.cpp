@@ -35,7 +35,8 @@ void Link::Receive(ByteView bytes) {
     while (!finished_) {
         const auto frame = splitter_.Next();
         if (!frame) break;
-        if (!OnFrame(*frame)) Close();
+        // A client that sends requests in a heap and reads nothing would have them all answered before a byte left.
+        if (!OnFrame(*frame) || output_.size() > limits_.unread) Close();
     }
     if (splitter_.Broken()) Close();
     // Until then the client is nobody, and may not make the realm hold a frame of a megabyte for it.

@@ -12,16 +12,14 @@ namespace {
 
 using asio::ip::tcp;
 
-// A client that lets this much pile up has stopped reading.
-constexpr size_t kMaxUnsent = 64 << 20;
-
 // An accept that failed, for want of files as a rule, fails again if it is tried at once.
 constexpr std::chrono::milliseconds kAcceptPause{100};
 
 // One accepted socket with its protocol. Its pending read keeps it alive.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, std::unique_ptr<Peer> peer) : socket_(std::move(socket)), peer_(std::move(peer)) {
+    Connection(tcp::socket socket, std::unique_ptr<Peer> peer, const ConnectionLimits& limits)
+        : socket_(std::move(socket)), peer_(std::move(peer)), limits_(limits) {
         asio::error_code ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
         socket_.non_blocking(true, ignored);
@@ -46,7 +44,7 @@ public:
         asio::error_code error;
         const size_t sent = unsent_.empty() ? 0 : socket_.write_some(asio::buffer(unsent_), error);
         unsent_.erase(unsent_.begin(), unsent_.begin() + static_cast<ptrdiff_t>(sent));
-        const bool broken = (error && error != asio::error::would_block) || unsent_.size() > kMaxUnsent;
+        const bool broken = (error && error != asio::error::would_block) || unsent_.size() > limits_.unread;
         if (broken || peer_->IsFinished()) Close();
         return sent > 0;
     }
@@ -60,6 +58,7 @@ public:
 private:
     tcp::socket socket_;
     std::unique_ptr<Peer> peer_;
+    const ConnectionLimits& limits_;
     std::array<uint8_t, 16384> received_{};
     std::vector<uint8_t> unsent_;
 };
@@ -119,7 +118,7 @@ private:
             }
             // One over the limit is closed at once, which tells its client more than a wait in the queue would.
             if (OpenConnections() < limits_.connections) {
-                connections_.push_back(std::make_shared<Connection>(std::move(socket), listener.make_peer()));
+                connections_.push_back(std::make_shared<Connection>(std::move(socket), listener.make_peer(), limits_));
                 connections_.back()->Read();
             }
             Accept(listener);

@@ -20,6 +20,9 @@ struct ConnectionLimits {
     // A link that has sent nothing for this long is closed, and for half as long it no longer keeps its lord from a
     // new login. The client ticks every 10 s.
     std::chrono::milliseconds silence{30'000};
+    // Output that a client leaves unread, after which its link is closed and nothing more that it asked is answered.
+    // A reply travels in one frame of a megabyte at most; the largest, a page of the longest mails, takes 0.8 MB.
+    size_t unread = 4 << 20;
 };
 
 // The realm's end of one connection, as a protocol that knows no socket.

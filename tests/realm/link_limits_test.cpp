@@ -7,6 +7,7 @@
 #include <future>
 #include <thread>
 
+#include "records/mail_records.h"
 #include "tests/realm/raw_client.h"
 #include "tests/support/realm_test.h"
 
@@ -150,6 +151,53 @@ TEST_F(RealmLimits, ClosesASilentLinkAndLetsANewLoginTakeOverItsLord) {
     EXPECT_TRUE(ClosesWithin(2s, waker));
     EXPECT_FALSE(server.LordNamed("Sleeper").IsOnline());
     EXPECT_EQ(RawClient(server).LogIn(account), QRN_LOGIN_RST_SUCCEED);
+}
+
+TEST_F(RealmLimits, ClosesALinkWhoseRepliesAreLeftUnreadAndStopsAnsweringIt) {
+    // The largest reply there is: a page of the longest mails.
+    constexpr CTS_GAMECMD_GET_MAIL_SENT_T kPage{.nFrom3 = 0, .nTo4 = 99};
+    const auto log_in_with_a_full_sent_box = [this](RawClient& client, const char* name) {
+        const std::string account = RawClient(server).Enrol(name);
+        realm::Lord& lord = server.LordNamed(name);
+        server.World().FoundAlliance(name, lord);
+        std::string longest;
+        for (size_t i = 0; i < kMaxMailCharacters; ++i) longest += "𝔄";
+        for (int i = 0; i < 100; ++i)
+            server.Act(lord, CTS_GAMECMD_ADD_GUILD_MAIL_T{.szTitle4 = longest, .szText6 = longest});
+        ASSERT_EQ(client.LogIn(account), QRN_LOGIN_RST_SUCCEED);
+        client.Skip();
+    };
+    const auto is_online = [this](const char* name) { return server.LordNamed(name).IsOnline(); };
+    const auto answered = [this] { return server.Requests<CTS_GAMECMD_GET_MAIL_SENT_T>().size(); };
+
+    RawClient reader(server);
+    log_in_with_a_full_sent_box(reader, "Reader");
+    reader.Send(kPage);
+    const size_t page = reader.NextRecord().size();
+    ASSERT_GT(page, 800'000u);
+    for (int i = 0; i < 10; ++i) {
+        reader.Send(kPage);
+        reader.Skip();
+    }
+    EXPECT_TRUE(is_online("Reader")) << "a client that reads may ask for as much as it likes";
+
+    const struct {
+        const char* name;
+        int at_once;  // requests between two polls of the realm
+    } hoarders[] = {{"Hoarder", 1}, {"Hurrier", 120}};
+    for (const auto& [name, at_once] : hoarders) {
+        RawClient hoarder(server);
+        log_in_with_a_full_sent_box(hoarder, name);
+        const size_t before = answered();
+        for (int asked = 0; asked < 120 && is_online(name); asked += at_once) {
+            for (int i = 0; i < at_once; ++i) hoarder.Send(kPage);
+            server.Poll();
+        }
+        Spend(2s, [&] { return !is_online(name); });
+        EXPECT_FALSE(is_online(name));
+        // Beyond what is left unread, the kernel holds a few megabytes.
+        EXPECT_LT((answered() - before) * page, 16u << 20) << name << " was answered while he did not read";
+    }
 }
 
 }  // namespace

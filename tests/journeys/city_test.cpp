@@ -76,9 +76,10 @@ protected:
 
 TEST_F(CityJourney, UpgradingTheCastleTakesItsPriceAndOpensANewPlot) {
     LogInAsVeteran();
+    KeepOwnBooks();
     Picture("City/City");
     EXPECT_EQ(Text(kMenu, "WorldTime"), "08:00");
-    const uint32_t wood = player.Wood;
+    const CMN_PLAYER_CARD_INFO before = player;
     const BuildingInfo& next = ZelCmn::GetBuildingInfoFromMb(CASTLE, 11);
 
     Tap(kCity, "castle");
@@ -86,7 +87,9 @@ TEST_F(CityJourney, UpgradingTheCastleTakesItsPriceAndOpensANewPlot) {
     EXPECT_FALSE(IsShown(kCastleWin, "castle_term"));
     Tap(kCastleWin, "button_1");
     EXPECT_FALSE(IsOpen(kCastleWin));
-    EXPECT_EQ(player.Wood, wood - next.Wood);
+    EXPECT_EQ(player.Food, before.Food - next.Food);
+    EXPECT_EQ(player.Wood, before.Wood - next.Wood);
+    EXPECT_EQ(player.Ore, before.Ore - next.Ore);
     EXPECT_EQ(Queues(), Busy(1));
 
     PassTime(std::chrono::seconds(State(CASTLE).BuildTotalTime / 2));
@@ -135,6 +138,7 @@ TEST_F(CityJourney, AnOpenWindowShowsWhatTheListsSayAfterAReconnect) {
 
 TEST_F(CityJourney, AFieldIsBuiltConvertedAndTornDown) {
     LogInAsVeteran();
+    KeepOwnBooks();
     Tap("MainHud", "switch_scene_btn");
     Picture("City/Farm");
     BuildingManager& city = BuildingManager::instance();
@@ -186,9 +190,14 @@ TEST_F(CityJourney, BuildersAreOverworkedHiredAndCalledOffAndOutlastAReconnect) 
     for (int plot = 0; plot <= queues; ++plot) UpgradePlot(fmt::format("Tile{}", 6 + plot));
     EXPECT_EQ(Text(PrefabName::LackBuildQueueWin, "instant_build_price"),
               std::to_string(ZelCmn::GetBuildingInfoFromMb(kPlotSorts[queues % 3], 10).DiamondPrice));
+    const uint32_t diamonds = player.Diamond, price = ZelCmn::GetBuildingQueuePrice(player.AddBuildNum + 1);
+    KeepOwnBooks();
     Tap(PrefabName::LackBuildQueueWin, "buy_queue_btn");
     EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::BUY_BUILDINGQUEUE_OK, queues + 1)));
     TapAt({0, 0});
+    EXPECT_EQ(player.Diamond, diamonds - price);
+    // What a builder called off gives back comes with the realm's record.
+    KeepOwnBooks(false);
     EXPECT_EQ(Queues(), fmt::format("{}/{}", queues, queues + 1));
 
     UpgradePlot(fmt::format("Tile{}", 6 + queues));
@@ -243,6 +252,7 @@ TEST_F(CityJourney, AFieldIsBoughtOutrightWhenNoBuilderIsFreeAndAnotherIsCalledO
     const uint32_t price = ZelCmn::GetBuildingInfoFromMb(SAWMILL, 1).DiamondPrice;
     EXPECT_EQ(Text(kQueueWin, "instant_build_price"), std::to_string(price));
     const uint32_t diamonds = player.Diamond;
+    KeepOwnBooks();
     Tap(kQueueWin, "instant_build_btn");
     Agree();
     EXPECT_EQ(player.Diamond, diamonds - price);

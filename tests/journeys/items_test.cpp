@@ -39,15 +39,11 @@ protected:
 
     void ChooseOffer(std::string_view name) { TapText(kLimitShop, name); }
 
-    // The realm keeps back the record that it pushes after each payment, so that the client's books are its own.
-    void KeepOwnBooks() { server().HoldRecords(true); }
-
     // The realm's record tells the client; what follows is kept back again.
     void SetDiamonds(uint32_t diamonds) {
         server().Player().wallet.diamonds = diamonds;
         Settle();
-        server().HoldRecords(false);
-        Settle();
+        KeepOwnBooks(false);
         KeepOwnBooks();
     }
 

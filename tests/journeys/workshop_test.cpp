@@ -50,8 +50,7 @@ protected:
 
 TEST_F(Workshop, ItemJobsWaitTheirTurnAndAreCreditedOnce) {
     Open();
-    // The realm's corrections are kept back, so that the gold seen is what the client paid by itself.
-    server().HoldRecords(true);
+    KeepOwnBooks();
     Tap(kShop, "props_tab");
     Picture("Workshop/ItemRecipes");
     MakeItems("item01", "0");

@@ -43,6 +43,11 @@ void Journey::EarlierVisit(const std::function<void()>& visit, const std::functi
     calendar = std::stod(files.Read(kCalendarFile).value());
 }
 
+void Journey::KeepOwnBooks(bool keep) {
+    server().HoldRecords(keep);
+    if (!keep) Settle();
+}
+
 void Journey::CutLink() {
     server().DropLinks();
     while (TcpMsger::instance().tcpstate() != TcpSate::CLOSE) {

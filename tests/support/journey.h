@@ -36,6 +36,13 @@ protected:
     // From the city, taps the row of that title in the events window, which stays open behind.
     void OpenEvent(std::string_view title);
 
+    // From here the realm keeps back the record of the wallet, level and experience that it pushes after each change,
+    // so that what the client shows of them is what it made of the replies by itself: a payment that the client
+    // forgets to take stays in its books. KeepOwnBooks(false) lets the realm's last record through and settles.
+    // Only a feature in which the client takes a payment by itself is checked this way: for the rest, the client
+    // waits for the realm's record, which is then part of what the journey plays.
+    void KeepOwnBooks(bool keep = true);
+
     // Closes the link to the logic server and has the client see it fall, before a frame can begin the reconnect.
     void CutLink();
 

@@ -33,16 +33,19 @@ protected:
 
     // The open speed-up window's task is finished for the price that it shows.
     void FinishForDiamonds() {
+        KeepOwnBooks();
         const uint32_t before = player.Diamond;
         const std::string price = Text(kSpeedUp, "instant_btn");
         Tap(kSpeedUp, "instant_btn");
         EXPECT_EQ(std::to_string(before - player.Diamond), price);
         EXPECT_FALSE(IsOpen(kSpeedUp));
+        KeepOwnBooks(false);
     }
 };
 
 TEST_F(Research, OneRunsWhileAnotherWaitsAndBothSurviveAReconnect) {
     LogInAsVeteran();
+    KeepOwnBooks();
     const uint32_t level = LevelOf(1);
     Tap("CityMap", "university");
     Tap(kUniversity, "tech_tab");
@@ -51,7 +54,7 @@ TEST_F(Research, OneRunsWhileAnotherWaitsAndBothSurviveAReconnect) {
     Tap(kUniversity, "research_panel/button_1");
     Study("item01");
     EXPECT_EQ(Text(kUniversity, "item01/research_time_label"), ostrevan::Text(MB_TEXT::WAITING));
-    EXPECT_EQ(player.Gold, server().Player().wallet.gold);
+    ExpectWalletAsInRealm();
 
     server().Push(GAME_MSG::GAMECMD_GET_TECHNOLOGY, TechnologyList{{.nRst1 = -1}});
     server().Push(GAME_MSG::GAMECMD_GET_RESEARCH_TE, STC_GAMECMD_GET_RESEARCH_TE_T{.nResearchingNum2 = 1});
@@ -74,9 +77,11 @@ TEST_F(Research, OneRunsWhileAnotherWaitsAndBothSurviveAReconnect) {
     Agree();
     EXPECT_TRUE(TechnologyManager::ResearchingTechMap.empty());
 
+    KeepOwnBooks();
     Tap(kUniversity, "item00");
     Tap(kUniversity, "research_panel/button_2");
     Agree();
+    ExpectWalletAsInRealm();
     EXPECT_EQ(LevelOf(1), level + 2);
     EXPECT_EQ(TechnologyManager::instance().GetTechAddRate(100), ZelCmn::GetTechInfoFromMb(1, level + 2).Effect);
     EXPECT_EQ(TechnologyManager::instance().GetTechAddRate(1), 0);

@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <tuple>
 #include <utility>
 
 #include "app/start.h"
 #include "connection/server_link.h"
 #include "connection/tcp_msger.h"
+#include "foundation/common_data.h"
+#include "realm/core/lord.h"
 #include "tests/support/child_process.h"
 #include "tests/support/test_services.h"
 
@@ -46,6 +49,14 @@ void Journey::EarlierVisit(const std::function<void()>& visit, const std::functi
 void Journey::KeepOwnBooks(bool keep) {
     server().HoldRecords(keep);
     if (!keep) Settle();
+}
+
+void Journey::ExpectWalletAsInRealm(Where where) {
+    const CMN_PLAYER_CARD_INFO& client = CommonData::player_online_info;
+    const realm::Wallet& realm = server().Player().wallet;
+    EXPECT_EQ(std::tuple(client.Food, client.Wood, client.Ore, client.Gold, client.Diamond),
+              std::tuple(realm.food, realm.wood, realm.ore, realm.gold, realm.diamonds))
+        << "the client's food, wood, ore, gold and diamonds at " << where.file_name() << ":" << where.line();
 }
 
 void Journey::CutLink() {

@@ -42,6 +42,8 @@ protected:
     // Only a feature in which the client takes a payment by itself is checked this way: for the rest, the client
     // waits for the realm's record, which is then part of what the journey plays.
     void KeepOwnBooks(bool keep = true);
+    // The client's food, wood, ore, gold and diamonds are the realm's.
+    void ExpectWalletAsInRealm(Where where = Where::current());
 
     // Closes the link to the logic server and has the client see it fall, before a frame can begin the reconnect.
     void CutLink();

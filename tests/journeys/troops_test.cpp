@@ -71,6 +71,7 @@ protected:
 
 TEST_F(Troops, TrainingQueuesBatchesAndRaisesTheForce) {
     LogInAsVeteran();
+    KeepOwnBooks();
     const uint32_t force = army().total_force;
     EXPECT_GT(army().max_force, 0u);
     BarrackWin::ShowSoldierPanel = true;
@@ -103,6 +104,7 @@ TEST_F(Troops, TrainingQueuesBatchesAndRaisesTheForce) {
     Choose("Footman");
     Order(kBarrack, "1");
     EXPECT_EQ(army().WaitTrainList.size(), 3u);
+    ExpectWalletAsInRealm();
     CloseWindows();
 
     PassTime(10min);
@@ -140,6 +142,7 @@ TEST_F(Troops, TheBarracksCountsTroopsThatArriveWhileItIsOpen) {
 
 TEST_F(Troops, UpgradesTakeTroopsAndCancellingReturnsThem) {
     LogInAsVeteran();
+    KeepOwnBooks();
     const auto upgrade = [&](const char* count, const char* button) {
         Tap(kBarrack, "upgrade_btn");
         Order(PrefabName::UpgradeSoldierWin, count, button);
@@ -156,6 +159,9 @@ TEST_F(Troops, UpgradesTakeTroopsAndCancellingReturnsThem) {
     Choose("Swordsman");
     upgrade("5000", "order_btn");
     EXPECT_EQ(Held(1, 3), 0u);
+    ExpectWalletAsInRealm();
+    // What is given back comes with the realm's record.
+    KeepOwnBooks(false);
 
     Tap(kBarrack, "item02/cancel_btn");
     Agree();
@@ -218,6 +224,7 @@ TEST_F(Troops, ShortagesAreShownAndRefused) {
     server().Player().wallet.ore = 3;
     server().Player().wallet.diamonds = 1;
     Settle();
+    KeepOwnBooks();
     Choose("Militia");
     EXPECT_FALSE(IsEnabled(kBarrack, "order_btn"));
     EXPECT_EQ(Get<Label>(kBarrack, "train_soldier_panel/ore_label").text(), "[FF0000]3[-]/8");
@@ -320,6 +327,7 @@ TEST_F(Troops, TheAltarSummonsAndUpgrades) {
 TEST_F(Troops, HealingIsPaidInGoldOrDiamonds) {
     LogInAsVeteran();
     ChangeRoster([](realm::Lord& lord) { lord.wounded.Add({2, 2}, 57); });
+    KeepOwnBooks();
     const uint32_t gold = player().Gold;
     const uint32_t diamonds = player().Diamond;
     constexpr auto kRow = "Army/TreatSoldierItem";
@@ -342,6 +350,7 @@ TEST_F(Troops, HealingIsPaidInGoldOrDiamonds) {
     EXPECT_TRUE(army().HurtSoldierMap.empty());
     EXPECT_EQ(Held(2, 2), 57u);
 
+    KeepOwnBooks(false);
     ChangeRoster([](realm::Lord& lord) {
         lord.wounded.Add({2, 2}, 1);
         lord.wallet.gold = 1;

@@ -89,6 +89,7 @@ TEST_F(ArenaJourney, AfterTheLastFightIsLostAnotherCanBeBought) {
     Tap(PrefabName::AccelerateWin, "instant_btn");
     EXPECT_FALSE(server().Player().HasTask(gladiator.cool_down));
 
+    KeepOwnBooks();
     const auto diamonds = CommonData::player_online_info.Diamond;
     EXPECT_EQ(Text(kArena, "buy_challenge_label"), "10");
     Picture("Arena/ArenaWin-buy");

@@ -42,6 +42,7 @@ TEST_F(ConquestJourney, ALostAttackWeakensTheEnemyAndAShadowFinishesIt) {
     EXPECT_EQ(Text(kStage, "atk_num_label"), "Attempts left at this level: 2");
     Picture("WC/WCStageInfoWin-run");
 
+    KeepOwnBooks();
     const auto diamonds = CommonData::player_online_info.Diamond;
     Tap(kStage, "shadow_btn");
     Tap(kStage, "renew_btn");
@@ -50,6 +51,7 @@ TEST_F(ConquestJourney, ALostAttackWeakensTheEnemyAndAShadowFinishesIt) {
     Tap(PrefabName::WCBattleResultWin, "ok_btn");
     EXPECT_EQ(CommonData::player_online_info.Diamond, diamonds - 40);
     EXPECT_EQ(WCManager::instance().shadow_list.size(), 5u);
+    KeepOwnBooks(false);
 
     Tap("CityMenu", "conquest_btn");
     Tap(kStages, "item01");

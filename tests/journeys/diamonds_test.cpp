@@ -150,11 +150,13 @@ TEST_F(Diamonds, EachLotteryChargesOnceAndRevealsWhatWasMissed) {
     Tap(kLottery, "start_btn");
     Acknowledge(MB_TEXT::DRAW_POINT_NOT_ENOUGH);
 
+    KeepOwnBooks();
     const uint32_t before = player_online_info.Diamond;
     Tap(kLottery, "spend_draw_tab");
     Shuffle();
     Tap(kLottery, "item04");
     EXPECT_EQ(player_online_info.Diamond, before - 30);
+    KeepOwnBooks(false);
     EXPECT_EQ(realm::ScoreOf(server().Player(), EventId::RiseofEmpire), 170u);
 
     server().Push(GAME_MSG::GAMECMD_GET_LOTTERY_CONTENT,
@@ -239,6 +241,7 @@ TEST_F(Diamonds, RefusalsLeadToTheVipLevelsAndTheStore) {
 
 TEST_F(Diamonds, ARatingPaysOnceAndTheOtherOffersHaveNothingToShow) {
     LogInAsVeteran();
+    KeepOwnBooks();
     const uint32_t before = player_online_info.Diamond;
     Tap("CityMenu", "FreeGemBtn");
     EXPECT_EQ(Count(kOffers, "get_btn"), 3);

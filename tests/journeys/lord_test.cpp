@@ -49,6 +49,7 @@ TEST_F(Journey, TheLordLearnsAndForgetsSkills) {
     Tap(PrefabName::CharSkillInfoWin, "close_button");
     EXPECT_FALSE(IsOpen(PrefabName::CharSkillInfoWin));
 
+    KeepOwnBooks();
     const uint32_t diamonds = player.Diamond;
     Tap(kLord, "reset_btn");
     TapText(PrefabName::PopConfirmWin, "OK");

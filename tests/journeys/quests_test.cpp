@@ -9,6 +9,7 @@
 #include "quests/newbie_quest_manager.h"
 #include "quests/quest_manager.h"
 #include "realm/core/realm.h"
+#include "tables/quest_tables.h"
 #include "tests/support/inspection.h"
 #include "tests/support/journey.h"
 #include "tests/support/sight.h"
@@ -250,17 +251,26 @@ TEST_F(Quests, DailyQuestsAreAcceptedAbandonedRefreshedFinishedAndReset) {
     Agree();
     Acknowledge(MB_TEXT::DAILY_QUEST_ALREADY_FINISHED);
     EXPECT_EQ(server().Requests<CTS_GAMECMD_GET_DAILY_QUEST_T>().size(), lists + 1);
+    // The price is the client's to take; the reward comes with the realm's record.
+    KeepOwnBooks();
+    const uint32_t diamonds = player.Diamond;
+    const uint32_t price = CommonMB::DailyQuestDesc_Info.FinishDailyQuestCost * quests.AcceptedDailyQuest.nStar2;
     Tap(kQuests, "item01/instant_finish_btn");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::SPEND_DIAMOND_FINISH_QUEST, price)));
     Agree();
+    EXPECT_EQ(player.Diamond, diamonds - price);
+    KeepOwnBooks(false);
     while (quests.DailyUsedNumToday < 5) {
         Tap(kQuests, "item02/accept_btn");
         Tap(kQuests, "giveup_daily_btn");
         Agree();
     }
+    KeepOwnBooks();
     Tap(kQuests, "reset_daily_btn");
     Agree();
     EXPECT_EQ(quests.DailyUsedNumToday, 0);
     EXPECT_EQ(player.Diamond, server().Player().wallet.diamonds);
+    KeepOwnBooks(false);
 
     // Progress beyond the target is a finished quest, not one to pay for.
     server().Push(GAME_MSG::GAMECMD_GET_DAILY_QUEST, DailyQuests{.units = {{1, 1, 51, 0, 1}}});

@@ -65,6 +65,7 @@ TEST_F(Journey, TheChampionshipRanksLordsAndAlliances) {
     Tap(kMail, "item00");
     EXPECT_EQ(Texts(kMail, "award_obj"), (std::vector<std::string>{"+1K", "+300", "+5", "+1"}));
     Tap(kMail, "back_btn");
+    KeepOwnBooks();
     const uint32_t diamonds = CommonData::player_online_info.Diamond;
     Tap(kMail, "item00/claim_btn");
     EXPECT_EQ(CommonData::player_online_info.Diamond, diamonds + 1000);

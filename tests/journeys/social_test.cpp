@@ -449,9 +449,11 @@ TEST_F(SocialJourney, AttachmentsOutliveAClearOutAndAnnouncementsPopUpOnce) {
     Picture("Message/MessageWin-attachment");
     Tap(kMail, "back_btn");
 
+    KeepOwnBooks();
     const uint32_t diamonds = CommonData::player_online_info.Diamond, items = player.items.Count(2001);
     Tap(kMail, "item00/claim_btn");
     EXPECT_EQ(CommonData::player_online_info.Diamond, diamonds + 500);
+    KeepOwnBooks(false);
     EXPECT_EQ(player.items.Count(2001), items + 3);
     EXPECT_TRUE(IsShown(kMenu, "mail_btn/badge"));
     Tap(kMail, "item00/claim_btn");
@@ -490,11 +492,13 @@ TEST_F(SocialJourney, FriendsAreMadePagedAndParted) {
     for (int i = 0; i < 10; ++i) Tap(kRequests, "item00/agree_btn");
     EXPECT_TRUE(IsShown(kRequests, "no_applications"));
     EXPECT_FALSE(IsShown(kMenu, "friend_btn/badge"));
+    KeepOwnBooks();
     Tap(kRequests, "expand_btn");
     Agree();
     ExpectPrompt(MB_TEXT::BUY_OK);
     EXPECT_EQ(Text(kFriends, "friend_num"), "(10/25)");
     EXPECT_EQ(CommonData::player_online_info.Diamond, player.wallet.diamonds);
+    KeepOwnBooks(false);
     CloseWindows();
 
     TapTile(server().LordNamed("Pip").position);
@@ -579,6 +583,7 @@ TEST_F(SocialJourney, WishTreesAreWateredAndHarvested) {
     PassTime(2s);
     Settle();
     Picture("Friend/FriendWin-ripe");
+    KeepOwnBooks();
     const uint32_t diamonds = CommonData::player_online_info.Diamond;
     Tap(kFriends, "diamonds");
     PassTime(2s);

@@ -119,6 +119,7 @@ TEST_F(VictorPath, SpentTriesAreResetWithTheItemOrDiamonds) {
     SpendTries();
     server().Player().TakeItem(ItemExcelID::VP_RESET, 9);
     PassTime(5s);
+    KeepOwnBooks();
     const uint32_t diamonds = CommonData::player_online_info.Diamond;
     Tap(kStage, "reset_btn");
     EXPECT_FALSE(IsShown(kUseItem, "use_btn"));

@@ -39,6 +39,7 @@ TEST_F(AllianceJourney, ALordAppliesWritesDonatesOpensAGiftAndIsExpelled) {
     Tap(GuildWriteCommentWin, "send_btn");
     EXPECT_EQ(Text(GuildCommentWin, "item00/content"), "Hail!");
     Tap(GuildCommentWin, "close_button");
+    KeepOwnBooks();
     Tap(GuildInfoWin, "donate_btn");
     Tap(GuildDonateWin, "help_btn");
     Tap(DonationIntroWin, "close_button");
@@ -59,6 +60,8 @@ TEST_F(AllianceJourney, ALordAppliesWritesDonatesOpensAGiftAndIsExpelled) {
         TapAt({0, 0});
     }
     EXPECT_GT(ZelCmn::CalcGuildTechAdd(PropertyType::ATK), 0);
+    ExpectWalletAsInRealm();
+    KeepOwnBooks(false);
     PassTime(2h);
     server().Act(server().LordNamed("AldricStone"),
                  CTS_GAMECMD_EXPEL_GUILD_MEMBER_T{.nMemberID3 = server().Player().id});
@@ -93,7 +96,10 @@ TEST_F(AllianceJourney, AFounderAcceptsPromotesAndDisbands) {
     Tap(GuildCreateWin, "create_btn");
     Acknowledge(MB_TEXT::BAD_CHAR);
     Type(GuildCreateWin, "guild_name_input", "Oaks");
+    KeepOwnBooks();
     Tap(GuildCreateWin, "create_btn");
+    ExpectWalletAsInRealm();
+    KeepOwnBooks(false);
     Picture("Guild/Hall");
     Tap(GuildInfoWin, "modify_intro_btn");
     Type(GuildIntroWin, "content_input", "Deep roots");
@@ -358,9 +364,12 @@ TEST_F(AllianceJourney, AnInstanceStageIsWonAndItsChestOpened) {
     Tap(GuildInfoWin, "instance_btn");
     Tap(GuildInstanceScene, "item00");
     const uint32_t diamonds = server().Player().wallet.diamonds;
+    KeepOwnBooks();
     Tap(GuildInstanceStageWin, "reset_btn");
     TapText(PopConfirmWin, "OK");
     EXPECT_LT(server().Player().wallet.diamonds, diamonds);
+    ExpectWalletAsInRealm();
+    KeepOwnBooks(false);
     Tap(GuildInstanceStageWin, "attack_btn");
     DeployMaxForceAndStart();
     Tap("Battle/BattleScene", "skip_btn");

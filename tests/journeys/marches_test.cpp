@@ -67,8 +67,11 @@ TEST_F(MarchJourney, AnArmyScoutsGathersAndIsRecalledWithItsHaul) {
     const int32_t troops = TroopsAtHome();
     const realm::Tile field = Nearest(TileKind::kResource);
     TapTile(field);
+    KeepOwnBooks();
     Tap(PrefabName::WorldResInfoWin, "detect_btn");
     Tap(PrefabName::PopConfirmWin, "Button1");
+    ExpectWalletAsInRealm();
+    KeepOwnBooks(false);
     Tap(PrefabName::DetectResultWin, "attack_btn");
     DeployMaxForceAndStart();
     EXPECT_LT(TroopsAtHome(), troops);
@@ -177,11 +180,14 @@ TEST_F(MarchJourney, StartsInFlightTakeTheirOwnArmiesAndEndInTheirOwnWays) {
     Picture("March/ArmyInfoWin-marches");
 
     const uint32_t diamonds = player.wallet.diamonds;
+    KeepOwnBooks();
     Tap(kOverview, "item01/detail_btn");
     Tap(kDetail, "recall_btn");
     Tap(PrefabName::PopConfirmWin, "Button1");
     EXPECT_FALSE(IsOpen(kDetail));
     EXPECT_LT(player.wallet.diamonds, diamonds);
+    ExpectWalletAsInRealm();
+    KeepOwnBooks(false);
 
     const uint32_t crystals = player.items.Count(ItemExcelID::CRYSTAL);
     PassTime(15min);

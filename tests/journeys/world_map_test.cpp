@@ -391,10 +391,12 @@ TEST_F(WorldMap, TheCityMovesToATappedOrTypedTile) {
     Type(move, "yPosCol", "300");
     Picture("WorldMap/BuyAndMove");
     const uint32_t diamonds = player.wallet.diamonds;
+    KeepOwnBooks();
     Tap(move, "buy_use_btn");
     Agree();
     EXPECT_EQ(Text(kPanel, "CurCoordXY"), "( 30,300 )");
     EXPECT_EQ(diamonds - player.wallet.diamonds, ZelCmn::GetShopInfo(ItemExcelID::LOCATE_MOVE_CITY).Price);
+    ExpectWalletAsInRealm();
 }
 
 }  // namespace

@@ -225,9 +225,11 @@ TEST_F(Quests, DailyQuestsAreAcceptedAbandonedRefreshedFinishedAndReset) {
     const QuestManager& quests = QuestManager::instance();
     Tap("CityMenu", "quest_btn");
     Tap(kQuests, "daily_tab");
+    KeepOwnBooks();
     Tap(kQuests, "refresh_daily_btn");
     Agree();
     EXPECT_EQ(player.Diamond, 49'995u);
+    KeepOwnBooks(false);
 
     Tap(kQuests, "item00/accept_btn");
     Picture("Quest/Daily");

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/stage.h"
 #include "engine/ui/sprite_clip.h"
 #include "foundation/common_data.h"
@@ -167,12 +169,21 @@ TEST_F(BattleJourney, ShotsFlyAcrossTheFieldAndAreGoneWhenTheyLand) {
              .DefenderName = "Raiders",
              .AttackArmyArray = {{0, 0, type, level, 1, 10, 40}},
              .DefenderArmyArray = {{0, 0, 1, 3, 1, 10, 90}, {0, 1, 3, 3, 1, 10, 90}, {1, 2, 2, 3, 1, 10, 90}}});
-        for (int frame = 0; frame < 60 && Count(kScene, "missile") == 0; ++frame) PassTime(Seconds(1) / 30);
-        PassTime(0.15s);
-        EXPECT_GT(Count(kScene, "missile"), 0u) << volley;
+        // The first look settles the new window, in steps that let the first volley fly a while unseen. The next
+        // volley, some seconds later, is seen from the frame in which it leaves the hand.
+        const auto volley_flies = [&] { return Count(kScene, "missile") > 0; };
+        const auto play_until = [&](const std::function<bool()>& done) {
+            for (int frame = 0; frame < 300 && !done(); ++frame) PassTime(Seconds(1) / 30);
+        };
+        play_until(volley_flies);
+        ASSERT_TRUE(volley_flies()) << volley;
         Picture(fmt::format("Battle/Missiles/{}", volley));
-        PassTime(0.6s);
-        EXPECT_EQ(Count(kScene, "missile"), 0u) << volley;
+        play_until([&] { return !volley_flies(); });
+        play_until(volley_flies);
+        PassTime(0.15s);
+        EXPECT_TRUE(volley_flies()) << volley;
+        PassTime(0.45s);
+        EXPECT_FALSE(volley_flies()) << volley;
         Tap(kScene, "skip_btn");
     }
 }

@@ -80,21 +80,26 @@ void LoadingManager::ShowLoading(int32_t seconds, bool show_anim, MB_TEXT err) {
     StartRoutine(kCountdown, Countdown(seconds, err));
 }
 
-void LoadingManager::HideLoading() {
+void LoadingManager::HideLoading() { Hide(GateOpener::kCaller); }
+
+void LoadingManager::Hide(GateOpener opener) {
     if (LoadingSprite) LoadingSprite->Hide();
     StopRoutine(kCountdown);
-    if (!std::exchange(loginover, true)) ZelCmn::SendMessage("SceneManager", "LoginOver");
+    if (std::exchange(loginover, true)) return;
+    gate_opener_ = opener;
+    ZelCmn::SendMessage("SceneManager", "LoginOver");
 }
 
 void LoadingManager::CheckCmdReturn(GAME_MSG cmd) {
     const auto awaited = std::ranges::find(CommandList, cmd);
     if (awaited == CommandList.end()) return;
     CommandList.erase(awaited);
-    if (CommandList.empty()) HideLoading();
+    if (CommandList.empty()) Hide(GateOpener::kReplies);
 }
 
 void LoadingManager::LoginAddInitialData() {
     loginover = false;
+    gate_opener_.reset();
     for (const GAME_MSG reply : kLoginGate) {
         // A start request may be awaiting its reply already, which comes only once.
         std::erase(CommandList, reply);
@@ -105,7 +110,7 @@ void LoadingManager::LoginAddInitialData() {
 
 Routine LoadingManager::Countdown(int32_t Secs, MB_TEXT err) {
     if (Secs > 0) co_await Seconds(static_cast<float>(Secs));
-    HideLoading();
+    Hide(GateOpener::kTimeOut);
     CmdListClear();
     Warn(err);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/singleton.h"
@@ -31,12 +32,19 @@ public:
     bool IsShown() const { return LoadingSprite && LoadingSprite->active(); }
     const std::vector<GAME_MSG>& Awaited() const { return CommandList; }
 
+    // What opened the login data gate last time: the last of the replies that it awaited, its time-out, or a caller
+    // that hid the overlay first (a warning, the lost-link window). None while it is armed, or before it ever was.
+    enum class GateOpener { kReplies, kTimeOut, kCaller };
+    std::optional<GateOpener> LastGateOpener() const { return gate_opener_; }
+
 private:
     Routine Countdown(int32_t Secs, MB_TEXT err);
+    void Hide(GateOpener opener);
 
     std::vector<GAME_MSG> CommandList;
     Handle<Object> LoadingSprite;  // dies with its scene
     bool loginover = true;
+    std::optional<GateOpener> gate_opener_;
 };
 
 }  // namespace ostrevan

@@ -13,8 +13,10 @@ using enum GAME_MSG;
 
 std::vector<std::string> events;
 
-struct SceneSwitcher : Component {
-    void LoginOver() { events.push_back("LoginOver"); }
+// Notes when the gate tells the scene switcher that the login is over. The real switcher only takes note then and runs
+// what follows at the end of the frame, after the handler of the gate's last reply: the main scene's journeys show it.
+struct Told : Component {
+    void LoginOver() { events.push_back("told LoginOver"); }
     OPERATIONS(LoginOver);
 };
 
@@ -23,7 +25,7 @@ protected:
     void SetUp() override {
         Launch();
         events.clear();
-        Object::Create("SceneManager").Add<SceneSwitcher>();
+        Object::Create("SceneManager").Add<Told>();
         Routes routes;
         routes.Add(GAMECMD_GET_MAIL, [] { events.push_back("mail"); });
         routes.Add(GAMECMD_GET_ARMY, [] { events.push_back("army"); });
@@ -50,14 +52,16 @@ TEST_F(LoginGate, OpensOnceJustBeforeTheHandlerOfItsLastReply) {
     EXPECT_FALSE(LoadingManager::instance().IsShown());
     LoadingManager::instance().AddLoadingCmd(GAMECMD_GET_MAIL);
     Receive({GAMECMD_GET_MAIL});
-    EXPECT_EQ(events, (std::vector<std::string>{"mail", "mail", "LoginOver", "army", "mail"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"mail", "mail", "told LoginOver", "army", "mail"}));
+    EXPECT_EQ(LoadingManager::instance().LastGateOpener(), LoadingManager::GateOpener::kReplies);
 }
 
 TEST_F(LoginGate, OpensAtItsTimeOutWhenAReplyNeverComes) {
     Receive({GAMECMD_GET_MAIL, GAMECMD_GET_ARMY});
     CommonMB::Warn_Err_Tips_Map[static_cast<int32_t>(MB_TEXT::NET_REQ_TIMEOUT)] = "Too slow";
     PassTime(31s);
-    EXPECT_EQ(events, (std::vector<std::string>{"mail", "army", "LoginOver"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"mail", "army", "told LoginOver"}));
+    EXPECT_EQ(LoadingManager::instance().LastGateOpener(), LoadingManager::GateOpener::kTimeOut);
     EXPECT_TRUE(Sees("Too slow"));
 }
 

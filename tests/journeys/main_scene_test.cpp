@@ -1,4 +1,5 @@
 #include "city/building_manager.h"
+#include "connection/loading_manager.h"
 #include "engine/stage.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widgets.h"
@@ -129,6 +130,33 @@ TEST_F(Journey, JumpsThatComeBeforeTheMapLoadItOnce) {
     EXPECT_EQ(std::ranges::count(Stage::Current().roots(), "Tiled", &Object::name), 1);
     EXPECT_EQ(SceneManager::world_map_obj->position.x, 0);
     EXPECT_FALSE(IsOpen("LoadingBg"));
+}
+
+// The gate opens as its last reply comes in, before that reply is handled; what follows the login waits for the
+// handler.
+TEST_F(Journey, WhatFollowsTheLoginKnowsTheReplyThatOpenedTheGate) {
+    server().IgnoreNext(GAMECMD_GET_CHAR_ATB);
+    server().SetVeteran(true);
+    Launch();
+    Tap("LoginManager", "term_check_box");
+    Tap("LoginManager", "inner_startbtn");
+    Type("Login/CreateCharPanel", "char_name", kLordName);
+    Tap("Login/CreateCharPanel", "create_btn");
+    WaitFor("MainHud");
+    // The realm sends the count of finished quests after the record; here it comes before, and the record last.
+    const auto awaited = [](std::vector<GAME_MSG> numbers) {
+        return [numbers] { return LoadingManager::instance().Awaited() == numbers; };
+    };
+    WaitUntil(awaited({GAMECMD_GET_CHAR_ATB, GAMECMD_GET_FINISHED_QUEST_NUM}));
+    server().Push(GAMECMD_GET_FINISHED_QUEST_NUM, BareReply{});
+    WaitUntil(awaited({GAMECMD_GET_CHAR_ATB}));
+    PlayerInfoManager::instance().GetPlayerInfo();
+    AwaitMainScene();
+    // Only the lord's record says where his city is, and the world map is made ready there.
+    const realm::Tile city = server().Player().position;
+    EXPECT_EQ(std::pair(GlobeMapLocation::PosX, GlobeMapLocation::PosY),
+              std::pair(static_cast<int32_t>(city.x), static_cast<int32_t>(city.y)));
+    EXPECT_NE(city.x, 0u);
 }
 
 TEST_F(Journey, TheLoginsFollowUpsAreAskedInTurnAndNotAgainAfterAReconnect) {

@@ -41,7 +41,10 @@ void Journey::LogInAgain() {
 }
 
 void Journey::AwaitMainScene() {
-    WaitUntil([] { return CurrentScene() == "mainscene" && !LoadingManager::instance().IsShown(); }, 10s);
+    const LoadingManager& overlay = LoadingManager::instance();
+    WaitUntil([&] { return CurrentScene() == "mainscene" && overlay.LastGateOpener() && !overlay.IsShown(); }, 10s);
+    EXPECT_EQ(overlay.LastGateOpener(), LoadingManager::GateOpener::kReplies)
+        << "the login data gate was not opened by its replies";
 }
 
 void Journey::CloseWindows() {

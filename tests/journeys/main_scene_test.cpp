@@ -116,11 +116,7 @@ TEST_F(Journey, TheViewButtonGoesRoundTheThreeViewsWithTheirMusic) {
 TEST_F(Journey, JumpsThatComeBeforeTheMapLoadItOnce) {
     server().IgnoreNext(GAMECMD_GET_CHAR_ATB);
     server().SetVeteran(true);
-    Launch();
-    Tap("LoginManager", "term_check_box");
-    Tap("LoginManager", "inner_startbtn");
-    Type("Login/CreateCharPanel", "char_name", kLordName);
-    Tap("Login/CreateCharPanel", "create_btn");
+    CreateLord();
     WaitFor("MainHud");
     ASSERT_FALSE(SceneManager::world_map_obj);
     SceneManager::instance().OpenGlobalMapLocation(12, 34);
@@ -137,11 +133,7 @@ TEST_F(Journey, JumpsThatComeBeforeTheMapLoadItOnce) {
 TEST_F(Journey, WhatFollowsTheLoginKnowsTheReplyThatOpenedTheGate) {
     server().IgnoreNext(GAMECMD_GET_CHAR_ATB);
     server().SetVeteran(true);
-    Launch();
-    Tap("LoginManager", "term_check_box");
-    Tap("LoginManager", "inner_startbtn");
-    Type("Login/CreateCharPanel", "char_name", kLordName);
-    Tap("Login/CreateCharPanel", "create_btn");
+    CreateLord();
     WaitFor("MainHud");
     // The realm sends the count of finished quests after the record; here it comes before, and the record last.
     const auto awaited = [](std::vector<GAME_MSG> numbers) {

@@ -27,6 +27,8 @@ protected:
     static constexpr std::string_view kLordName = "Aldric";
     void LogInAsNewLord();
     void LogInAsVeteran();
+    // The first without the wait: the main scene may still be loading, its data gate armed.
+    void CreateLord();
     void LogInAgain();
     // The login data gate must be ended by replies, well before its time-out.
     void AwaitMainScene();

@@ -19,12 +19,16 @@ WindowBase* FrontWindow() {
 }  // namespace
 
 void Journey::LogInAsNewLord() {
+    CreateLord();
+    AwaitMainScene();
+}
+
+void Journey::CreateLord() {
     Launch();
     Tap("LoginManager", "term_check_box");
     Tap("LoginManager", "inner_startbtn");
     Type("Login/CreateCharPanel", "char_name", kLordName);
     Tap("Login/CreateCharPanel", "create_btn");
-    AwaitMainScene();
 }
 
 void Journey::LogInAsVeteran() {

@@ -13,7 +13,23 @@
 namespace ostrevan::realm {
 namespace {
 
-constexpr uint32_t kSavagePortrait = 3;
+// How the realm's own army looks in the log, by what is fought: dragons, pegasi, the dark knight's men, the garrisons
+// of forts, shrines, caves and war castles, and outlaws on the roads, in the treasure vaults and at the mines.
+uint32_t FaceOf(COMBAT_TYPE type) {
+    using enum COMBAT_TYPE;
+    switch (type) {
+        case combat_type_world_boss:
+        case combat_type_call_boss: return kDragonPortrait;
+        case combat_type_world_monster: return kPegasusPortrait;
+        case combat_type_black_knight_city:
+        case combat_type_black_knight_castle: return kDarkKnightPortrait;
+        case combat_type_world_conquest:
+        case combat_type_cup_war:
+        case combat_type_global_mine:
+        case combat_type_guild_war: return kGarrisonPortrait;
+        default: return kOutlawPortrait;
+    }
+}
 
 Troop TroopOf(const ArmyDeploy& stack) { return {stack.nExcelID3, stack.nLevel4}; }
 
@@ -76,22 +92,24 @@ Line DrawUp(const Army& army) {
     return line;
 }
 
-CombatData OpenLog(const Army& attacker, const Army& defender) {
+CombatData OpenLog(COMBAT_TYPE type, const Army& attacker, const Army& defender) {
     const auto id_of = [](const Army& army) { return army.lord ? army.lord->id : 0; };
+    const auto face_of = [type](const Army& army) { return army.lord ? army.portrait : FaceOf(type); };
     const auto alliance_of = [](const Army& army) { return army.lord ? army.lord->AllianceName() : ""; };
     Line attack = DrawUp(attacker);
     Line defense = DrawUp(defender);
     return {.bAttackerFirst = 1,
+            .nCombatType = type,
             .AttackerAccountID = id_of(attacker),
             .AttackerLevel = attacker.level,
-            .AttackerHeadID = attacker.portrait,
+            .AttackerHeadID = face_of(attacker),
             .AttackerName = attacker.name,
             .AttackerGuild = alliance_of(attacker),
             .nAttackerPosX = attacker.position.x,
             .nAttackerPosY = attacker.position.y,
             .DefenderAccountID = id_of(defender),
             .DefenderLevel = defender.level,
-            .DefenderHeadID = defender.portrait,
+            .DefenderHeadID = face_of(defender),
             .DefenderName = defender.name,
             .DefenderGuild = alliance_of(defender),
             .nDefenderPosX = defender.position.x,
@@ -157,7 +175,7 @@ Army ArmyOf(Lord& lord, Stacks stacks) {
 
 Army ArmyOf(std::string name, Stacks stacks) {
     const uint32_t level = stacks.empty() ? 1 : stacks.front().nLevel4;
-    return {.name = std::move(name), .level = level, .portrait = kSavagePortrait, .stacks = std::move(stacks)};
+    return {.name = std::move(name), .level = level, .stacks = std::move(stacks)};
 }
 
 Army ArmyOf(std::string name, const EnemyArmy& enemy) {
@@ -181,10 +199,9 @@ Army ArmyOf(std::string name, const Garrison& garrison) {
 }
 
 Battle Fight(Realm& realm, COMBAT_TYPE type, const Army& attacker, const Army& defender) {
-    Battle battle{OpenLog(attacker, defender)};
+    Battle battle{OpenLog(type, attacker, defender)};
     CombatData& combat = battle.combat;
     combat.nRand = realm.dice.Next();
-    combat.nCombatType = type;
 
     BattleLogicManager simulation;
     simulation.InitialData(combat, CommonMB::SoldierCounterList);

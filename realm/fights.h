@@ -48,7 +48,7 @@ struct Army {
     Lord* lord = nullptr;  // null for the realm's own monsters and garrisons
     std::string name;
     uint32_t level = 1;
-    uint32_t portrait = 0;
+    uint32_t portrait = 0;  // a lord's; the realm's own armies have a face for each kind of fight
     Tile position;
     Stacks stacks;
     Bonus bonus;

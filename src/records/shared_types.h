@@ -40,6 +40,15 @@ enum class COMBAT_TYPE : int32_t {
     combat_type_alliance_crystal_deploy = 300,
 };
 
+// Portraits past the eight that lords choose from: the faces of the realm's own armies.
+enum FoePortrait : uint32_t {
+    kOutlawPortrait = 101,
+    kGarrisonPortrait = 102,
+    kDarkKnightPortrait = 103,
+    kDragonPortrait = 104,
+    kPegasusPortrait = 105,
+};
+
 enum class RESOURCE_TYPE : int32_t { ALL = 0, FOOD = 1, WOOD = 2, ORE = 3, GOLD = 4 };
 
 }  // namespace ostrevan

@@ -1,8 +1,11 @@
 #include <functional>
 
+#include "engine/services/screen.h"
 #include "engine/stage.h"
 #include "engine/ui/sprite_clip.h"
+#include "engine/view.h"
 #include "foundation/common_data.h"
+#include "foundation/icon_names.h"
 #include "foundation/prefab_name.h"
 #include "foundation/sound_manager.h"
 #include "modes/world_conquest/wc_manager.h"
@@ -233,6 +236,15 @@ TEST_F(ScriptedPlayer, EveryTroopHasEveryClipThatItsReplayPlays) {
             if (troop.Charges()) clips.push_back(troop.Drawable().GetAnimName(AnimType::MARCH));
             for (const std::string& clip : clips) EXPECT_TRUE(SpriteClip::Exists(clip)) << clip;
         }
+    }
+}
+
+TEST_F(ScriptedPlayer, EachKindOfTheRealmsArmiesHasAFaceOfItsOwn) {
+    Launch();
+    for (const uint32_t face :
+         {kOutlawPortrait, kGarrisonPortrait, kDarkKnightPortrait, kDragonPortrait, kPegasusPortrait}) {
+        EXPECT_GT(face, ZelCmn::kPortraitCount);
+        EXPECT_TRUE(CurrentScreen().FindSprite(ZelCmn::GetCharIconName(face))) << face;
     }
 }
 

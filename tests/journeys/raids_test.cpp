@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <functional>
 
+#include "engine/ui/sprite.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
+#include "foundation/icon_names.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "foundation/widgets/amount_picker.h"
@@ -112,11 +114,15 @@ TEST_F(RaidJourney, AWildDragonKeepsItsWoundsAndPaysMedals) {
     Attack(kDragon);
     const uint32_t wounded = force();
     EXPECT_LT(wounded, unhurt);
-    // The fight's report can be watched again.
+    // The fight's report can be watched again, and the dragon wears no lord's face in either.
+    const std::string dragon_face = ZelCmn::GetCharIconName(kDragonPortrait);
     Tap("CityMenu", "mail_btn");
     Tap(PrefabName::MessageWin, "item00");
+    EXPECT_EQ(Get<Sprite>(PrefabName::BattleLogWin, "defender/head_icon").sprite(), dragon_face);
     Picture("Battle/BattleLogWin-dragon");
     Tap(PrefabName::BattleLogWin, "watch_btn");
+    EXPECT_EQ(Get<Sprite>(PrefabName::BattleScene, "right_info/head").sprite(), dragon_face);
+    Picture("Battle/BattleScene-dragon");
     Tap(PrefabName::BattleScene, "skip_btn");
     PassTime(10s);
     CloseWindows();

@@ -1,4 +1,7 @@
-"""The eight lords a player can be. Each is drawn with x from -50 to 50 and y from 0 to 100."""
+"""The eight lords a player can be, and the faces of the realm's own armies after them.
+
+Each is drawn with x from -50 to 50 and y from 0 to 100.
+"""
 
 import math
 
@@ -326,6 +329,164 @@ LORDS = ((young_king, "#2f62a6"), (fair_queen, "#a8425e"), (old_king, "#a8782e")
          (knight, "#39785a"), (sun_queen, "#6c3c9a"), (northern_jarl, "#3c86a8"), (desert_prince, "#b4522a"))
 
 
+def outlaw(s):
+    hood = ("#7a6c58", "#4a4034", "#221c16")
+    leather = ("#9a6a3e", "#6a4424", "#382210")
+    with s.at(-33, 88, rotate=-18):  # a knife in the baldric
+        s.path("M-1.6 0V-34L0 -40L1.6 -34V0Z", metal(s, SILVER), LINE, 0.6)
+        s.rect(-5, -1, 10, 3, GOLD, LINE, 0.5, 1)
+        s.rect(-1.5, 2, 3, 8, "#4a2a14", LINE, 0.5)
+    shape(s, SHOULDERS, leather)
+    shape(s, symmetric("M0 4C15 7 28 20 30 46Q33 68 25 79Q12 89 0 90"), side_lit(s, hood))
+    shape(s, symmetric("M0 15C14 17 23 29 23.6 47Q25 66 0 84"), "#14100c")
+    s.line("M-27 60Q-31 70 -25 78M26 56Q30 68 24 79M-20 20Q-26 30 -28 44", hood[2], 0.8)
+    shape(s, symmetric("M0 62L8 62L8 76L0 86"), mix(TANNED, "#6a2414", 0.3))
+    face(s, TANNED, "#7a5a2a", "#2a1a10", frown=2.4)
+    s.line("M9.5 35.6L13.2 53.6", "#8a3a2a", 1.1)
+    s.line("M10.4 39L12.6 38.4M11.2 44.6L13.4 44M12 50L14 49.6", "#8a3a2a", 0.6)
+    cloth = ("#b84a34", "#7c2418", "#3e0e08")
+    shape(s, symmetric("M0 51.4Q9 51.4 15 49L18.4 51.4Q19.6 64 13 72Q6 78.6 0 79"), side_lit(s, cloth))
+    s.line("M-14 56Q0 60 14 56M-12 63Q0 67 12 63M-8 70Q0 73 8 70", cloth[2], 0.7)
+    s.line("M-15.6 51.6Q0 54.6 15.6 51.6", cloth[0], 0.9, opacity=0.7)
+    shape(s, "M13 70Q22 74 26 84L21 86Q19 79 11 75Z", cloth[1:])
+    for _ in both_sides(s):
+        s.line("M0 4.6C15 7.6 27.6 20 29.4 46Q32.4 67.6 24.6 78.6", hood[0], 0.6, opacity=0.5)
+    s.line("M-24 80L20 97", "#2a180c", 3.4)
+    s.line("M-24 80L20 97", "#6a4424", 2)
+    s.rect(-6, 85.6, 6, 5, GOLD, LINE, 0.6, 1)
+
+
+def garrison_sergeant(s):
+    iron = ("#d6dbe2", "#858e9a", "#3a4048")
+    with s.at(34, 104, rotate=4):
+        s.line("M0 0V-84", LINE, 3)
+        s.line("M0 0V-84", "#a8783e", 1.8)
+        s.path("M0 -98L4 -86L1.4 -82H-1.4L-4 -86Z", metal(s, SILVER), LINE, 0.6)
+        s.rect(-2.6, -83, 5.2, 3, iron[1], LINE, 0.5)
+    shape(s, SHOULDERS, side_lit(s, iron))
+    for y in range(80, 97, 3):
+        s.line(f"M-44 {y}" + "q1.5 2.6 3 0" * 29, "#2c323c", 0.5, opacity=0.7)
+    shape(s, symmetric("M0 80L13 77L15 97L0 97"), side_lit(s, RED))
+    s.line("M-13 77L-15 97M13 77L15 97", GOLD[1], 1.4)
+    s.path("M-5 86H5V95H-5Z", GOLD[1:], LINE, 0.6)
+    s.path("M-5 86V84H-3V86M-1 86V84H1V86M3 86V84H5V86", None, LINE, 0.6)
+    shape(s, symmetric("M0 29L22 31L24 64Q22 78 0 82"), side_lit(s, iron))
+    for y in range(36, 80, 3):
+        reach = 7 if y < 68 else 5
+        s.line(f"M{-reach * 3} {y}" + "q1.5 2.6 3 0" * reach * 2, "#2c323c", 0.5)
+    face(s, ROSY, "#5a7a98", "#5a3a20", frown=1.2)
+    s.path(symmetric("M0 58Q10 58 16 52Q16 63 8 69Q4 72 0 72"), "#5a3a20", opacity=0.18)
+    mouth(s, ROSY, -0.3)
+    moustache(s, ("#a07040", "#6a4424", "#3a2210"), "Q12 60 13.6 64Q10 63 7 61")
+    s.glow(0, 37, 20, 5, BLACK, 0.45)
+    shape(s, symmetric("M0 9C13 9 20.4 18 20.4 32L0 32"), metal(s, iron))
+    s.line("M0 9.4V31", iron[0], 1, opacity=0.8)
+    shape(s, "M-34 35Q-20 27 0 27Q20 27 34 35Q37 38 32 39.6Q18 33.4 0 33.4Q-18 33.4 -32 39.6Q-37 38 -34 35Z",
+          metal(s, iron))
+    s.line("M-32 34.6Q-18 28.4 0 28.4Q18 28.4 32 34.6", iron[0], 0.6, opacity=0.8)
+    for x in (-16, -8, 8, 16):
+        s.circle(x, 30.6 - abs(x) * 0.06, 0.9, iron[0], LINE, 0.4)
+
+
+def dark_knight(s):
+    steel = ("#8a8498", "#3a3646", "#121018")
+    cape = ("#a8283a", "#6a1020", "#30060e")
+    shape(s, symmetric("M0 70Q20 70 34 78Q46 86 48 97L0 97"), cape)
+    shape(s, symmetric("M0 74L14 72Q22 78 30 82Q38 88 40 97L0 97"), metal(s, steel))
+    pauldrons(s, steel, cape[0])
+    for _ in both_sides(s):
+        shape(s, "M34 82L44 72L41 85Z", steel[:2])
+    s.line("M-12 86Q0 92 12 86", cape[0], 1.4)
+    gem(s, 0, 89, 2.4, RED)
+    for _ in both_sides(s):
+        shape(s, "M19 24Q30 20 36 6Q44 20 36 30Q31 35 22 35Z", ("#d8d0c0", "#8a8070", "#3a3430"))
+        s.line("M27 25Q32 20 35 12", "#3a3430", 0.7)
+    shape(s, symmetric("M0 8C16 8 25 19 25 38L24.4 62Q22 73 0 78"), metal(s, steel))
+    shape(s, symmetric("M0 38Q10 36 19 39L19.4 46Q10 43.4 0 45.6"), "#06040a")
+    for _ in both_sides(s):
+        s.glow(8.4, 42, 6, 3.4, "#ff3a20", 0.9)
+        s.ellipse(8.4, 42, 3, 1.2, "#ffd0a0")
+    s.line("M0 8.6V77", steel[0], 1.2, opacity=0.7)
+    shape(s, symmetric("M0 36Q11 33 22 36.6L22 39.6Q11 36.6 0 39"), POLISHED_GOLD)
+    for _ in both_sides(s):
+        for y in (52, 57, 62):
+            s.path(f"M6 {y}L14 {y - 1}L14 {y + 1}L6 {y + 1.6}Z", "#06040a")
+    s.line("M-20 22Q-15 13 -5 11", WHITE, 1.1, opacity=0.45)
+    gem(s, 0, 30, 2.6, RED)
+
+
+def dragon_head(s):
+    hide = ("#f07048", "#b83020", "#5a1010")
+    belly = ("#fff0c0", "#f0c070", "#b07830")
+    horn = ("#fffaf0", "#e0cca0", "#8a7048")
+    s.glow(-34, 50, 10, 12, "#ffb040", 0.35)
+    shape(s, "M2 97Q2 80 12 68Q24 56 38 60Q48 68 48 97Z", side_lit(s, hide))
+    shape(s, "M2 97Q3 82 12 70L21 75Q15 84 15 97Z", belly)
+    for y in (78, 84, 90):
+        s.line(f"M{4 + (97 - y) * 0.2} {y}L{16 - (97 - y) * 0.1} {y + 2}", belly[2], 0.6)
+    for x, y in ((28, 56), (34, 63), (38, 73), (40, 85)):
+        shape(s, f"M{x - 4} {y}L{x + 5} {y - 7}L{x + 3} {y + 3}Z", hide[1:])
+    shape(s, "M16 28Q28 12 46 6Q36 18 24 34Z", horn)
+    shape(s, "M6 22Q12 8 26 2Q20 14 14 28Z", horn)
+    s.line("M18 27Q28 15 42 8M8 21Q14 10 24 4", horn[2], 0.6)
+    shape(s, "M-32 56Q-12 55 14 56L14 63Q-10 63 -30 61Z", "#4a0a08")
+    for x in range(-28, 12, 6):
+        s.path(f"M{x} 55.4L{x + 1.6} 60L{x + 3.2} 55.6Z", WHITE, LINE, 0.4)
+        s.path(f"M{x + 2} 62L{x + 3.4} 58.4L{x + 5} 62Z", WHITE, LINE, 0.4)
+    shape(s, "M-30 60Q-14 64 2 62Q12 63 19 58Q18 70 8 73Q-10 74 -24 67Q-31 64 -30 60Z", side_lit(s, hide))
+    shape(s, "M-24 66Q-8 72 8 70Q14 69 17 65Q14 72 6 74Q-10 74 -24 67Z", belly[1:])
+    shape(s, "M22 30Q12 20 -4 25Q-16 29 -28 39Q-38 45 -40 51Q-40 57 -31 56L-8 54Q6 56 16 57Q28 52 22 30Z",
+          s.radial((lighten(hide[0], 0.2), hide[1], hide[2]), -10, 30, 46))
+    for x, y in ((-20, 42), (-12, 38), (-4, 34), (-14, 46), (-6, 44), (4, 42), (10, 48), (2, 50), (-24, 48)):
+        s.path(f"M{x - 2.6} {y}Q{x} {y + 2.6} {x + 2.6} {y}", None, hide[2], 0.5, opacity=0.6)
+    shape(s, "M18 46L30 40L26 48L34 50L24 54L28 60L18 56Z", hide[1:])
+    s.path("M-37 47.4Q-34 45 -32 47.6Q-34 49.6 -37 47.4Z", "#2a0606")
+    s.glow(-36, 42, 5, 4, "#b0a090", 0.5)
+    s.glow(-40, 36, 4, 3, "#b0a090", 0.35)
+    shape(s, "M-6 31Q2 26 12 30L10 34Q2 31 -4 35Z", hide[2:] + ("#2a0606",))
+    s.glow(3, 36.6, 6, 4, "#ffc020", 0.6)
+    s.path("M-3 37Q3 32.6 9 36.4Q3 40 -3 37Z", ("#fff8a0", "#ffc020", "#e07010"), LINE, 0.6)
+    s.path("M2.4 34.2Q3.6 36.6 2.4 39.2Q1.4 36.6 2.4 34.2Z", "#1a0604")
+    s.line("M-28 40Q-14 30 -2 26", WHITE, 1, opacity=0.4)
+
+
+def pegasus_head(s):
+    coat = (WHITE, "#eeeef6", "#a8b0d0")
+    mane = ("#fff6c0", "#f0c050", "#b07820")
+    feather = (WHITE, "#dce8f8", "#90a8d0")
+    for share, colours in ((1, feather), (0.58, (WHITE, feather[1]))):
+        for angle in range(-6, 51, 8):
+            reach = min(60, 20 / math.sin(math.radians(angle)) if angle > 0 else 60) * share
+            with s.at(25, 66, rotate=angle):
+                shape(s, f"M-6 0C-6 -{reach * 0.5} -4 -{reach * 0.9} 0 -{reach}C5 -{reach * 0.9} 6 -{reach * 0.5} 6 0Z",
+                      side_lit(s, colours))
+                s.line(f"M0 -3V-{reach - 5}", feather[2], 0.5)
+    shape(s, "M-8 97Q-6 78 -2 66Q8 50 26 52Q38 60 40 97Z", side_lit(s, coat))
+    shape(s, "M8 22Q20 22 24 32Q32 36 30 44Q38 50 35 58Q43 64 39 72Q46 80 42 88L44 97L34 97Q34 80 28 66Q22 54 18 44"
+             "Q14 32 8 26Z", side_lit(s, mane))
+    s.line("M14 26Q24 34 25 44Q31 54 31 62M22 44Q30 56 34 72Q38 82 38 94", mane[2], 0.7)
+    shape(s, "M10 24Q-2 20 -10 29Q-18 42 -28 58Q-33 67 -26 71.6Q-19 74 -12 70Q-4 64 4 61Q14 57 20 46Q24 33 10 24Z",
+          s.radial((WHITE, coat[1], coat[2]), -8, 32, 46))
+    shape(s, "M1 24L4 9L10 22Z", coat)
+    s.path("M3 21L4.6 13L7.4 21Z", "#e8b0b8")
+    shape(s, "M9 25L14 11L17 26Z", coat[1:])
+    shape(s, "M4 22Q-6 24 -8 34Q-2 28 4 30Q2 26 8 26Z", side_lit(s, mane))
+    s.path("M-30 64Q-27 61 -24 63.6Q-27 66 -30 64Z", "#6a6a80")
+    s.line("M-27 70Q-21 70.6 -16 68.6", "#7a7a98", 0.7)
+    s.path("M-10 37Q-4 33.4 1 36.6Q-4 40.6 -10 37Z", "#2a1a30", LINE, 0.5)
+    s.circle(-5, 36.4, 1.2, "#6a4aa0")
+    s.circle(-6, 35.6, 0.7, WHITE)
+    s.line("M-11 35Q-5 30.6 2 34.4", LINE, 0.8)
+    s.line("M-22 50Q-14 40 -6 28", WHITE, 1.2, opacity=0.6)
+    s.line("M6 56Q14 52 18 44", coat[2], 0.8)
+    s.sparkle(-16, 16, 3.2, GOLD[0])
+
+
+# Outlaws, garrisons, the dark knight's men, dragons and pegasi: the realm numbers them from 101 in this order.
+FOES = ((outlaw, "#5c5a3c"), (garrison_sergeant, "#56606e"), (dark_knight, "#4a2434"), (dragon_head, "#6e2e16"),
+        (pegasus_head, "#6a7ab8"))
+
+
 def portrait(draw, ground):
     sprite = Sprite(SIZE, SIZE)
     sprite.inset(1.5, sprite.radial((lighten(ground, 0.4), ground, darken(ground, 0.6)), 27, 24, 50), radius=4)
@@ -342,3 +503,5 @@ def portrait(draw, ground):
 if __name__ == "__main__":
     for number, lord in enumerate(LORDS, 1):
         portrait(*lord).save(f"portraits/junzhu{number}")
+    for number, foe in enumerate(FOES, 101):
+        portrait(*foe).save(f"portraits/junzhu{number}")

@@ -31,7 +31,7 @@ void BattleLogSide::ShowDefender(const CombatData& combat, bool is_chat) {
 
 void BattleLogSide::ShowLeader(uint64_t account, uint32_t head, std::span<const CombatLogArmyUnit> army,
                                const std::string& who) {
-    head_icon->SetSprite(account != 0 || army.empty()
+    head_icon->SetSprite(account != 0 || head > ZelCmn::kPortraitCount || army.empty()
                              ? ZelCmn::GetCharIconName(head)
                              : ZelCmn::GetIconFromSoldierID(army[0].nExcelID3, army[0].nLevel4));
     who_label->SetText(who);

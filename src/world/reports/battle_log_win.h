@@ -18,7 +18,7 @@ public:
     void ShowDefender(const CombatData& combat, bool is_chat);
 
 private:
-    // A side without a lord is shown by its first troop.
+    // A side without a lord shows its own face, or its first troop where an older report gave it a lord's.
     void ShowLeader(uint64_t account, uint32_t head, std::span<const CombatLogArmyUnit> army, const std::string& who);
     void ShowLosses(std::span<const CombatLogArmyUnit> army, COMBAT_TYPE type);
 

@@ -136,7 +136,11 @@ TEST_F(SocialJourney, LordsTalkInEveryChannelUntilOneIsBlocked) {
     EXPECT_EQ(ChatManager::WorldChatDataList.front().szText, "0");
 }
 
-TEST_F(SocialJourney, AFewLinesSitAtTheFootOfTheListBesideTheirSpeakersBadges) {
+class ChatAtSize : public SocialJourney, public testing::WithParamInterface<ScreenSize> {};
+
+// A screen of another shape has a list of another height, which six rows need not fill.
+TEST_P(ChatAtSize, AFewLinesSitAtTheFootOfTheListBesideTheirSpeakersBadges) {
+    screen_size = GetParam();
     LogInAsVeteran();
     server().World().FindAlliance(std::string_view("DawnWardens"))->Admit(server().Player());
     server().Player().PushRecord();
@@ -149,10 +153,14 @@ TEST_F(SocialJourney, AFewLinesSitAtTheFootOfTheListBesideTheirSpeakersBadges) {
     const Rect line = Find(kChat, "item05").WorldRect();
     EXPECT_EQ(Text(kChat, "item05/content"), "Anyone?");
     EXPECT_LT(line.max.y, list.centre().y);
-    EXPECT_GT(line.min.y, list.min.y);
+    EXPECT_GE(line.min.y, list.min.y);
+    EXPECT_LT(line.min.y - list.min.y, 1);
     EXPECT_EQ(Get<Sprite>(kChat, "item05/vip_icon").sprite(),
               fmt::format("vip_{}", CommonData::player_online_info.Vip));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChatAtSize, testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
 TEST_F(SocialJourney, AnAttackIsReportedByMailReplayedAndForwarded) {
     LogInAsVeteran();

@@ -233,6 +233,9 @@ TEST_F(CityJourney, AtTheTopVipLevelNoBuilderIsOfferedForSale) {
     for (int plot = 0; plot <= queues; ++plot) UpgradePlot(fmt::format("Tile{}", 6 + plot));
     EXPECT_EQ(Queues(), Busy(queues));
     EXPECT_FALSE(IsShown(kQueueWin, "buy_queue_price"));
+    // The two buttons still stand side by side.
+    EXPECT_NEAR(Find(kQueueWin, "buy_queue_btn").WorldRect().min.y,
+                Find(kQueueWin, "instant_build_btn").WorldRect().min.y, 0.5f);
     Picture("PopWindow/LackBuildQueueWin-all-hired");
     Tap(kQueueWin, "buy_queue_btn");
     Acknowledge(MB_TEXT::BUILDING_QUEUE_MAX);

@@ -51,6 +51,10 @@ TEST_F(AllianceJourney, ALordAppliesWritesDonatesOpensAGiftAndIsExpelled) {
     EXPECT_EQ(Get<Sprite>(GuildDonateWin, "select_res_grid/item00/medal_icon").sprite(),
               ZelCmn::GetItemInfo(ItemExcelID::MEDAL).IconName);
     EXPECT_EQ(Text(GuildDonateWin, "select_res_grid/item00/medal_label"), "+5");
+    EXPECT_EQ(Text(GuildDonateWin, "select_res_grid/item03/medal_label"), "+10");
+    // The medals stand in one column, whatever the width of their counts.
+    EXPECT_NEAR(Find(GuildDonateWin, "select_res_grid/item00/medal_icon").WorldRect().min.x,
+                Find(GuildDonateWin, "select_res_grid/item03/medal_icon").WorldRect().min.x, 0.5f);
     Picture("Guild/DonateResources");
     Tap(GuildDonateWin, "back_btn");
     EXPECT_EQ(Text(GuildDonateWin, "guild_tech_grid/item00/tech_dev_label"), "10/500");

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/drawing/painted_screen.h"
@@ -17,11 +18,21 @@ public:
     Vec2 PixelSize() const override { return {static_cast<float>(target_->w), static_cast<float>(target_->h)}; }
     void Present(const DrawList& picture) override { picture_ = picture; }
     const DrawList& Picture() const override { return picture_; }
-    void Draw() override { painter_.Paint(picture_, PixelSize(), Painter::Quality::kExact); }
+    std::vector<Rect> Draw() override { return painter_.Paint(picture_, PixelSize(), Painter::Quality::kExact); }
+    void Invalidate() override { painter_.Invalidate(); }
 
     Color PixelAt(int x, int y) override {
         Draw();
-        return Color::Rgb(static_cast<const uint32_t*>(target_->pixels)[y * target_->w + x]);
+        return Color::Rgb(Row(y)[x]);
+    }
+
+    std::vector<Color> Pixels() override {
+        Draw();
+        std::vector<Color> pixels(static_cast<size_t>(target_->w * target_->h));
+        for (int y = 0; y < target_->h; ++y) {
+            std::transform(Row(y), Row(y) + target_->w, pixels.begin() + y * target_->w, Color::Rgb);
+        }
+        return pixels;
     }
 
     bool SavePng(const std::string& path) override {
@@ -35,6 +46,10 @@ public:
     }
 
 private:
+    const uint32_t* Row(int y) const {
+        return static_cast<const uint32_t*>(target_->pixels) + static_cast<ptrdiff_t>(y) * target_->pitch / 4;
+    }
+
     DrawList picture_;
 };
 

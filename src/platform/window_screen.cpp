@@ -11,7 +11,6 @@
 namespace ostrevan::platform {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Kind = InputEvent::Kind;
 using Window = Owned<SDL_Window, SDL_DestroyWindow>;
 
@@ -88,15 +87,15 @@ public:
     }
 
     Vec2 PixelSize() const override { return ToVec(viewport_.w, viewport_.h); }
-    Clock::duration StillFor() const override { return Clock::now() - last_change_; }
 
     void Present(const DrawList& picture) override {
         if (minimised_) return;
         SDL_RenderSetViewport(renderer_.get(), &viewport_);
-        if (!painter_.Paint(picture, PixelSize(), Painter::Quality::kQuick)) return;
+        const std::vector<Rect>& drawn = painter_.Paint(picture, PixelSize(), Painter::Quality::kQuick);
+        if (drawn.empty()) return;
+        if (painter_.software() && drawn.front() != Rect{{}, PixelSize()}) return ShowOnly(drawn);
         DrawMargins();
         SDL_RenderPresent(renderer_.get());
-        last_change_ = Clock::now();
     }
 
     void KeepOnDisk(std::string_view sprite, const std::string& directory) override {
@@ -132,6 +131,17 @@ private:
         viewport_.x = (output_.w - viewport_.w) / 2;
         viewport_.y = (output_.h - viewport_.h) / 2;
         painter_.Invalidate();
+    }
+
+    // The window is sent only the areas that were drawn again, already drawn into its surface.
+    void ShowOnly(const std::vector<Rect>& areas) {
+        std::vector<SDL_Rect> shown;
+        for (const Rect& area : areas) {
+            const auto pixels = [](float value) { return static_cast<int>(value); };
+            shown.push_back({viewport_.x + pixels(area.min.x), viewport_.y + pixels(area.min.y), pixels(area.size().x),
+                             pixels(area.size().y)});
+        }
+        SDL_UpdateWindowSurfaceRects(target_.get(), shown.data(), static_cast<int>(shown.size()));
     }
 
     void DrawMargins() {
@@ -198,7 +208,6 @@ private:
     SDL_Rect viewport_{};
     float pixels_per_point_ = 1;
     bool minimised_ = false;
-    Clock::time_point last_change_ = Clock::now();
 };
 
 }  // namespace

@@ -30,10 +30,13 @@ SDL_Rect ToSdl(const Rect& area) {
     return {x, y, Nearest(area.max.x) - x, Nearest(area.max.y) - y};
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    if (a.empty() || b.empty()) return a.empty() ? b : a;
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+// Whether the two put the same pixels on the screen: a sprite that moved by less than a pixel has not moved.
+bool DrawTheSame(const DrawCommand& a, const DrawCommand& b) {
+    if (a == b) return true;
+    if (a.kind != DrawCommand::Kind::kSprite || a.rotation != 0 || Snapped(a.area) != Snapped(b.area)) return false;
+    DrawCommand moved = b;
+    moved.area = a.area;
+    return moved == a;
 }
 
 // No pixel outside this is touched.
@@ -98,57 +101,75 @@ bool IsSoftware(SDL_Renderer& renderer) {
 Painter::Painter(const Assets& assets, SDL_Renderer& renderer, SDL_Surface* canvas)
     : renderer_(renderer), canvas_(canvas), software_(IsSoftware(renderer)), sprites_(assets) {}
 
-bool Painter::Paint(const DrawList& picture, Vec2 size, Quality quality) {
+const std::vector<Rect>& Painter::Paint(const DrawList& picture, Vec2 size, Quality quality) {
     CollectJob();
     const Rect whole{{}, size};
-    Rect damage = valid_ ? Damage(picture, whole) : whole;
-    damage = Union(damage, approximate_).Intersection(whole);
+    Damage damage;
+    if (valid_) {
+        damage = Changes(picture, whole);
+    } else {
+        damage.Add(whole);
+    }
+    damage.Add(approximate_);
+    damage.Limit(whole);
     painted_ = picture;
-    if (damage.empty()) return false;
+    drawn_.clear();
+    if (damage.empty()) return drawn_;
     // A graphics card keeps nothing from one frame to the next.
-    if (!software_) damage = whole;
+    if (!software_) {
+        damage.Clear();
+        damage.Add(whole);
+    }
     quality_ = quality;
-    approximate_ = {};
+    approximate_.Clear();
 
-    const size_t first = FirstVisible(picture, damage);
-    if (first == 0) {
-        const SDL_Rect area = ToSdl(damage);
-        SDL_RenderSetClipRect(&renderer_, &area);
-        Draw({.area = whole, .color = Color::Rgb(0)});
-    }
-    for (const DrawCommand& command : std::span(picture).subspan(first)) {
-        if (command.color.a == 0 || !Reach(command).Overlaps(damage)) continue;
-        const SDL_Rect clip = ToSdl(command.clip.Intersection(damage));
-        if (SDL_RectEmpty(&clip)) continue;
-        SDL_RenderSetClipRect(&renderer_, &clip);
-        Draw(command);
-    }
+    for (const Rect& area : damage.areas()) DrawArea(picture, area);
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_RenderFlush(&renderer_);
     const size_t screen_bytes = static_cast<size_t>(size.x * size.y) * sizeof(uint32_t);
     sprite_cache_.EndFrame(kScreensOfSprites * screen_bytes);
     text_cache_.EndFrame(kScreensOfText * screen_bytes);
     valid_ = true;
-    return true;
+    drawn_ = damage.areas();
+    return drawn_;
 }
 
-Rect Painter::Damage(const DrawList& picture, const Rect& whole) {
+void Painter::DrawArea(const DrawList& picture, const Rect& area) {
+    const size_t first = FirstVisible(picture, area);
+    if (first == 0) {
+        const SDL_Rect pixels = ToSdl(area);
+        SDL_RenderSetClipRect(&renderer_, &pixels);
+        Draw({.area = area, .color = Color::Rgb(0)});
+    }
+    for (const DrawCommand& command : std::span(picture).subspan(first)) {
+        if (command.color.a == 0 || !Reach(command).Overlaps(area)) continue;
+        const SDL_Rect clip = ToSdl(command.clip.Intersection(area));
+        if (SDL_RectEmpty(&clip)) continue;
+        SDL_RenderSetClipRect(&renderer_, &clip);
+        Draw(command);
+    }
+}
+
+Damage Painter::Changes(const DrawList& picture, const Rect& whole) {
     std::span<const DrawCommand> before = painted_;
     std::span<const DrawCommand> after = picture;
-    while (!before.empty() && !after.empty() && before.back() == after.back()) {
+    while (!before.empty() && !after.empty() && DrawTheSame(before.back(), after.back())) {
         before = before.first(before.size() - 1);
         after = after.first(after.size() - 1);
     }
-    Rect damage;
+    Damage damage;
     for (size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-        if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
-        if (i < before.size()) damage = Union(damage, Reach(before[i]));
-        if (i < after.size()) damage = Union(damage, Reach(after[i]));
+        if (i < before.size() && i < after.size() && DrawTheSame(before[i], after[i])) continue;
+        if (i < before.size()) damage.Add(Reach(before[i]).Intersection(whole));
+        if (i < after.size()) damage.Add(Reach(after[i]).Intersection(whole));
     }
-    damage = damage.Intersection(whole);
+    damage.Limit(whole);
     // What moves behind something opaque and unchanged, such as the city behind a full window, changes no pixel.
-    const bool hidden = !damage.empty() && FirstVisible(picture, damage) >= std::max<size_t>(after.size(), 1);
-    return hidden ? Rect{} : damage;
+    const size_t unchanged = std::max<size_t>(after.size(), 1);
+    for (size_t i = damage.areas().size(); i-- > 0;) {
+        if (FirstVisible(picture, damage.areas()[i]) >= unchanged) damage.Remove(i);
+    }
+    return damage;
 }
 
 // The front-most command that hides everything behind it, or 0.
@@ -240,7 +261,7 @@ const Raster& Painter::SpriteRaster(const DrawCommand& command) {
     if (const Raster* nearest = slow ? sprite_cache_.Nearest(subject, shape) : nullptr;
         nearest && nearest->shape != shape) {
         if (!job_) job_ = Job{subject, shape, std::async(std::launch::async, rasterise)};
-        approximate_ = Union(approximate_, Reach(command));
+        approximate_.Add(Reach(command));
         return *nearest;
     }
     const Raster* raster = Cached(subject, shape, command);
@@ -256,7 +277,7 @@ void Painter::CollectJob() {
 const Raster* Painter::Cached(const std::string& subject, const Shape& shape, const DrawCommand& command) {
     RasterCache& cache = command.kind == DrawCommand::Kind::kText ? text_cache_ : sprite_cache_;
     const Raster* raster = cache.Find(subject, shape, quality_ == Quality::kExact);
-    if (raster && raster->shape != shape) approximate_ = Union(approximate_, Reach(command));
+    if (raster && raster->shape != shape) approximate_.Add(Reach(command));
     return raster;
 }
 

@@ -3,8 +3,10 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/services/screen.h"
+#include "platform/drawing/damage.h"
 #include "platform/drawing/raster_cache.h"
 #include "platform/drawing/sprite_library.h"
 #include "platform/drawing/typesetter.h"
@@ -13,7 +15,7 @@
 namespace ostrevan::platform {
 
 // Turns draw lists into pixels. It does as little as it can: nothing for an unchanged list and, in software, only
-// the part of the picture that changed.
+// the parts of the picture that changed.
 class Painter {
 public:
     enum class Quality { kQuick, kExact };  // kQuick lets sizes that are changing be scaled from cached ones
@@ -22,10 +24,12 @@ public:
     Painter(const Assets& assets, SDL_Renderer& renderer, SDL_Surface* canvas = nullptr);
 
     SpriteLibrary& sprites() { return sprites_; }
+    bool software() const { return software_; }
     Typesetter& typesetter() { return typesetter_; }
 
-    // Paints into the renderer's viewport, which is `size` large. False when the picture was already there.
-    bool Paint(const DrawList& picture, Vec2 size, Quality quality);
+    // Paints into the renderer's viewport, which is `size` large, and gives the areas that it drew: none when the
+    // picture was already there. In software it draws only what changed; with a graphics card, always the whole.
+    const std::vector<Rect>& Paint(const DrawList& picture, Vec2 size, Quality quality);
     // The next Paint starts from nothing.
     void Invalidate() { valid_ = false; }
     void DropTextures() {
@@ -42,7 +46,8 @@ private:
     };
 
     void CollectJob();
-    Rect Damage(const DrawList& picture, const Rect& whole);
+    Damage Changes(const DrawList& picture, const Rect& whole);
+    void DrawArea(const DrawList& picture, const Rect& area);
     size_t FirstVisible(const DrawList& picture, const Rect& damage);
     void Draw(const DrawCommand& command);
     bool FillCanvas(const SDL_Rect& area, Color color);
@@ -63,7 +68,8 @@ private:
     Quality quality_ = Quality::kExact;
     DrawList painted_;
     bool valid_ = false;
-    Rect approximate_;  // the part that was drawn from stand-ins, to be drawn again
+    Damage approximate_;  // what was drawn from stand-ins, to be drawn again
+    std::vector<Rect> drawn_;
 };
 
 }  // namespace ostrevan::platform

@@ -48,5 +48,42 @@ TEST(RasterCache, KeepsToItsBudgetByForgettingWhatWentLongestUnseen) {
     EXPECT_EQ(again->size, kSquare.size);
 }
 
+// A pulse swings between a few sizes, each worth drawing at its own size once it comes back. A zoom passes through
+// ever new sizes, which are drawn from a near one until it stops.
+TEST(RasterCache, ASizeThatComesBackAmongAFewIsDrawnAtItsOwn) {
+    constexpr size_t kBudget = 1000 * kAtMostPerPicture;
+    const auto side = [](int pixels) {
+        const auto length = static_cast<float>(pixels);
+        return Shape{Vec2{length, length}, length};
+    };
+    platform::RasterCache cache;
+    cache.Add("icon", {.shape = side(100), .size = side(100).size});
+    const auto play = [&](const std::vector<int>& sides) {
+        int made = 0;
+        int stood_in = 0;
+        for (const int pixels : sides) {
+            const Raster* raster = cache.Find("icon", side(pixels), false);
+            if (!raster) {
+                cache.Add("icon", {.shape = side(pixels), .size = side(pixels).size});
+                ++made;
+            }
+            stood_in += raster && raster->shape != side(pixels);
+            cache.EndFrame(kBudget);
+        }
+        return std::pair(made, stood_in);
+    };
+
+    const std::vector<int> pulse{101, 102, 103, 104, 105, 104, 103, 102, 101, 100};
+    EXPECT_EQ(play(pulse), std::pair(4, 5)) << "on the way out each size stands in, and on the way back it is made";
+    EXPECT_EQ(play(pulse), std::pair(1, 0));
+    EXPECT_EQ(play(pulse), std::pair(0, 0));
+
+    std::vector<int> zoom;
+    for (int pixels = 110; pixels < 140; ++pixels) zoom.push_back(pixels);
+    for (int pixels = 138; pixels >= 110; --pixels) zoom.push_back(pixels);
+    EXPECT_EQ(play(zoom), std::pair(0, 59));
+    EXPECT_EQ(play({120, 120}), std::pair(1, 1)) << "where it stops";
+}
+
 }  // namespace
 }  // namespace ostrevan::test

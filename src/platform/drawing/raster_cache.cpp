@@ -9,6 +9,9 @@ namespace {
 constexpr float kMostEnlargement = 1.4f;
 constexpr float kMostReduction = 0.2f;
 constexpr size_t kBytesOfBookkeeping = 512;
+// A zoom asks for new shapes on every frame, a pulse for the same few again and again.
+constexpr uint64_t kFramesRemembered = 90;
+constexpr size_t kFewShapes = 24;
 
 size_t Bytes(const Raster& raster) {
     return static_cast<size_t>(raster.size.x * raster.size.y) * sizeof(uint32_t) + kBytesOfBookkeeping;
@@ -29,10 +32,16 @@ const Raster* RasterCache::Find(const std::string& name, const Shape& shape, boo
 
     auto best = std::ranges::find(rasters, shape, &Raster::shape);
     if (best == rasters.end()) {
-        std::erase_if(wishes, [this](const Wish& wish) { return wish.frame + 1 < frame_; });
+        std::erase_if(wishes, [this](const Wish& wish) { return wish.frame + kFramesRemembered < frame_; });
         const auto wish = std::ranges::find(wishes, shape, &Wish::shape);
-        if (exactly || (wish != wishes.end() && wish->frame < frame_)) return nullptr;
-        if (wish == wishes.end()) wishes.push_back({shape, frame_});
+        const bool again =
+            wish != wishes.end() && wish->frame < frame_ && (wish->frame + 1 == frame_ || wishes.size() <= kFewShapes);
+        if (exactly || again) return nullptr;
+        if (wish == wishes.end()) {
+            wishes.push_back({shape, frame_});
+        } else {
+            wish->frame = frame_;
+        }
         best = std::ranges::min_element(rasters, {}, [&](const Raster& raster) {
             return std::pair(!CanStandIn(raster.shape, shape), std::abs(raster.shape.scale - shape.scale));
         });

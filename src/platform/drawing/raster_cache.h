@@ -27,7 +27,8 @@ struct Raster {
 };
 
 // Textures within a memory budget; the longest unused go first. Rasterising is too slow for every frame of a zoom,
-// so a shape is drawn from a near one until it has been asked for on two frames running.
+// so a shape is drawn from a near one until it has been asked for on two frames running, or comes back among the few
+// shapes of a subject that only swings between sizes, as a pulse does.
 class RasterCache {
 public:
     // Null when the caller has to rasterise the shape and Add it. What these return is good until the next call.
@@ -41,7 +42,7 @@ public:
 private:
     struct Wish {
         Shape shape;
-        uint64_t frame;
+        uint64_t frame;  // the last on which it was asked for
     };
     struct Subject {
         std::vector<Raster> rasters;

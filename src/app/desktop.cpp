@@ -14,9 +14,11 @@ using namespace std::chrono_literals;
 using std::chrono::steady_clock;
 
 constexpr auto kFramePeriod = 16ms;
-// Once the picture has stood still for a moment, frames are needed only to notice that something happens.
-constexpr auto kStillAfter = 300ms;
-constexpr auto kStillFramePeriod = 40ms;
+// For a moment after the player's touch, and while something glides, every frame is shown. Otherwise what moves only
+// repeats, a pulse, a clip or a drifting cloud, and looks the same at a lower rate; and while nothing moves, frames are
+// needed only to notice that something happens.
+constexpr auto kTouchedFor = 300ms;
+constexpr auto kRestingFramePeriod = 40ms;
 // After a stall, animations go on from where they were instead of jumping.
 constexpr float kLongestStepSeconds = 0.25f;
 
@@ -41,8 +43,12 @@ Desktop::Desktop(const Assets& assets, const std::string& data_directory)
 // Frames go on while the window is minimised, undrawn: the link stays alive and reminders fall due.
 void Desktop::Run(Stage& stage, platform::WindowScreen& window) {
     auto last_frame = steady_clock::now();
+    auto last_touch = last_frame;
     while (true) {
-        for (const InputEvent& event : window.TakeInput()) stage.HandleInput(event);
+        for (const InputEvent& event : window.TakeInput()) {
+            stage.HandleInput(event);
+            last_touch = steady_clock::now();
+        }
         if (device_.quit_wanted()) stage.HandleInput({InputEvent::Kind::kQuit});
         if (stage.quitting()) return;
         http_.Poll();
@@ -53,8 +59,8 @@ void Desktop::Run(Stage& stage, platform::WindowScreen& window) {
         last_frame = now;
         window.Present(stage.Paint());
 
-        const bool still = window.StillFor() > kStillAfter && !http_.Busy();
-        std::this_thread::sleep_until(now + (still ? kStillFramePeriod : kFramePeriod));
+        const bool smooth = stage.every_frame_wanted() || now - last_touch < kTouchedFor || http_.Busy();
+        std::this_thread::sleep_until(now + (smooth ? kFramePeriod : kRestingFramePeriod));
     }
 }
 

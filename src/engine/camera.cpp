@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/clock.h"
+#include "engine/stage.h"
 #include "engine/view.h"
 
 namespace ostrevan {
@@ -47,6 +48,7 @@ void Camera::OnCreated() { object().scale.z = kWorldZScale; }
 void Camera::OnFrame() {
     const float seconds = Clock::FrameDelta();
     const Vec2 dragged = std::exchange(dragged_this_frame_, {});
+    if (IsMoving()) Stage::Current().WantEveryFrame();
     Vec2 glide;
     if (dragging_ && seconds > 0) {
         velocity_ = Lerp(velocity_, dragged / seconds, kVelocitySmoothing);

@@ -54,6 +54,7 @@ void Stage::HandleInput(const InputEvent& event) {
 }
 
 void Stage::Frame(float seconds) {
+    every_frame_wanted_ = false;
     Clock::AdvanceFrame(seconds);
     StartComponents();
     RunEach(framed_, &Component::OnFrame, &Component::wants_frames_);
@@ -69,6 +70,9 @@ DrawList Stage::Paint() const { return Painter::PaintScene(roots_, View(screen_.
 void Stage::Enrol(Component& component) { unstarted_.emplace_back(&component); }
 
 void Stage::StartComponents() {
+    // What could not start in the last frame cannot now, unless something came into the scene or was added.
+    const uint64_t rearrangements = Object::Rearrangements();
+    if (unstarted_.size() == unstarted_seen_ && rearrangements == rearrangements_seen_) return;
     // By index: a start may create components, and those start in this frame too.
     for (size_t i = 0; i < unstarted_.size(); ++i) {
         Component* component = unstarted_[i].get();
@@ -79,6 +83,8 @@ void Stage::StartComponents() {
         component->OnStart();
     }
     std::erase_if(unstarted_, [](const HandleBase& each) { return !each; });
+    unstarted_seen_ = unstarted_.size();
+    rearrangements_seen_ = rearrangements;
 }
 
 void Stage::RunEach(Components& components, void (Component::*step)(), bool Component::*wanted) {

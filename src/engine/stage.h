@@ -32,6 +32,13 @@ public:
     DrawList Paint() const;
     bool quitting() const { return quitting_; }
 
+    // A motion that the eye follows, such as a window sliding in or a list coasting, says so in each of its frames.
+    // Without one, frames may come less often: what merely repeats, a pulse, a clip or a cloud drifting by, looks the
+    // same at a lower rate.
+    void WantEveryFrame() { every_frame_wanted_ = true; }
+    // In the last frame.
+    bool every_frame_wanted() const { return every_frame_wanted_; }
+
     Screen& screen() const { return screen_; }
     const std::vector<Object*>& roots() const { return roots_; }
     PointerRouter& input() { return input_; }
@@ -60,6 +67,8 @@ private:
     std::vector<Object*> roots_;   // owned
     std::vector<Object*> doomed_;  // owned
     Components unstarted_;
+    size_t unstarted_seen_ = 0;
+    uint64_t rearrangements_seen_ = 0;
     Components framed_;
     Components late_framed_;
     RoutineRunner routines_;
@@ -68,6 +77,7 @@ private:
     std::vector<SceneLoad> scene_loads_;
     bool paused_ = false;
     bool quitting_ = false;
+    bool every_frame_wanted_ = false;
 };
 
 }  // namespace ostrevan

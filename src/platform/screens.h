@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,9 +19,13 @@ public:
     static std::unique_ptr<OffscreenScreen> Create(const Assets& assets, int width, int height);
 
     virtual const DrawList& Picture() const = 0;
-    // Draws the list last presented, as a window without a graphics card would.
-    virtual void Draw() = 0;
+    // Draws the list last presented, as a window without a graphics card would, and gives the areas it drew.
+    virtual std::vector<Rect> Draw() = 0;
+    // The next Draw draws the whole picture.
+    virtual void Invalidate() = 0;
     virtual Color PixelAt(int x, int y) = 0;
+    // Every pixel, row by row from the top.
+    virtual std::vector<Color> Pixels() = 0;
     // Creates the file's folder when it is missing.
     virtual bool SavePng(const std::string& path) = 0;
 };
@@ -35,8 +38,6 @@ public:
     // Saves drawing that sprite again at the next start.
     virtual void KeepOnDisk(std::string_view sprite, const std::string& directory) = 0;
     virtual std::vector<InputEvent> TakeInput() = 0;
-    // How long the picture has been standing still.
-    virtual std::chrono::steady_clock::duration StillFor() const = 0;
 };
 
 }  // namespace ostrevan::platform

@@ -6,6 +6,7 @@
 
 #include "engine/clock.h"
 #include "engine/painter.h"
+#include "engine/stage.h"
 
 namespace ostrevan {
 namespace {
@@ -116,6 +117,8 @@ void ScrollView::OnFrame() {
     const float seconds = Clock::FrameDelta();
     if (!elastic_ || seconds <= 0) return;
     const float dragged = std::exchange(dragged_this_frame_, 0);
+    if (dragging_ || std::abs(velocity_) > kSlowest || std::abs(Overshoot()) > kSettled)
+        Stage::Current().WantEveryFrame();
     if (dragging_) {
         velocity_ = Lerp(dragged / seconds, velocity_, std::exp(-kVelocitySmoothing * seconds));
     } else if (std::abs(Overshoot()) > kSettled) {

@@ -5,6 +5,7 @@
 
 #include "engine/clock.h"
 #include "engine/layout/element.h"
+#include "engine/stage.h"
 #include "engine/ui/widget.h"
 
 namespace ostrevan {
@@ -21,6 +22,10 @@ float Eased(Tween::Ease ease, float t) {
         default: return t;
     }
 }
+
+// A tween that loops shows its steps no more often than this: the eye sees a pulse or a bob as smooth, and the frames
+// between need not be drawn.
+constexpr float kLoopStepSeconds = 1.f / 20;
 
 }  // namespace
 
@@ -75,6 +80,7 @@ void Tween::Reset() {
 
 void Tween::OnFrame() {
     if (!playing_) return;
+    if (loop == Loop::kOnce) Stage::Current().WantEveryFrame();
     const float elapsed = std::max(Clock::FrameDelta() - waiting_, 0.f);
     waiting_ = std::max(waiting_ - Clock::FrameDelta(), 0.f);
     if (waiting_ > 0) return;
@@ -89,6 +95,10 @@ void Tween::OnFrame() {
         run = std::fmod(run, 1.f);
     }
     progress_ = forward_ ? run : 1 - run;
+    if (loop != Loop::kOnce && seconds > kLoopStepSeconds) {
+        const float step = kLoopStepSeconds / seconds;
+        return Apply(std::min(std::round(progress_ / step) * step, 1.f));
+    }
     Apply();
     if (!playing_) Fire(on_finish);
 }
@@ -103,9 +113,11 @@ Vec2 Tween::Present() const {
     }
 }
 
-void Tween::Apply() {
+void Tween::Apply() { Apply(progress_); }
+
+void Tween::Apply(float progress) {
     if (!target_) return;
-    const Vec2 value = progress_ < 1 ? Lerp(from, to, Eased(ease, progress_)) : to;
+    const Vec2 value = progress < 1 ? Lerp(from, to, Eased(ease, progress)) : to;
     Widget* widget = target_->Get<Widget>();
     switch (property) {
         case Property::kScale: target_->scale = {value.x, value.y, target_->scale.z}; break;

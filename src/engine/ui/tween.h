@@ -47,6 +47,7 @@ private:
     void Play(bool forward);
     Vec2 Present() const;
     void Apply();
+    void Apply(float progress);
 
     Handle<Object> target_;
     float progress_ = 0;

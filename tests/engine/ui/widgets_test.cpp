@@ -183,6 +183,30 @@ TEST_F(Widgets, ATweenTurnsBackFromWhereItIsAndFinishesAtEitherEnd) {
     Run(4, 0.25f);
 }
 
+// A bob that loops is seen as smooth at 20 steps a second, and the frames between change nothing. A tween played once
+// is followed by the eye, and asks for every frame while it plays.
+TEST_F(Widgets, ALoopingTweenStepsAtItsOwnRateAndOnePlayedOnceWantsEveryFrame) {
+    Load(R"(<stack w="20"><tween to="0 10" seconds="0.5" ease="in-out" loop="bounce" play="true"/></stack>)");
+    constexpr float kFrame = 1.f / 60;
+    int steps = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float before = root->position.y;
+        Run(1, kFrame);
+        steps += root->position.y != before;
+        EXPECT_FALSE(stage.every_frame_wanted());
+    }
+    EXPECT_NEAR(steps, 20, 1);
+
+    Tween::Start(*root, Tween::Property::kAlpha, {0.5f, 0}, 0.1f);
+    Run(1, kFrame);
+    EXPECT_TRUE(stage.every_frame_wanted());
+    EXPECT_LT(root->alpha, 1);
+    Run(6, kFrame);
+    EXPECT_EQ(root->alpha, 0.5f);
+    Run(1, kFrame);
+    EXPECT_FALSE(stage.every_frame_wanted());
+}
+
 TEST_F(Widgets, AClipShowsEachFrameAndEndsOnce) {
     SpriteClip& clip = *Load(R"(<clip fps="4"/>)").Get<SpriteClip>();
     ASSERT_TRUE(SpriteClip::Exists("gallery/lamp"));

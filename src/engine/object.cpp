@@ -12,6 +12,8 @@
 namespace ostrevan {
 namespace {
 
+uint64_t rearrangements = 0;
+
 std::multimap<std::string, Object*, std::less<>>& ObjectsByName() {
     static std::multimap<std::string, Object*, std::less<>> objects;
     return objects;
@@ -92,12 +94,17 @@ void Object::SetName(std::string name) {
 
 bool Object::ActiveInScene() const { return alive() && active_ && (!parent_ || parent_->ActiveInScene()); }
 
+uint64_t Object::Rearrangements() { return rearrangements; }
+
 void Object::Show(bool active) {
-    if (std::exchange(active_, active) != active) TellParent();
+    if (std::exchange(active_, active) == active) return;
+    ++rearrangements;
+    TellParent();
 }
 
 void Object::SetParent(Object* parent) {
     if (!alive()) return;
+    ++rearrangements;
     Unlink();
     parent_ = parent;
     (parent ? parent->children_ : Stage::Current().roots_).push_back(this);

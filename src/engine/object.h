@@ -50,6 +50,9 @@ public:
 
     bool active() const { return active_; }
     bool ActiveInScene() const;
+    // Counts the times any object was shown, hidden or moved to another parent: while it stands, no object has come
+    // into the scene or left it.
+    static uint64_t Rearrangements();
     void Show(bool active = true);
     void Hide() { Show(false); }
 

@@ -28,7 +28,10 @@ void Painter::Visit(const Object& object) {
     state_.alpha *= object.alpha;
     for (Component* component : object.components()) component->Paint(*this);
     if (object.clips_children) state_.clip = state_.clip.Intersection(ToPixel(object.LocalRect()));
-    for (const Object* child : object.children()) Visit(*child);
+    // Nothing inside a clip that is off the screen can be seen, such as the world map put away beside the city.
+    if (!state_.clip.empty()) {
+        for (const Object* child : object.children()) Visit(*child);
+    }
     state_ = outer;
 }
 

@@ -85,6 +85,31 @@ TEST_F(Drawing, WhatMovesAwayUncoversWhatWasBehindIt) {
     EXPECT_EQ(screen_->PixelAt(105, 55), kWhite);
 }
 
+TEST_F(Drawing, ChangesInOppositeCornersDrawOnlyTheirOwnAreas) {
+    const DrawCommand ground{.area = kWhole, .clip = kWhole, .color = kWhite};
+    const auto flags = [&](float left, float right) {
+        return DrawList{ground, SpriteAt("flag", {{left, 0}, {left + 20, 10}}),
+                        SpriteAt("flag", {{right, 90}, {right + 20, 100}})};
+    };
+    screen_->Present(flags(0, 180));
+    EXPECT_EQ(screen_->Draw(), std::vector{kWhole});
+    screen_->Present(flags(2, 178));
+    const std::vector<Rect> drawn = screen_->Draw();
+    ASSERT_EQ(drawn.size(), 2);
+    for (const Rect& area : drawn) EXPECT_LT(area.size().x * area.size().y, 30 * 20);
+    EXPECT_EQ(screen_->PixelAt(2, 5), kRed);
+    EXPECT_EQ(screen_->PixelAt(1, 5), kWhite);
+    EXPECT_EQ(screen_->PixelAt(197, 95), kBlue);
+    EXPECT_EQ(screen_->PixelAt(198, 95), kWhite);
+
+    screen_->Present(flags(2.3f, 177.8f));
+    EXPECT_EQ(screen_->Draw(), std::vector<Rect>{}) << "moved by less than a pixel";
+    screen_->Present({SpriteAt("flag", {{40, 40}, {60, 50}}), ground});
+    screen_->Draw();
+    screen_->Present({SpriteAt("flag", {{60, 40}, {80, 50}}), ground});
+    EXPECT_EQ(screen_->Draw(), std::vector<Rect>{}) << "behind something opaque";
+}
+
 // The figures are those of the renderer's own blend, which a dimmed screen must match to the bit.
 TEST_F(Drawing, ATranslucentFillBlendsOnlyWithinItsClip) {
     const DrawCommand ground{.area = kWhole, .clip = kWhole, .color = kWhite};

@@ -19,6 +19,7 @@ TERMS_BOX = (488, 680)
 START_BUTTON = (640, 600)
 CREATE_BUTTON = (640, 600)
 STORE_BUTTON = (1238, 45)
+VIEW_BUTTON = (68, 655)  # from the city to the farm, the world map and back
 GREETINGS_CLOSE_BUTTONS = [(1130, 142), (983, 163), (1230, 42), (1028, 150)]
 
 
@@ -92,6 +93,11 @@ def play(display, start_client):
         display.tap(*GREETINGS_CLOSE_BUTTONS)
         wait_until(display.shows_grass, "the city; have the controls moved?")
         figures.update(city_rest=percent_at_rest(client), resident=resident_mib(client))
+        for view in ("farm_rest", "map_rest"):
+            display.tap(VIEW_BUTTON)
+            time.sleep(1)  # the world map is loaded on its first showing
+            figures[view] = percent_at_rest(client)
+        display.tap(VIEW_BUTTON)
         display.tap(STORE_BUTTON)
         return {**figures, "window_rest": percent_at_rest(client)}
 

@@ -14,10 +14,10 @@ using namespace std::chrono_literals;
 using std::chrono::steady_clock;
 
 constexpr auto kFramePeriod = 16ms;
-// For a moment after the player's touch, and while something glides, every frame is shown. Otherwise what moves only
-// repeats, a pulse, a clip or a drifting cloud, and looks the same at a lower rate; and while nothing moves, frames are
-// needed only to notice that something happens.
-constexpr auto kTouchedFor = 300ms;
+// For a moment after the player's touch or a message from the server, and while something glides, every frame is
+// shown: a reply is then answered at once. Otherwise what moves only repeats, a pulse, a clip or a drifting cloud, and
+// looks the same at a lower rate; and while nothing moves, frames are needed only to notice that something happens.
+constexpr auto kLivelyFor = 300ms;
 constexpr auto kRestingFramePeriod = 40ms;
 // After a stall, animations go on from where they were instead of jumping.
 constexpr float kLongestStepSeconds = 0.25f;
@@ -43,15 +43,19 @@ Desktop::Desktop(const Assets& assets, const std::string& data_directory)
 // Frames go on while the window is minimised, undrawn: the link stays alive and reminders fall due.
 void Desktop::Run(Stage& stage, platform::WindowScreen& window) {
     auto last_frame = steady_clock::now();
-    auto last_touch = last_frame;
+    auto last_event = last_frame;
+    uint64_t deliveries = sockets_.Deliveries();
     while (true) {
         for (const InputEvent& event : window.TakeInput()) {
             stage.HandleInput(event);
-            last_touch = steady_clock::now();
+            last_event = steady_clock::now();
         }
         if (device_.quit_wanted()) stage.HandleInput({InputEvent::Kind::kQuit});
         if (stage.quitting()) return;
         http_.Poll();
+        if (const uint64_t delivered = sockets_.Deliveries(); delivered != std::exchange(deliveries, delivered)) {
+            last_event = steady_clock::now();
+        }
         notifications_.ShowDue();
 
         const auto now = steady_clock::now();
@@ -59,7 +63,7 @@ void Desktop::Run(Stage& stage, platform::WindowScreen& window) {
         last_frame = now;
         window.Present(stage.Paint());
 
-        const bool smooth = stage.every_frame_wanted() || now - last_touch < kTouchedFor || http_.Busy();
+        const bool smooth = stage.every_frame_wanted() || now - last_event < kLivelyFor || http_.Busy();
         std::this_thread::sleep_until(now + (smooth ? kFramePeriod : kRestingFramePeriod));
     }
 }

@@ -4,6 +4,7 @@
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -16,7 +17,8 @@ using asio::ip::tcp;
 
 // Shared with the pending read and write, so that their buffers outlive a socket closed meanwhile.
 struct Stream {
-    explicit Stream(asio::io_context& context) : socket(context) {}
+    Stream(asio::io_context& context, std::shared_ptr<std::atomic<uint64_t>> counted)
+        : socket(context), deliveries(std::move(counted)) {}
 
     // Held while the receiver runs, which is how Close waits for it. Recursive because a receiver may send.
     std::recursive_mutex mutex;
@@ -29,12 +31,14 @@ struct Stream {
     std::vector<uint8_t> writing;
     std::vector<uint8_t> waiting;
     bool write_failed = false;
+    std::shared_ptr<std::atomic<uint64_t>> deliveries;  // shared by every stream of the service
 };
 
 void ReadNext(const std::shared_ptr<Stream>& stream) {
     stream->socket.async_read_some(asio::buffer(stream->buffer), [stream](std::error_code error, size_t size) {
         const std::scoped_lock lock(stream->mutex);
         if (!stream->socket.is_open() || (error && error != asio::error::eof)) return;
+        stream->deliveries->fetch_add(1, std::memory_order_relaxed);
         const bool more = stream->receiver({stream->buffer.data(), size});
         if (error) return;
         if (more) {
@@ -62,8 +66,9 @@ void WriteNext(const std::shared_ptr<Stream>& stream) {
 
 class AsioSocket final : public Socket {
 public:
-    AsioSocket(std::shared_ptr<asio::io_context> context, tcp protocol, int descriptor)
-        : context_(std::move(context)), stream_(std::make_shared<Stream>(*context_)) {
+    AsioSocket(std::shared_ptr<asio::io_context> context, std::shared_ptr<std::atomic<uint64_t>> deliveries,
+               tcp protocol, int descriptor)
+        : context_(std::move(context)), stream_(std::make_shared<Stream>(*context_, std::move(deliveries))) {
         std::error_code ignored;
         stream_->socket.assign(protocol, descriptor, ignored);
         stream_->socket.set_option(tcp::no_delay(true), ignored);
@@ -120,6 +125,7 @@ private:
 
 struct AsioSockets::Pool {
     std::shared_ptr<asio::io_context> context = std::make_shared<asio::io_context>();
+    std::shared_ptr<std::atomic<uint64_t>> deliveries = std::make_shared<std::atomic<uint64_t>>(0);
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(*context);
     std::jthread thread;
 };
@@ -143,7 +149,7 @@ Sockets::Attempt AsioSockets::Connect(const std::string& address, uint16_t port,
     socket.async_connect(server, [&error](std::error_code result) { error = result; });
     waiting.run_for(timeout);
     if (error) return {};
-    return {std::make_unique<AsioSocket>(pool_->context, server.protocol(), socket.release(error))};
+    return {std::make_unique<AsioSocket>(pool_->context, pool_->deliveries, server.protocol(), socket.release(error))};
 }
 
 std::shared_ptr<const FamilyLookUp> AsioSockets::LookUpFamily(const std::string& host) {
@@ -169,5 +175,7 @@ std::shared_ptr<const FamilyLookUp> AsioSockets::LookUpFamily(const std::string&
 }
 
 bool AsioSockets::Poll() { return pool_->context->poll() > 0; }
+
+uint64_t AsioSockets::Deliveries() const { return pool_->deliveries->load(std::memory_order_relaxed); }
 
 }  // namespace ostrevan::platform

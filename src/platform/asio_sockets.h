@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/services/sockets.h"
@@ -22,6 +23,8 @@ public:
 
     // Delivers whatever has arrived. True if anything had.
     bool Poll();
+    // How many pieces of any stream have been delivered so far.
+    uint64_t Deliveries() const;
 
 private:
     struct Pool;

@@ -95,6 +95,7 @@ TEST_F(Link, AnswersBothGreetingsThenScramblesRecords) {
 
 TEST_F(Link, DeliversABurstInOrder) {
     Connect(TcpSate::INCLS);
+    const uint64_t delivered = sockets_.Deliveries();
     ServerSends(kGreeting);
     LinkKey key = DeriveLinkKey(kKey);
     const auto record = [](uint8_t i) { return Bytes(i * 5u, i); };
@@ -105,6 +106,7 @@ TEST_F(Link, DeliversABurstInOrder) {
         ASSERT_TRUE(Eventually([&] { return link_.HasQueuedFrames(); }));
         ASSERT_EQ(link_.TakeUnit(), WireWriter().Write(SUBCMD::CLS4Web_CLIENT_DATA).WriteArray(record(i)).Finish());
     }
+    EXPECT_GT(sockets_.Deliveries(), delivered) << "what the game counts to hurry its frames";
 }
 
 // A server that sends faster than the game takes is held back: the socket is not read while the queue is full, and

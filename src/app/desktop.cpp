@@ -14,11 +14,13 @@ using namespace std::chrono_literals;
 using std::chrono::steady_clock;
 
 constexpr auto kFramePeriod = 16ms;
-// For a moment after the player's touch or a message from the server, and while something glides, every frame is
-// shown: a reply is then answered at once. Otherwise what moves only repeats, a pulse, a clip or a drifting cloud, and
-// looks the same at a lower rate; and while nothing moves, frames are needed only to notice that something happens.
-constexpr auto kLivelyFor = 300ms;
-constexpr auto kRestingFramePeriod = 40ms;
+// For a moment after the player's touch, and while something glides, every frame is shown; after a message from the
+// server, long enough for the request that follows to be answered at once. Otherwise what moves only repeats, a pulse,
+// a clip or a drifting cloud, and looks the same at a lower rate; and while nothing moves, frames are needed only to
+// notice that something happens.
+constexpr auto kTouchedFor = 300ms;
+constexpr auto kAnsweredFor = 100ms;
+constexpr auto kRestingFramePeriod = 50ms;
 // After a stall, animations go on from where they were instead of jumping.
 constexpr float kLongestStepSeconds = 0.25f;
 
@@ -43,18 +45,18 @@ Desktop::Desktop(const Assets& assets, const std::string& data_directory)
 // Frames go on while the window is minimised, undrawn: the link stays alive and reminders fall due.
 void Desktop::Run(Stage& stage, platform::WindowScreen& window) {
     auto last_frame = steady_clock::now();
-    auto last_event = last_frame;
+    auto lively_until = last_frame;
     uint64_t deliveries = sockets_.Deliveries();
     while (true) {
         for (const InputEvent& event : window.TakeInput()) {
             stage.HandleInput(event);
-            last_event = steady_clock::now();
+            lively_until = steady_clock::now() + kTouchedFor;
         }
         if (device_.quit_wanted()) stage.HandleInput({InputEvent::Kind::kQuit});
         if (stage.quitting()) return;
         http_.Poll();
         if (const uint64_t delivered = sockets_.Deliveries(); delivered != std::exchange(deliveries, delivered)) {
-            last_event = steady_clock::now();
+            lively_until = std::max(lively_until, steady_clock::now() + kAnsweredFor);
         }
         notifications_.ShowDue();
 
@@ -63,7 +65,7 @@ void Desktop::Run(Stage& stage, platform::WindowScreen& window) {
         last_frame = now;
         window.Present(stage.Paint());
 
-        const bool smooth = stage.every_frame_wanted() || now - last_event < kLivelyFor || http_.Busy();
+        const bool smooth = stage.every_frame_wanted() || now < lively_until || http_.Busy();
         std::this_thread::sleep_until(now + (smooth ? kFramePeriod : kRestingFramePeriod));
     }
 }

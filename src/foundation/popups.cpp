@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "connection/loading_manager.h"
+#include "engine/utf8.h"
 #include "foundation/common_data.h"
 #include "foundation/windows/bulletin_win.h"
 #include "foundation/windows/pop_confirm_win.h"
@@ -117,6 +118,11 @@ bool ShowRefusal(int32_t code, std::initializer_list<Refusal> refusals, std::opt
         Warn(*otherwise);
     }
     return true;
+}
+
+float ReadingSeconds(std::string_view text) {
+    const auto letters = static_cast<float>(utf8::Length(text));
+    return std::clamp(1.5f + letters / 25, 2.f, 6.f);
 }
 
 }  // namespace ostrevan

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "foundation/texts.h"
 
@@ -39,6 +40,10 @@ template <class... Arguments>
 void Warn(MB_TEXT number, const Arguments&... arguments) {
     ZelCmn::ShowWarnWindow(Text(number, arguments...));
 }
+
+// How long a notice that closes itself stays, so that its text can be read at an unhurried pace: two seconds for a few
+// words, and longer for a longer text, up to six.
+float ReadingSeconds(std::string_view text);
 
 // A notice that closes itself.
 template <class... Arguments>

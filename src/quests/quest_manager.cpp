@@ -22,7 +22,6 @@ namespace ostrevan {
 namespace {
 
 constexpr int32_t QuestTypeMax = 3;
-constexpr float kRewardSeconds = 1.5f;
 
 CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
 const DailyQuestDescInfo& daily_rules = CommonMB::DailyQuestDesc_Info;
@@ -336,7 +335,7 @@ void QuestManager::ShowRewardWin(const std::string& text, bool auto_close) {
     position_tween->PlayForward();
     if (auto_close)
         After(
-            kRewardSeconds, [this] { CloseRewardWin(); }, "CloseCountdown");
+            ReadingSeconds(text), [this] { CloseRewardWin(); }, "CloseCountdown");
 }
 
 void QuestManager::CloseRewardWin() {

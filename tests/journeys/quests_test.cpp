@@ -210,6 +210,9 @@ TEST_F(Quests, ClaimsPayAndMoveTheTickerOn) {
     Picture("Quest/Details");
     Tap(kQuests, "detail_claim_btn");
     EXPECT_TRUE(Sees("Reward: EXP*"));
+    // A long list of rewards stays long enough to be read.
+    PassTime(2s);
+    EXPECT_TRUE(Sees("Reward: EXP*"));
     EXPECT_NE(Text("QuestManager", "content_label"), recommended);
 
     Tap(kQuests, "char_tab");

@@ -80,12 +80,14 @@ class Quests : public Journey {
 protected:
     // Where the tip of the guide's arrow is, if one is on screen. One on a control goes before one on a building.
     static Object* ShownArrow() {
-        for (const char* name : {"ui_prompt_arrow", "ui_prompt_up_arrow", "city_prompt_arrow"}) {
+        for (const char* name :
+             {"ui_prompt_arrow", "ui_prompt_up_arrow", "ui_prompt_side_arrow", "city_prompt_arrow"}) {
             if (Object* arrow = Object::Find(name)) return arrow;
         }
         return nullptr;
     }
-    // The arrow's tip is on the control, a tap there reaches it, and the arrow leaves every text around it readable.
+    // The arrow's tip is on the control, a tap there reaches it, and the arrow leaves every text around it readable and
+    // lies on no other control, which it might be taken to point at.
     void ExpectToPointAt(Object& arrow, const Control& control) {
         SCOPED_TRACE(control.id);
         const Vec2 tip = arrow.WorldTransform().origin;
@@ -95,6 +97,7 @@ protected:
         ASSERT_NE(tapped, nullptr);
         EXPECT_TRUE(IsInside(target, tapped->object())) << PathOf(tapped->object());
         EXPECT_THAT(TextsHiddenBy(*arrow.children().front()), testing::IsEmpty());
+        EXPECT_THAT(ControlsUnder(*arrow.children().front(), target), testing::IsEmpty());
     }
 
     static std::optional<Vec2> Arrow() {
@@ -163,10 +166,7 @@ TEST_F(Quests, ANewPlayerFollowsTheGuideToItsEndAcrossARestart) {
 
 TEST_F(Quests, AWindowOpenedOverTheGuidedOneCoversTheArrow) {
     const auto depth = [](std::string_view name) { return Object::Find(name)->WorldTransform().z; };
-    const auto arrow_depth = [] {
-        const Object* down = Object::Find("ui_prompt_arrow");
-        return (down ? *down : *Object::Find("ui_prompt_up_arrow")).WorldTransform().z;
-    };
+    const auto arrow_depth = [] { return ShownArrow()->WorldTransform().z; };
     LogInAsNewLord();
     PlayTheOpening();
     FollowTheArrows();

@@ -9,6 +9,7 @@
 
 #include "engine/camera.h"
 #include "engine/painter.h"
+#include "engine/pointer_router.h"
 #include "engine/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -33,6 +34,14 @@ bool HoldsPlaceholder(std::string_view text) {
 bool CanMoveIntoView(const Object& object) {
     const Object* parent = object.parent();
     return parent && (parent->clips_children || parent->Get<Camera>() || CanMoveIntoView(*parent));
+}
+
+// Of a world, such as the city under its camera, that `other` is not part of.
+bool InAnotherWorld(const Object& object, const Object& other) {
+    for (const Object* each = &object; each; each = each->parent()) {
+        if (each->Get<Camera>() && !IsInside(other, *each)) return true;
+    }
+    return false;
 }
 
 // Panels that wait wholly off screen to slide in are in order.
@@ -106,6 +115,22 @@ std::vector<std::string> Inspect(Object& root) {
     return faults;
 }
 
+// Where the tweens that move an object take it, in design units from where it is now.
+std::vector<Vec2> TweenShifts(Object& object) {
+    std::vector<Vec2> shifts{{}};
+    const Vec2 now = object.WorldTransform().origin;
+    for (const Object* child : object.children()) {
+        const Tween* tween = child->Get<Tween>();
+        if (!tween || tween->property != Tween::Property::kPosition) continue;
+        for (const Vec2 end : {tween->from, tween->to}) {
+            const Vec3 place = std::exchange(object.position, {end.x, end.y, object.position.z});
+            shifts.push_back(object.WorldTransform().origin - now);
+            object.position = place;
+        }
+    }
+    return shifts;
+}
+
 std::vector<std::string> TextsHiddenBy(Object& cover) {
     // The names in a world that the cover is not part of pass under it as the world moves.
     std::vector<std::pair<Object*, float>> faded{{&cover, cover.alpha}};
@@ -121,17 +146,8 @@ std::vector<std::string> TextsHiddenBy(Object& cover) {
     for (auto& [object, alpha] : faded) object->alpha = alpha;
 
     // Where its tween takes it, in pixels.
-    std::vector<Vec2> shifts{{}};
-    const Vec2 now = CurrentView().ToPixel(cover.WorldTransform().origin);
-    for (const Object* child : cover.children()) {
-        const Tween* tween = child->Get<Tween>();
-        if (!tween || tween->property != Tween::Property::kPosition) continue;
-        for (const Vec2 end : {tween->from, tween->to}) {
-            const Vec3 place = std::exchange(cover.position, {end.x, end.y, cover.position.z});
-            shifts.push_back(CurrentView().ToPixel(cover.WorldTransform().origin) - now);
-            cover.position = place;
-        }
-    }
+    std::vector<Vec2> shifts = TweenShifts(cover);
+    for (Vec2& shift : shifts) shift = CurrentView().ToPixel(shift) - CurrentView().ToPixel(Vec2{});
     // What the cover draws is all that the picture without it lacks.
     std::vector<Rect> covered;
     std::optional<size_t> front;
@@ -157,6 +173,42 @@ std::vector<std::string> TextsHiddenBy(Object& cover) {
         }
     }
     return hidden;
+}
+
+std::vector<std::string> ControlsUnder(Object& cover, const Object& target) {
+    constexpr float kStep = 2;                    // design units
+    constexpr float kMargin = 4.5f + kTolerance;  // of glow beside the shape
+    const Rect area = cover.WorldRect();
+    // The points of the cover that a tap would take to each other control.
+    std::vector<std::pair<Object*, std::vector<Vec2>>> reached;
+    for (const Vec2 shift : TweenShifts(cover)) {
+        for (float x = area.min.x + kMargin; x <= area.max.x - kMargin; x += kStep) {
+            for (float y = area.min.y + kMargin; y <= area.max.y - kMargin; y += kStep) {
+                const Vec2 point = Vec2{x, y} + shift;
+                auto* control = dynamic_cast<Widget*>(PointerRouter::HitTest(point));
+                if (!control || !control->Responds()) continue;
+                Object& other = control->object();
+                if (IsInside(other, target) || IsInside(target, other) || InAnotherWorld(other, cover)) continue;
+                auto each = std::ranges::find(reached, &other, &std::pair<Object*, std::vector<Vec2>>::first);
+                if (each == reached.end()) each = reached.insert(reached.end(), {&other, {}});
+                each->second.push_back(CurrentView().ToPixel(point));
+            }
+        }
+    }
+    // Only where the control draws itself: the bare edge of its tap area is not taken for it.
+    std::vector<std::string> under;
+    for (const auto& [other, points] : reached) {
+        const DrawList picture = Painter::PaintScene(Stage::Current().roots(), CurrentView());
+        const float alpha = std::exchange(other->alpha, 0.f);
+        const DrawList without = Painter::PaintScene(Stage::Current().roots(), CurrentView());
+        other->alpha = alpha;
+        const auto drawn_by_it = [&](const DrawCommand& command) {
+            return std::ranges::find(without, command) == without.end() &&
+                   std::ranges::any_of(points, [&](Vec2 point) { return command.area.Contains(point); });
+        };
+        if (std::ranges::any_of(picture, drawn_by_it)) under.push_back(PathOf(*other));
+    }
+    return under;
 }
 
 }  // namespace ostrevan::test

@@ -17,7 +17,7 @@ namespace ostrevan {
 
 // Where the guide points at a control. The place holds on the smallest screen; one by a corner follows that corner.
 struct ControlArrow {
-    enum class Points { kDown, kUp };
+    enum class Points { kDown, kUp, kAcross };  // across: from the left
 
     uint32_t target;
     Vec2 place;  // the depth is given at the frame's end
@@ -47,7 +47,12 @@ constexpr Vec2 kTopLeft{-1, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kBottomLeft{-1, -1};
 constexpr Vec2 kBottomRight{1, -1};
+// A point halfway from the middle to the right edge, as a column that stretches with the screen has.
+constexpr Vec2 kHalfwayRight{0.5f, 0};
 constexpr Vec2 kCloseButton{222, 130};  // of a window that fills the screen
+// The buttons stacked down the deploy panel, pointed at across their plain left ends, clear of the buttons above and
+// below.
+constexpr float kStackedButton = 94;
 // The main buttons of a building's page, pointed at from below their outer ends: their names are on them, the time and
 // the price under their middles, and the page's texts above.
 constexpr Vec2 kUnderLeftButton{-130, -30};
@@ -66,8 +71,8 @@ constexpr ControlArrow kStepArrows[] = {
     {UPGRADE_CASTLE_BTN, kUnderRightButton, kUp},
     {ENTER_VP_STAGE, {-170, 60}},
     {ENTER_VP_LEVEL, {-180, 40}},
-    {MARCH_MAX_FORCE, {95, -84}},
-    {MARCH_START, {95, -120}},
+    {MARCH_MAX_FORCE, {kStackedButton, -94}, kAcross, kHalfwayRight},
+    {MARCH_START, {kStackedButton, -128}, kAcross, kHalfwayRight},
     {TRAIN_SOLDIER_TAB, {35, 110}, kUp, kTop},
     {SELECT_SOLDIER_TRAIN, {203, 50}, kDown, kTopRight},
     {TRAIN_SOLDIER_BTN, {-120, 8}, kUp, kTop},
@@ -78,13 +83,13 @@ constexpr ControlArrow kStepArrows[] = {
     {TECH_TAB, {90, 110}, kUp, kTop},
     {SELECT_TECH, {207, 50}, kDown, kTopRight},
     {TECH_BTN, kUnderLeftButton, kUp},
-    {ORE_ITEM_SELECT, {207, -50}, kDown, kTopRight},
+    {ORE_ITEM_SELECT, {205, -56.5f}, kAcross, kTopRight},
     {ORE_ITEM_USE, {100, 22}, kDown, kTop},
-    {QUEST_MENU, {93, -135}, kDown, kBottomRight},
+    {QUEST_MENU, {94.5f, -135}, kDown, kBottomRight},
     {CLOSE_VP_LOG_WIN, {156, 128}, kUp},
     {TRAIN_QUIT_BARRACK, kCloseButton, kUp, kTopRight},
     {CLOSE_KING_INFO_WIN, kCloseButton, kUp, kTopRight},
-    {CLOSE_VP_STAGE_WIN, kCloseButton, kUp, kTopRight},
+    {CLOSE_VP_STAGE_WIN, {211, 141}, kAcross, kTopRight},  // the reset button stands under it
     {CLOSE_VP_STAGE_SCENE, {kCloseButton.x, 135}, kUp, kTopRight},
 };
 
@@ -152,7 +157,10 @@ void MainCity::PointAtControl(std::span<const ControlArrow> arrows, uint32_t tar
     HideUIArrow();
     const Vec2 shift = (CurrentView().size - kSmallestScreen) / 2 * arrow->corner;
     const Vec2 place = arrow->place + shift;
-    ShowArrow(arrow->points == kUp ? *ui_prompt_up_arrow : *ui_prompt_arrow, {place.x, place.y});
+    Object& shown = arrow->points == kUp       ? *ui_prompt_up_arrow
+                    : arrow->points == kAcross ? *ui_prompt_side_arrow
+                                               : *ui_prompt_arrow;
+    ShowArrow(shown, {place.x, place.y});
     ui_arrow_moved_ = true;
 }
 
@@ -163,17 +171,23 @@ void MainCity::OnLateFrame() {
     // opened over that one covers the arrow. The target's window has taken its depth by the frame's end.
     constexpr float kHalfStep = 0.5f;
     const float z = std::min(WindowDepths().FrontMost(), DepthStack::kBack + 2 * kHalfStep) - kHalfStep;
-    for (Object* arrow : {ui_prompt_arrow.get(), ui_prompt_up_arrow.get()}) arrow->position.z = z;
+    for (Object* arrow : {ui_prompt_arrow.get(), ui_prompt_up_arrow.get(), ui_prompt_side_arrow.get()}) {
+        arrow->position.z = z;
+    }
 }
 
 void MainCity::RemoveArrow(uint32_t building_sort) {
     if (building_sort != arrow_position) return;
-    ParkArrow(building_sort >= BUILD_MINT_PANEL ? *ui_prompt_arrow : *city_prompt_arrow);
+    if (building_sort < BUILD_MINT_PANEL) return ParkArrow(*city_prompt_arrow);
+    // The arrow across a control stands in for the one that points down at it.
+    ParkArrow(*ui_prompt_arrow);
+    ParkArrow(*ui_prompt_side_arrow);
 }
 
 void MainCity::HideUIArrow() {
     ParkArrow(*ui_prompt_arrow);
     ParkArrow(*ui_prompt_up_arrow);
+    ParkArrow(*ui_prompt_side_arrow);
 }
 
 void MainCity::LocatePosition(uint32_t building_sort) {

@@ -44,6 +44,8 @@ private:
     WIDGET(Object, victor_path_anchor);
     WIDGET(Object, ui_prompt_arrow);
     WIDGET(Object, ui_prompt_up_arrow);
+    // Points rightwards, for a control in a stack that an arrow from above or below would lie across.
+    WIDGET(Object, ui_prompt_side_arrow);
     WIDGET(Object, cloud1);
     WIDGET(Object, cloud2);
 };

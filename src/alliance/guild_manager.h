@@ -133,13 +133,15 @@ public:
     bool gift_claim = false;
     bool have_gift = false;  // as of the last list
 
+    // The lord is no longer in an alliance, by his own will or not: forgets it and closes its windows.
+    void Leave();
+
 private:
     void OnStart() override;
     void ShowGuildList();
     void RefreshDataAfterApply(bool apply, uint64_t guild_id);
     void SureQuitGuild();
     void SureDismissGuild();
-    void Leave();
     void DeleteFromApplyList(uint64_t account_id);
     void DeleteFromMemberList(uint64_t account_id);
     void ModifyPost(uint64_t account_id, GuildPost post);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "alliance/guild_manager.h"
 #include "connection/loading_manager.h"
 #include "engine/utf8.h"
 #include "foundation/common_data.h"
@@ -34,6 +35,9 @@ void Show(const Refusal& refusal) {
         case Refusal::Kind::PromptUntilTapped: return PromptUntilTapped(refusal.text);
         case Refusal::Kind::LackVip: return ZelCmn::ShowLackVipWin(Text(refusal.text));
         case Refusal::Kind::Recharge: return ZelCmn::ShowRechargePromptWindow();
+        case Refusal::Kind::Gone: return Prompt(refusal.text);
+        case Refusal::Kind::NotInAlliance: GuildManager::instance().Leave(); return Warn(refusal.text);
+        case Refusal::Kind::Quiet: return;
     }
 }
 
@@ -110,12 +114,25 @@ bool RequireDiamonds(uint64_t price) {
     return enough;
 }
 
-bool ShowRefusal(int32_t code, std::initializer_list<Refusal> refusals, std::optional<MB_TEXT> otherwise) {
+MB_TEXT Refusal::DefaultText(Kind kind) {
+    switch (kind) {
+        case Kind::Gone: return MB_TEXT::ALREADY_ENDED;
+        case Kind::NotInAlliance: return MB_TEXT::YOU_NOT_IN_GUILD;
+        case Kind::Recharge: return MB_TEXT::DIAMOND_NOT_ENOUGH;
+        default: return MB_TEXT::REFUSED_NOW;
+    }
+}
+
+bool ShowRefusal(int32_t code, std::initializer_list<Refusal> refusals, const Afterwards& afterwards) {
     if (code == 0) return false;
+    // Copied, since what is shown may close the window that owns the callback.
+    const auto ask_again = afterwards.ask_again;
     if (const auto listed = std::ranges::find(refusals, code, &Refusal::code); listed != refusals.end()) {
         Show(*listed);
-    } else if (otherwise) {
-        Warn(*otherwise);
+        if (listed->kind == Refusal::Kind::Gone && ask_again) ask_again();
+    } else {
+        Warn(afterwards.otherwise.value_or(MB_TEXT::REFUSED_NOW));
+        if (ask_again) ask_again();
     }
     return true;
 }

@@ -66,29 +66,52 @@ void ShowBulletin(const std::string& title, const std::string& text);
 bool RequireDiamonds(uint64_t price);
 
 // What the player is shown for one result code.
+//   Warning, Prompt, PromptUntilTapped: the text, as a box to tap away, a notice, or a notice that waits for a tap.
+//   LackVip: the VIP offer, with the text. Recharge: the store, for a lack of diamonds.
+//   Gone: what was asked for has ended or gone ("That has already ended.", or the row's text), and the window then
+//         asks again for what it shows (`Afterwards::ask_again`).
+//   NotInAlliance: the lord is no longer in an alliance: message 273, and every alliance window closes.
+//   Quiet: nothing at all, for a code that the player cannot have caused and that changes nothing he sees.
 struct Refusal {
-    enum class Kind { Warning, Prompt, PromptUntilTapped, LackVip, Recharge };
+    enum class Kind { Warning, Prompt, PromptUntilTapped, LackVip, Recharge, Gone, NotInAlliance, Quiet };
     using enum Kind;
 
     Refusal(auto code, MB_TEXT text, Kind kind = Kind::Warning)
         : code(static_cast<int32_t>(code)), text(text), kind(kind) {}
-    Refusal(auto code, Kind kind) : Refusal(code, MB_TEXT::DIAMOND_NOT_ENOUGH, kind) {}
+    Refusal(auto code, Kind kind) : Refusal(code, DefaultText(kind), kind) {}
+
+    static MB_TEXT DefaultText(Kind kind);
 
     int32_t code;
     MB_TEXT text;
     Kind kind;
 };
 
-bool ShowRefusal(int32_t code, std::initializer_list<Refusal> refusals, std::optional<MB_TEXT> otherwise);
+// What follows a refusal besides its row.
+struct Afterwards {
+    // For a code that the table does not name; without it, message 508 ("That can't be done right now.").
+    std::optional<MB_TEXT> otherwise;
+    // Asks the realm again for what the window shows: after a Gone row, and after a code that the table does not name,
+    // since the client's picture of things may be old.
+    std::function<void()> ask_again;
+};
 
-// True for any result but success, after showing what the table has for it. A code that is not listed warns with
-// `otherwise`, or shows nothing.
+bool ShowRefusal(int32_t code, std::initializer_list<Refusal> refusals, const Afterwards& afterwards);
+
+// True for any result but success, after showing what the table has for it. A refusal is never silent: a code that
+// is not listed warns with `otherwise`, or with message 508, and then asks again if the caller said how.
 //
 //     if (Refused(reply->nRst1, {{RST_FULL, MB_TEXT::TRAIN_QUEUE_IS_FULL, Refusal::LackVip},
 //                                {RST_NO_GOLD, MB_TEXT::GOLD_NOT_ENOUGH},
-//                                {RST_NO_DIAMOND, Refusal::Recharge}})) return;
-bool Refused(auto result, std::initializer_list<Refusal> refusals = {}, std::optional<MB_TEXT> otherwise = {}) {
-    return ShowRefusal(static_cast<int32_t>(result), refusals, otherwise);
+//                                {RST_ENDED, Refusal::Gone},
+//                                {RST_NO_DIAMOND, Refusal::Recharge}},
+//                 {.ask_again = [this] { AskForTheList(); }})) return;
+bool Refused(auto result, std::initializer_list<Refusal> refusals = {}, const Afterwards& afterwards = {}) {
+    return ShowRefusal(static_cast<int32_t>(result), refusals, afterwards);
+}
+
+bool Refused(auto result, std::initializer_list<Refusal> refusals, MB_TEXT otherwise) {
+    return ShowRefusal(static_cast<int32_t>(result), refusals, {.otherwise = otherwise});
 }
 
 }  // namespace ostrevan

@@ -103,6 +103,34 @@ TEST_F(SharedPieces, ANoticeThatClosesItselfStaysLongEnoughToBeRead) {
     }
 }
 
+TEST_F(SharedPieces, EveryRefusalSaysSomethingAndAGoneOneAsksAgain) {
+    struct Case {
+        int32_t code;
+        std::string seen;
+        bool asks_again;
+        std::string_view window = kWarning;
+    };
+    for (const auto& [code, seen, asks_again, window] :
+         {Case{-1, "You do not have enough gold.", false}, Case{-2, "That has already ended.", true, kPrompt},
+          Case{-7, "That can't be done right now.", true}, Case{0, "", false}}) {
+        int asked = 0;
+        const bool refused = Refused(code, {{-1, MB_TEXT::GOLD_NOT_ENOUGH}, {-2, Refusal::Gone}, {-3, Refusal::Quiet}},
+                                     {.ask_again = [&] { ++asked; }});
+        Settle();
+        EXPECT_EQ(refused, code != 0) << code;
+        EXPECT_EQ(asked, asks_again ? 1 : 0) << code;
+        if (seen.empty()) continue;
+        EXPECT_TRUE(IsOpen(window)) << code;
+        EXPECT_TRUE(Sees(seen)) << code;
+        if (window == kWarning) Tap(kWarning, "Button");
+        PassTime(7s);
+    }
+    EXPECT_TRUE(Refused(-3, {{-3, Refusal::Quiet}}));
+    EXPECT_TRUE(Refused(-9, {}, MB_TEXT::GOLD_NOT_ENOUGH));
+    Settle();
+    EXPECT_EQ(Text(kWarning, "pop_text"), "You do not have enough gold.");
+}
+
 TEST_F(SharedPieces, APromptThatWaitsOutlivesTheCountdownOfTheOneBefore) {
     Prompt(MB_TEXT::BUY_OK);
     PassTime(2s);

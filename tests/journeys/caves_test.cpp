@@ -95,6 +95,7 @@ TEST_F(CaveJourney, StandingBesideAnAllyUntilDrivenOut) {
     server().RefuseNext(GAME_MSG::GAMECMD_DEFEND_GLOBAL_MINE, CAVE_DEFEND_RST::RST_IN_COMBAT);
     Tap(kDefenders, "item02/defend_btn");
     DeployMaxForceAndStart();
+    Acknowledge(MB_TEXT::REFUSED_NOW);
     EXPECT_EQ(server().Requests<CTS_GAMECMD_GLOBAL_MINE_GET_DEFENDER_LIST_T>().back().nID3, 3u);
     Tap(kDefenders, "item02/defend_btn");
     DeployMaxForceAndStart();

@@ -59,6 +59,7 @@ TEST_F(Research, OneRunsWhileAnotherWaitsAndBothSurviveAReconnect) {
     server().Push(GAME_MSG::GAMECMD_GET_TECHNOLOGY, TechnologyList{{.nRst1 = -1}});
     server().Push(GAME_MSG::GAMECMD_GET_RESEARCH_TE, STC_GAMECMD_GET_RESEARCH_TE_T{.nResearchingNum2 = 1});
     Settle();
+    Acknowledge(MB_TEXT::REFUSED_NOW);
     EXPECT_EQ(LevelOf(1), level);
     EXPECT_EQ(TechnologyManager::ResearchWaitTechMap.size(), 1u);
     TechnologyManager::ResearchWaitTechMap.clear();

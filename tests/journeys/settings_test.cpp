@@ -46,7 +46,9 @@ TEST_F(SettingsJourney, ASwitchThatTheServerRefusesSpringsBack) {
     server().RefuseNext(GAME_MSG::GAMECMD_SET_VIP_DISPLAY, -1);
     server().RefuseNext(GAME_MSG::GAMECMD_CLOSE_SELF_SCOUT_MAIL, -1);
     Tap(kSettings, "hide_vip_switcher");
+    Acknowledge(MB_TEXT::REFUSED_NOW);
     Tap(kSettings, "control_scout_switcher");
+    Acknowledge(MB_TEXT::REFUSED_NOW);
     EXPECT_FALSE(IsChecked(kSettings, "hide_vip_switcher"));
     EXPECT_TRUE(IsChecked(kSettings, "control_scout_switcher"));
     Tap(kSettings, "close_button");

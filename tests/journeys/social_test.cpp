@@ -555,6 +555,7 @@ TEST_F(SocialJourney, WishTreesAreWateredAndHarvested) {
     // A refusal leaves the cup ready for another try.
     server().RefuseNext(GAMECMD_WATER_WISH_TREE, STC_GAMECMD_WATER_WISH_TREE_T::enum_rst::WATER_IN_CD);
     water();
+    Acknowledge(MB_TEXT::REFUSED_NOW);
     water();
     EXPECT_EQ(SpriteOf("Hole1"), "hole_water");
     EXPECT_EQ(SpriteOf("Hole2"), "hole");

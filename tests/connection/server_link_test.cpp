@@ -109,29 +109,42 @@ TEST_F(Link, DeliversABurstInOrder) {
     EXPECT_GT(sockets_.Deliveries(), delivered) << "what the game counts to hurry its frames";
 }
 
-// A server that sends faster than the game takes is held back: the socket is not read while the queue is full, and
-// every frame still arrives, in order.
+// A server that sends faster than the game takes is held back: the socket is not read while the queue holds its most
+// bytes or its most frames, and every frame still arrives, in order.
 TEST_F(Link, AFloodWaitsInTheNetworkNotInMemory) {
-    Connect(TcpSate::INVARDO);    // whose frames travel plain, which is quicker to test
-    constexpr int kFrames = 100;  // 6.5 MB
-    const auto unit = [](int i) {
-        Bytes unit(64 * 1024, static_cast<uint8_t>(i));
-        unit[0] = static_cast<uint8_t>(SUBCMD::VARDO4Web_CLIENT_QUEUEINFO);
-        return unit;
+    struct Flood {
+        int frames;
+        size_t size;   // of each unit
+        size_t reach;  // what waits once the bound is met
+        size_t most;   // what may wait: the bound, passed by at most one read of 64 KiB
     };
-    std::jthread flood([&] {
-        for (int i = 0; i < kFrames; ++i) ServerSends(DataConvert::PackagePlainData(unit(i), 5));
-    });
-    ASSERT_TRUE(Eventually([&] { return link_.QueuedBytes() >= ServerLink::kMostQueuedBytes; }));
-    std::this_thread::sleep_for(500ms);
-    // A read that completes frames queues them all, so the queue may pass its bound by one read.
-    EXPECT_LE(link_.QueuedBytes(), ServerLink::kMostQueuedBytes + 64 * 1024 + 64);
+    constexpr size_t kFrame = 64;  // what a frame adds to its unit, at most
+    constexpr size_t kRead = 64 * 1024;
+    // The bounds the protocol's notes promise, written out, so that a bound changed in the code is seen.
+    constexpr size_t kMostBytes = 4 << 20;
+    constexpr size_t kMostFrames = 1024;
+    Connect(TcpSate::INVARDO);  // whose frames travel plain, which is quicker to test
+    for (const auto& [frames, size, reach, most] :
+         {Flood{100, 64 * 1024, kMostBytes, kMostBytes + kRead + kFrame},                         // 6.5 MB
+          Flood{6000, 100, kMostFrames * 100, kMostFrames * (100 + kFrame) + kRead + kFrame}}) {  // 0.6 MB
+        const auto unit = [size](int i) {
+            Bytes unit(size, static_cast<uint8_t>(i));
+            unit[0] = static_cast<uint8_t>(SUBCMD::VARDO4Web_CLIENT_QUEUEINFO);
+            return unit;
+        };
+        std::jthread flood([&] {
+            for (int i = 0; i < frames; ++i) ServerSends(DataConvert::PackagePlainData(unit(i), 5));
+        });
+        ASSERT_TRUE(Eventually([&] { return link_.QueuedBytes() >= reach; }));
+        std::this_thread::sleep_for(500ms);
+        EXPECT_LE(link_.QueuedBytes(), most) << frames << " frames";
 
-    for (int i = 0; i < kFrames; ++i) {
-        ASSERT_TRUE(Eventually([&] { return link_.HasQueuedFrames(); })) << i;
-        ASSERT_EQ(link_.TakeUnit(), unit(i));
+        for (int i = 0; i < frames; ++i) {
+            ASSERT_TRUE(Eventually([&] { return link_.HasQueuedFrames(); })) << i;
+            ASSERT_EQ(link_.TakeUnit(), unit(i));
+        }
+        EXPECT_EQ(link_.State(), TcpSate::INVARDO);
     }
-    EXPECT_EQ(link_.State(), TcpSate::INVARDO);
 }
 
 // How much a loopback connection takes from a sender before its writes would wait, while the peer reads nothing.

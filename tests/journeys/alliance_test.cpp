@@ -347,7 +347,10 @@ TEST_F(AllianceJourney, TechnologyAndAWornDownStageOutlastTheVisit) {
     EXPECT_FALSE(IsOpen(GuildInstanceStageWin));
     Tap(GuildInstanceScene, "item00");
     EXPECT_EQ(Text(GuildInstanceStageWin, "try_num_label"), "Attempts left: 2");
-    EXPECT_LT(std::ranges::count(Texts(GuildInstanceStageWin), "667/667"), 6);
+    const auto texts = Texts(GuildInstanceStageWin);
+    const auto stacks = std::ranges::count_if(texts, [](const std::string& text) { return text.ends_with("/667"); });
+    EXPECT_EQ(stacks, 6) << "every stack of the stage shows what it has left";
+    EXPECT_EQ(std::ranges::count(texts, "667/667"), 5) << "and the one worn down shows its loss";
 }
 
 TEST(GuildMembers, GoByPostThenByPointsUnlessAwayForOverADay) {

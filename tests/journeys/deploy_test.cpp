@@ -246,14 +246,15 @@ TEST_F(DeployJourney, AWallThinnedByAFightWhileItsWindowIsOpenSavesWhatItShows) 
     Place(kWall, "Pos0", "200");
 
     realm::Lord& lord = server().Player();
-    realm::Stacks& manned = lord.State<realm::Wall>().stacks;
-    manned.at(0).nNum5 = 600;
+    lord.State<realm::Wall>().stacks.at(0).nNum5 = 600;
     realm::PushWall(lord);
     Settle();
     EXPECT_EQ(Text(kWall, "Pos5/Num"), "600");
     EXPECT_FALSE(IsShown(kWall, "Pos0/Num"));
+    // A copy of what the window shows: the save overwrites the realm's wall with what was sent.
+    const realm::Stacks shown = lord.State<realm::Wall>().stacks;
     Tap(kWall, "save_btn");
-    EXPECT_EQ(server().Requests<CTS_GAMECMD_CONFIG_WALL_T>().back().nArmyData5, DataConvert::StructArrayToByte(manned));
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_CONFIG_WALL_T>().back().nArmyData5, DataConvert::StructArrayToByte(shown));
 }
 
 TEST_F(DeployJourney, AWallTappedWithoutALinkStaysShutWhenTheWallIsReadLater) {

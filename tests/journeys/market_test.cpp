@@ -164,9 +164,7 @@ TEST_F(Market, TheCaravanHelpNamesTheMarketLevelThatBringsAnother) {
         CloseWindows();
         return shown;
     };
-    const uint32_t caravans = ZelCmn::GetMarketInfo(server().Player().BuildingLevel(realm::kMarket)).CaravanNum;
-    EXPECT_EQ(help(),
-              ostrevan::Text(MB_TEXT::CARAVAN_NEXT_MARKET_LEVEL, ZelCmn::GetNextMarketLevelForCaravan(caravans)));
+    EXPECT_EQ(help(), "Each offer needs a caravan. You gain another at Market Lv.10.");
 
     for (auto& [place, building] : server().Player().buildings) {
         if (building.type == realm::kMarket) building.level = CommonMB::MarketInfo_Map.rbegin()->first;

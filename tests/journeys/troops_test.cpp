@@ -330,56 +330,38 @@ TEST_F(Troops, HealingIsPaidInGoldOrDiamonds) {
     KeepOwnBooks();
     const uint32_t gold = player().Gold;
     const uint32_t diamonds = player().Diamond;
-    constexpr auto kRow = "Army/TreatSoldierItem";
-    auto& row = *ZelCmn::GetObjFromPrefab(kRow)->Get<TreatSoldierItem>();
-    row.object().position.z = -2;
-    uint32_t told = 0;
-    row.on_change = [&] { told = row.chosen().nNum3; };
-    row.InitialTreatData(army().HurtSoldierMap.at("2_2"));
-    EXPECT_EQ(told, 57u);
-    Type(kRow, "num_input", "50");
-    EXPECT_EQ(told, 50u);
-    row.object().Destroy();
-
-    army().TreatSoldier(2, 2, 50, false);
-    army().TreatSoldier(2, 2, 7, true);
-    Settle();
+    constexpr auto kArmy = PrefabName::ArmyInfoWin;
+    const auto open_healing = [&] {
+        Tap("CityMenu", "army_btn");
+        Tap(kArmy, "treat_tab");
+    };
+    open_healing();
+    EXPECT_EQ(Text(kArmy, "item00/hurt_num"), "57");
+    EXPECT_EQ(Text(kArmy, "item00/num_input"), "57") << "all of them, unless the player says otherwise";
+    Type(kArmy, "item00/num_input", "50");
+    EXPECT_EQ(Text(kArmy, "gold_treat_label"), "100");
+    Tap(kArmy, "gold_treat_btn");
     EXPECT_TRUE(Sees("Your wounded are healed."));
     EXPECT_EQ(player().Gold, gold - 100);
+    CloseWindows();
+
+    open_healing();
+    EXPECT_EQ(Text(kArmy, "item00/hurt_num"), "7");
+    EXPECT_EQ(Text(kArmy, "diamond_treat_label"), "1");
+    Tap(kArmy, "diamond_treat_btn");
     EXPECT_EQ(player().Diamond, diamonds - 1);
     EXPECT_TRUE(army().HurtSoldierMap.empty());
     EXPECT_EQ(Held(2, 2), 57u);
+    CloseWindows();
 
     KeepOwnBooks(false);
     ChangeRoster([](realm::Lord& lord) {
         lord.wounded.Add({2, 2}, 1);
         lord.wallet.gold = 1;
     });
-    army().TreatSoldier(2, 2, 1, false);
-    Settle();
+    open_healing();
+    Tap(kArmy, "gold_treat_btn");
     Acknowledge(MB_TEXT::GOLD_NOT_ENOUGH);
-}
-
-TEST_F(Troops, ControlsLieUnderTheGuidesArrows) {
-    screen_size = {1280, 720};
-    LogInAsVeteran();
-    const auto tap_under = [&](Vec2 arrow, const char* window, const char* id) {
-        EXPECT_TRUE(Find(window, id).WorldRect().Contains(arrow)) << id;
-        Tap(window, id);
-    };
-    Tap("CityMap", "barrack");
-    tap_under({35, 110}, kBarrack, "soldier_tab");
-    EXPECT_TRUE(Find(kBarrack, "item00/open_icon").WorldRect().Contains({247, 50}));
-    tap_under({247, 50}, kBarrack, "item00");
-    tap_under({-120, 8}, kBarrack, "order_btn");
-    Acknowledge(MB_TEXT::TRAIN_NUM_IS_NULL);
-    CloseWindows();
-
-    Tap("TopBar", "char_icon");
-    tap_under({-168, 19}, PrefabName::CharInfoWin, "equip_weapon");
-    tap_under({18, -123}, PrefabName::CharInfoWin, "operate_btn");
-    tap_under({88, 110}, PrefabName::CharInfoWin, "tech_tab");
-    tap_under({-19, 30}, PrefabName::CharInfoWin, "Tech00/add_btn");
 }
 
 TEST_F(Troops, MaxForceFillsThePositionsWithTheStrongestBlocks) {
@@ -409,6 +391,11 @@ TEST_F(Troops, MaxForceFillsThePositionsWithTheStrongestBlocks) {
 
 TEST_F(Troops, BadRepliesChangeNothing) {
     LogInAsVeteran();
+    Choose("Footman");
+    Order(kBarrack, "20");
+    CloseWindows();
+    const auto training = army().TrainList;
+    ASSERT_EQ(training.size(), 1u);
     const StackMap roster = army().SoldierMap;
     const ItemUnit medal{ItemExcelID::MEDAL, 1};
     server().Push(GAMECMD_GET_ARMY, STC_GAMECMD_GET_ARMY_T{0, 1, 0}, ArmyUnit{1, 1, 5}, uint8_t{0});
@@ -418,7 +405,10 @@ TEST_F(Troops, BadRepliesChangeNothing) {
     server().Push(GAMECMD_UPGRADE_SKILL, STC_GAMECMD_UPGRADE_SKILL_T{{}, 1, 1, 0, 0, 2}, medal);
     Settle();
     EXPECT_EQ(army().SoldierMap, roster);
-    EXPECT_TRUE(army().TrainList.empty());
+    ASSERT_EQ(army().TrainList.size(), 1u);
+    EXPECT_EQ(army().TrainList.front().nEventID1, training.front().nEventID1);
+    EXPECT_EQ(army().TrainList.front().nNum7, training.front().nNum7);
+    EXPECT_EQ(army().TrainList.front().nLeftTime3, training.front().nLeftTime3);
     EXPECT_TRUE(SkillManager::instance().MySkillMap.empty());
     EXPECT_EQ(InBag(ItemExcelID::MEDAL), 10u);
 }

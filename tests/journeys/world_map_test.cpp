@@ -129,22 +129,27 @@ TEST_F(WorldMap, AFingerHeldStillLetsTheTilesLoad) {
     const auto finger = [&](InputEvent::Kind kind, Vec2 point) {
         stage.HandleInput({.kind = kind, .pixel = CurrentView().ToPixel(point)});
     };
+    const auto asked = [&] {
+        while (server().Poll()) {
+        }
+        return server().Requests<CTS_GAMECMD_BROWSE_WORLD_T>().size();
+    };
     constexpr float kStep = 1.f / 60;
+    const auto hold = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) stage.Frame(kStep);
+    };
     finger(InputEvent::Kind::kDown, {});
-    for (int move = 1; move <= 10; ++move) {
+    const size_t before = asked();
+    for (int move = 1; move <= 30; ++move) {
         finger(InputEvent::Kind::kMove, {-20.f * static_cast<float>(move), 0});
-        stage.Frame(kStep);
-        EXPECT_TRUE(Cache().isAutoDelay()) << move;
+        hold(1);
     }
-    // Held still, well beyond the time that the loads wait.
-    for (int frame = 0; frame < 30; ++frame) stage.Frame(kStep);
-    EXPECT_FALSE(Cache().isAutoDelay());
-    finger(InputEvent::Kind::kMove, {-230, 0});
-    stage.Frame(kStep);
-    EXPECT_TRUE(Cache().isAutoDelay());
-    finger(InputEvent::Kind::kUp, {-230, 0});
-    PassTime(2s);
-    EXPECT_FALSE(Cache().isAutoDelay());
+    EXPECT_EQ(asked(), before) << "nothing is asked while the finger moves";
+    hold(17);  // 0.28 s
+    EXPECT_EQ(asked(), before) << "nor for the first 0.3 s that it is held still";
+    hold(2);  // 0.32 s
+    EXPECT_GT(asked(), before) << "and then the tiles in view are asked for";
+    finger(InputEvent::Kind::kUp, {-600, 0});
 }
 
 TEST_F(WorldMap, TheCacheTakesOnlyTheReplyThatItWaitsFor) {

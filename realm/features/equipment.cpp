@@ -13,7 +13,9 @@
 namespace ostrevan::realm {
 namespace {
 
-// Keeps the list of the bag within one record.
+// Keeps the list of the bag well within one record (20 KB of its 1 MB). What a lord buys, forges or draws must find
+// room under it, or is refused before it is paid. What cannot be refused once it is due, such as the spoils of a won
+// fight, is kept even beyond it.
 constexpr size_t kMostSparePieces = 1'000;
 
 // Something for every slot, pieces to feed to it, and a better sword.
@@ -22,6 +24,7 @@ constexpr uint32_t kVeteranPieces[] = {101, 101, 201, 102, 202, 103, 203, 104, 1
 struct Armoury {
     std::map<uint64_t, EquipUnit> spare;
     std::map<uint32_t, CharEquip> worn;  // by slot
+    uint32_t promised = 0;               // paid for and still being made: their room is kept
 };
 
 uint32_t SlotOf(const EquipUnit& piece) { return ZelCmn::GetEquipInfo(piece.nExcelID2, piece.nLevel3).Slot; }
@@ -114,13 +117,30 @@ const Feature kEquipment("equipment",
 
 }  // namespace
 
-bool HasRoomForEquipment(Lord& lord) { return lord.State<Armoury>().spare.size() < kMostSparePieces; }
+uint32_t EquipmentRoom(Lord& lord) {
+    const Armoury& armoury = lord.State<Armoury>();
+    const size_t taken = armoury.spare.size() + armoury.promised;
+    return taken < kMostSparePieces ? static_cast<uint32_t>(kMostSparePieces - taken) : 0;
+}
+
+bool HasRoomForEquipment(Lord& lord, uint32_t count) { return EquipmentRoom(lord) >= count; }
+
+bool PromiseEquipment(Lord& lord, uint32_t count) {
+    if (!HasRoomForEquipment(lord, count)) return false;
+    lord.State<Armoury>().promised += count;
+    return true;
+}
+
+void ReleaseEquipment(Lord& lord, uint32_t count) {
+    uint32_t& promised = lord.State<Armoury>().promised;
+    promised -= std::min(promised, count);
+}
 
 std::vector<EquipUnit> MakeEquipment(Lord& lord, uint32_t equipment, uint32_t count) {
     std::vector<EquipUnit> made;
     if (ZelCmn::GetEquipInfo(equipment, 1).ExcelID == 0) return made;
     auto& spare = lord.State<Armoury>().spare;
-    while (made.size() < count && HasRoomForEquipment(lord)) {
+    while (made.size() < count) {
         const EquipUnit& piece = made.emplace_back(EquipUnit{lord.realm.NewId(), equipment, 1});
         spare[piece.nEquipID1] = piece;
     }

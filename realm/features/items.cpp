@@ -153,7 +153,24 @@ auto OpenChest(Lord& lord, const CTS_GAMECMD_USE_ITEM_BOX_T& request) {
     return Use<STC_GAMECMD_USE_ITEM_BOX_T>(lord, request, UseItemType::CHEST, GrantGoods);
 }
 
-auto OpenRandomChest(Lord& lord, const CTS_GAMECMD_USE_ITEM_BOX_RAND_T& request) {
+// All of the certain pieces, and the most that the draw among the possible prizes can add.
+uint32_t MostPiecesIn(const RandomChest& chest) {
+    uint32_t certain = 0;
+    uint32_t drawn = 0;
+    for (const ChestPrize& prize : chest.certain) {
+        if (prize.type == GoodsType::kEquipment) certain = CappedSum(certain, prize.count);
+    }
+    for (const ChestPrize& prize : chest.possible) {
+        if (prize.type == GoodsType::kEquipment) drawn = std::max(drawn, prize.count);
+    }
+    return CappedSum(certain, drawn);
+}
+
+STC_GAMECMD_USE_ITEM_BOX_RAND_T OpenRandomChest(Lord& lord, const CTS_GAMECMD_USE_ITEM_BOX_RAND_T& request) {
+    // What the chests may give must find its place: it is drawn only after they are used.
+    const uint64_t pieces = uint64_t{MostPiecesIn(ParseRandomChest(ZelCmn::GetItemInfo(request.nExcelID3).ItemStr))} *
+                            std::min(request.nNum4, kMostUsedAtOnce);
+    if (pieces > EquipmentRoom(lord)) return Refuse(ADD_EQUIP_FAIL);
     return Use<STC_GAMECMD_USE_ITEM_BOX_RAND_T>(lord, request, UseItemType::RANDOMCHEST, GrantPrizes);
 }
 

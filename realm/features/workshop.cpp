@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "realm/core/feature.h"
+#include "realm/features/items.h"
 #include "records/workshop_records.h"
 #include "tables/lord_tables.h"
 #include "tables/recipes.h"
@@ -140,13 +141,17 @@ MakeEquipmentReply Forge(Lord& lord, const CTS_GAMECMD_MAKE_EQUIPMENT_T& request
     if (row == CommonMB::EquipMakeInfo_Map.end() || row->second.WorkShopLevel > level) return Refuse(CANNOT_MAKE);
     if (job.task != 0) return Refuse(BUSY);
     if (request.nNum4 == 0) return Refuse(NUM_CANNOT_0);
+    // All of them, or none: the pieces are paid for now and their room is kept until they are made.
+    if (!HasRoomForEquipment(lord, request.nNum4)) return Refuse(EQUIP_FULL);
     const Recipe recipe = Recipe::Of(row->second, level);
     MakeEquipmentReply reply;
     if (const auto refusal = Charge(lord, recipe, request.nNum4, reply.units)) return Refuse(*refusal);
 
     job = NewJob(request.nExcelID3, request.nNum4, recipe);
+    PromiseEquipment(lord, job.count);
     job.task = lord.StartTask(job.seconds, [&lord] {
         const Job done = std::exchange(WorkshopOf(lord).equipment, {});
+        ReleaseEquipment(lord, done.count);
         lord.GrantEquipment(done.product, done.count);
         lord.Push(GAME_MSG::GAMECMD_TE_MAKE_EQUIPMENT,
                   STC_GAMECMD_TE_MAKE_EQUIPMENT_T{done.task, done.product, done.count});
@@ -190,7 +195,11 @@ Bytes GetDiamondJob(Lord& lord, const CTS_GAMECMD_GET_MAKE_DIAMOND_QUEUE_T&) {
 template <class Request, Job Workshop::*job>
 STC_GAMECMD_CANCEL_TE_MAKE_EQUIPMENT_T CancelSingle(Lord& lord, const Request& request) {
     using Result = STC_GAMECMD_CANCEL_TE_MAKE_EQUIPMENT_T::enum_rst;
+    const uint32_t count = (WorkshopOf(lord).*job).count;
     const bool found = Cancel(lord, WorkshopOf(lord).*job, request.nEventID3);
+    if constexpr (job == &Workshop::equipment) {
+        if (found) ReleaseEquipment(lord, count);
+    }
     return {found ? Result::RST_OK : Result::RST_NOT_EXIST, request.nEventID3};
 }
 

@@ -190,7 +190,9 @@ void ItemsManager::UseRandomChestItem(uint32_t excel_id, uint32_t num) {
 }
 
 void ItemsManager::UseRandomChestItemRst(const STC_GAMECMD_USE_ITEM_BOX_RAND_T& reply) {
-    if (!Refused(reply.nRst1)) UseItemRst(reply.nExcelID2, reply.nNum3);
+    if (!Refused(reply.nRst1, {{UseItemResult::ADD_EQUIP_FAIL, MB_TEXT::CHEST_EQUIP_NO_ROOM}})) {
+        UseItemRst(reply.nExcelID2, reply.nNum3);
+    }
 }
 
 void ItemsManager::UseArmyChestItem(uint32_t excel_id, uint32_t num) {

@@ -142,7 +142,8 @@ struct STC_GAMECMD_MAKE_EQUIPMENT_T {
         BUSY = -2,
         NUM_CANNOT_0 = -3,
         RES_NOT_ENOUGH = -10,
-        ITEM_NOT_ENOUGH = -11
+        ITEM_NOT_ENOUGH = -11,
+        EQUIP_FULL = -12  // the bag has no room for all of the pieces asked for
     };
     enum_rst nRst1{};
     uint32_t nExcelID2 = 0;

@@ -1,7 +1,10 @@
 #include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
+#include "items/items_manager.h"
 #include "modes/world_conquest/wc_manager.h"
+#include "realm/features/items.h"
+#include "tables/item_tables.h"
 #include "tests/support/journey.h"
 
 namespace ostrevan::test {
@@ -66,6 +69,23 @@ TEST_F(ConquestJourney, ALostAttackWeakensTheEnemyAndAShadowFinishesIt) {
     Tap(PrefabName::UseItemWin, "use_btn");
     EXPECT_TRUE(IsShown(kStage, "attack_btn"));
     EXPECT_EQ(Text(kStage, "atk_num_label"), "Attempts left at this level: 3");
+}
+
+TEST_F(ConquestJourney, APieceWonWithAFullBagIsKeptAsTheVictoryWindowSays) {
+    LogInWithRecruits();
+    realm::Lord& lord = server().Player();
+    realm::MakeEquipment(lord, 101, realm::EquipmentRoom(lord));
+    auto known = ItemsManager::EquipMap;
+    Tap(kStages, "item00");
+    Tap(kStage, "attack_btn");
+    DeployMaxForceAndStart();
+    Tap(PrefabName::BattleScene, "skip_btn");
+    ASSERT_EQ(ItemsManager::EquipMap.size(), known.size() + 1);
+    const auto won =
+        std::ranges::find_if(ItemsManager::EquipMap, [&](const auto& entry) { return !known.contains(entry.first); });
+    EXPECT_TRUE(Sees(ZelCmn::GetEquipDesc(won->second.nExcelID2).Name));
+    Tap(PrefabName::WCBattleResultWin, "ok_btn");
+    EXPECT_FALSE(realm::HasRoomForEquipment(lord));
 }
 
 TEST_F(ConquestJourney, ARunIsResumedOrGivenUpAndBadRepliesDoNoHarm) {

@@ -1,3 +1,4 @@
+#include "realm/features/items.h"
 #include "foundation/common_data.h"
 #include "foundation/texts.h"
 #include "items/items_manager.h"
@@ -280,6 +281,28 @@ TEST_F(ItemsJourney, TheLimitedShopKeepsItsLimitsAndRestocks) {
     Tap(kChest, "close_button");
     Tap(kLimitShop, "help_btn");
     EXPECT_TRUE(IsOpen(PrefabName::SettingWin));
+}
+
+TEST_F(ItemsJourney, AFullBagOfEquipmentTurnsAwayAnOfferAndAChestThatWouldNotFitAndSaysSo) {
+    LogInAsVeteran();
+    realm::Lord& lord = server().Player();
+    realm::MakeEquipment(lord, 101, realm::EquipmentRoom(lord));
+    KeepOwnBooks();
+    const size_t pieces = ItemsManager::EquipMap.size();
+    OpenLimitShop();
+    ChooseOffer("Warlord's Claymore");
+    Tap(kLimitShop, "buy_btn");
+    Acknowledge(MB_TEXT::SHOP_EQUIP_NO_ROOM);
+    EXPECT_EQ(Text(kLimitShop, "total_label"), "5/5");
+    EXPECT_EQ(Text(kLimitShop, "buy_label"), "0/1");
+    CloseWindows();
+
+    const uint32_t chests = Held(9001);
+    Use("chest_tab", "Bronze Mystery Chest");
+    Acknowledge(MB_TEXT::CHEST_EQUIP_NO_ROOM);
+    EXPECT_EQ(Held(9001), chests);
+    EXPECT_EQ(ItemsManager::EquipMap.size(), pieces);
+    ExpectBagsAgree();
 }
 
 TEST_F(ItemsJourney, AnOfferIsKnownByTypeAndIdAndAnEndedOneIsAskedForCalmly) {

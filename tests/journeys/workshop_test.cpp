@@ -4,6 +4,7 @@
 #include "items/items_manager.h"
 #include "items/workshop/workshop_manager.h"
 #include "realm/core/realm.h"
+#include "realm/features/items.h"
 #include "tests/support/journey.h"
 
 namespace ostrevan::test {
@@ -111,6 +112,27 @@ TEST_F(Workshop, EquipmentAndDiamondsAreMadeOneBatchAtATime) {
     ForgeHelmets("2");
     CancelJob("item00");
     EXPECT_TRUE(IsShown(kShop, "idle_note"));
+}
+
+TEST_F(Workshop, AForgeThatWouldOverfillTheBagIsRefusedAndTakesNothing) {
+    Open();
+    realm::Lord& lord = server().Player();
+    realm::MakeEquipment(lord, kHelmet, realm::EquipmentRoom(lord) - 1);
+    KeepOwnBooks();
+    const uint32_t helmets = ItemsManager::instance().GetEquipNum(kHelmet);
+    const auto gold = player.Gold;
+    const uint32_t medals = Held(ItemExcelID::MEDAL);
+    ForgeHelmets("3");
+    Acknowledge(MB_TEXT::FORGE_EQUIP_NO_ROOM);
+    EXPECT_EQ(player.Gold, gold);
+    EXPECT_EQ(Held(ItemExcelID::MEDAL), medals);
+    EXPECT_EQ(WorkshopManager::MakingEquipsEvent.nEventID1, 0u);
+
+    Order("make_equip_panel", "1");
+    KeepOwnBooks(false);
+    PassTime(40s);
+    EXPECT_EQ(ItemsManager::instance().GetEquipNum(kHelmet), helmets + 1);
+    ExpectWalletAsInRealm();
 }
 
 }  // namespace

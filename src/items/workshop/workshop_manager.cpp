@@ -137,7 +137,7 @@ void WorkshopManager::ReqMakeEquip(uint32_t excel_id, uint32_t num) {
 void WorkshopManager::ReqMakeEquipRst(const MakeEquipmentReply& reply) {
     using enum STC_GAMECMD_MAKE_EQUIPMENT_T::enum_rst;
     const auto& job = reply.head;
-    if (Refused(job.nRst1, {{BUSY, MB_TEXT::EQUIP_ONLY_ONE_QUEUE}})) return;
+    if (Refused(job.nRst1, {{BUSY, MB_TEXT::EQUIP_ONLY_ONE_QUEUE}, {EQUIP_FULL, MB_TEXT::FORGE_EQUIP_NO_ROOM}})) return;
     if (job.nEventID4 != 0) MakingEquipsEvent = NewJob(job.nEventID4, job.nExcelID2, job.nNum3, job.nTime9);
     Started(job.nGold8, reply.units);
 }

@@ -173,7 +173,7 @@ TEST_F(Diamonds, EachLotteryChargesOnceAndRevealsWhatWasMissed) {
 TEST_F(Diamonds, ADrawThatHasNoRoomForItsEquipmentTakesNothingAndAddsNothing) {
     LogInAsVeteran();
     realm::Lord& lord = server().Player();
-    realm::MakeEquipment(lord, 101, 1'000);  // as many as the bag keeps
+    realm::MakeEquipment(lord, 101, realm::EquipmentRoom(lord));
     Tap("CityMenu", "DrawBtn");
     Tap(kLottery, "spend_draw_tab");
     const uint32_t diamonds = player_online_info.Diamond;

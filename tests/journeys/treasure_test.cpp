@@ -4,8 +4,10 @@
 
 #include "connection/loading_manager.h"
 #include "foundation/prefab_name.h"
+#include "items/items_manager.h"
 #include "modes/buried_treasure/bt_manager.h"
 #include "modes/loot_wins.h"
+#include "realm/features/items.h"
 #include "realm/fights.h"
 #include "tests/support/journey.h"
 
@@ -98,6 +100,31 @@ TEST_F(TreasureJourney, ATeamFightsThroughTheLevelsAndTakesTheLoot) {
     Tap("CityMenu", "treasure_btn");
     EXPECT_EQ(Text(kStages, "try_num_label"), "Attempts left: 1");
     EXPECT_FALSE(IsShown(kStages, "item01/lock_icon"));
+}
+
+TEST_F(TreasureJourney, ThePiecesOfTheLootAreKeptInAFullBag) {
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    realm::MakeEquipment(player, 101, realm::EquipmentRoom(player));
+    const size_t pieces = ItemsManager::EquipMap.size();
+    OpenTeams();
+    Tap(kTeams, "create_btn");
+    realm::Lord& friend_ = server().AddLord("Brenna");
+    server().Act(friend_, CTS_GAMECMD_JOIN_BURIED_TREASURE_T{.nInstanceID3 = hunt().bt_status.nInstanceID2});
+    Settle();
+    Deploy(friend_, realm::BestStacks(friend_));
+    Tap(kRoom, "item00/operate_btn");
+    DeployMaxForceAndStart();
+    Tap(kRoom, "start_btn");
+    for (const char* member : {"item00", "item01", "item00", "item01", "item00"}) {
+        Attack(member);
+        PassTime(11s);
+    }
+    const auto found = std::ranges::count(hunt().loot_list, LOOT_TYPE::EQUIP, &BuriedTreasureLoot::nType2);
+    ASSERT_GT(found, 0);
+    EXPECT_EQ(Count(kBattle, "reward_icon"), 5);
+    EXPECT_EQ(ItemsManager::EquipMap.size(), pieces + static_cast<size_t>(found));
+    Tap(kBattle, "done_btn");
 }
 
 TEST_F(TreasureJourney, AMemberFollowsTheLeaderAndCanLeaveTheRun) {

@@ -9,6 +9,7 @@
 #include "realm/core/realm.h"
 #include "tables/item_tables.h"
 #include "tests/support/journey.h"
+#include "troops/soldier_manager.h"
 
 namespace ostrevan::test {
 namespace {
@@ -116,8 +117,10 @@ TEST_F(Research, TrainingForgingAndMarchesAreSpedUpToo) {
     Type(PrefabName::BarrackWin, "train_soldier_panel/num_input", "1000");
     Tap(PrefabName::BarrackWin, "train_soldier_panel/order_btn");
     Tap(PrefabName::BarrackWin, "training_tab");
+    const uint32_t end = SoldierManager::instance().TrainList.front().nLeftTime3;
     Tap(PrefabName::BarrackWin, "item00/speed_up_btn");
     Tap(kSpeedUp, "item00/use_btn");
+    EXPECT_EQ(SoldierManager::instance().TrainList.front().nLeftTime3, end - 60) << "the batch ends a minute sooner";
     FinishForDiamonds();
     EXPECT_TRUE(IsShown(PrefabName::BarrackWin, "idle_note"));
     CloseWindows();

@@ -1,6 +1,9 @@
+#include "realm/features/items.h"
 #include "realm/features/marches/marches.h"
+#include "records/building_records.h"
 #include "records/march_records.h"
 #include "tables/city_tables.h"
+#include "tables/item_tables.h"
 #include "tables/rule_tables.h"
 #include "tests/support/realm_test.h"
 
@@ -40,6 +43,32 @@ TEST_F(RealmTest, AFieldYieldsItsOwnResourceEveryMinuteUntilTheStoreIsFull) {
     PassTime(60s);
     EXPECT_EQ(lord.wallet.food, 2'000'000'000u);
     EXPECT_GT(lord.wallet.wood, 0u);
+}
+
+// A boost to the building speed shortens a build begun while it holds, as a technology does.
+TEST_F(RealmTest, ABuildSpeedBoostShortensTheBuild) {
+    constexpr uint32_t kBuildSpeed = 11;
+    ASSERT_GT(ZelCmn::GetStatusInfo(kBuildSpeed).Effect, 0);
+    Lord& lord = server.AddLord("Builder");
+    lord.wallet = {.food = 100'000'000, .wood = 100'000'000, .ore = 100'000'000, .gold = 100'000'000};
+    // Two farms of one level, raised one after the other.
+    std::map<uint32_t, std::vector<uint32_t>> farms;  // places by level
+    for (const auto& [place, building] : lord.buildings) {
+        if (building.type == kFarm && building.level < lord.BuildingLevel(kCastle))
+            farms[building.level].push_back(place);
+    }
+    const auto pair = std::ranges::find_if(farms, [](const auto& level) { return level.second.size() >= 2; });
+    ASSERT_NE(pair, farms.end());
+    const auto build = [&](uint32_t place) {
+        const auto reply = server.Ask<STC_GAMECMD_BUILD_BUILDING_T>(
+            lord, CTS_GAMECMD_BUILD_BUILDING_T{.nExcelID3 = static_cast<uint32_t>(kFarm), .nAutoID4 = place});
+        EXPECT_EQ(reply.nRst1, STC_GAMECMD_BUILD_BUILDING_T::enum_rst::RST_OK);
+        PassTime(std::chrono::seconds(reply.nUseTime3 + 1));
+        return reply.nUseTime3;
+    };
+    const uint32_t plain = build(pair->second[0]);
+    lord.Announce(StatusGranted{kBuildSpeed, 3600});
+    EXPECT_LT(build(pair->second[1]), plain);
 }
 
 TEST_F(RealmTest, ABesiegedCityYieldsLessUntilTheSiegeIsLifted) {

@@ -364,6 +364,39 @@ TEST_F(Troops, HealingIsPaidInGoldOrDiamonds) {
     Acknowledge(MB_TEXT::GOLD_NOT_ENOUGH);
 }
 
+// An attack technology raises the attack of its own kind of troops, and not their defence.
+TEST_F(Troops, ATechnologysBonusRaisesItsOwnFigure) {
+    LogInAsVeteran();
+    struct Figures {
+        std::string troop;
+        float attack;
+        float defence;
+    };
+    const auto figures = [this] {
+        Tap("CityMenu", "army_btn");
+        Tap(PrefabName::ArmyInfoWin, "army_tab");
+        Tap(PrefabName::ArmyInfoWin, "item00");
+        const auto bonus = [this](const char* label) {
+            const std::string text = Text(PrefabName::ArmyDetailInfoWin, label);
+            return std::stof(text.substr(text.find('+') + 1));
+        };
+        const Figures shown{Text(PrefabName::ArmyDetailInfoWin, "soldier_name"), bonus("atk_label"),
+                            bonus("def_label")};
+        CloseWindows();
+        return shown;
+    };
+    const Figures before = figures();
+    for (uint32_t attack_technology : {100u, 102u, 104u, 106u})
+        server().Player().technologies.Set(attack_technology, 5);
+    server().DropLinks();
+    PassTime(10s);
+
+    const Figures after = figures();
+    ASSERT_EQ(after.troop, before.troop);
+    EXPECT_GT(after.attack, before.attack);
+    EXPECT_FLOAT_EQ(after.defence, before.defence);
+}
+
 TEST_F(Troops, MaxForceFillsThePositionsWithTheStrongestBlocks) {
     LogInAsVeteran();
     const uint32_t command = ZelCmn::GetTotalCom();

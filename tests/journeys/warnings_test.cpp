@@ -103,6 +103,23 @@ TEST_F(WarningJourney, ASiegeIsSeenComingAndBeatenBack) {
     EXPECT_EQ(MarchManager::instance().Besieged_Info.EnemyID, 0u);
 }
 
+// The map, once loaded, learns of the player's own siege from the realm's word on it, not from a reload.
+TEST_F(WarningJourney, TheCitysOwnTileBurnsOnlyWhileItIsBesieged) {
+    LogInAsVeteran();
+    const realm::Tile home = server().Player().position;
+    const auto burning = [&] {
+        TapTile(home);
+        const bool shown = IsShown(PrefabName::WorldPlayerInfoWin, "flames");
+        Tap(PrefabName::WorldPlayerInfoWin, "close_button");
+        return shown;
+    };
+    EXPECT_FALSE(burning());
+    Besiege(server().AddLord("Rival"));
+    PassTime(5min);
+    EXPECT_NE(MarchManager::instance().Besieged_Info.EnemyID, 0u);
+    EXPECT_TRUE(burning());
+}
+
 // A counter-siege goes for whoever besieges the city at the time, wherever the report says that the fight was.
 TEST_F(WarningJourney, AnOldCounterSiegeReportAttacksOnlyWhileTheCityIsBesieged) {
     LogInAsVeteran();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/ui/slider.h"
 #include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
@@ -36,6 +38,11 @@ TEST_F(Market, AnOfferIsPostedTakenAndCarriedBothWays) {
     Tap("CityMap", "market");
     Tap(kMarket, "trade_tab");
     EXPECT_EQ(Text(kMarket, "page_num"), "1/3");
+    // Another lord's offer: how long his goods take, and what it asks against the room that the caravans have.
+    EXPECT_NE(Text(kMarket, "item00/time_label"), "------");
+    EXPECT_THAT(Text(kMarket, "item00/term_label"), testing::HasSubstr("/"));
+    EXPECT_TRUE(IsShown(kMarket, "item00/accept_btn"));
+    EXPECT_FALSE(IsShown(kMarket, "item00/cancel_btn"));
     Tap(kMarket, "next_button");
     Choose(kMarket, "offering_res", "Gold");
     EXPECT_TRUE(Text(kMarket, "page_num").starts_with("1/"));
@@ -54,6 +61,11 @@ TEST_F(Market, AnOfferIsPostedTakenAndCarriedBothWays) {
     Acknowledge(MB_TEXT::TRADE_RES_CANNOT_SAME);
     Choose(kOffer, "lookingfor_res", "Wood");
     Tap(kOffer, "offer_btn");
+    // His own: no time, no room to weigh it against, and a way to withdraw it.
+    EXPECT_EQ(Text(kMarket, "item00/time_label"), "------");
+    EXPECT_THAT(Text(kMarket, "item00/term_label"), testing::Not(testing::HasSubstr("/")));
+    EXPECT_FALSE(IsShown(kMarket, "item00/accept_btn"));
+    EXPECT_TRUE(IsShown(kMarket, "item00/cancel_btn"));
     Offer("20000", "30000");
     Tap(kMarket, "offer_btn");
     Acknowledge(MB_TEXT::NOT_ENOUGH_CARAVAN);

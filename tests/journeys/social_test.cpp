@@ -152,6 +152,8 @@ TEST_P(ChatAtSize, AFewLinesSitAtTheFootOfTheListBesideTheirSpeakersBadges) {
     const Rect list = Find(kChat, "chat_panel").WorldRect();
     const Rect line = Find(kChat, "item05").WorldRect();
     EXPECT_EQ(Text(kChat, "item05/content"), "Anyone?");
+    EXPECT_EQ(Text(kChat, "item05/time"), "08:00") << "a line says when it was said";
+    EXPECT_EQ(Text(kChat, "item00/time"), "") << "and a blank row nothing";
     EXPECT_LT(line.max.y, list.centre().y);
     EXPECT_GE(line.min.y, list.min.y);
     EXPECT_LT(line.min.y - list.min.y, 1);

@@ -324,6 +324,14 @@ TEST_F(Troops, TheAltarSummonsAndUpgrades) {
     ExpectRosterAsInRealm();
 }
 
+// With every march at home, wounded troops alone still call the player to the Army.
+TEST_F(Troops, WoundedTroopsRaiseTheArmysBadge) {
+    LogInAsVeteran();
+    EXPECT_FALSE(IsShown("CityMenu", "army_btn/badge"));
+    ChangeRoster([](realm::Lord& lord) { lord.wounded.Add({2, 2}, 5); });
+    EXPECT_TRUE(IsShown("CityMenu", "army_btn/badge"));
+}
+
 TEST_F(Troops, HealingIsPaidInGoldOrDiamonds) {
     LogInAsVeteran();
     ChangeRoster([](realm::Lord& lord) { lord.wounded.Add({2, 2}, 57); });

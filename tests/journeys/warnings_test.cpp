@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "foundation/common_data.h"
 #include "foundation/scene_manager.h"
 #include "foundation/texts.h"
 #include "realm/core/realm.h"
@@ -218,6 +219,35 @@ TEST_F(WarningJourney, ARowWhoseTimeIsUpAsksAgainAtMostOnceASecond) {
     }
     EXPECT_EQ(Text(kHelp, "rescue_label"), "Rescue");
     EXPECT_FALSE(IsShown(kHelp, "defender_icon"));
+}
+
+// Marches of the player's own alliance, or under his own name, are no attacks to be warned of.
+TEST_F(WarningJourney, OnlyRivalsMarchesAreWarnedOf) {
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    server().LordNamed("AldricStone").alliance->Admit(player, realm::Post::kMember);
+    player.PushRecord();
+    Settle();
+    const uint64_t alliance = CommonData::player_online_info.AllianceID;
+    ASSERT_NE(alliance, 0u);
+    const auto march = [](uint64_t id, std::string_view name, uint64_t alliance) {
+        DefendMarchStatus march{.nEventID1 = id,
+                                .nCombatType2 = COMBAT_TYPE::combat_type_pvp,
+                                .nMarchTime4 = 60,
+                                .nTotalTime5 = 60,
+                                .nGuildID14 = alliance};
+        march.szName11 = name;
+        return march;
+    };
+    server().Push(GAMECMD_GET_DEFEND_MARCH_STATUS,
+                  IncomingMarchList{.units = {march(1, "Brenna", alliance), march(2, kLordName, 0),
+                                              march(3, "Rival", alliance + 1), march(4, "Outlaw", 0)}});
+    Settle();
+    DefenseWarnWin::OpenWindow();
+    Settle();
+    ASSERT_EQ(Count(kAttacks, "attacker_name"), 2);
+    EXPECT_THAT((std::vector{Text(kAttacks, "item00/attacker_name"), Text(kAttacks, "item01/attacker_name")}),
+                testing::UnorderedElementsAre("From: Rival", "From: Outlaw"));
 }
 
 TEST_F(WarningJourney, AnAttacksRowCountsDownToAMarchTimeOfNothingAndThenAsksAgain) {

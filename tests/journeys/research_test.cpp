@@ -8,6 +8,7 @@
 #include "items/items_manager.h"
 #include "realm/core/realm.h"
 #include "tables/item_tables.h"
+#include "tables/skill_tables.h"
 #include "tests/support/journey.h"
 #include "troops/soldier_manager.h"
 
@@ -43,6 +44,31 @@ protected:
         KeepOwnBooks(false);
     }
 };
+
+// A level that needs a greater university is marked in its row, and cannot be had at once for diamonds either.
+TEST_F(Research, ALevelBeyondTheUniversityIsMarkedAndNotSoldAtOnce) {
+    LogInAsVeteran();
+    const TechInfo& next = ZelCmn::GetTechInfoFromMb(1, LevelOf(1) + 1);
+    ASSERT_GT(next.UniversityLevel, 1u);
+    const auto university_at = [this](uint32_t level) {
+        for (auto& [place, building] : server().Player().buildings) {
+            if (building.type == realm::kUniversity) building.level = level;
+        }
+        server().DropLinks();
+        PassTime(10s);
+        Tap("CityMap", "university");
+        Tap(kUniversity, "tech_tab");
+    };
+    for (const uint32_t level : {next.UniversityLevel - 1, next.UniversityLevel}) {
+        SCOPED_TRACE(level);
+        const bool enough = level >= next.UniversityLevel;
+        university_at(level);
+        EXPECT_EQ(IsShown(kUniversity, "item00/tech_status_bg"), !enough);
+        Tap(kUniversity, "item00");
+        EXPECT_EQ(IsEnabled(kUniversity, "research_panel/button_2"), enough);
+        CloseWindows();
+    }
+}
 
 TEST_F(Research, OneRunsWhileAnotherWaitsAndBothSurviveAReconnect) {
     LogInAsVeteran();

@@ -69,6 +69,27 @@ TEST_F(ArenaJourney, ADefenceOpensTheLadderAndAWinClimbsIt) {
     EXPECT_EQ(Text(kArena, "rank_grid/item09/char_name"), kLordName);
 }
 
+// A speed-up worth more than the cool-down that is left ends it, and no more.
+TEST_F(ArenaJourney, ASpeedUpBeyondTheCoolDownEndsIt) {
+    LogInAsVeteran();
+    Tap("CityMap", "arena");
+    UploadDefence();
+    auto& gladiator = server().Player().State<realm::Gladiator>();
+    gladiator.tries.Renew(server().World(), 0).left = 2;
+    gladiator.mirror = {{0, 0, 1, 1, 1}};
+    Tap(kArena, "challenge_tab");
+    Challenge("item00");
+    Tap(PrefabName::ArenaLoseWin, "ok_btn");
+
+    ArenaManager& arena = ArenaManager::instance();
+    ASSERT_GT(arena.challenge_cd_end, Now() + 30);
+    PassTime(std::chrono::seconds(arena.challenge_cd_end - Now() - 30));
+    Tap(kArena, "speed_up_btn");
+    Tap(PrefabName::AccelerateWin, "item00/use_btn");  // a minute
+    EXPECT_LE(arena.challenge_cd_end, Now());
+    EXPECT_EQ(Text(kArena, "cd_label"), "Challenges left: 1");
+}
+
 TEST_F(ArenaJourney, AfterTheLastFightIsLostAnotherCanBeBought) {
     LogInAsVeteran();
     Tap("CityMap", "arena");

@@ -91,13 +91,16 @@ TEST_F(Formats, DurationsInTheirFourLengths) {
 TEST_F(Formats, RewardTextsSkipWhatIsMalformedAndNameTheRest) {
     CommonMB::ItemInfo_Map[70].Name = "Horn";
     CommonMB::ItemInfo_Map[70].IconName = "horn";
+    CommonMB::EquipDescInfo_Map[80].Name = "Helm";
+    CommonMB::EquipDescInfo_Map[80].IconName = "helm";
     std::vector<std::string> shown;
     for (const LootUnit& unit :
-         ParseRewards("2*1500*0,1*2,5*1500*0,1*2*3*4,6*3*70,x*1*1,7*1500*0,13*9*0,6*1*71,0*1*0")) {
+         ParseRewards("2*1500*0,1*2,5*1500*0,1*2*3*4,6*3*70,x*1*1,7*1500*0,13*9*0,6*1*71,0*1*0,8*1*80,11*4*0,12*5*0")) {
         shown.push_back(GetIconNameFromLootUnit(unit) + " " + GetNameFromLootUnit(unit));
     }
     EXPECT_THAT(shown, ElementsAre("woodicon Wood*1.5K", "diamond_icon Diamonds*1500", "horn Horn*3", "exp EXP+1.5K",
-                                   "darkmedal ", "transparent *1", "transparent "));
+                                   "darkmedal ", "transparent *1", "transparent ", "helm Helm", "dragon_medal ",
+                                   "dragon_medal "));
     EXPECT_THAT(ParseItemRewards("70*2*-1*5*71*3*72"),
                 ElementsAre(LootUnit{LOOT_TYPE::ITEM, 70, 2}, LootUnit{LOOT_TYPE::ITEM, 71, 3}));
 

@@ -324,6 +324,29 @@ TEST_F(Troops, TheAltarSummonsAndUpgrades) {
     ExpectRosterAsInRealm();
 }
 
+// The most that can be summoned is what the scarcer of medals and runes pays for.
+TEST_F(Troops, TheAltarSummonsNoMoreThanTheMedalsAndRunesPayFor) {
+    LogInAsVeteran();
+    const auto most = [this](uint32_t medals, uint32_t runes) {
+        server().Player().items.Set(ItemExcelID::MEDAL, medals);
+        server().Player().items.Set(kRune, runes);
+        server().DropLinks();
+        PassTime(10s);
+        DragFrom({100, -30}, {-220, 80});
+        Tap("CityMap", "stormaltar");
+        Tap(kAltar, "summon_tab");
+        Tap(kAltar, "item00");
+        Slide(kAltar, "num_slider", 1);
+        const std::string shown = Text(kAltar, "num_input");
+        CloseWindows();
+        return shown;
+    };
+    const int plenty = std::stoi(most(1000, 1000));
+    EXPECT_GT(plenty, 1);
+    EXPECT_LT(std::stoi(most(1000, 9)), plenty) << "few runes";
+    EXPECT_LT(std::stoi(most(9, 1000)), plenty) << "few medals";
+}
+
 // With every march at home, wounded troops alone still call the player to the Army.
 TEST_F(Troops, WoundedTroopsRaiseTheArmysBadge) {
     LogInAsVeteran();

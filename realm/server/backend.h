@@ -16,11 +16,13 @@ class LogicLink;
 
 // What all the links of a server share.
 struct Backend {
-    explicit Backend(std::string data_dir) : files(std::move(data_dir)) {}
+    // The journal goes to `journal_files` if it is given.
+    explicit Backend(std::string data_dir, Files* journal_files = nullptr)
+        : files(std::move(data_dir)), realm(journal_files ? *journal_files : files) {}
 
     Files files;
     Accounts accounts{files};
-    SavedRealm realm{files};
+    SavedRealm realm;
     bool veteran = false;  // how new characters start
     ConnectionLimits limits;
 

@@ -34,19 +34,30 @@ std::optional<std::vector<JournalEntry>> Journal::Load() {
         entries.push_back(std::move(*entry));
         rest = rest.subspan(WireSize<EntryHead>() + body.size());
     }
-    const std::string_view whole_entries(content->data(), content->size() - rest.size());
-    if (!rest.empty() && !files_.Write(kFileName, whole_entries)) return std::nullopt;
+    if (!rest.empty()) {
+        whole_entries_.emplace(content->data(), content->size() - rest.size());
+        Flush();
+    }
     return entries;
 }
 
 bool Journal::Append(const JournalEntry& entry) {
-    if (failed_) return false;
     const Bytes body = Encode(entry);
     const auto size = static_cast<uint32_t>(body.size());
     const Bytes bytes = Encode(EntryHead{size, ~size, DataConvert::CRC32(body)}, body);
-    failed_ = !files_.Append(kFileName, std::string(bytes.begin(), bytes.end()));
-    if (failed_) Log("realm: cannot write {}; progress from now on is not saved", Path());
-    return !failed_;
+    waiting_.append(bytes.begin(), bytes.end());
+    return Flush();
+}
+
+bool Journal::Flush() {
+    if (whole_entries_ && files_.Write(kFileName, *whole_entries_)) whole_entries_.reset();
+    if (!whole_entries_ && !waiting_.empty() && files_.Append(kFileName, waiting_)) waiting_.clear();
+    if (IsBehind() != failing_) {
+        failing_ = IsBehind();
+        if (failing_) Log("realm: cannot write {}; nothing more is confirmed until it can be", Path());
+        if (!failing_) Log("realm: {} is written again", Path());
+    }
+    return !IsBehind();
 }
 
 std::string Journal::Path() const { return files_.Directory() + kFileName; }

@@ -27,18 +27,27 @@ class Journal {
 public:
     explicit Journal(Files& files) : files_(files) {}
 
-    // Nothing if the file is damaged, which is then left as it is. A last entry that a kill cut short is no damage,
-    // and is removed.
+    // Nothing if the file is damaged, which is then left as it is. A last entry that a kill cut short is no damage:
+    // it is removed before the next entry is written.
     std::optional<std::vector<JournalEntry>> Load();
 
-    // False if this or an earlier entry could not be written: a short journal is better than one with a gap.
+    // False while this or an earlier entry waits to be written, as on a full disk. Entries wait in order, so the file
+    // never has a gap, and each call tries them again.
     bool Append(const JournalEntry& entry);
+    // Tries to write what waits. True when nothing does.
+    bool Flush();
+    bool IsBehind() const { return !waiting_.empty() || whole_entries_.has_value(); }
+    // Whether the file still ends in an entry that was cut short.
+    bool IsCutShort() const { return whole_entries_.has_value(); }
 
     std::string Path() const;
 
 private:
     Files& files_;
-    bool failed_ = false;
+    std::string waiting_;
+    // What the file should hold, while a last entry that was cut short could not be removed from it yet.
+    std::optional<std::string> whole_entries_;
+    bool failing_ = false;
 };
 
 }  // namespace ostrevan::realm

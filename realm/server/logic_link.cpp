@@ -95,6 +95,10 @@ bool LogicLink::OnGameCommand(ByteView record) {
     if (command == CTSCMD::CTS_GAMECMD_OPERATE_BIND_DEVICE) return Handle(record, &LogicLink::OnBindDevice);
 
     const Outcome outcome = backend_.realm.Answer(*lord_, command, record);
+    if (!backend_.realm.IsSaved()) {
+        DropEveryLink();
+        return true;
+    }
     if (outcome.reply) SendRecord(GameRecord(command, *outcome.reply));
     return outcome.readable;
 }
@@ -114,6 +118,7 @@ void LogicLink::OnLogin(const QRN_CLIENT_LPGAMEPLAY_LOGIN_T& request) {
 }
 
 void LogicLink::EnterGame() {
+    if (!backend_.realm.CanSave()) return SendLoginResult(LoginResult::QRN_LOGIN_RST_DBERR);
     Lord* lord = backend_.realm.LordOf(account_->id1);
     if (!lord) return SendLoginResult(LoginResult::QRN_LOGIN_RST_NOCHAR);
     if (lord->IsOnline()) TakeOver(*lord);
@@ -122,6 +127,7 @@ void LogicLink::EnterGame() {
     lord_ = lord;
     lord_->has_mail_account = account_->has_mail4;
     backend_.realm.LogIn(*lord_);
+    if (!backend_.realm.IsSaved()) return DropEveryLink();
     SendLoginResult(LoginResult::QRN_LOGIN_RST_SUCCEED);
 }
 
@@ -133,6 +139,13 @@ void LogicLink::TakeOver(Lord& lord) {
             link->Leave();
             link->Close();
         }
+    }
+}
+
+void LogicLink::DropEveryLink() {
+    for (LogicLink* link : backend_.links) {
+        link->Leave();
+        link->Close();
     }
 }
 
@@ -177,6 +190,7 @@ LogicLink::AccountResult LogicLink::CreateAccount(const QRN_CLIENT_LPGAMEPLAY_CR
 
 void LogicLink::OnCreateCharacter(const QRN_CLIENT_LPGAMEPLAY_CREATECHAR_T& request) {
     const CharacterResult result = CreateCharacter(request);
+    if (!backend_.realm.IsSaved()) return DropEveryLink();
     SendRecord(Encode(QRN_LPGAMEPLAY_CLIENT_CREATECHAR_RST_T{.nRst2 = result}));
     if (result == CharacterResult::QRN_CHAR_CREATE_RST_OK) EnterGame();
 }
@@ -186,6 +200,7 @@ LogicLink::CharacterResult LogicLink::CreateCharacter(const QRN_CLIENT_LPGAMEPLA
     if (backend_.realm.LordOf(account_->id1)) return QRN_CHAR_CREATE_RST_ALREADYEXISTCHAR;
     if (!IsValidName(request.szName3)) return QRN_CHAR_CREATE_RST_NAME_INVALID;
     if (backend_.realm.World().FindLord(request.szName3)) return QRN_CHAR_CREATE_RST_NAMEDUP;
+    if (!backend_.realm.CanSave()) return QRN_CHAR_CREATE_RST_DB_ERR;
 
     auto character = request;
     character.nHeadID4 = std::clamp(request.nHeadID4, 1U, kPortraits);

@@ -49,6 +49,9 @@ private:
     // Ends a silent link's hold on `lord`.
     void TakeOver(Lord& lord);
     void Leave();
+    // Once the realm has done what it could not write, no link may hear of it: what was done waits for the disk, and
+    // is kept only if it gets there.
+    void DropEveryLink();
     void SendLoginResult(LoginResult result);
     void SendPushes();
 

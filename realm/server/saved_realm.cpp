@@ -25,7 +25,12 @@ std::optional<std::string> SavedRealm::Open(UnixTime now) {
     // Whoever was online when the realm was killed left then, not now.
     const JournalEntry start{realm_->Now(), Kind::kStart};
     Apply(start);
-    if (!journal_.Append(start)) return fmt::format("cannot write {}", journal_.Path());
+    if (!journal_.Append(start)) {
+        return fmt::format(
+            "cannot write {}{}, so the realm would confirm what it cannot keep; is the disk full? "
+            "Nothing that it holds is lost: make room and start again",
+            journal_.Path(), journal_.IsCutShort() ? " to remove the last entry, which was cut short" : "");
+    }
     realm_->AdvanceTo(now);
     return std::nullopt;
 }
@@ -45,13 +50,15 @@ void SavedRealm::LogIn(Lord& lord) { Commit(Kind::kLogIn, lord.id); }
 void SavedRealm::LogOut(Lord& lord) { Commit(Kind::kLogOut, lord.id); }
 
 Outcome SavedRealm::Answer(Lord& lord, GAME_MSG command, ByteView request) {
+    if (!CanSave()) return {};
     if (Feature::HandlerOf(command)) return Commit(Kind::kRequest, lord.id, request);
     if (unanswered_.insert(command).second) Log("realm: no feature answers request {}", static_cast<int>(command));
     return {};
 }
 
 // Written after it is done and before anything is sent: what a client has seen is saved, and a request that brings
-// the realm down does not do so again at every start.
+// the realm down does not do so again at every start. An entry that cannot be written yet waits in the journal, and
+// nothing that came of it may be sent until it is written.
 Outcome SavedRealm::Commit(Kind kind, uint64_t who, ByteView record) {
     JournalEntry entry{realm_->Now(), kind, who, Bytes(record.begin(), record.end())};
     Outcome outcome = Apply(entry);

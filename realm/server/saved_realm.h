@@ -26,6 +26,12 @@ public:
     // Null until the account has a character.
     Lord* LordOf(AccountId account) const;
 
+    // Nothing may be confirmed that is not written. While the journal cannot be written, a request is not carried out
+    // (`Answer` returns no reply), and what was carried out before it failed must not be confirmed: IsSaved() tells.
+    // CanSave() tries the journal again first; call it before what the realm would have to refuse.
+    bool CanSave() { return journal_.Flush(); }
+    bool IsSaved() const { return !journal_.IsBehind(); }
+
     Lord& CreateLord(AccountId account, const QRN_CLIENT_LPGAMEPLAY_CREATECHAR_T& character, bool veteran);
     void LogIn(Lord& lord);
     void LogOut(Lord& lord);

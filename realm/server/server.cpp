@@ -22,7 +22,8 @@ std::string PortInUse(uint16_t port) {
 
 }  // namespace
 
-Server::Server(ServerOptions options) : options_(std::move(options)), backend_(options_.data_dir) {
+Server::Server(ServerOptions options)
+    : options_(std::move(options)), backend_(options_.data_dir, options_.journal_files) {
     backend_.veteran = options_.veteran;
     backend_.limits = options_.limits;
     network_ = std::make_unique<Network>(backend_.limits);

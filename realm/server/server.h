@@ -21,6 +21,8 @@ struct ServerOptions {
     bool veteran = false;
     std::function<UnixTime()> clock;
     ConnectionLimits limits;
+    Files* journal_files =
+        nullptr;  // tests write the journal through a disk of their own; otherwise the data directory
 };
 
 // The whole practice realm: the update service, the access server and the logic server. Apart from the update

@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 using namespace realm;
 using enum GAME_MSG;
 using enum RawClient::LoginResult;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using testing::Optional;
@@ -241,6 +242,70 @@ TEST_F(RealmServer, JournalsARequestWithoutTheBytesAfterItsRecord) {
     Files old_files(old.path());
     for (const JournalEntry& entry : entries) ASSERT_TRUE(Journal(old_files).Append(entry));
     EXPECT_EQ(TestRealm(old.path(), [this] { return now; }).LordNamed("Padder").wallet, paid);
+}
+
+// A disk that can fill up, as the journal meets it.
+class FillingDisk : public Files {
+public:
+    using Files::Files;
+    bool Write(std::string_view path, std::string_view content) override {
+        return !full && Files::Write(path, content);
+    }
+    bool Append(std::string_view path, std::string_view content) override {
+        return !full && Files::Append(path, content);
+    }
+
+    bool full = false;
+};
+
+TEST_F(RealmServer, ConfirmsNothingThatItCannotWriteAndWritesAgainWhenItCan) {
+    const TempDirectory data;
+    FillingDisk disk(data.path());
+    TestRealm realm(
+        data.path(), [this] { return now; }, &disk);
+    const auto diamonds = [&] { return realm.LordNamed("Saver").wallet.diamonds; };
+    RawClient client(realm);
+    const std::string account = client.Enrol("Saver");
+    const uint64_t at_first = diamonds();
+    EXPECT_EQ(client.Ask<BareReply>(BareRequest<kSow>{}).nRst1, 0);
+    client.Skip();
+
+    // Done, but not written: nobody hears of it, and nobody gets in while nothing can be written.
+    disk.full = true;
+    client.Send(BareRequest<kSow>{});
+    while (true) {
+        const Bytes record = client.NextRecord();
+        if (record.empty()) break;
+        ADD_FAILURE() << "the realm sent a record that it could not save";
+    }
+    EXPECT_TRUE(client.IsClosed());
+    EXPECT_EQ(RawClient(realm).LogIn(account), QRN_LOGIN_RST_DBERR);
+    EXPECT_TRUE(realm.Act(realm.LordNamed("Saver"), BareRequest<kSow>{}).empty());
+    EXPECT_EQ(diamonds(), at_first - 400) << "a request was carried out while nothing could be written";
+
+    // With room again, what waited is written before anything more is confirmed, and all of it is kept.
+    disk.full = false;
+    RawClient again(realm);
+    EXPECT_EQ(again.LogIn(account), QRN_LOGIN_RST_SUCCEED);
+    again.Skip();
+    EXPECT_EQ(again.Ask<BareReply>(BareRequest<kSow>{}).nRst1, kTooPoor);
+    again.Skip();
+    realm.Restart();
+    EXPECT_EQ(diamonds(), at_first - 400);
+
+    // A start that cannot remove a last entry cut short by a kill says so, and leaves the journal as it is.
+    realm.Kill();
+    const std::string journal = disk.Read("journal").value();
+    disk.Append("journal", journal.substr(0, 20));
+    const std::string cut_short = disk.Read("journal").value();
+    disk.full = true;
+    const auto refusal = Server({data.path(), 0, 0, false, [this] { return now; }, {}, &disk}).Start();
+    EXPECT_THAT(refusal, Optional(AllOf(HasSubstr("cannot write"), HasSubstr("cut short"), Not(HasSubstr("damaged")))));
+    EXPECT_EQ(disk.Read("journal"), cut_short);
+    disk.full = false;
+    realm.Restart();
+    realm.Restart();  // which fails if the piece cut short was left inside the journal
+    EXPECT_EQ(diamonds(), at_first - 400);
 }
 
 TEST_F(RealmServer, ADamagedJournalIsReportedAndLeftAlone) {

@@ -46,7 +46,8 @@ T& Required(T* pointer, std::string_view complaint) {
 
 }  // namespace
 
-TestRealm::TestRealm(std::string data_dir, Clock clock) : data_dir_(std::move(data_dir)), clock_(std::move(clock)) {
+TestRealm::TestRealm(std::string data_dir, Clock clock, Files* journal_files)
+    : data_dir_(std::move(data_dir)), clock_(std::move(clock)), journal_files_(journal_files) {
     std::random_device entropy;
     std::uniform_int_distribution<uint16_t> any_pair(0, kPortPairs - 1);
     for (int tries = 1;; ++tries) {
@@ -74,7 +75,7 @@ void TestRealm::Kill() { server_.reset(); }
 void TestRealm::Restart() {
     Kill();
     auto server = std::make_unique<realm::Server>(
-        realm::ServerOptions{data_dir_, update_port_, access_port_, veteran_, clock_, limits_});
+        realm::ServerOptions{data_dir_, update_port_, access_port_, veteran_, clock_, limits_, journal_files_});
     if (const auto error = server->Start()) throw std::runtime_error(*error);
     server->Inside().intercept = [this](realm::LogicLink& link, ByteView record) { return Intercept(link, record); };
     server->Inside().withhold = [this](realm::LogicLink&, ByteView record) { return Withhold(record); };

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/services/files.h"
 #include "realm/core/deeds.h"
 #include "realm/core/realm.h"
 #include "realm/server/network.h"
@@ -30,8 +31,9 @@ class TestRealm {
 public:
     using Clock = std::function<realm::UnixTime()>;
 
-    // Starts at once. A realm that cannot start ends the test.
-    TestRealm(std::string data_dir, Clock clock);
+    // Starts at once. A realm that cannot start ends the test. The journal is written through `journal_files` if it is
+    // given: a disk that fills up, say.
+    TestRealm(std::string data_dir, Clock clock, Files* journal_files = nullptr);
     ~TestRealm();
 
     // Running it.
@@ -127,6 +129,7 @@ private:
 
     const std::string data_dir_;
     const Clock clock_;
+    Files* const journal_files_;
     std::string update_url_;
     uint16_t update_port_ = 0;
     uint16_t access_port_ = 0;

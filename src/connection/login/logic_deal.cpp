@@ -52,6 +52,12 @@ void RejectAccount(MB_TEXT why) {
     ZelCmn::SendMessage(kLoginScreen, "OfferAccountButton");
 }
 
+// In the game, the lost-link window follows, to try again or quit.
+void CannotSave() {
+    if (!Object::Find("SceneManager")) return Warn(MB_TEXT::SERVER_CANNOT_SAVE);
+    ZelCmn::ShowWarnWindowCallback(Text(MB_TEXT::SERVER_CANNOT_SAVE), [] { ZelCmn::ShowNetErrWindow(); });
+}
+
 void OnResult(const QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T& result) {
     if (!std::exchange(awaited.login, false)) return;
     switch (result.nRst2) {
@@ -65,6 +71,7 @@ void OnResult(const QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T& result) {
         case QRN_LOGIN_RST_BADPASS: return RejectAccount(MB_TEXT::PASS_WRONG);
         case QRN_LOGIN_RST_ALREADYINTHIS:
         case QRN_LOGIN_RST_ALREADYINOTHER: return Warn(MB_TEXT::PLAYER_ALREADY_ONLINE);
+        case QRN_LOGIN_RST_DBERR: return CannotSave();
         default: return Warn(MB_TEXT::LOGIN_ERR);
     }
 }
@@ -79,7 +86,8 @@ void OnResult(const QRN_LPGAMEPLAY_CLIENT_CREATECHAR_RST_T& result) {
              {QRN_CHAR_CREATE_RST_ALREADYEXISTCHAR, MB_TEXT::CHAR_NAME_DUPLICATE},
              {QRN_CHAR_CREATE_RST_WORLD_FULL, MB_TEXT::SERVER_IS_FULL},
              {QRN_CHAR_CREATE_RST_POSITION_DUP, MB_TEXT::SERVER_IS_FULL},
-             {QRN_CHAR_CREATE_RST_NAME_INVALID, MB_TEXT::BAD_CHAR}},
+             {QRN_CHAR_CREATE_RST_NAME_INVALID, MB_TEXT::BAD_CHAR},
+             {QRN_CHAR_CREATE_RST_DB_ERR, MB_TEXT::SERVER_CANNOT_SAVE}},
             MB_TEXT::CREATE_CHAR_ERR);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/services/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,11 +18,17 @@ namespace fs = std::filesystem;
 bool WriteTo(const std::string& file, int mode, std::string_view content) {
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, S_IRUSR | S_IWUSR);
     if (descriptor < 0) return false;
+    struct stat before {};
+    const bool sized = fstat(descriptor, &before) == 0;
     while (!content.empty()) {
         const ssize_t written = write(descriptor, content.data(), content.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) break;
         content.remove_prefix(static_cast<size_t>(written));
+    }
+    // A part of an entry would be read back as damage.
+    if (!content.empty() && sized && (mode & O_APPEND) != 0) {
+        [[maybe_unused]] const int restored = ftruncate(descriptor, before.st_size);
     }
     return close(descriptor) == 0 && content.empty();
 }

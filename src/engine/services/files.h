@@ -11,6 +11,7 @@ namespace ostrevan {
 class Files {
 public:
     explicit Files(std::string directory);
+    virtual ~Files() = default;
 
     // Ends in "/".
     const std::string& Directory() const { return directory_; }
@@ -19,8 +20,9 @@ public:
     bool Exists(std::string_view path) const;
     std::optional<std::string> Read(std::string_view path) const;
     // Atomic: if the process dies meanwhile, the file holds either the old content or the new.
-    bool Write(std::string_view path, std::string_view content);
-    bool Append(std::string_view path, std::string_view content);
+    virtual bool Write(std::string_view path, std::string_view content);
+    // All or nothing: what a full disk cut short is taken away again.
+    virtual bool Append(std::string_view path, std::string_view content);
     bool Rename(std::string_view from, std::string_view to);
 
 private:

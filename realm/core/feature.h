@@ -20,6 +20,7 @@ struct Outcome {
     bool readable = true;
     std::optional<Bytes> reply;  // without its head
     std::optional<size_t> read;  // the bytes of a request that its record took; any more were ignored
+    std::optional<Bytes> kept;   // the request as its handler cut it to what the realm keeps of it
 };
 
 // One function of a feature. Its signature says when it is called.
@@ -42,6 +43,24 @@ public:
               return outcome;
           }) {}
 
+    // The same, for a handler that first cuts its request to what the realm keeps of it (a text to the longest that
+    // it keeps), so that the journal keeps no more. Cutting it again must change nothing.
+    template <class Reply, class Request>
+    requires requires(Request request) { request.nGameCmd2; }
+    Hook(Reply (*handler)(Lord&, Request&)) : Hook(Request{}.nGameCmd2, handler) {}
+
+    template <class Reply, class Request>
+    Hook(GAME_MSG number, Reply (*handler)(Lord&, Request&))
+        : command(number), answer([handler](Lord& lord, ByteView record) {
+              size_t read = 0;
+              auto request = DataConvert::ByteToStruct<Request>(record, read);
+              if (!request) return Outcome{.readable = false};
+              Outcome outcome = Call(handler, lord, *request);
+              outcome.read = read;
+              outcome.kept = Encode(*request);
+              return outcome;
+          }) {}
+
     // Listens for a deed.
     template <class Deed>
     requires(!requires(Deed deed) { deed.nGameCmd2; }) Hook(void (*listener)(Lord&, const Deed&))
@@ -58,8 +77,8 @@ public:
     void (*start)(Realm&) = nullptr;
 
 private:
-    template <class Reply, class Request>
-    static Outcome Call(Reply (*handler)(Lord&, const Request&), Lord& lord, const Request& request) {
+    template <class Reply, class Request, class Given>
+    static Outcome Call(Reply (*handler)(Lord&, Given&), Lord& lord, Request& request) {
         if constexpr (std::is_void_v<Reply>) {
             handler(lord, request);
             return {};

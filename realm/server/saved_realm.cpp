@@ -1,5 +1,7 @@
 #include "realm/server/saved_realm.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 
 namespace ostrevan::realm {
@@ -49,8 +51,20 @@ void SavedRealm::LogIn(Lord& lord) { Commit(Kind::kLogIn, lord.id); }
 
 void SavedRealm::LogOut(Lord& lord) { Commit(Kind::kLogOut, lord.id); }
 
+// Bounds what one lord can make the journal hold. A lord may go below nothing once, by one request; after that his
+// link is closed, as for a client that no player would run.
+bool SavedRealm::HasAllowance(const Lord& lord) {
+    const UnixTime now = realm_->Now();
+    Allowance& allowance = allowances_.try_emplace(lord.id, Allowance{kJournalBurst, now}).first->second;
+    const auto earned = static_cast<int64_t>(std::max<UnixTime>(now - allowance.since, 0)) * kJournalPerSecond;
+    allowance.bytes = std::min(kJournalBurst, allowance.bytes + earned);
+    allowance.since = now;
+    return allowance.bytes > 0;
+}
+
 Outcome SavedRealm::Answer(Lord& lord, GAME_MSG command, ByteView request) {
     if (!CanSave()) return {};
+    if (!HasAllowance(lord)) return {.readable = false};
     if (Feature::HandlerOf(command)) return Commit(Kind::kRequest, lord.id, request);
     if (unanswered_.insert(command).second) Log("realm: no feature answers request {}", static_cast<int>(command));
     return {};
@@ -66,6 +80,8 @@ Outcome SavedRealm::Commit(Kind kind, uint64_t who, ByteView record) {
     // Bytes after the record changed nothing, and would only swell the journal. The shortened entry replays the same,
     // and so do older entries that kept them.
     if (outcome.read) entry.record5.resize(*outcome.read);
+    if (outcome.kept) entry.record5 = std::move(*outcome.kept);
+    if (kind == Kind::kRequest) allowances_[who].bytes -= static_cast<int64_t>(entry.record5.size());
     journal_.Append(entry);
     return outcome;
 }

@@ -41,7 +41,17 @@ public:
     // The numbers that were requested and that no feature answers.
     const std::set<GAME_MSG>& Unanswered() const { return unanswered_; }
 
+    // What one lord may add to the journal at once, and for each second after that.
+    static constexpr int64_t kJournalBurst = 1 << 20;
+    static constexpr int64_t kJournalPerSecond = 1 << 10;
+
 private:
+    struct Allowance {
+        int64_t bytes = 0;
+        UnixTime since = 0;
+    };
+
+    bool HasAllowance(const Lord& lord);
     Outcome Commit(JournalEntry::Kind kind, uint64_t who, ByteView record = {});
     Outcome Apply(const JournalEntry& entry);
     Outcome Perform(const JournalEntry& entry);
@@ -50,6 +60,7 @@ private:
     std::optional<Realm> realm_;
     std::map<AccountId, Lord*> lords_;
     std::set<GAME_MSG> unanswered_;
+    std::map<LordId, Allowance> allowances_;  // not journalled: what was refused was not done
 };
 
 }  // namespace ostrevan::realm

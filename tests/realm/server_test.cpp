@@ -6,6 +6,8 @@
 
 #include "connection/wire/digest.h"
 #include "records/account_records.h"
+#include "records/chat_records.h"
+#include "records/mail_records.h"
 #include "records/player_records.h"
 #include "tests/realm/raw_client.h"
 #include "tests/support/realm_test.h"
@@ -306,6 +308,35 @@ TEST_F(RealmServer, ConfirmsNothingThatItCannotWriteAndWritesAgainWhenItCan) {
     realm.Restart();
     realm.Restart();  // which fails if the piece cut short was left inside the journal
     EXPECT_EQ(diamonds(), at_first - 400);
+}
+
+TEST_F(RealmServer, JournalsWhatItKeepsAndNoMoreThanALordMayAdd) {
+    RawClient client(server);
+    client.Enrol("Chatter");
+    const auto journal_size = [&] { return files.Read("journal")->size(); };
+    const Wallet wallet = server.Player().wallet;
+
+    // A line keeps its first 200 characters and a report of 16 KB at most; a mail that is too long is refused.
+    const std::string huge(400 << 10, 'a');
+    size_t before = journal_size();
+    client.Send(CTS_GAMECMD_CHAT_WORLD_T{.szText4 = huge, .szExtData6 = Bytes(300 << 10)});
+    client.Send(CTS_GAMECMD_CHAT_PRIVATE_T{.nPeerAccountID3 = server.LordNamed("Pip").id, .szText7 = huge});
+    client.Send(CTS_GAMECMD_ADD_MAIL_BY_NAME_T{.szToCharName4 = "Pip", .szTitle6 = "Hail", .szText8 = huge});
+    client.Skip();
+    EXPECT_LT(journal_size() - before, 8u << 10);
+
+    // Lines that keep all they bring fill the allowance, and then the link is closed.
+    before = journal_size();
+    for (int line = 0; line < 200 && !client.IsClosed(); ++line) {
+        client.Send(CTS_GAMECMD_CHAT_WORLD_T{.szText4 = "look", .szExtData6 = Bytes(16 << 10)});
+        client.Skip();
+    }
+    EXPECT_TRUE(client.IsClosed());
+    EXPECT_LT(journal_size() - before, size_t{(1 << 20) + (20 << 10)});  // a megabyte, and one line
+
+    // What was kept replays.
+    server.Restart();
+    EXPECT_EQ(server.LordNamed("Chatter").wallet, wallet);
 }
 
 TEST_F(RealmServer, ADamagedJournalIsReportedAndLeftAlone) {

@@ -38,6 +38,13 @@ uint32_t TimeOf(const Realm& realm) { return static_cast<uint32_t>(realm.Now());
 uint32_t ShownVip(const Lord& lord) { return lord.shows_vip ? lord.vip : 0; }
 std::string Cut(const std::string& text) { return std::string(utf8::Prefix(text, kMaxChatCharacters)); }
 
+// The realm keeps no more of a line than it shows.
+void Keep(std::string& text) { text = Cut(text); }
+void Keep(std::string& text, Bytes& report) {
+    Keep(text);
+    if (report.size() > kLargestReport) report.clear();
+}
+
 Bytes LineOf(Lord& speaker, const std::string& text, const Bytes& report) {
     return Encode(STC_GAMECMD_CHAT_WORLD_T{.nChatID1 = NewLineId(speaker.realm),
                                            .szFrom3 = speaker.name,
@@ -49,12 +56,14 @@ Bytes LineOf(Lord& speaker, const std::string& text, const Bytes& report) {
                                            .szExtData12 = report.size() <= kLargestReport ? report : Bytes{}});
 }
 
-void SayToWorld(Lord& lord, const CTS_GAMECMD_CHAT_WORLD_T& request) {
+void SayToWorld(Lord& lord, CTS_GAMECMD_CHAT_WORLD_T& request) {
+    Keep(request.szText4, request.szExtData6);
     const Bytes line = LineOf(lord, request.szText4, request.szExtData6);
     lord.realm.State<Channel>().Broadcast(lord.realm.Lords(), GAMECMD_CHAT_WORLD, line);
 }
 
-void SayToAlliance(Lord& lord, const CTS_GAMECMD_CHAT_GUILD_T& request) {
+void SayToAlliance(Lord& lord, CTS_GAMECMD_CHAT_GUILD_T& request) {
+    Keep(request.szText4, request.szExtData6);
     if (!lord.alliance) return;
     const Bytes line = LineOf(lord, request.szText4, request.szExtData6);
     lord.alliance->State<Channel>().Broadcast(lord.alliance->Members(), GAMECMD_CHAT_GUILD, line);
@@ -75,7 +84,8 @@ void Tell(Lord& speaker, Lord& listener, const std::string& text) {
 }
 
 // The seeded lords answer although they never log in, so that a lone player has someone to whisper to.
-void Whisper(Lord& lord, const CTS_GAMECMD_CHAT_PRIVATE_T& request) {
+void Whisper(Lord& lord, CTS_GAMECMD_CHAT_PRIVATE_T& request) {
+    Keep(request.szText7);
     Lord* peer = lord.realm.FindLord(request.nPeerAccountID3);
     if (!peer || !(peer->IsOnline() || peer->IsSeeded())) return lord.Push(GAMECMD_CHAR_IS_ONLINE, BareReply{});
     Tell(lord, *peer, request.szText7);
@@ -94,7 +104,10 @@ void OnStart(Realm& realm) {
         {"Morwenna", "Keep your walls manned, neighbours. My scouts are about."},
         {"Wren", "Water my wish tree and I shall water yours!"}};
     Proclaim(realm, "The gates of the realm are open.");
-    for (const auto& [name, text] : kGreetings) SayToWorld(*realm.FindLord(name), {.szText4 = text});
+    for (const auto& [name, text] : kGreetings) {
+        CTS_GAMECMD_CHAT_WORLD_T greeting{.szText4 = text};
+        SayToWorld(*realm.FindLord(name), greeting);
+    }
 }
 
 const Feature kChat("chat", {SayToWorld, SayToAlliance, Whisper, GetWorldLines, GetAllianceLines, OnStart});

@@ -124,6 +124,8 @@ std::string Spell(std::span<const LootUnit> attached, const Stock<Troop>& troops
 const VipRightInfo& RightsOf(const Lord& lord) { return ZelCmn::GetVipInfo(static_cast<int32_t>(lord.vip)); }
 bool HasRoom(Lord& lord) { return std::ssize(BoxOf(lord, kPersonalBox)) < RightsOf(lord).MailBoxCap; }
 bool IsTooLong(const std::string& text) { return utf8::Length(text) > kMaxMailCharacters; }
+// A text that is too long keeps one character more than a mail holds, which is enough to refuse it again.
+void Keep(std::string& text) { text = std::string(utf8::Prefix(text, kMaxMailCharacters + 1)); }
 uint64_t PageSize(uint64_t from, uint64_t to) { return to < from ? 0 : std::min(to - from + 1, kLargestPage); }
 
 MailPage GetMail(Lord& lord, const CTS_GAMECMD_GET_MAIL_T& request) {
@@ -218,12 +220,16 @@ STC_GAMECMD_ADD_MAIL_T::enum_rst Send(Lord& lord, const CTS_GAMECMD_ADD_MAIL_BY_
     return RST_OK;
 }
 
-void Write(Lord& lord, const CTS_GAMECMD_ADD_MAIL_BY_NAME_T& request) {
+void Write(Lord& lord, CTS_GAMECMD_ADD_MAIL_BY_NAME_T& request) {
+    Keep(request.szTitle6);
+    Keep(request.szText8);
     lord.Push(GAMECMD_ADD_MAIL, STC_GAMECMD_ADD_MAIL_T{Send(lord, request)});
 }
 
-STC_GAMECMD_ADD_GUILD_MAIL_T WriteToAlliance(Lord& lord, const CTS_GAMECMD_ADD_GUILD_MAIL_T& request) {
+STC_GAMECMD_ADD_GUILD_MAIL_T WriteToAlliance(Lord& lord, CTS_GAMECMD_ADD_GUILD_MAIL_T& request) {
     using enum STC_GAMECMD_ADD_GUILD_MAIL_T::enum_rst;
+    Keep(request.szTitle4);
+    Keep(request.szText6);
     if (!lord.alliance) return Refuse(RST_NO_GUILD);
     if (IsTooLong(request.szTitle4) || IsTooLong(request.szText6)) return Refuse(RST_TEXT_TOO_LONG);
     for (Lord* member : lord.alliance->Members()) {
@@ -236,8 +242,9 @@ STC_GAMECMD_ADD_GUILD_MAIL_T WriteToAlliance(Lord& lord, const CTS_GAMECMD_ADD_G
     return {};
 }
 
-STC_GAMECMD_ADD_GM_MAIL_T WriteToSupport(Lord& lord, const CTS_GAMECMD_ADD_GM_MAIL_T& request) {
+STC_GAMECMD_ADD_GM_MAIL_T WriteToSupport(Lord& lord, CTS_GAMECMD_ADD_GM_MAIL_T& request) {
     using enum STC_GAMECMD_ADD_GM_MAIL_T::enum_rst;
+    Keep(request.szText4);
     if (IsTooLong(request.szText4)) return Refuse(RST_TEXT_TOO_LONG);
     Deliver(lord, {FromSystem(MAIL_GM, "Your letter to the stewards",
                               "The practice realm has no stewards, so nobody will read your letter. The help pages in "

@@ -27,6 +27,20 @@ protected:
         Tap(kArena, std::string(row) + "/challenge_btn");
         Tap(PrefabName::BattleScene, "skip_btn");
     }
+
+    // A veteran's defence is uploaded, and he loses a challenge with `tries` left before it.
+    realm::Gladiator& LoseAChallenge(uint32_t tries) {
+        LogInAsVeteran();
+        Tap("CityMap", "arena");
+        UploadDefence();
+        auto& gladiator = server().Player().State<realm::Gladiator>();
+        gladiator.tries.Renew(server().World(), 0).left = tries;
+        gladiator.mirror = {{0, 0, 1, 1, 1}};
+        Tap(kArena, "challenge_tab");
+        Challenge("item00");
+        Tap(PrefabName::ArenaLoseWin, "ok_btn");
+        return gladiator;
+    }
 };
 
 TEST_F(ArenaJourney, ADefenceOpensTheLadderAndAWinClimbsIt) {
@@ -71,16 +85,7 @@ TEST_F(ArenaJourney, ADefenceOpensTheLadderAndAWinClimbsIt) {
 
 // A speed-up worth more than the cool-down that is left ends it, and no more.
 TEST_F(ArenaJourney, ASpeedUpBeyondTheCoolDownEndsIt) {
-    LogInAsVeteran();
-    Tap("CityMap", "arena");
-    UploadDefence();
-    auto& gladiator = server().Player().State<realm::Gladiator>();
-    gladiator.tries.Renew(server().World(), 0).left = 2;
-    gladiator.mirror = {{0, 0, 1, 1, 1}};
-    Tap(kArena, "challenge_tab");
-    Challenge("item00");
-    Tap(PrefabName::ArenaLoseWin, "ok_btn");
-
+    LoseAChallenge(2);
     ArenaManager& arena = ArenaManager::instance();
     ASSERT_GT(arena.challenge_cd_end, Now() + 30);
     PassTime(std::chrono::seconds(arena.challenge_cd_end - Now() - 30));
@@ -91,15 +96,7 @@ TEST_F(ArenaJourney, ASpeedUpBeyondTheCoolDownEndsIt) {
 }
 
 TEST_F(ArenaJourney, AfterTheLastFightIsLostAnotherCanBeBought) {
-    LogInAsVeteran();
-    Tap("CityMap", "arena");
-    UploadDefence();
-    auto& gladiator = server().Player().State<realm::Gladiator>();
-    gladiator.tries.Renew(server().World(), 0).left = 1;
-    gladiator.mirror = {{0, 0, 1, 1, 1}};
-    Tap(kArena, "challenge_tab");
-    Challenge("item00");
-    Tap(PrefabName::ArenaLoseWin, "ok_btn");
+    const realm::Gladiator& gladiator = LoseAChallenge(1);
     EXPECT_EQ(Text(kArena, "my_rank_label"), "45");
 
     ArenaManager& arena = ArenaManager::instance();

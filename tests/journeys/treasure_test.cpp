@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include "connection/loading_manager.h"
+#include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
 #include "items/items_manager.h"
 #include "modes/buried_treasure/bt_manager.h"
 #include "modes/loot_wins.h"
 #include "realm/features/items.h"
 #include "realm/fights.h"
+#include "tables/server_tables.h"
 #include "tests/support/journey.h"
 
 namespace ostrevan::test {
@@ -125,6 +127,14 @@ TEST_F(TreasureJourney, ThePiecesOfTheLootAreKeptInAFullBag) {
     EXPECT_EQ(Count(kBattle, "reward_icon"), 5);
     EXPECT_EQ(ItemsManager::EquipMap.size(), pieces + static_cast<size_t>(found));
     Tap(kBattle, "done_btn");
+}
+
+// The hunt calls only a lord of the level that it needs.
+TEST_F(TreasureJourney, ANewLordIsNotCalledToTheHunt) {
+    LogInAsNewLord();
+    ASSERT_LT(CommonData::player_online_info.Level,
+              static_cast<uint32_t>(ZelCmn::GetCmnDefNum(CMN_DEF::WC_NEED_PLAYER_LEVEL)));
+    EXPECT_EQ(PromptIcon(), "");
 }
 
 TEST_F(TreasureJourney, AMemberFollowsTheLeaderAndCanLeaveTheRun) {

@@ -151,11 +151,21 @@ MarchArmy GetOwnArmy(Lord& lord, const CTS_GAMECMD_GET_ARMY_DEPLOY_IN_MARCH_T& r
     return ArmyIn(OwnMarch(lord, request.nEventID3));
 }
 
+// What the alliance war lists as bound for a position of his alliance.
+bool ThreatensHisAlliance(Lord& lord, uint64_t id) {
+    std::vector<GuildWarDefendMarchStatus> threats;
+    lord.Announce(WarThreatsAsked{threats});
+    return std::ranges::any_of(threats, [&](const auto& threat) { return threat.nEventID1 == id; });
+}
+
+// Only to those whom it threatens, who see it in their warnings.
 MarchArmy GetApproachingArmy(Lord& lord, const CTS_GAMECMD_GET_ATTACKER_ARMY_DEPLOY_IN_MARCH_T& request) {
-    return ArmyIn(FindMarch(lord.realm, [&](const March& each) {
-        const bool concerns_him = each.foe == &lord || each.host == &lord || each.type == combat_type_guild_war;
-        return each.id == request.nEventID3 && each.leg == Leg::kOutward && concerns_him;
-    }));
+    March* march = FindMarch(
+        lord.realm, [&](const March& each) { return each.id == request.nEventID3 && each.leg == Leg::kOutward; });
+    const bool concerns_him =
+        march && (march->foe == &lord || march->host == &lord ||
+                  (march->type == combat_type_guild_war && ThreatensHisAlliance(lord, march->id)));
+    return ArmyIn(concerns_him ? march : nullptr);
 }
 
 STC_GAMECMD_RECALL_ARMY_T Recall(Lord& lord, const CTS_GAMECMD_RECALL_ARMY_T& request) {

@@ -49,6 +49,7 @@ bool Link::OnFrame(const Frame& frame) {
     switch (frame.command) {
         case MSG_HEAD::MSG_EXCHANGE_KEY: {
             const auto echo = DataConvert::ByteToStruct<CMN_MSG_EXCHANGEKEY_T>(frame.body);
+            answered_at_ = std::chrono::steady_clock::now();
             return !std::exchange(answered_, true) && echo && echo->szKey4 == key_ && OnKeyAnswer(frame.body);
         }
         case MSG_HEAD::MSG_KA: return true;
@@ -58,7 +59,9 @@ bool Link::OnFrame(const Frame& frame) {
 }
 
 Bytes Link::TakeOutput() {
-    if ((!answered_ && Since(opened_) > limits_.handshake) || Silence() > limits_.silence) Close();
+    const bool slow =
+        answered_ ? !HasLoggedIn() && Since(answered_at_) > limits_.login : Since(opened_) > limits_.handshake;
+    if (slow || Silence() > limits_.silence) Close();
     if (clock_.Now() - last_sent_ >= kTickPeriod) {
         SendBytes(DataConvert::PackageData({}, connection_id_, MSG_HEAD::MSG_KA));
     }

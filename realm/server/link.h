@@ -46,6 +46,7 @@ private:
     Bytes output_;
     UnixTime last_sent_ = 0;
     const std::chrono::steady_clock::time_point opened_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point answered_at_;
     std::chrono::steady_clock::time_point last_heard_ = opened_;
     size_t unanswered_bytes_ = 0;  // all that came before the answer to the greeting
     bool answered_ = false;

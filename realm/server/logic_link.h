@@ -17,6 +17,7 @@ public:
     ~LogicLink() override;
 
     Bytes TakeOutput() override;
+    bool HasLoggedIn() const override { return account_.has_value(); }
 
     // Null until the login has succeeded.
     Lord* Player() const { return lord_; }

@@ -26,6 +26,7 @@ public:
     }
 
     bool IsOpen() const { return peer_ != nullptr; }
+    bool HasLoggedIn() const { return peer_ && peer_->HasLoggedIn(); }
 
     void Read() {
         socket_.async_read_some(asio::buffer(received_),
@@ -116,13 +117,22 @@ private:
                 });
                 return;
             }
-            // One over the limit is closed at once, which tells its client more than a wait in the queue would.
+            // Connections that never log in must not keep out those that would. One over the limit that finds every
+            // place taken by a login is closed at once, which tells its client more than a wait in the queue would.
+            if (OpenConnections() >= limits_.connections) MakeRoom();
             if (OpenConnections() < limits_.connections) {
                 connections_.push_back(std::make_shared<Connection>(std::move(socket), listener.make_peer(), limits_));
                 connections_.back()->Read();
             }
             Accept(listener);
         });
+    }
+
+    // Closes the oldest connection that has not logged in, if there is one.
+    void MakeRoom() {
+        const auto waiting = std::ranges::find_if(
+            connections_, [](const auto& connection) { return connection->IsOpen() && !connection->HasLoggedIn(); });
+        if (waiting != connections_.end()) (*waiting)->Close();
     }
 
     size_t OpenConnections() const {

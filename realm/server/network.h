@@ -13,10 +13,14 @@ namespace ostrevan::realm {
 
 // What the realm allows its peers. The defaults suit a realm that anyone on the internet can reach.
 struct ConnectionLimits {
-    // At once, on all ports together. One more is closed as soon as it comes.
+    // At once, on all ports together. One more takes the place of the oldest that has not logged in, and is closed as
+    // soon as it comes if every one has.
     size_t connections = 128;
     // From connecting to the answer to the greeting, which may take no more than a few hundred bytes.
     std::chrono::milliseconds handshake{5'000};
+    // From the answer to the greeting (on the logic server, the ticket) to a login into an account. The client logs in
+    // at once; a player who is choosing the name of his new character has logged in, and is not hurried.
+    std::chrono::milliseconds login{10'000};
     // A link that has sent nothing for this long is closed, and for half as long it no longer keeps its lord from a
     // new login. The client ticks every 10 s.
     std::chrono::milliseconds silence{30'000};
@@ -35,6 +39,8 @@ public:
     virtual std::vector<uint8_t> TakeOutput() = 0;
     // The connection is closed once its output has left.
     virtual bool IsFinished() const = 0;
+    // Whether it has logged in to an account, which keeps its place when the connections are at their limit.
+    virtual bool HasLoggedIn() const { return false; }
 };
 
 // TCP on the loopback addresses. It has no thread: everything happens inside `Receive` and `Send`.

@@ -7,6 +7,7 @@
 #include <future>
 #include <thread>
 
+#include "connection/wire/digest.h"
 #include "records/mail_records.h"
 #include "tests/realm/raw_client.h"
 #include "tests/support/realm_test.h"
@@ -77,19 +78,48 @@ protected:
 
 TEST_F(RealmLimits, TakesConnectionsUpToItsLimitAndClosesTheRestAtOnce) {
     server.SetLimits({.connections = 2});
-    auto first = std::make_unique<Caller>(server.AccessPort());
-    Caller second(server.AccessPort());
-    ASSERT_TRUE(IsGreeted(*first));
-    ASSERT_TRUE(IsGreeted(second));
+    auto first = std::make_unique<RawClient>(server);
+    first->Enrol("First");
+    RawClient second(server);
+    second.Enrol("Second");
 
     Caller third(server.AccessPort());
-    EXPECT_TRUE(ClosesWithin(1s, third));
+    EXPECT_TRUE(ClosesWithin(1s, third)) << "every connection has logged in";
     EXPECT_EQ(third.Received(), 0u);
 
     first.reset();
     Spend(20ms);
     Caller fourth(server.AccessPort());
     EXPECT_TRUE(IsGreeted(fourth));
+}
+
+TEST_F(RealmLimits, GivesATicketLittleTimeToLogInAndKeepsRoomForLogins) {
+    server.SetLimits({.connections = 4, .login = 400ms});
+    RawClient settler(server);
+    settler.Enrol("Settler");
+    RawClient chooser(server);  // has an account, and chooses the name of his character
+    chooser.Send(QRN_CLIENT_LPGAMEPLAY_CREATEACCOUNT_T{
+        .szPass5 = MD5::CalcMD5String(""), .szDeviceID7 = RawClient::kDevice, .bUseRandomName9 = 1});
+    chooser.Skip();
+    RawClient idler(server);
+    Spend(2s, [&] {
+        for (RawClient* client : {&settler, &chooser, &idler}) Tick(*client);
+        return idler.IsClosed();
+    });
+    EXPECT_TRUE(idler.IsClosed()) << "a ticket that no login follows";
+    EXPECT_FALSE(settler.IsClosed());
+    EXPECT_FALSE(chooser.IsClosed()) << "a player who chooses a name is not hurried";
+
+    // The rest of the connections are taken by links that will not log in before the newcomer would.
+    server.SetLimits({.connections = 4});
+    RawClient oldest_idler(server);
+    RawClient newer_idler(server);
+    RawClient newcomer(server);
+    newcomer.Enrol("Newcomer");
+    EXPECT_TRUE(server.LordNamed("Newcomer").IsOnline());
+    EXPECT_TRUE(oldest_idler.IsClosed()) << "the oldest link that has not logged in gives way";
+    EXPECT_FALSE(settler.IsClosed());
+    EXPECT_FALSE(chooser.IsClosed());
 }
 
 TEST_F(RealmLimits, GivesAHandshakeOnlyWhatItNeeds) {

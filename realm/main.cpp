@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "realm/server/realm_clock.h"
 #include "realm/server/server.h"
 
 namespace {
@@ -42,10 +43,6 @@ std::string DefaultDataDir() {
     return fmt::format("{}/.local/share/ostrevan-realm", home ? home : ".");
 }
 
-UnixTime SystemTime() {
-    return static_cast<UnixTime>(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
-}
-
 template <class Number>
 bool ParseNumber(std::string_view text, Number& number) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -72,7 +69,7 @@ int Run(ServerOptions options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ServerOptions options{.data_dir = DefaultDataDir(), .update_port = kDefaultPort, .clock = SystemTime};
+    ServerOptions options{.data_dir = DefaultDataDir(), .update_port = kDefaultPort, .clock = RealmClock::System()};
     for (int index = 1; index < argc; ++index) {
         const std::string_view flag = argv[index];
         const auto value = [&]() -> std::string_view { return ++index < argc ? argv[index] : ""; };

@@ -5,6 +5,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/services/assets.h"
 #include "foundation/settings.h"
 #include "realm/server/access_link.h"
@@ -38,7 +41,11 @@ std::optional<std::string> Server::Start() {
     if (auto error = LockDataDir()) return error;
     if (auto error = LoadTables()) return error;
     if (auto error = backend_.accounts.Load()) return error;
-    if (auto error = backend_.realm.Open(options_.clock())) return error;
+    const UnixTime now = options_.clock();
+    if (auto error = backend_.realm.Open(now)) return error;
+    // A journal written while the calendar was set ahead cannot be undone: the realm goes on from its last entry, at
+    // the rate of its clock, instead of standing still until the calendar has caught up.
+    ahead_ = backend_.realm.World().Now() - now;  // the realm has caught up with `now`, and is never behind it
     return Listen();
 }
 
@@ -94,8 +101,13 @@ std::string Server::ServerList() const {
         kServerName, options_.access_port, kServerId);
 }
 
+UnixTime Server::Now() const {
+    const UnixTime clock = options_.clock();
+    return clock + std::min(ahead_, std::numeric_limits<UnixTime>::max() - clock);
+}
+
 bool Server::Poll(std::chrono::milliseconds patience) {
-    backend_.realm.World().AdvanceTo(options_.clock());
+    backend_.realm.World().AdvanceTo(Now());
     const bool received = network_->Receive(patience);
     const bool sent = network_->Send();
     return received || sent;

@@ -19,6 +19,7 @@ struct ServerOptions {
     uint16_t update_port = 0;  // 0 for any free port
     uint16_t access_port = 0;
     bool veteran = false;
+    // RealmClock::System() for a realm of its own; it must never go back.
     std::function<UnixTime()> clock;
     ConnectionLimits limits;
     Files* journal_files =
@@ -40,6 +41,8 @@ public:
     // Runs due timers, answers what has arrived (waiting up to `patience` for it) and sends.
     // True if anything was received or sent.
     bool Poll(std::chrono::milliseconds patience = {});
+    // The realm's time by its clock.
+    UnixTime Now() const;
 
     std::string UpdateUrl() const { return update_service_->Url(); }
     // With the ports that were really taken.
@@ -55,6 +58,7 @@ private:
     std::optional<std::string> Listen();
 
     ServerOptions options_;
+    Seconds ahead_ = 0;  // of the clock, by the journal
     int lock_ = -1;
     Backend backend_;
     std::optional<TableShelf> shelf_;

@@ -110,7 +110,7 @@ void TestRealm::SetLimits(const realm::ConnectionLimits& limits) {
 
 realm::Realm& TestRealm::World() {
     realm::Realm& world = Running().Inside().realm.World();
-    world.AdvanceTo(clock_());
+    world.AdvanceTo(Running().Now());
     return world;
 }
 
@@ -127,7 +127,7 @@ realm::Lord& TestRealm::AddLord(std::string name, realm::Origin origin) {
 }
 
 Bytes TestRealm::Answer(realm::Lord& lord, GAME_MSG command, ByteView request) {
-    lord.realm.AdvanceTo(clock_());
+    lord.realm.AdvanceTo(Running().Now());
     return Running().Inside().realm.Answer(lord, command, request).reply.value_or(Bytes{});
 }
 

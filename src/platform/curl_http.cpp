@@ -11,14 +11,6 @@ namespace {
 constexpr long kConnectSeconds = 15;
 constexpr long kSilentSeconds = 30;
 constexpr long kMostRedirects = 5;
-constexpr size_t kLongestBody = size_t{64} << 20;
-
-size_t AppendToBody(char* bytes, size_t, size_t count, void* request) {
-    std::string& body = static_cast<WebRequest*>(request)->body;
-    if (body.size() + count > kLongestBody) return 0;
-    body.append(bytes, count);
-    return count;
-}
 
 // No proxy can reach this machine's own loopback addresses.
 std::string HostsWithoutProxy() {
@@ -37,9 +29,22 @@ struct CurlHttp::Transfer {
         curl_easy_cleanup(easy);
     }
 
+    // Fewer bytes than it was given stops the transfer.
+    static size_t Append(char* bytes, size_t, size_t count, void* self) {
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        std::string& body = transfer.request->body;
+        if (body.size() + count > transfer.longest) {
+            transfer.request->too_long = true;
+            return 0;
+        }
+        body.append(bytes, count);
+        return count;
+    }
+
     CURLM* multi;
     CURL* easy = curl_easy_init();
     std::shared_ptr<WebRequest> request = std::make_shared<WebRequest>();
+    size_t longest = 0;
 };
 
 CurlHttp::CurlHttp() : multi_(curl_multi_init()) {}
@@ -49,8 +54,9 @@ CurlHttp::~CurlHttp() {
     curl_multi_cleanup(multi_);
 }
 
-std::shared_ptr<const WebRequest> CurlHttp::Get(const std::string& url) {
-    const Transfer& transfer = transfers_.emplace_back(multi_);
+std::shared_ptr<const WebRequest> CurlHttp::Get(const std::string& url, size_t longest) {
+    Transfer& transfer = transfers_.emplace_back(multi_);
+    transfer.longest = longest;
     const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(transfer.easy, option, value); };
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -63,8 +69,10 @@ std::shared_ptr<const WebRequest> CurlHttp::Get(const std::string& url) {
     set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     set(CURLOPT_LOW_SPEED_TIME, kSilentSeconds);
-    set(CURLOPT_WRITEFUNCTION, &AppendToBody);
-    set(CURLOPT_WRITEDATA, transfer.request.get());
+    // A body whose announced size is too long is not begun.
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(longest));
+    set(CURLOPT_WRITEFUNCTION, &Transfer::Append);
+    set(CURLOPT_WRITEDATA, &transfer);
     curl_multi_add_handle(multi_, transfer.easy);
     return transfer.request;
 }
@@ -78,6 +86,7 @@ void CurlHttp::Poll(std::chrono::milliseconds patience) {
         const auto transfer = std::ranges::find(transfers_, news->easy_handle, &Transfer::easy);
         WebRequest& request = *transfer->request;
         request.done = true;
+        if (news->data.result == CURLE_FILESIZE_EXCEEDED) request.too_long = true;
         if (news->data.result != CURLE_OK) {
             request.error = curl_easy_strerror(news->data.result);
             request.body.clear();

@@ -15,7 +15,7 @@ public:
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;
 
-    std::shared_ptr<const WebRequest> Get(const std::string& url) override;
+    std::shared_ptr<const WebRequest> Get(const std::string& url, std::size_t longest) override;
 
     // Moves the downloads on, first waiting up to `patience` for one of them to have news.
     void Poll(std::chrono::milliseconds patience = {});

@@ -149,7 +149,7 @@ TEST_F(Platform, NamesFromOutsideCannotReachOtherFilesOrPrograms) {
     EXPECT_THAT(services.device.opened_urls, testing::ElementsAre("https://ostrevan.example/"));
 
     services.files.Write("secret", "x");
-    const auto request = services.http.Get("file://" + services.files.Directory() + "secret");
+    const auto request = services.http.Get("file://" + services.files.Directory() + "secret", kLongestDownload);
     while (!request->done) services.http.Poll(100ms);
     EXPECT_NE(request->error, "");
     EXPECT_EQ(request->body, "");

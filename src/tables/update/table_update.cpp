@@ -11,6 +11,11 @@ namespace {
 
 constexpr int32_t kTriesPerTable = 3;
 
+// Every file of the service is a table or its checksum. The largest table that the game reads takes 24 KB, and a
+// table is read whole into memory several times over; a file much larger than any table can be is damaged, and is
+// neither read past this nor kept.
+constexpr std::size_t kLongestTable = std::size_t{4} << 20;
+
 // No table is loaded yet, so these cannot come from the message table.
 constexpr std::string_view kNetworkError = "Net error,please check internet";
 constexpr std::string_view kDamagedDownload = "The game data arrived damaged.";
@@ -43,12 +48,14 @@ void TableUpdate::Poll() {
     if (!request_ || !request_->done) return;
     const auto reply = std::exchange(request_, nullptr);
     if (next_ == &TableUpdate::OnRouterReply) Log("rst:True,{0},{1},{1}", reply->error, reply->body.size());
+    // The same file would come again.
+    if (reply->too_long) return End(UpdateState::Failed, kDamagedDownload);
     (this->*next_)(reply->error.empty() ? reply->body : std::string());
 }
 
 void TableUpdate::Request(std::string address, Step next) {
     if (!address.starts_with("http://") && !address.starts_with("https://")) address.insert(0, "http://");
-    request_ = http_.Get(address + time_stamp_);
+    request_ = http_.Get(address + time_stamp_, kLongestTable);
     next_ = next;
 }
 

@@ -31,12 +31,13 @@ constexpr const char* kIndexTitles = "\tid\tpath\t\t\tuse\t\t\tchecksum\n";
 // An update service whose files a test can change, damage and take away.
 class ScriptedService : public Http {
 public:
-    std::shared_ptr<const WebRequest> Get(const std::string& url) override {
+    std::shared_ptr<const WebRequest> Get(const std::string& url, std::size_t longest) override {
         const std::string_view prefix = "http://service/";
         EXPECT_TRUE(url.starts_with(prefix) && url.ends_with("&t=7")) << url;
         const std::string name = url.substr(prefix.size(), url.rfind('&') - prefix.size());
         requests.push_back(name);
         if (!files.contains(name)) return std::make_shared<WebRequest>(WebRequest{true, "404", "Not found"});
+        if (files[name].size() > longest) return std::make_shared<WebRequest>(WebRequest{true, "too long", "", true});
         return std::make_shared<WebRequest>(WebRequest{true, "", files[name]});
     }
 
@@ -155,6 +156,17 @@ TEST_F(TableUpdateTest, FetchesOnlyTheTablesThatTheClientReads) {
     EXPECT_EQ(Update().state, UpdateState::Current);
     EXPECT_THAT(TableRequests(), ElementsAre("data/a.txt"));
     EXPECT_FALSE(cache_.Read("extra0.txt"));
+    EXPECT_EQ(Cached("a"), "new");
+}
+
+// The largest table that the game reads takes 24 KB.
+TEST_F(TableUpdateTest, ATableLargerThanAnyTableCanBeIsNeitherReadWhollyNorStored) {
+    service_.PublishTables({{"a", "new"}, {"b", std::string(5 << 20, 'x')}, {"c", "new"}});
+    const UpdateStatus failed = Update();
+    EXPECT_EQ(failed.state, UpdateState::Failed);
+    EXPECT_EQ(failed.message, "The game data arrived damaged.");
+    EXPECT_THAT(TableRequests(), ElementsAre("data/a.txt", "data/b.txt")) << "the same table is not fetched again";
+    EXPECT_TRUE(Cached("b") == "old") << "not stored";
     EXPECT_EQ(Cached("a"), "new");
 }
 

@@ -7,6 +7,7 @@
 #include "connection/requests.h"
 #include "connection/routes.h"
 #include "engine/window.h"
+#include "foundation/known_rows.h"
 #include "foundation/player_info_manager.h"
 #include "foundation/popups.h"
 #include "foundation/prefab_name.h"
@@ -131,6 +132,13 @@ void TechnologyManager::CancelWaitResearchRst(const STC_GAMECMD_CANCEL_RESEARCH_
 }
 
 void TechnologyManager::ResearchEnd(const STC_GAMECMD_RESEARCH_TE_T& notice) {
+    const auto known = [](uint32_t technology, uint32_t level) {
+        return ZelCmn::GetTechInfoFromMb(technology, level).ExcelID != 0;
+    };
+    if (!NamesKnownRows("a finished research",
+                        {known(notice.nExcelID2, notice.nLevel3),
+                         notice.nNewEventID4 == 0 || known(notice.nNewExcelID7, notice.nNewLevel8)}))
+        return;
     ResearchingTechMap.erase(notice.nEventID1);
     Promote(notice.nNewQueueID5,
             Started(notice.nNewEventID4, notice.nNewExcelID7, notice.nNewLevel8, notice.nNewTime6));

@@ -11,6 +11,7 @@
 #include "connection/wire/codec.h"
 #include "engine/window.h"
 #include "foundation/common_data.h"
+#include "foundation/known_rows.h"
 #include "foundation/player_info_manager.h"
 #include "foundation/player_lookups.h"
 #include "foundation/popups.h"
@@ -313,6 +314,13 @@ void SoldierManager::CancelWaitTrainSoldierRst(const STC_GAMECMD_CANCEL_ARMY_WAI
 }
 
 void SoldierManager::FinishTrainSoldier(const STC_GAMECMD_TRAIN_ARMY_TE_T& notice) {
+    const auto known = [](uint32_t type, uint32_t level) {
+        return ZelCmn::GetSoldierInfoFromMb(static_cast<int32_t>(type), static_cast<int32_t>(level)).ExcelID != 0;
+    };
+    if (!NamesKnownRows("a finished training",
+                        {known(notice.nExcelID2, notice.nLevel3),
+                         notice.nNewEventID10 == 0 || known(notice.nNewExcelID7, notice.nNewLevel8)}))
+        return;
     DeleteFromTrainList(notice.nEventID1);
     StartWaiting({notice.nNewEventID10,
                   notice.nNewQueueID5,

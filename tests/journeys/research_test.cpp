@@ -7,6 +7,8 @@
 #include "foundation/texts.h"
 #include "items/items_manager.h"
 #include "realm/core/realm.h"
+#include "records/troop_records.h"
+#include "records/workshop_records.h"
 #include "tables/item_tables.h"
 #include "tables/skill_tables.h"
 #include "tests/support/journey.h"
@@ -204,6 +206,55 @@ TEST_F(Research, AShieldCountsDownAndIsGivenUpForAnAttack) {
     DeployMaxForceAndStart();
     Agree();
     EXPECT_EQ(KingdomStatusManager::instance().GetProtectStatus(), 0);
+}
+
+// A server whose tables are not the client's may finish what the client has never heard of.
+TEST_F(Research, AFinishedTaskThatNamesNoKnownRowIsDroppedAndLoggedOnce) {
+    using enum GAME_MSG;
+    LogInAsVeteran();
+    CloseWindows();
+    SoldierManager& troops = SoldierManager::instance();
+    const uint32_t level = LevelOf(1);
+    const int32_t soldiers = troops.GetSoldierNum();
+    const realm::Troop troop = server().Player().troops.begin()->first;
+    const struct {
+        std::function<void()> push;
+        std::string_view prompt;
+        bool known;
+    } cases[] = {
+        {[&] { server().Push(GAMECMD_RESEARCH_TE, STC_GAMECMD_RESEARCH_TE_T{.nExcelID2 = 1, .nLevel3 = 1563439152}); },
+         "Research finished", false},
+        {[&] { server().Push(GAMECMD_RESEARCH_TE, STC_GAMECMD_RESEARCH_TE_T{.nExcelID2 = 9999, .nLevel3 = 1}); },
+         "Research finished", false},
+        {[&] {
+             server().Push(GAMECMD_TRAIN_ARMY_TE,
+                           STC_GAMECMD_TRAIN_ARMY_TE_T{.nExcelID2 = 9999, .nLevel3 = 1, .nNum4 = 5});
+         },
+         "Training finished", false},
+        {[&] { server().Push(GAMECMD_TE_MAKE_ITEM, STC_GAMECMD_TE_MAKE_ITEM_T{.nExcelID2 = 999'999, .nNum3 = 1}); },
+         "Your workshop has finished", false},
+        {[&] { server().Push(GAMECMD_TE_MAKE_EQUIPMENT, STC_GAMECMD_TE_MAKE_EQUIPMENT_T{.nExcelID2 = 999'999}); },
+         "Your workshop has finished", false},
+        {[&] {
+             server().Push(GAMECMD_TRAIN_ARMY_TE,
+                           STC_GAMECMD_TRAIN_ARMY_TE_T{.nExcelID2 = troop.type, .nLevel3 = troop.level, .nNum4 = 5});
+         },
+         "Training finished", true},
+    };
+    testing::internal::CaptureStderr();
+    for (const auto& [push, prompt, known] : cases) {
+        push();
+        Settle();
+        EXPECT_EQ(bool(Sees(prompt)), known) << prompt;
+        PassTime(10s);
+    }
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(LevelOf(1), level);
+    EXPECT_EQ(TechnologyManager::instance().GetTopTech(9999).nLevel2, 0u);
+    EXPECT_EQ(troops.GetSoldierNum(), soldiers + 5) << "only the known troops were added";
+    size_t lines = 0;
+    for (size_t at = 0; (at = logged.find("names no known", at)) != std::string::npos; ++at) ++lines;
+    EXPECT_EQ(lines, 4u) << "once for each kind of record:\n" << logged;
 }
 
 TEST_F(Journey, TheSpeedUpPickerReportsOneChoiceAndClosesWithItsCountdown) {

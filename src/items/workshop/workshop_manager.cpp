@@ -8,6 +8,7 @@
 #include "connection/routes.h"
 #include "connection/server_time.h"
 #include "engine/window.h"
+#include "foundation/known_rows.h"
 #include "foundation/player_info_manager.h"
 #include "foundation/popups.h"
 #include "foundation/prefab_name.h"
@@ -113,6 +114,10 @@ void WorkshopManager::CancelWaitMakePropsRst(const STC_GAMECMD_CANCEL_MAKE_ITEM_
 }
 
 void WorkshopManager::FinishMakeProps(const STC_GAMECMD_TE_MAKE_ITEM_T& notice) {
+    const auto known = [](uint32_t item) { return ZelCmn::GetItemInfo(item).ExcelID != 0; };
+    if (!NamesKnownRows("a finished item",
+                        {known(notice.nExcelID2), notice.nNewEventID7 == 0 || known(notice.nNewExcelID5)}))
+        return;
     MakingPropsMap.erase(notice.nEventID1);
     Promote(notice.nNewQueueID4, NewJob(notice.nNewEventID7, notice.nNewExcelID5, notice.nNewNum6, notice.nNewTime8));
     ItemsManager::instance().AddItem(notice.nExcelID2, notice.nNum3);
@@ -153,6 +158,7 @@ void WorkshopManager::CancelMakeEquipRst(const STC_GAMECMD_CANCEL_TE_MAKE_EQUIPM
 }
 
 void WorkshopManager::FinishMakeEquip(const STC_GAMECMD_TE_MAKE_EQUIPMENT_T& notice) {
+    if (!NamesKnownRows("a finished piece of equipment", {ZelCmn::GetEquipDesc(notice.nExcelID2).ExcelID != 0})) return;
     MakingEquipsEvent = {};
     Changed();
     Prompt(MB_TEXT::MAKE_ITEM_OK, ZelCmn::GetEquipDesc(notice.nExcelID2).Name);

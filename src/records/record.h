@@ -16,7 +16,8 @@
 //     integer, float, enumeration    its own width, little-endian
 //     FixedText<N>                   N bytes of UTF-8, cut or padded with zeros
 //     std::array<number, N>          N numbers
-//     std::string                    a signed 32-bit length, then that many bytes of UTF-8
+//     std::string                    a signed 32-bit length, then that many bytes of UTF-8; read up to its first
+//                                    zero, and ending in U+FFFD if anything but zeros follows that
 //     std::vector<number>            a signed 32-bit count, then that many numbers (uint8_t for raw bytes)
 
 #include <array>

@@ -17,4 +17,11 @@ std::string BytesToStr(ByteView strbuff) {
     return ascii ? std::string(text) : utf8::Repair(text, "\uFFFD");
 }
 
+std::string MarkedBytesToStr(ByteView strbuff) {
+    std::string text = BytesToStr(strbuff);
+    const ByteView after = strbuff.subspan(StrAdd0(strbuff).size());
+    if (std::ranges::any_of(after, [](uint8_t byte) { return byte != 0; })) text += "\uFFFD";
+    return text;
+}
+
 }  // namespace ostrevan::DataConvert

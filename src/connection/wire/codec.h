@@ -76,7 +76,7 @@ private:
         text = DataConvert::BytesToStr(Take(N));
     }
 
-    void Get(std::string& text) { text = DataConvert::BytesToStr(Take(GetLength())); }
+    void Get(std::string& text) { text = DataConvert::MarkedBytesToStr(Take(GetLength())); }
 
     template <class T, size_t N>
     void Get(std::array<T, N>& numbers) {

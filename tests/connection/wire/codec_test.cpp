@@ -97,5 +97,26 @@ TEST(Codec, TextEndsAtItsFirstZeroAndIsAlwaysValid) {
     EXPECT_EQ(DataConvert::BytesToStr(Hex("c3a9 ff 61")), "é\uFFFDa");
 }
 
+// A fixed text is padded with whatever its sender had there. A text of its own length that goes on after a zero hides
+// the rest from every peer that reads up to the zero; this one shows that something was left out.
+TEST(Codec, ATextOfItsOwnLengthMarksWhatFollowsItsFirstZero) {
+    const struct {
+        std::string_view name_and_text;
+        std::string_view name;
+        std::string_view text;
+    } cases[] = {
+        {"61620064 08000000 6869007468657265", "ab", "hi\uFFFD"},
+        {"61626364 04000000 68690000", "abcd", "hi"},
+        {"00626364 03000000 006869", "", "\uFFFD"},
+    };
+    for (const auto& [name_and_text, name, text] : cases) {
+        const auto record = ByteToStruct<EveryKind>(
+            Hex("feff 0000803f " + std::string(name_and_text) + " 01000000 0700000000000000 0100 0200"));
+        ASSERT_TRUE(record) << name_and_text;
+        EXPECT_EQ(record->szName4, name) << name_and_text;
+        EXPECT_EQ(record->szText6, text) << name_and_text;
+    }
+}
+
 }  // namespace
 }  // namespace ostrevan::test

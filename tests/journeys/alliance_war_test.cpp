@@ -1,4 +1,5 @@
 #include "alliance_events/war/alliance_war_manager.h"
+#include "alliance_events/war/alliance_war_warn_win.h"
 #include "foundation/scene_manager.h"
 #include "realm/features/marches/marches.h"
 #include "realm/features/rank_events.h"
@@ -157,6 +158,36 @@ TEST_F(WarJourney, AnAllianceWinsAQuestAndIsAttacked) {
     EXPECT_TRUE(IsShown("MarchWarnings", "alliancewar_warn_icon"));
     AwaitArrivals();
     EXPECT_FALSE(IsShown("MarchWarnings", "alliancewar_warn_icon"));
+}
+
+// A march that the server keeps naming as arrived gives up asking after three tries, and the others still ask at
+// their own arrival.
+TEST_F(WarJourney, EachWarningRowAsksAgainAtItsOwnArrival) {
+    LogInAsVeteran();
+    JoinAlliance();
+    const auto marches = [](uint32_t second_arrives_in) {
+        GuildWarDefendMarchStatus arrived{};
+        arrived.nEventID1 = 1;
+        arrived.nTotalTime5 = 60;
+        arrived.szName11 = "Mordec";
+        GuildWarDefendMarchStatus coming = arrived;
+        coming.nEventID1 = 2;
+        coming.nMarchTime4 = second_arrives_in;
+        return WarMarchList{.units = {arrived, coming}};
+    };
+    for (uint32_t second = 1; second <= 3; ++second) {
+        server().AnswerNext(GAMECMD_GUILD_WAR_GET_DEFEND_MARCH_STATUS, marches(20 - second));
+    }
+    server().Push(GAMECMD_GUILD_WAR_GET_DEFEND_MARCH_STATUS, marches(20));
+    Settle();
+    const auto asked = [this] { return server().RawRequests(GAMECMD_GUILD_WAR_GET_DEFEND_MARCH_STATUS).size(); };
+    const size_t before = asked();
+    AllianceWarWarnWin::OpenWindow();
+    PassTime(10s);
+    EXPECT_EQ(asked(), before + 3) << "the march that has arrived, three times";
+    EXPECT_EQ(Count(kWarnings, "attacker_name"), 2);
+    PassTime(15s);
+    EXPECT_EQ(asked(), before + 4) << "and the other at its arrival";
 }
 
 TEST_F(WarJourney, AtTheWarsEndItsRanksShowOnce) {

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "foundation/texts.h"
 #include "foundation/widgets/row_list.h"
 #include "quests/events/event_intro_win.h"
@@ -15,7 +13,6 @@ namespace ostrevan {
 namespace {
 
 constexpr int32_t kHelpRow = 6;
-constexpr std::string_view kArrivalRoutine = "DefenseCountdown";
 
 std::string ArrivalText(int32_t left) {
     return left > 0 ? Text(MB_TEXT::MARCH_TIME, ZelCmn::GetTimeStrFromSec(left)) : "";
@@ -23,13 +20,19 @@ std::string ArrivalText(int32_t left) {
 
 class AllianceWarWarnItem : public Component {
 public:
-    void InitialData(const GuildWarDefendMarchStatus& march) {
+    // Its countdown asks the incoming list again at the arrival, as long as `arrival` allows for this march.
+    void InitialData(const GuildWarDefendMarchStatus& march, Renewal& arrival) {
         now_warn_data = march;
         occupy_icon->Show(march.bIsInArea15 == 1);
         const std::string& castle = march.szDstName13;
         target_name->SetLiteral(fmt::format("{}  [{},{}]", castle, march.nCombatPosX8, march.nCombatPosY9));
         attacker_name->SetLiteral(Text(MB_TEXT::MAIL_FROM, std::string(march.szName11)));
-        time_label->Start({march.nMarchTime4, ArrivalText, time_bar.get(), march.nTotalTime5});
+        Countdown countdown =
+            arrival.Until(march.nMarchTime4, [] { MarchManager::instance().GetAllianceWarSituation(); });
+        countdown.text = ArrivalText;
+        countdown.bar = time_bar.get();
+        countdown.total = march.nTotalTime5;
+        time_label->Start(countdown);
     }
 
 private:
@@ -57,13 +60,11 @@ COMPONENT(AllianceWarWarnWin);
 
 void AllianceWarWarnWin::InitialData() {
     const auto& marches = MarchManager::instance().AllianceWarWarnList;
-    FillRows<AllianceWarWarnItem>(*situation_grid, *situation_item, marches);
+    FillRows<AllianceWarWarnItem>(*situation_grid, *situation_item, marches,
+                                  [this](AllianceWarWarnItem& row, const GuildWarDefendMarchStatus& march) {
+                                      row.InitialData(march, arrivals_[march.nEventID1]);
+                                  });
     empty_label->Show(marches.empty());
-    if (marches.empty()) return StopRoutine(kArrivalRoutine);
-
-    const uint32_t first = std::ranges::min(marches, {}, &GuildWarDefendMarchStatus::nMarchTime4).nMarchTime4;
-    const Countdown arrival = next_arrival_.Until(first, [] { MarchManager::instance().GetAllianceWarSituation(); });
-    StartRoutine(kArrivalRoutine, CountDown(arrival.end, {}, arrival.on_end));
 }
 
 void AllianceWarWarnWin::OpenHelpWin() {

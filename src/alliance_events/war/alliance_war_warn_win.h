@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "alliance_events/war/war_display.h"
 #include "engine/ui/widgets.h"
 #include "engine/window.h"
@@ -22,7 +24,8 @@ private:
     void InitialData();
     void OpenHelpWin();
 
-    Renewal next_arrival_;
+    // Each march's own: one that the server keeps naming as arrived gives up alone.
+    std::map<uint64_t, Renewal> arrivals_;
 };
 
 }  // namespace ostrevan

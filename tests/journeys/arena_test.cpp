@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "realm/features/arena.h"
 
 #include "foundation/common_data.h"
@@ -88,10 +90,21 @@ TEST_F(ArenaJourney, ASpeedUpBeyondTheCoolDownEndsIt) {
     LoseAChallenge(2);
     ArenaManager& arena = ArenaManager::instance();
     ASSERT_GT(arena.challenge_cd_end, Now() + 30);
+    EXPECT_THAT(Text(kArena, "cd_label"), testing::MatchesRegex("CD: [0-9ms]+ \\(1\\)"));
     PassTime(std::chrono::seconds(arena.challenge_cd_end - Now() - 30));
     Tap(kArena, "speed_up_btn");
     Tap(PrefabName::AccelerateWin, "item00/use_btn");  // a minute
     EXPECT_LE(arena.challenge_cd_end, Now());
+    EXPECT_EQ(Text(kArena, "cd_label"), "Challenges left: 1");
+}
+
+// The cool-down's last second reads as such before the arena is asked again.
+TEST_F(ArenaJourney, TheCoolDownCountsToZero) {
+    LoseAChallenge(2);
+    const ArenaManager& arena = ArenaManager::instance();
+    PassTime(std::chrono::seconds(arena.challenge_cd_end - Now()));
+    EXPECT_EQ(Text(kArena, "cd_label"), "CD: 0s (1)");
+    PassTime(2s);
     EXPECT_EQ(Text(kArena, "cd_label"), "Challenges left: 1");
 }
 

@@ -190,10 +190,15 @@ void ArenaWin::ShowChallengesLeft() {
     cd_label->Start({.end = arena.challenge_cd_end,
                      .text =
                          [left](int32_t seconds) {
-                             if (seconds == 0) return std::string();
-                             return fmt::format("CD: {} ({})", ZelCmn::GetTimeStrFromSec(seconds), left);
+                             // The short form of no time at all is empty: the last second reads "0s".
+                             return fmt::format("CD: {} ({})", seconds > 0 ? ZelCmn::GetTimeStrFromSec(seconds) : "0s",
+                                                left);
                          },
-                     .on_end = [] { ArenaManager::instance().GetChallengeData(); }});
+                     .on_end =
+                         [this] {
+                             cd_label->SetText("");
+                             ArenaManager::instance().GetChallengeData();
+                         }});
 }
 
 void ArenaWin::ShowRanks() {

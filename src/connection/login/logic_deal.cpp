@@ -98,7 +98,9 @@ void OnResult(const QRN_LPGAMEPLAY_CLIENT_CREATEACCOUNT_RST_T& result) {
     if (!asked) return;
     LoadingManager::instance().HideLoading();
     const std::string name = asked->empty() ? std::string(result.szAccount4) : *asked;
-    const auto outcome = name.empty() ? QRN_ACCOUNT_CREATE_RST_GS_CNTR_ERR : result.nRst2;
+    // A refusal names no account; only a success without a name is a fault of the server.
+    const bool nameless = result.nRst2 == QRN_ACCOUNT_CREATE_RST_OK && name.empty();
+    const auto outcome = nameless ? QRN_ACCOUNT_CREATE_RST_GS_CNTR_ERR : result.nRst2;
     if (Refused(outcome,
                 {{QRN_ACCOUNT_CREATE_RST_DUP, MB_TEXT::ACCOUNT_NAME_EXISTS},
                  {QRN_ACCOUNT_CREATE_RST_DEVICE_ID_EXISTS_IN_OTHER_GROUP, MB_TEXT::HAVE_ACCOUNT_IN_GAME}},

@@ -114,7 +114,13 @@ void ArenaManager::BuyChallengeTime() { SendAndAwait(CTS_GAMECMD_BUY_ARENA_FIGHT
 
 void ArenaManager::BuyChallengeTimeRst(const STC_GAMECMD_BUY_ARENA_FIGHT_T& reply) {
     using enum STC_GAMECMD_BUY_ARENA_FIGHT_T::enum_rst;
-    if (Refused(reply.nRst1, {{DIAMOND_NOT_ENOUGH, Refusal::Recharge}})) return;
+    // Free fights left: a new day has renewed them since the arena was drawn.
+    if (Refused(
+            reply.nRst1,
+            {{DIAMOND_NOT_ENOUGH, Refusal::Recharge}, {FREE_FIGHT_LEFT, MB_TEXT::FREE_FIGHTS_RENEWED, Refusal::Gone}},
+            {.ask_again = [this] { GetChallengeData(); }})) {
+        return;
+    }
     PlayerInfoManager::instance().SubDiamonds(reply.nDiamond2);
     GetChallengeData();
 }

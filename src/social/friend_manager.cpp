@@ -163,11 +163,24 @@ void FriendManager::ReqOtherTreeDataRst(const STC_GAMECMD_GET_OTHER_WISH_TREE_T&
 }
 
 void FriendManager::WaterTree(uint64_t account_id) {
+    watered_ = account_id;
     SendAndAwait(CTS_GAMECMD_WATER_WISH_TREE_T{.nObjID3 = account_id});
 }
 
+void FriendManager::AskForTheWateredTree() {
+    if (watered_ == CommonData::player_online_info.AccountID) return ReqTreeData();
+    ReqOtherTreeData(watered_);
+}
+
 void FriendManager::WaterTreeRst(const STC_GAMECMD_WATER_WISH_TREE_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    using enum STC_GAMECMD_WATER_WISH_TREE_T::enum_rst;
+    // Others' water may have reached the tree first: it is asked for again.
+    if (Refused(reply.nRst1,
+                {{ALREADY_RIPE, MB_TEXT::TREE_HAS_ITS_WATER, Refusal::Gone},
+                 {BEGIN_RIPEN, MB_TEXT::TREE_HAS_ITS_WATER, Refusal::Gone}},
+                {.ask_again = [this] { AskForTheWateredTree(); }})) {
+        return;
+    }
     if (reply.nObjID2 == CommonData::player_online_info.AccountID) return ReqTreeData();
     ReqOtherTreeData(reply.nObjID2);
     for (FriendUnit& unit : friend_list) {

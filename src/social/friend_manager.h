@@ -70,8 +70,10 @@ private:
     void Start();
     void DeleteFromApplyList(uint64_t account_id);
     void RefreshApplyIcon();
+    void AskForTheWateredTree();
 
     uint64_t delete_black_id = 0;  // the reply does not name him
+    uint64_t watered_ = 0;         // whose tree was watered last: a refusal does not name him
 };
 
 }  // namespace ostrevan

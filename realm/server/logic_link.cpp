@@ -132,10 +132,11 @@ void LogicLink::EnterGame() {
 }
 
 // A client that lost its link, to another network for instance, comes back on a new one while the realm still holds
-// the old one, on which nothing comes any more.
+// the old one, on which nothing comes any more. It may not have been silent for long, since the client gives up on a
+// link sooner than the realm does: the right digest is enough to take the lord over from any older link.
 void LogicLink::TakeOver(Lord& lord) {
     for (LogicLink* link : backend_.links) {
-        if (link != this && link->lord_ == &lord && link->Silence() > backend_.limits.silence / 2) {
+        if (link != this && link->lord_ == &lord) {
             link->Leave();
             link->Close();
         }

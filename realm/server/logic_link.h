@@ -47,7 +47,7 @@ private:
     CharacterResult CreateCharacter(const QRN_CLIENT_LPGAMEPLAY_CREATECHAR_T& request);
     RegisterResult Register(const CTS_GAMECMD_REGISTER_ACCOUNT_T& request);
     void EnterGame();
-    // Ends a silent link's hold on `lord`.
+    // Ends any older link's hold on `lord`.
     void TakeOver(Lord& lord);
     void Leave();
     // Once the realm has done what it could not write, no link may hear of it: what was done waits for the disk, and

@@ -163,11 +163,9 @@ TEST_F(RealmLimits, ClosesASilentLinkAndLetsANewLoginTakeOverItsLord) {
     server.SetLimits({.silence = 600ms});
     RawClient sleeper(server);
     const std::string account = sleeper.Enrol("Sleeper");
-    EXPECT_EQ(RawClient(server).LogIn(account), QRN_LOGIN_RST_ALREADYINTHIS) << "the link has just spoken";
-
-    Spend(350ms);
+    // A client gives up on a link sooner than the realm does, so however lately the old link spoke, a login takes over.
     RawClient waker(server);
-    EXPECT_EQ(waker.LogIn(account), QRN_LOGIN_RST_SUCCEED) << "the link has been silent for half the limit";
+    EXPECT_EQ(waker.LogIn(account), QRN_LOGIN_RST_SUCCEED) << "the old link has just spoken";
     EXPECT_TRUE(sleeper.IsClosed());
 
     Spend(900ms, [&] {
@@ -175,7 +173,6 @@ TEST_F(RealmLimits, ClosesASilentLinkAndLetsANewLoginTakeOverItsLord) {
         return false;
     });
     EXPECT_FALSE(waker.IsClosed()) << "a link that ticks is not silent";
-    EXPECT_EQ(RawClient(server).LogIn(account), QRN_LOGIN_RST_ALREADYINTHIS);
     EXPECT_TRUE(server.LordNamed("Sleeper").IsOnline());
 
     EXPECT_TRUE(ClosesWithin(2s, waker));

@@ -75,7 +75,7 @@ TEST_F(RealmServer, ANewPlayerGetsALordAndReturnsToHim) {
         EXPECT_EQ(record.nLevel13, 1u);
         EXPECT_EQ(record.nGuideStep23, 0u);
         EXPECT_EQ(record.nTotalBuildNum30, 1u);
-        EXPECT_EQ(RawClient(server).LogIn(account), QRN_LOGIN_RST_ALREADYINTHIS);
+        EXPECT_EQ(RawClient(server).LogIn(account), QRN_LOGIN_RST_SUCCEED) << "a new login takes the lord over";
     }
     RawClient client(server);
     EXPECT_EQ(client.LogIn("nobody"), QRN_LOGIN_RST_BADACCOUNT);

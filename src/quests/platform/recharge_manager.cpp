@@ -20,6 +20,7 @@ namespace {
 
 constexpr auto IAP_Signature_Android = "com.divedozur.diamonds.";
 constexpr uint32_t androidproduct[] = {50, 100, 200, 300, 500, 1000};
+constexpr int32_t kPurchaseSeconds = 50;  // for the realm to credit a purchase
 
 std::string ProductOf(uint32_t diamonds) { return IAP_Signature_Android + std::to_string(diamonds); }
 
@@ -60,8 +61,11 @@ class GoogleIABEventListener : public Component {
             FreeGemManager::can_rate = false;
             Log("queryInventoryFailedEvent: {}", error);
         });
+        // The wait for the diamonds starts once the player has agreed to the store's sheet, which may wait for him
+        // as long as he likes.
         store.purchase_succeeded.Subscribe(this, [](const StorePurchase& purchase) {
             Log("purchaseSucceededEvent: {}", purchase.product_id);
+            LoadingManager::instance().ShowLoading(kPurchaseSeconds, true, MB_TEXT::RECHARGE_TIMEOUT);
             Forward(purchase);
         });
         store.purchase_failed.Subscribe(this, [](auto& error, int response) {

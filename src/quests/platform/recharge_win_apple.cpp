@@ -15,7 +15,6 @@ namespace ostrevan {
 namespace {
 
 constexpr uint32_t kGrandPackage = 1000;
-constexpr int32_t kPurchaseSeconds = 50;
 
 class RechargePackageItem : public Component {
 public:
@@ -51,7 +50,6 @@ private:
 
     void BuyDiamond() {
         if (!SendRequest(CTS_GAMECMD_LOG_RECHARGE_TRY_T{.nDiamond3 = diamonds_})) return;
-        LoadingManager::instance().ShowLoading(kPurchaseSeconds, true, MB_TEXT::RECHARGE_TIMEOUT);
         RechargeManager::PurchaseProduct(diamonds_);
     }
 

@@ -32,6 +32,21 @@ constexpr uint32_t kSecondsPerDay = 86400;
 void Redraw(const char* window, bool reset = false) { ZelCmn::SendMessage(window, "InitialData", reset); }
 void Close(const char* window) { ZelCmn::SendMessage(window, "DismissPanel"); }
 
+// Every window that shows or acts on the lord's own alliance.
+constexpr const char* kAllianceWindows[] = {
+    PrefabName::GuildInfoWin,         PrefabName::GuildApplyWin,
+    PrefabName::GuildMemberWin,       PrefabName::GuildAbdicateWin,
+    PrefabName::GuildIntroWin,        PrefabName::GuildDonateWin,
+    PrefabName::DonateTechIntroWin,   PrefabName::DonationIntroWin,
+    PrefabName::GuildInstanceScene,   PrefabName::GuildInstanceStageWin,
+    PrefabName::GIBattleLogWin,       PrefabName::GuildCommentWin,
+    PrefabName::GuildWriteCommentWin, PrefabName::GuildWarSituationWin,
+    PrefabName::GuildGiftWin,         PrefabName::MarketAllianceRequestWin,
+};
+
+// The windows of a lord who has no alliance.
+constexpr const char* kAlliancelessWindows[] = {PrefabName::GuildCreateWin, PrefabName::GuildCardWin};
+
 void ReloadBoard() {
     Close(PrefabName::GuildWriteCommentWin);
     ZelCmn::SendMessage(PrefabName::GuildCommentWin, "GetCommentData");
@@ -168,7 +183,14 @@ void GuildManager::ApplyJoinGuild(uint64_t guild_id) { SendAndAwait(CTS_GAMECMD_
 
 void GuildManager::ApplyJoinGuildRst(const STC_GAMECMD_JOIN_GUILD_T& reply) {
     using enum STC_GAMECMD_JOIN_GUILD_T::enum_rst;
-    if (Refused(reply.nRst1, {{RST_GUILD_FULL, MB_TEXT::OTHER_GUILD_FULL}})) return;
+    if (reply.nRst1 == RST_IN_GUILD) return AlreadyInAlliance();
+    if (Refused(reply.nRst1,
+                {{RST_GUILD_FULL, MB_TEXT::OTHER_GUILD_FULL},
+                 {RST_NO_GUILD, MB_TEXT::ALLIANCE_NO_LONGER_EXISTS, Refusal::Gone},
+                 {RST_APPLIED, MB_TEXT::ALREADY_APPLIED_TO_ALLIANCE, Refusal::Gone}},
+                {.ask_again = [this] { AskForTheListAgain(); }})) {
+        return;
+    }
     Prompt(MB_TEXT::APPLY_SUCCESS);
     RefreshDataAfterApply(true, reply.nGuildID2);
 }
@@ -194,7 +216,15 @@ void GuildManager::RefreshDataAfterApply(bool apply, uint64_t guild_id) {
     Close(PrefabName::GuildCardWin);
 }
 
+// What a lord who has applied to one saw (a list, a card, an applied mark) has ended: he is told which alliance took
+// him once its record comes.
 void GuildManager::BeAgreedApply(const STC_GAMECMD_IN_GUILD_T& notice) {
+    const auto applied = [](const auto& list) {
+        return std::ranges::any_of(list, [](const auto& guild) { return guild.bApplyJoin11 != 0; });
+    };
+    welcome_ = GuildCreateWin::Find() || GuildCardWin::Find() || applied(guild_list) || applied(guild_v2_list) ||
+               applied(search_guild_list);
+    for (const char* window : kAlliancelessWindows) Close(window);
     CommonData::player_online_info.AllianceID = my_guild_info.nGuildID1 = notice.nGuildID1;
     ReqGuildTechInfo(false);
     ReqMyGuildData();
@@ -207,6 +237,7 @@ void GuildManager::CreateGuild(const std::string& guild_name) {
 
 void GuildManager::CreateGuildRst(const STC_GAMECMD_CREATE_GUILD_T& reply) {
     using enum STC_GAMECMD_CREATE_GUILD_T::enum_rst;
+    if (reply.nRst1 == RST_IN_GUILD) return AlreadyInAlliance();
     if (Refused(reply.nRst1, {{RST_NAME_INVALID, MB_TEXT::BAD_CHAR},
                               {RST_GOLD, MB_TEXT::GOLD_NOT_ENOUGH},
                               {RST_NAME_DUP, MB_TEXT::GUILD_NAME_DUPLICATE}})) {
@@ -247,6 +278,25 @@ void GuildManager::DismissGuildRst(const STC_GAMECMD_DISMISS_GUILD_T& reply) {
     }
 }
 
+// The realm has him in an alliance that the client did not know of: its window takes the place of the founder's.
+void GuildManager::AlreadyInAlliance() {
+    Prompt(MB_TEXT::ALREADY_IN_ALLIANCE);
+    for (const char* window : kAlliancelessWindows) Close(window);
+    if (ReqMyGuildData()) OpenGuildInfoWin = true;
+}
+
+void GuildManager::AskForTheListAgain() {
+    Close(PrefabName::GuildCardWin);
+    ReqGuildList(0, item_num_max, false);
+}
+
+void GuildManager::BeFiredFromGuild() {
+    const std::string alliance = CommonData::player_online_info.AllianceName;
+    Leave();
+    if (alliance.empty()) return Warn(MB_TEXT::YOU_NOT_IN_GUILD);
+    Warn(MB_TEXT::LEFT_ALLIANCE, alliance);
+}
+
 void GuildManager::Leave() {
     CommonData::player_online_info.AllianceID = 0;
     CommonData::player_online_info.AllianceName.clear();
@@ -260,7 +310,8 @@ void GuildManager::Leave() {
     war_situation_list.clear();
     guild_event_max = total_comment_num = comment_max_id = 0;
     war_situation = gift_claim = have_gift = false;
-    Close(PrefabName::GuildInfoWin);
+    // The alliance's chat lines stay: what was said there can still be read.
+    for (const char* window : kAllianceWindows) Close(window);
     SoldierManager::instance().UploadArmyShadow();
     MarchManager::instance().GetAllianceWarSituation();
 }
@@ -274,6 +325,7 @@ void GuildManager::ReqMyGuildDataRst(ByteView reply) {
     my_guild_info = *guild;
     CommonData::player_online_info.AllianceID = guild->nGuildID1;
     CommonData::player_online_info.AllianceName = guild->szGuildName3;
+    if (std::exchange(welcome_, false)) Prompt(MB_TEXT::ACCEPTED_INTO_ALLIANCE, std::string(guild->szGuildName3));
     if (!open) return;
     if (auto* window = GuildInfoWin::OpenWindow()) window->InitialData(true);
     LoadingManager::instance().HideLoading();

@@ -47,7 +47,8 @@ public:
     void QuitGuildRst(const STC_GAMECMD_EXIT_GUILD_T& reply);
     void DismissGuild();
     void DismissGuildRst(const STC_GAMECMD_DISMISS_GUILD_T& reply);
-    void BeFiredFromGuild() { Leave(); }
+    // Expelled, or the alliance was disbanded.
+    void BeFiredFromGuild();
 
     // The own alliance and its members.
     // False when it could not be sent.
@@ -140,6 +141,8 @@ private:
     void OnStart() override;
     void ShowGuildList();
     void RefreshDataAfterApply(bool apply, uint64_t guild_id);
+    void AlreadyInAlliance();
+    void AskForTheListAgain();
     void SureQuitGuild();
     void SureDismissGuild();
     void DeleteFromApplyList(uint64_t account_id);
@@ -159,6 +162,7 @@ private:
     std::string GuildIntro;  // as last sent
     uint32_t comment_max_id = 0;
     bool reset_comment = true;  // the next page is shown from its top
+    bool welcome_ = false;      // the next record of the own alliance follows an accepted application
 };
 
 }  // namespace ostrevan

@@ -33,6 +33,50 @@ std::unique_ptr<Voice> RecordingAudio::Load(std::string_view name) {
     return std::make_unique<RecordingVoice>(name, started);
 }
 
+// What a socket of the client runs over: a cut one carries nothing, and holds the real socket open.
+struct LocalSockets::Wire {
+    std::unique_ptr<Socket> socket;
+    std::atomic<bool> cut = false;
+};
+
+namespace {
+
+class CuttableSocket final : public Socket {
+public:
+    explicit CuttableSocket(std::shared_ptr<LocalSockets::Wire> wire) : wire_(std::move(wire)) {}
+    ~CuttableSocket() override { CuttableSocket::Close(); }
+
+    void StartReceiving(Receiver receiver) override {
+        wire_->socket->StartReceiving(
+            [wire = wire_.get(), receiver = std::move(receiver)](auto bytes) { return wire->cut || receiver(bytes); });
+    }
+    void ResumeReceiving() override { wire_->socket->ResumeReceiving(); }
+    bool Send(std::span<const uint8_t> bytes) override { return wire_->cut || wire_->socket->Send(bytes); }
+    void Close() override {
+        if (!wire_->cut) wire_->socket->Close();
+    }
+
+private:
+    std::shared_ptr<LocalSockets::Wire> wire_;
+};
+
+}  // namespace
+
+Sockets::Attempt LocalSockets::Connect(const std::string& address, uint16_t port, std::chrono::milliseconds timeout) {
+    Attempt attempt = real.Connect(address, port, timeout);
+    if (!attempt.socket) return attempt;
+    auto wire = std::make_shared<Wire>();
+    wire->socket = std::move(attempt.socket);
+    std::erase_if(wires_, [](const auto& kept) { return kept.use_count() == 1 && !kept->cut; });
+    wires_.push_back(wire);
+    attempt.socket = std::make_unique<CuttableSocket>(std::move(wire));
+    return attempt;
+}
+
+void LocalSockets::CutUnseen() {
+    for (const auto& wire : wires_) wire->cut = true;
+}
+
 std::shared_ptr<const FamilyLookUp> LocalSockets::LookUpFamily(const std::string& host) {
     if (IsNumericAddress(host)) return real.LookUpFamily(host);
     looked_up.push_back(host);

@@ -38,14 +38,21 @@ private:
 // ("probe.ipv6.test", "probe.ipv4.test"); any other name is never answered.
 class LocalSockets final : public Sockets {
 public:
-    Attempt Connect(const std::string& address, uint16_t port, std::chrono::milliseconds timeout) override {
-        return real.Connect(address, port, timeout);
-    }
+    Attempt Connect(const std::string& address, uint16_t port, std::chrono::milliseconds timeout) override;
     std::shared_ptr<const FamilyLookUp> LookUpFamily(const std::string& host) override;
     bool Poll() { return real.Poll(); }
+    // The network between the client and its peers fails where neither side can see it: nothing more passes either
+    // way on the sockets open now, and the client's closing of them never reaches the peer, as when a phone moves to
+    // another network. They stay open on the peer's side until this object ends.
+    void CutUnseen();
 
     platform::AsioSockets real{platform::AsioSockets::Delivery::kPolled};
     std::vector<std::string> looked_up;  // every name, in order
+
+    struct Wire;
+
+private:
+    std::vector<std::shared_ptr<Wire>> wires_;
 };
 
 // The desktop's keyring, kept beside the data directory so that it outlives the process as a keyring would.

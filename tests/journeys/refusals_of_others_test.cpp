@@ -1,0 +1,190 @@
+#include <fmt/format.h>
+
+#include "alliance/guild_manager.h"
+#include "connection/loading_manager.h"
+#include "connection/requests.h"
+#include "connection/tcp_msger.h"
+#include "foundation/common_data.h"
+#include "foundation/prefab_name.h"
+#include "foundation/texts.h"
+#include "quests/platform/recharge_win_apple.h"
+#include "realm/features/arena.h"
+#include "records/arena_records.h"
+#include "records/friend_records.h"
+#include "records/login_records.h"
+#include "records/player_records.h"
+#include "social/chat_manager.h"
+#include "tests/support/alliance_journey.h"
+#include "tests/support/test_services.h"
+
+namespace ostrevan::test {
+namespace {
+
+using namespace PrefabName;
+using enum GAME_MSG;
+
+// What one player meets in ordinary play when the realm, or another lord, has moved on since his screen was drawn.
+class OthersMovedOn : public AllianceJourney {
+public:
+    struct Case {
+        const char* name;
+        void (OthersMovedOn::*play)();
+        friend void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
+    };
+
+    // A chief takes him in while the founding window is open; and founding once he is in, unknown to the client.
+    void FoundingAfterAnAcceptance() {
+        LogInAsVeteran();
+        Tap("CityMenu", "alliance_btn");
+        TapBeside(GuildCreateWin, "DawnWardens", "detail_btn");
+        Tap(GuildCardWin, "operate_btn");
+        realm::Alliance& wardens = *server().World().FindAlliance(std::string_view("DawnWardens"));
+        server().Act(*wardens.Chief(), CTS_GAMECMD_ACCEPT_GUILD_MEMBER_T{.nMemberID3 = server().Player().id});
+        Settle();
+        EXPECT_FALSE(IsOpen(GuildCreateWin));
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ACCEPTED_INTO_ALLIANCE, "DawnWardens")));
+        PassTime(6s);
+
+        // The realm admits him to another without a word to the client.
+        server().Act(server().Player(), CTS_GAMECMD_EXIT_GUILD_T{});
+        GuildManager::instance().Leave();
+        Tap("CityMenu", "alliance_btn");
+        server().World().FindAlliance(std::string_view("IronRavens"))->Admit(server().Player());
+        Tap(GuildCreateWin, "create_tab");
+        Type(GuildCreateWin, "guild_name_input", "Oaks");
+        Tap(GuildCreateWin, "create_btn");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ALREADY_IN_ALLIANCE)));
+        PassTime(6s);
+        EXPECT_FALSE(IsOpen(GuildCreateWin));
+        EXPECT_TRUE(IsOpen(GuildInfoWin));
+    }
+
+    // His free fights came back at midnight, while the arena still showed none.
+    void BuyingAFightAfterMidnight() {
+        LogInAsVeteran();
+        Tap("CityMap", "arena");
+        Tap(ArenaWin, "deploy_btn");
+        Tap(ArenaWin, "max_force_btn");
+        Tap(ArenaWin, "save_btn");
+        PassTime(3s);
+        server().Player().State<realm::Gladiator>().tries.Renew(server().World(), 0).left = 0;
+        Tap(ArenaWin, "challenge_tab");
+        PassTime(16h);
+        Tap(ArenaWin, "buy_challenge_btn");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::FREE_FIGHTS_RENEWED)));
+        EXPECT_EQ(Text(ArenaWin, "cd_label"), "Challenges left: 5");
+    }
+
+    // Other lords' water made his own tree ripen before his cup reached it.
+    void WateringATreeThatOthersMadeRipen() {
+        LogInAsVeteran();
+        Tap("CityMenu", "friend_btn");
+        Tap(FriendWin, "tree_tab");
+        ASSERT_TRUE(IsEnabled(FriendWin, "cup"));
+        const std::vector<realm::Lord*> lords = server().World().Lords();
+        for (size_t i = 20; i < 20 + kWishTreeWaterings; ++i) {
+            server().Act(*lords[i], CTS_GAMECMD_WATER_WISH_TREE_T{.nObjID3 = server().Player().id});
+        }
+        Tap(FriendWin, "cup");
+        PassTime(1s);
+        Settle();
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::TREE_HAS_ITS_WATER)));
+        EXPECT_FALSE(IsShown(FriendWin, "cup"));
+    }
+
+    // A device account that the realm refuses says why.
+    void RefusingADeviceAccount() {
+        using Result = QRN_LPGAMEPLAY_CLIENT_CREATEACCOUNT_RST_T;
+        Launch();
+        Tap("LoginManager", "term_check_box");
+        for (const auto& [result, message] :
+             {std::pair{Result::enum_rst::QRN_ACCOUNT_CREATE_RST_DUP, MB_TEXT::ACCOUNT_NAME_EXISTS},
+              {Result::enum_rst::QRN_ACCOUNT_CREATE_RST_DEVICE_ID_EXISTS_IN_OTHER_GROUP,
+               MB_TEXT::HAVE_ACCOUNT_IN_GAME}}) {
+            server().AnswerNextLogin(Result{.nRst2 = result});
+            Tap("LoginManager", "inner_startbtn");
+            Acknowledge(message);
+        }
+    }
+
+    // His network failed where the realm could not see it: the client gives up on the old link and logs in again.
+    void ReconnectingAfterACutTheRealmDidNotSee() {
+        LogInAsVeteran();
+        services().sockets.CutUnseen();
+        WaitUntil([] { return TcpMsger::instance().tcpstate() != TcpSate::INCLS; }, 30s);
+        WaitUntil([] { return TcpMsger::instance().tcpstate() == TcpSate::INCLS; }, 30s);
+        PassTime(2s);
+        EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::PLAYER_ALREADY_ONLINE)));
+        const size_t asked = server().RawRequests(GAMECMD_GET_CHAR_ATB).size();
+        SendAndAwait(CTS_GAMECMD_GET_CHAR_ATB_T{});
+        Settle();
+        EXPECT_EQ(server().RawRequests(GAMECMD_GET_CHAR_ATB).size(), asked + 1);
+        EXPECT_FALSE(LoadingManager::instance().IsShown()) << "the realm answers the new link";
+    }
+
+    // The store's own sheet waits for him longer than a purchase may take.
+    void PausingOverTheStoresSheet() {
+        LogInAsVeteran();
+        ostrevan::RechargeWinApple::OpenWindow();
+        Settle();
+        Tap(PrefabName::RechargeWinApple, "package3/buy_btn");
+        PassTime(55s);
+        EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::RECHARGE_TIMEOUT)));
+        Tap("RechargeWin/StoreSheet", "buy_btn");
+        EXPECT_TRUE(Sees("You receive 220 diamonds"));
+    }
+
+    // Expelled, and then in another alliance that is disbanded, with its windows open each time.
+    void LeavingByExpulsionOrDisbanding() {
+        LogInAsVeteran();
+        realm::Alliance& wardens = JoinAlliance("DawnWardens");
+        server().Act(*wardens.Chief(), CTS_GAMECMD_CHAT_GUILD_T{.szText4 = "Welcome"});
+        Settle();
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "comment_btn");
+        Tap(GuildCommentWin, "write_btn");
+        PassTime(25h);
+        server().Act(*wardens.Chief(), CTS_GAMECMD_EXPEL_GUILD_MEMBER_T{.nMemberID3 = server().Player().id});
+        Settle();
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::LEFT_ALLIANCE, "DawnWardens")));
+        Tap(PopWarnWin, "Button");
+        for (const char* window : {GuildInfoWin, GuildCommentWin, GuildWriteCommentWin}) {
+            EXPECT_FALSE(IsOpen(window)) << window;
+        }
+        // What was said in the alliance's channel stays readable.
+        EXPECT_FALSE(ChatManager::AllianceChatDataList.empty());
+
+        realm::Alliance& millers = JoinAlliance("MerryMillers");
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "donate_btn");
+        Tap(GuildDonateWin, "help_btn");
+        EXPECT_EQ(server().Ask<STC_GAMECMD_DISMISS_GUILD_T>(*millers.Chief(), CTS_GAMECMD_DISMISS_GUILD_T{}).nRst1,
+                  STC_GAMECMD_DISMISS_GUILD_T::enum_rst::RST_OK);
+        Settle();
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::LEFT_ALLIANCE, "MerryMillers")));
+        Tap(PopWarnWin, "Button");
+        for (const char* window : {GuildInfoWin, GuildDonateWin, DonationIntroWin}) {
+            EXPECT_FALSE(IsOpen(window)) << window;
+        }
+    }
+};
+
+class OthersMovedOnInPlay : public OthersMovedOn, public testing::WithParamInterface<OthersMovedOn::Case> {};
+
+TEST_P(OthersMovedOnInPlay, TheScreenSaysWhyAndShowsWhatIsNow) { (this->*GetParam().play)(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, OthersMovedOnInPlay,
+    testing::Values(
+        OthersMovedOn::Case{"FoundingAfterAnAcceptance", &OthersMovedOn::FoundingAfterAnAcceptance},
+        OthersMovedOn::Case{"BuyingAFightAfterMidnight", &OthersMovedOn::BuyingAFightAfterMidnight},
+        OthersMovedOn::Case{"WateringATreeThatOthersMadeRipen", &OthersMovedOn::WateringATreeThatOthersMadeRipen},
+        OthersMovedOn::Case{"RefusingADeviceAccount", &OthersMovedOn::RefusingADeviceAccount},
+        OthersMovedOn::Case{"ReconnectingAfterACutTheRealmDidNotSee",
+                            &OthersMovedOn::ReconnectingAfterACutTheRealmDidNotSee},
+        OthersMovedOn::Case{"PausingOverTheStoresSheet", &OthersMovedOn::PausingOverTheStoresSheet},
+        OthersMovedOn::Case{"LeavingByExpulsionOrDisbanding", &OthersMovedOn::LeavingByExpulsionOrDisbanding}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ostrevan::test

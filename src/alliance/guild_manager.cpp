@@ -285,6 +285,12 @@ void GuildManager::AlreadyInAlliance() {
     if (ReqMyGuildData()) OpenGuildInfoWin = true;
 }
 
+// The member reply redraws the alliance window with the post that the alliance's record brings.
+void GuildManager::AskForMyPostAgain() {
+    ReqMyGuildData();
+    ReqMyGuildMemberData();
+}
+
 void GuildManager::AskForTheListAgain() {
     Close(PrefabName::GuildCardWin);
     ReqGuildList(0, item_num_max, false);
@@ -350,7 +356,7 @@ void GuildManager::ShowApplyDataRst(const GuildApplyList& reply) {
     const bool open = std::exchange(OpenGuildApplyWin, false);
     if (reply.head.nRst1 != 0) return;
     apply_list = reply.units;
-    if (!open) return;
+    if (!open) return ZelCmn::SendMessage(PrefabName::GuildApplyWin, "InitialData");
     if (auto* window = GuildApplyWin::OpenWindow()) window->InitialData();
 }
 
@@ -360,7 +366,18 @@ void GuildManager::AgreeJoinGuild(uint64_t account_id) {
 
 void GuildManager::AgreeJoinGuildRst(const STC_GAMECMD_ACCEPT_GUILD_MEMBER_T& reply) {
     using enum STC_GAMECMD_ACCEPT_GUILD_MEMBER_T::enum_rst;
-    if (Refused(reply.nRst1, {{RST_MEMBER_FULL, MB_TEXT::MY_GUILD_FULL}})) return;
+    if (reply.nRst1 == RST_NO_RIGHT) Close(PrefabName::GuildApplyWin);
+    if (Refused(reply.nRst1,
+                {{RST_MEMBER_FULL, MB_TEXT::MY_GUILD_FULL},
+                 {RST_NO_GUILD, Refusal::NotInAlliance},
+                 {RST_NO_APPLY, MB_TEXT::APPLICATION_WITHDRAWN, Refusal::Gone},
+                 {RST_NO_RIGHT, MB_TEXT::POST_NO_LONGER_ALLOWS, Refusal::Gone}},
+                {.ask_again = [this] {
+                    ShowApplyData(false);
+                    AskForMyPostAgain();
+                }})) {
+        return;
+    }
     ReqMyGuildMemberData();
     DeleteFromApplyList(reply.nMemberID2);
 }
@@ -406,7 +423,13 @@ void GuildManager::SetPost(uint64_t member_id, GuildPost post) {
 
 void GuildManager::SetPostRst(const STC_GAMECMD_SET_GUILD_POSITION_T& reply) {
     using enum STC_GAMECMD_SET_GUILD_POSITION_T::enum_rst;
-    if (Refused(reply.nRst1, {{RST_FULL, MB_TEXT::GUILD_POST_IS_FULL}})) return;
+    if (reply.nRst1 == RST_NO_RIGHT) Close(PrefabName::GuildMemberWin);
+    if (Refused(
+            reply.nRst1,
+            {{RST_FULL, MB_TEXT::GUILD_POST_IS_FULL}, {RST_NO_RIGHT, MB_TEXT::POST_NO_LONGER_ALLOWS, Refusal::Gone}},
+            {.ask_again = [this] { AskForMyPostAgain(); }})) {
+        return;
+    }
     ModifyPost(reply.nMemberID2, reply.nPosition3);
     Close(PrefabName::GuildMemberWin);
     Redraw(PrefabName::GuildInfoWin);
@@ -428,7 +451,16 @@ void GuildManager::AbdicateChief(const std::string& szname) {
 
 void GuildManager::AbdicateChiefRst(const STC_GAMECMD_ABDICATE_GUILD_T& reply) {
     using enum STC_GAMECMD_ABDICATE_GUILD_T::enum_rst;
-    if (Refused(reply.nRst1, {{RST_MEMBER_NOT_IN, MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER}})) return;
+    if (reply.nRst1 == RST_NOT_LEADER) {
+        Close(PrefabName::GuildAbdicateWin);
+        Close(PrefabName::GuildMemberWin);
+    }
+    if (Refused(reply.nRst1,
+                {{RST_MEMBER_NOT_IN, MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER},
+                 {RST_NOT_LEADER, MB_TEXT::POST_NO_LONGER_ALLOWS, Refusal::Gone}},
+                {.ask_again = [this] { AskForMyPostAgain(); }})) {
+        return;
+    }
     my_guild_info.nSelfPosition13 = GuildPost::guild_position_member;
     Close(PrefabName::GuildMemberWin);
     Close(PrefabName::GuildInfoWin);

@@ -143,6 +143,7 @@ private:
     void RefreshDataAfterApply(bool apply, uint64_t guild_id);
     void AlreadyInAlliance();
     void AskForTheListAgain();
+    void AskForMyPostAgain();
     void SureQuitGuild();
     void SureDismissGuild();
     void DeleteFromApplyList(uint64_t account_id);

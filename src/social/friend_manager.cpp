@@ -97,8 +97,11 @@ void FriendManager::AgreeFriend(uint64_t account_id) {
 
 void FriendManager::AgreeFriendRst(const STC_GAMECMD_APPROVE_FRIEND_T& reply) {
     using enum STC_GAMECMD_APPROVE_FRIEND_T::enum_rst;
-    if (Refused(reply.nRst1, {{RST_MY_FRIEND_MAX, MB_TEXT::YOU_FRIEND_LIST_FULL},
-                              {RST_PEER_FRIEND_MAX, MB_TEXT::TARGET_FRIEND_LIST_FULL}})) {
+    if (Refused(reply.nRst1,
+                {{RST_MY_FRIEND_MAX, MB_TEXT::YOU_FRIEND_LIST_FULL},
+                 {RST_PEER_FRIEND_MAX, MB_TEXT::TARGET_FRIEND_LIST_FULL},
+                 {RST_NO_EVENT, MB_TEXT::FRIEND_REQUEST_GONE, Refusal::Gone}},
+                {.ask_again = [] { AskForTheRequestsAgain(); }})) {
         return;
     }
     TellFriendWin("GetFriendData");
@@ -111,8 +114,14 @@ void FriendManager::RefuseFriend(uint64_t account_id) {
 }
 
 void FriendManager::RefuseFriendRst(const STC_GAMECMD_REFUSE_FRIEND_APPLY_T& reply) {
-    if (!Refused(reply.nRst1)) DeleteFromApplyList(reply.nObjID2);
+    using enum STC_GAMECMD_REFUSE_FRIEND_APPLY_T::enum_rst;
+    if (!Refused(reply.nRst1, {{RST_NO_EVENT, MB_TEXT::FRIEND_REQUEST_GONE, Refusal::Gone}},
+                 {.ask_again = [] { AskForTheRequestsAgain(); }})) {
+        DeleteFromApplyList(reply.nObjID2);
+    }
 }
+
+void FriendManager::AskForTheRequestsAgain() { ZelCmn::SendMessage(PrefabName::FriendApplyWin, "GetApplyData"); }
 
 void FriendManager::DeleteFromApplyList(uint64_t account_id) {
     Forget(friend_apply_list, account_id);
@@ -125,7 +134,14 @@ void FriendManager::DeleteFriend(uint64_t account_id) {
 }
 
 void FriendManager::DeleteFriendRst(const STC_GAMECMD_DELETE_FRIEND_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    using enum STC_GAMECMD_DELETE_FRIEND_T::enum_rst;
+    // No longer friends: he has deleted the player first.
+    if (Refused(reply.nRst1, {{RST_NO_EVENT, Refusal::Gone}}, {.ask_again = [] {
+                    ZelCmn::SendMessage(PrefabName::FriendMemberWin, "DismissPanel");
+                    TellFriendWin("GetFriendData");
+                }})) {
+        return;
+    }
     CountOneLess(friend_total_num);
     TellFriendWin("GetFriendData");
     ZelCmn::SendMessage(PrefabName::FriendMemberWin, "DismissPanel");

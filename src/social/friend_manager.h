@@ -71,6 +71,7 @@ private:
     void DeleteFromApplyList(uint64_t account_id);
     void RefreshApplyIcon();
     void AskForTheWateredTree();
+    static void AskForTheRequestsAgain();
 
     uint64_t delete_black_id = 0;  // the reply does not name him
     uint64_t watered_ = 0;         // whose tree was watered last: a refusal does not name him

@@ -167,6 +167,105 @@ public:
             EXPECT_FALSE(IsOpen(window)) << window;
         }
     }
+
+    // The alliance: applying to one that has gone, or twice; accepting an application that was withdrawn, or after a
+    // demotion; naming a post after one.
+    void ApplyingWhereTheRealmHasMovedOn() {
+        LogInAsVeteran();
+        Tap("CityMenu", "alliance_btn");
+        TapBeside(GuildCreateWin, "MerryMillers", "detail_btn");
+        realm::Alliance& millers = *server().World().FindAlliance(std::string_view("MerryMillers"));
+        server().Act(*millers.Chief(), CTS_GAMECMD_DISMISS_GUILD_T{});
+        Tap(GuildCardWin, "operate_btn");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ALLIANCE_NO_LONGER_EXISTS)));
+        EXPECT_FALSE(IsOpen(GuildCardWin));
+        PassTime(6s);
+        EXPECT_FALSE(Sees("MerryMillers"));
+
+        TapBeside(GuildCreateWin, "DawnWardens", "detail_btn");
+        const uint64_t wardens = server().World().FindAlliance(std::string_view("DawnWardens"))->id;
+        server().Act(server().Player(), CTS_GAMECMD_JOIN_GUILD_T{.nGuildID3 = wardens});
+        Tap(GuildCardWin, "operate_btn");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ALREADY_APPLIED_TO_ALLIANCE)));
+        EXPECT_FALSE(IsOpen(GuildCardWin));
+    }
+
+    void AcceptingWhereTheRealmHasMovedOn() {
+        LogInAsVeteran();
+        JoinAlliance("DawnWardens", realm::Post::kChief);
+        realm::Lord& stranger = server().AddLord("Stranger");
+        realm::Lord& wanderer = server().AddLord("Wanderer");
+        const uint64_t wardens = server().Player().alliance->id;
+        for (realm::Lord* lord : {&stranger, &wanderer}) {
+            server().Act(*lord, CTS_GAMECMD_JOIN_GUILD_T{.nGuildID3 = wardens});
+        }
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "apply_btn");
+        server().Act(stranger, CTS_GAMECMD_CANCEL_JOIN_GUILD_T{.nGuildID3 = wardens});
+        TapBeside(GuildApplyWin, "Stranger", "agree_btn");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::APPLICATION_WITHDRAWN)));
+        PassTime(6s);
+        EXPECT_FALSE(Sees("Stranger"));
+
+        // Demoted, with the notice still on its way.
+        server().Player().post = realm::Post::kMember;
+        TapBeside(GuildApplyWin, "Wanderer", "agree_btn");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::POST_NO_LONGER_ALLOWS)));
+        EXPECT_FALSE(IsOpen(GuildApplyWin));
+        PassTime(6s);
+        EXPECT_FALSE(IsShown(GuildInfoWin, "apply_btn"));
+        EXPECT_EQ(wanderer.alliance, nullptr);
+    }
+
+    void NamingAPostAfterADemotion() {
+        LogInAsVeteran();
+        JoinAlliance("DawnWardens", realm::Post::kChief);
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "member_tab");
+        TapText(GuildInfoWin, "AldricStone");
+        Tap(GuildMemberWin, "deputy_tab");
+        server().Player().post = realm::Post::kMember;
+        Tap(GuildMemberWin, "save_btn");
+        TapText(PopConfirmWin, "OK");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::POST_NO_LONGER_ALLOWS)));
+        EXPECT_FALSE(IsOpen(GuildMemberWin));
+        PassTime(6s);
+        EXPECT_EQ(GuildManager::instance().my_guild_info.nSelfPosition13, GuildPost::guild_position_member);
+    }
+
+    // Friends: a request answered elsewhere, a friend who has already parted.
+    void AnsweringFriendsWhoMovedOn() {
+        LogInAsVeteran();
+        realm::Lord& player = server().Player();
+        const std::vector<realm::Lord*> lords = server().World().Lords();
+        realm::Lord &first = *lords[20], &second = *lords[21], &parted = *lords[22];
+        for (realm::Lord* lord : {&first, &second, &parted}) {
+            server().Act(*lord, CTS_GAMECMD_APPLY_FRIEND_T{.nObjID3 = player.id});
+        }
+        server().Act(player, CTS_GAMECMD_APPROVE_FRIEND_T{.nObjID3 = parted.id});
+        Tap("CityMenu", "friend_btn");
+        Tap(FriendWin, "apply_btn");
+        // Answered from another device.
+        server().Act(player, CTS_GAMECMD_REFUSE_FRIEND_APPLY_T{.nObjID3 = first.id});
+        TapBeside(FriendApplyWin, first.name, "agree_btn");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::FRIEND_REQUEST_GONE)));
+        PassTime(6s);
+        EXPECT_FALSE(Sees(first.name));
+        server().Act(player, CTS_GAMECMD_APPROVE_FRIEND_T{.nObjID3 = second.id});
+        TapBeside(FriendApplyWin, second.name, "refuse_btn");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::FRIEND_REQUEST_GONE)));
+        PassTime(6s);
+        EXPECT_FALSE(Sees(second.name));
+        Tap(FriendApplyWin, "close_button");
+
+        TapText(FriendWin, parted.name);
+        server().Act(parted, CTS_GAMECMD_DELETE_FRIEND_T{.nFriendID3 = player.id});
+        Tap(FriendMemberWin, "delete_btn");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ALREADY_ENDED)));
+        EXPECT_FALSE(IsOpen(FriendMemberWin));
+        PassTime(6s);
+        EXPECT_FALSE(Sees(parted.name));
+    }
 };
 
 class OthersMovedOnInPlay : public OthersMovedOn, public testing::WithParamInterface<OthersMovedOn::Case> {};
@@ -184,6 +283,20 @@ INSTANTIATE_TEST_SUITE_P(
                             &OthersMovedOn::ReconnectingAfterACutTheRealmDidNotSee},
         OthersMovedOn::Case{"PausingOverTheStoresSheet", &OthersMovedOn::PausingOverTheStoresSheet},
         OthersMovedOn::Case{"LeavingByExpulsionOrDisbanding", &OthersMovedOn::LeavingByExpulsionOrDisbanding}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class OthersMovedOnInAlliancesAndFriends : public OthersMovedOn,
+                                           public testing::WithParamInterface<OthersMovedOn::Case> {};
+
+TEST_P(OthersMovedOnInAlliancesAndFriends, TheScreenSaysWhyAndShowsWhatIsNow) { (this->*GetParam().play)(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, OthersMovedOnInAlliancesAndFriends,
+    testing::Values(
+        OthersMovedOn::Case{"ApplyingWhereTheRealmHasMovedOn", &OthersMovedOn::ApplyingWhereTheRealmHasMovedOn},
+        OthersMovedOn::Case{"AcceptingWhereTheRealmHasMovedOn", &OthersMovedOn::AcceptingWhereTheRealmHasMovedOn},
+        OthersMovedOn::Case{"NamingAPostAfterADemotion", &OthersMovedOn::NamingAPostAfterADemotion},
+        OthersMovedOn::Case{"AnsweringFriendsWhoMovedOn", &OthersMovedOn::AnsweringFriendsWhoMovedOn}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

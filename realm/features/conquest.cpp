@@ -91,9 +91,12 @@ STC_GAMECMD_START_COMBAT_WORLDCONQUEST_T Attack(Lord& lord, const CTS_GAMECMD_ST
     if (own_troops) {
         if (!CanField(lord, stacks)) return Refuse(stacks.empty() ? RST_NEED_ARMY : RST_ARMY_NOT_ENOUGH);
     } else {
+        // A shadow fights with the troops that his lord has now, who may have none left since he was offered.
         const auto shadow = std::ranges::find(conqueror.shadows, request.nShadowID5, &Lord::id);
-        if (shadow == conqueror.shadows.end() || !lord.Pay({.diamonds = price})) return Refuse(RST_HIRE_SHADOW_FAIL);
+        if (shadow == conqueror.shadows.end()) return Refuse(RST_HIRE_SHADOW_FAIL);
         stacks = BestStacks(**shadow);
+        if (stacks.empty()) return {.nRst1 = RST_NEED_ARMY, .nShadowID2 = request.nShadowID5};
+        if (!lord.Pay({.diamonds = price})) return Refuse(RST_HIRE_SHADOW_FAIL);
         conqueror.shadows.erase(shadow);
     }
 

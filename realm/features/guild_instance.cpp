@@ -96,11 +96,12 @@ STC_GAMECMD_FETCH_ELITE_CHALLENGE_AWARD_T OpenChest(Lord& lord,
 
 STC_GAMECMD_RESET_ELITE_CHALLENGE_T BuyTry(Lord& lord, const CTS_GAMECMD_RESET_ELITE_CHALLENGE_T&) {
     using enum STC_GAMECMD_RESET_ELITE_CHALLENGE_T::enum_rst;
+    if (!lord.alliance) return Refuse(RST_NOT_IN_GUILD);
     Tries& tries = TriesOf(lord);
     if (tries.resets >= kMostBoughtTries) return Refuse(NO_RESET_NUM_LEFT);
     if (!lord.Pay({.diamonds = CommonMB::AddGuildInstancePrice})) return Refuse(DIAMOND_NOT_ENOUGH);
     ++tries.resets;
-    ++tries.left;
+    tries.Add(1);
     return {.nDiamond2 = CommonMB::AddGuildInstancePrice};
 }
 

@@ -94,7 +94,12 @@ struct STC_GAMECMD_FETCH_ELITE_CHALLENGE_AWARD_T {
 using CTS_GAMECMD_RESET_ELITE_CHALLENGE_T = BareRequest<GAME_MSG::GAMECMD_RESET_ELITE_CHALLENGE>;
 
 struct STC_GAMECMD_RESET_ELITE_CHALLENGE_T {
-    enum class enum_rst : int32_t { RST_OK = 0, NO_RESET_NUM_LEFT = -1, DIAMOND_NOT_ENOUGH = -10 };
+    enum class enum_rst : int32_t {
+        RST_OK = 0,
+        NO_RESET_NUM_LEFT = -1,
+        RST_NOT_IN_GUILD = -2,
+        DIAMOND_NOT_ENOUGH = -10
+    };
 
     enum_rst nRst1{};
     uint32_t nDiamond2 = 0;

@@ -73,8 +73,9 @@ void GuildInstanceManager::AddChallengeTry() { SendAndAwait(CTS_GAMECMD_RESET_EL
 
 void GuildInstanceManager::AddChallengeTryRst(const STC_GAMECMD_RESET_ELITE_CHALLENGE_T& reply) {
     using enum STC_GAMECMD_RESET_ELITE_CHALLENGE_T::enum_rst;
-    if (Refused(reply.nRst1,
-                {{DIAMOND_NOT_ENOUGH, Refusal::Recharge}, {NO_RESET_NUM_LEFT, MB_TEXT::CANNOT_BUY_GUILD_CHALLENGE}})) {
+    if (Refused(reply.nRst1, {{DIAMOND_NOT_ENOUGH, Refusal::Recharge},
+                              {NO_RESET_NUM_LEFT, MB_TEXT::CANNOT_BUY_GUILD_CHALLENGE},
+                              {RST_NOT_IN_GUILD, MB_TEXT::YOU_NOT_IN_GUILD}})) {
         return;
     }
     PlayerInfoManager::instance().SubDiamonds(reply.nDiamond2);

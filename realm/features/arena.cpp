@@ -128,7 +128,7 @@ STC_GAMECMD_BUY_ARENA_FIGHT_T BuyFight(Lord& lord, const CTS_GAMECMD_BUY_ARENA_F
     const uint32_t price = ZelCmn::GetArenaFightPrice(tries.resets);
     if (!lord.Pay({.diamonds = price})) return Refuse(DIAMOND_NOT_ENOUGH);
     ++tries.resets;
-    ++tries.left;
+    tries.Add(1);
     return {.nDiamond2 = price};
 }
 

@@ -1,13 +1,22 @@
 #include "realm/features/tries.h"
 
+#include <algorithm>
+
 #include "tables/item_tables.h"
 
 namespace ostrevan::realm {
 
 Tries& Tries::Renew(const Realm& realm, uint32_t per_day) {
     const UnixTime today = realm.Now() / kDay;
-    if (today != day) *this = {.left = per_day, .day = today};
+    if (today == day) return *this;
+    const uint32_t kept = std::min(left, bought);
+    *this = {.left = per_day + kept, .day = today, .bought = kept};
     return *this;
+}
+
+void Tries::Add(uint32_t count) {
+    left += count;
+    bought += count;
 }
 
 ResetTriesReply Tries::Reset(Lord& lord, const ResetTriesRequest& request, uint32_t item, uint32_t refill,
@@ -25,7 +34,7 @@ ResetTriesReply Tries::Reset(Lord& lord, const ResetTriesRequest& request, uint3
         if (!lord.TakeItem(item, 1, Notice::kSilent)) return Refuse(RST_ITEM_NOT_ENOUGH);
         reply.units = {{item, 1}};
     }
-    left = refill;
+    Add(refill);
     ++resets;
     return reply;
 }

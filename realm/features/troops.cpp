@@ -211,12 +211,13 @@ Bytes GetQueue(Lord& lord, const CTS_GAMECMD_GET_TRAIN_ARMY_TE_T&) {
     return Encode(head, training, waiting);
 }
 
-// Takes a batch out of the queue, and gives back half its resources, its items and any troops that went into it. The
-// result has the level at which those return.
+// Takes a batch out of the queue, and gives back its resources (half of them once it has started), its items and any
+// troops that went into it. The result has the level at which those return.
 Batch Withdraw(Lord& lord, std::deque<Batch>::iterator place) {
     Batch batch = *place;
     lord.State<Barrack>().batches.erase(place);
-    lord.Grant(Goods::ResourcesOf(batch.price) * batch.count / 2);
+    const Goods resources = Goods::ResourcesOf(batch.price) * batch.count;
+    lord.Grant(batch.task == 0 ? resources : resources / 2);
     for (const ItemUnit& each : {batch.price.medals, batch.price.runes}) {
         if (each.nNum2 != 0) lord.GrantItem(each.nExcelID1, each.nNum2 * batch.count);
     }

@@ -1,4 +1,5 @@
-// The workshop's jobs: one of each kind runs at a time. Cancelling one gives nothing back.
+// The workshop's jobs: one of each kind runs at a time. Cancelling one that has started gives nothing back; one that
+// waits gives back all that it took.
 
 #include <algorithm>
 #include <deque>
@@ -21,6 +22,8 @@ struct Job {
     uint32_t count = 0;
     uint32_t seconds = 0;
     uint32_t queue_id = 0;
+    uint32_t gold = 0;  // paid, with the items taken
+    std::vector<ItemUnit> taken;
 };
 
 struct Workshop {
@@ -97,6 +100,8 @@ MakeItemReply MakeItem(Lord& lord, const CTS_GAMECMD_MAKE_ITEM_T& request) {
 
     Job job = NewJob(row->ExcelID, request.nNum4, recipe);
     job.queue_id = static_cast<uint32_t>(lord.realm.NewId());
+    job.gold = recipe.gold * request.nNum4;
+    job.taken = reply.units;
     workshop.waiting.push_back(job);
     const Job& running = StartNextItem(lord);
     reply.head = {.nExcelID2 = job.product,
@@ -129,8 +134,13 @@ STC_GAMECMD_CANCEL_TE_MAKE_ITEM_T CancelItem(Lord& lord, const CTS_GAMECMD_CANCE
 STC_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T CancelWaiting(Lord& lord,
                                                         const CTS_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T& request) {
     using enum STC_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T::enum_rst;
-    const auto is_it = [&](const Job& job) { return job.queue_id == request.nQueueID3; };
-    return {std::erase_if(WorkshopOf(lord).waiting, is_it) > 0 ? RST_OK : RST_NOT_EXIST, request.nQueueID3};
+    auto& waiting = WorkshopOf(lord).waiting;
+    const auto job = std::ranges::find(waiting, request.nQueueID3, &Job::queue_id);
+    if (job == waiting.end()) return Refuse(RST_NOT_EXIST);
+    lord.Grant(Goods{.gold = job->gold});
+    for (const ItemUnit& each : job->taken) lord.GrantItem(each.nExcelID1, each.nNum2);
+    waiting.erase(job);
+    return {RST_OK, request.nQueueID3};
 }
 
 MakeEquipmentReply Forge(Lord& lord, const CTS_GAMECMD_MAKE_EQUIPMENT_T& request) {

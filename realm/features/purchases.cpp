@@ -21,12 +21,13 @@ struct Rating {
     bool rewarded = false;
 };
 
-// The product id is the receipt's second word, and ends in the package's diamonds.
+// The product id is the receipt's second word: the game's prefix and the package's diamonds.
 const RechargeDiamond* PackageOf(std::string_view receipt) {
     if (std::ranges::count(receipt, ' ') != 3) return nullptr;
     std::string_view product = receipt.substr(receipt.find(' ') + 1);
     product = product.substr(0, product.find(' '));
-    const auto diamonds = ParseCount(product.substr(product.rfind('.') + 1));
+    if (!product.starts_with(kDiamondProductPrefix)) return nullptr;
+    const auto diamonds = ParseCount(product.substr(kDiamondProductPrefix.size()));
     for (const auto& [price, package] : CommonMB::RechargeDiamond_Map) {
         if (diamonds == package.DiamondNum) return &package;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "records/game_command.h"
 #include "records/reward_records.h"
 
@@ -13,6 +15,9 @@ struct CTS_GAMECMD_LOG_RECHARGE_TRY_T {
     WIRE_FIELDS(nCmd1, nGameCmd2, nDiamond3);
 };
 static_assert(WireSize<CTS_GAMECMD_LOG_RECHARGE_TRY_T>() == 9);
+
+// The store's product id of each diamond package: this, followed by the package's diamonds.
+inline constexpr std::string_view kDiamondProductPrefix = "com.divedozur.diamonds.";
 
 // A receipt is the order id, the product id, the package name and the purchase token, joined by spaces.
 template <GAME_MSG Command>

@@ -89,8 +89,9 @@ TEST_F(RealmAlliance, OnlyAGiftPackageSendsEveryMemberABox) {
     Lord& buyer = Member("Baldwyn");
     Lord& fellow = Member("Cuthbert");
     const auto buy = [&](const RechargeDiamond& package) {
-        const std::string receipt = "order-" + std::to_string(server.World().NewId()) + " ostrevan.diamonds." +
-                                    std::to_string(package.DiamondNum) + " diamonds token";
+        const std::string receipt = "order-" + std::to_string(server.World().NewId()) + " " +
+                                    std::string(kDiamondProductPrefix) + std::to_string(package.DiamondNum) +
+                                    " diamonds token";
         server.Act(buyer, CTS_GAMECMD_STORE_BILL_T{.szBill5 = receipt});
     };
     const auto boxes = [&](Lord& lord) {

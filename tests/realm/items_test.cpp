@@ -68,5 +68,21 @@ TEST_F(RealmTest, EachDrawIsPaidAsItsKindIsWhateverTheRequestSays) {
     EXPECT_EQ(lord.items.Count(lucky.DrawPointID), points - lucky.DrawPointNum);
 }
 
+TEST_F(RealmTest, OnlyAReceiptForOneOfTheGamesOwnPackagesIsHonoured) {
+    realm::Lord& lord = server.AddLord("Baldwyn");
+    const uint32_t diamonds = CommonMB::RechargeDiamond_Map.begin()->second.DiamondNum;
+    const auto redeem = [&](std::string product) {
+        const uint32_t held = lord.wallet.diamonds;
+        const std::string receipt = "order-" + std::to_string(server.World().NewId()) + " " + product + " pack token";
+        server.Act(lord, CTS_GAMECMD_STORE_BILL_T{.szBill5 = receipt});
+        return lord.wallet.diamonds - held;
+    };
+    const std::string count = std::to_string(diamonds);
+    EXPECT_EQ(redeem("other.game." + count), 0u);
+    EXPECT_EQ(redeem(count), 0u);
+    EXPECT_EQ(redeem(std::string(kDiamondProductPrefix) + "x" + count), 0u);
+    EXPECT_GE(redeem(std::string(kDiamondProductPrefix) + count), diamonds);
+}
+
 }  // namespace
 }  // namespace ostrevan::test

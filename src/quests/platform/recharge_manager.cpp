@@ -18,11 +18,11 @@
 namespace ostrevan {
 namespace {
 
-constexpr auto IAP_Signature_Android = "com.divedozur.diamonds.";
+constexpr std::string_view IAP_Signature_Android = kDiamondProductPrefix;
 constexpr uint32_t androidproduct[] = {50, 100, 200, 300, 500, 1000};
 constexpr int32_t kPurchaseSeconds = 50;  // for the realm to credit a purchase
 
-std::string ProductOf(uint32_t diamonds) { return IAP_Signature_Android + std::to_string(diamonds); }
+std::string ProductOf(uint32_t diamonds) { return std::string(IAP_Signature_Android) + std::to_string(diamonds); }
 
 template <class Request>
 void SendReceipt(const std::string& receipt) {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <map>
+
+#include "records/shared_types.h"
 
 namespace ostrevan::realm {
 
-// The most that anybody can hold of one thing: the client shows some amounts as signed numbers.
-inline constexpr uint32_t kMaxAmount = std::numeric_limits<int32_t>::max();
+inline constexpr uint32_t kMaxAmount = kMostHeld;
 
 constexpr uint32_t CappedSum(uint32_t held, uint64_t more) {
     return static_cast<uint32_t>(std::min<uint64_t>(held + std::min<uint64_t>(more, kMaxAmount), kMaxAmount));

@@ -73,9 +73,10 @@ ItemUnit ItemsManager::GetItem(uint32_t excel_id) const {
     return held == ItemMap.end() ? ItemUnit{} : held->second;
 }
 
+// Stops where the server's count stops, so that a gain past it shows what the lord really holds.
 void ItemsManager::AddItem(uint32_t excel_id, uint32_t num) {
-    const uint32_t held = GetItem(excel_id).nNum2;
-    ItemMap[excel_id] = {excel_id, held + std::min(num, std::numeric_limits<uint32_t>::max() - held)};
+    const uint32_t held = std::min(GetItem(excel_id).nNum2, kMostHeld);
+    ItemMap[excel_id] = {excel_id, held + std::min(num, kMostHeld - held)};
     CheckEvent(excel_id);
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace ostrevan {
+
+// The most that anybody can hold of one thing, on both sides: the client shows some amounts as signed numbers.
+inline constexpr uint32_t kMostHeld = std::numeric_limits<int32_t>::max();
 
 // The kind of fight or deployment.
 enum class COMBAT_TYPE : int32_t {

@@ -226,6 +226,19 @@ TEST_F(ItemsJourney, MaterialsAndMedalsAreBoughtByTheNumber) {
     ExpectBagsAgree();
 }
 
+TEST_F(ItemsJourney, ABagNearlyFullOfOneItemShowsWhatTheRealmCounts) {
+    LogInAsVeteran();
+    server().Player().items.Set(ItemExcelID::MEDAL, kMostHeld - 10);
+    ItemsManager::instance().ReqItemData();
+    Settle();
+    // Told of the gain by the number given, as the workshop and the bag's other notices are.
+    server().Push(GAME_MSG::GAMECMD_NEW_ITEM, NewItems{.units = {{ItemExcelID::MEDAL, 100}}});
+    server().Player().GrantItem(ItemExcelID::MEDAL, 100, realm::Notice::kSilent);
+    Settle();
+    EXPECT_EQ(Held(ItemExcelID::MEDAL), kMostHeld);
+    ExpectBagsAgree();
+}
+
 TEST_F(ItemsJourney, AHugeNeedOfMaterialDoesNotWrapToAnAffordableOne) {
     LogInAsVeteran();
     Object& object = *ZelCmn::GetObjFromPrefab("Items/MaterialItem");

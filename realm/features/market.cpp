@@ -17,6 +17,8 @@ constexpr auto kNoAlliance = static_cast<STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_D
 
 // After this long a seeded lord takes a player's deal, if one can.
 constexpr Seconds kNeighboursWait = 10 * 60;
+// After this long a seeded lord whose offer was taken posts another.
+constexpr Seconds kRestockWait = 60 * 60;
 
 struct Load {
     RESOURCE_TYPE type{};
@@ -97,6 +99,9 @@ void SendOut(const Caravan& caravan) {
 
 bool AreAllies(const Lord& one, const Lord& other) { return one.alliance && one.alliance == other.alliance; }
 
+void Post(const Deal& deal);
+Deal SeededOffer(Lord& lord);
+
 TradeResult Take(Lord& lord, uint64_t id) {
     auto& deals = MarketOf(lord).deals;
     const auto found = deals.find(id);
@@ -114,6 +119,9 @@ TradeResult Take(Lord& lord, uint64_t id) {
         deal.owner->State<Answered>().days.push_back(lord.realm.Now() / kDay);
     } else {
         SendOut({id, deal.owner, &lord, deal.gives, *load, TravelSeconds(lord)});
+        if (deal.owner->IsSeeded()) {
+            lord.realm.After(kRestockWait, [&owner = *deal.owner] { Post(SeededOffer(owner)); });
+        }
     }
     return TradeResult::RST_OK;
 }
@@ -248,21 +256,29 @@ List GetCaravans(Lord& lord, const Request&) {
     return reply;
 }
 
-// Every other seeded lord has an offer standing, and every other one in an alliance a request.
-void OnStart(Realm& realm) {
+// A seeded lord's offer of some of what his market carries, for another resource at about the same amount.
+Deal SeededOffer(Lord& lord) {
     constexpr uint32_t kLot = 1000;
     constexpr uint32_t kKinds = 4;
+    Dice& dice = lord.realm.dice;
+    const uint32_t lots = LevelOf(lord).Capacity / kLot / 2 + 1;
+    const uint32_t kind = dice.Below(kKinds);
+    const auto gives = static_cast<RESOURCE_TYPE>(kind + 1);
+    const auto wants = static_cast<RESOURCE_TYPE>((kind + 1 + dice.Below(kKinds - 1)) % kKinds + 1);
+    const uint32_t asked_lots = lots - lots / 4 + dice.Below(lots / 2 + 1);
+    return {&lord, {gives, lots * kLot, 1}, {wants, asked_lots * kLot}};
+}
+
+// Every other seeded lord has an offer standing, and every other one in an alliance a request for the amount that he
+// would have offered.
+void OnStart(Realm& realm) {
     uint32_t turn = 0;
     for (Lord* lord : realm.Lords()) {
-        const uint32_t lots = LevelOf(*lord).Capacity / kLot / 2 + 1;
-        const uint32_t kind = realm.dice.Below(kKinds);
-        const auto gives = static_cast<RESOURCE_TYPE>(kind + 1);
-        const auto wants = static_cast<RESOURCE_TYPE>((kind + 1 + realm.dice.Below(kKinds - 1)) % kKinds + 1);
-        const uint32_t asked_lots = lots - lots / 4 + realm.dice.Below(lots / 2 + 1);
+        const Deal offer = SeededOffer(*lord);
         if (turn++ % 2 == 0) {
-            Post({lord, {gives, lots * kLot, 1}, {wants, asked_lots * kLot}});
+            Post(offer);
         } else if (lord->alliance) {
-            Post({lord, {}, {wants, lots * kLot}});
+            Post({lord, {}, {offer.wants.type, offer.gives.amount}});
         }
     }
 }

@@ -75,7 +75,7 @@ void GuildInstanceManager::AddChallengeTryRst(const STC_GAMECMD_RESET_ELITE_CHAL
     using enum STC_GAMECMD_RESET_ELITE_CHALLENGE_T::enum_rst;
     if (Refused(reply.nRst1, {{DIAMOND_NOT_ENOUGH, Refusal::Recharge},
                               {NO_RESET_NUM_LEFT, MB_TEXT::CANNOT_BUY_GUILD_CHALLENGE},
-                              {RST_NOT_IN_GUILD, MB_TEXT::YOU_NOT_IN_GUILD}})) {
+                              {RST_NOT_IN_GUILD, Refusal::NotInAlliance}})) {
         return;
     }
     PlayerInfoManager::instance().SubDiamonds(reply.nDiamond2);

@@ -80,7 +80,8 @@ void WCManager::StartCombat(const CTS_GAMECMD_START_COMBAT_WORLDCONQUEST_T& requ
 void WCManager::StartBattleRst(const STC_GAMECMD_START_COMBAT_WORLDCONQUEST_T& reply) {
     using enum STC_GAMECMD_START_COMBAT_WORLDCONQUEST_T::enum_rst;
     const bool idle_shadow = reply.nRst1 == RST_NEED_ARMY && reply.nShadowID2 != 0;
-    if (Refused(reply.nRst1, {}, idle_shadow ? std::optional(MB_TEXT::SHADOW_WITHOUT_TROOPS) : std::nullopt)) {
+    if (Refused(reply.nRst1, {},
+                {.otherwise = idle_shadow ? std::optional(MB_TEXT::SHADOW_WITHOUT_TROOPS) : std::nullopt})) {
         return LoadingManager::instance().HideLoading();
     }
     if (reply.nShadowID2 == 0) return;

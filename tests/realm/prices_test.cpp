@@ -1,0 +1,403 @@
+// Every request that takes something from a lord, in each state that could cut what it gives: it is refused and takes
+// nothing, or it gives all that was paid for. To add a paying request, add its rows to Rows().
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "realm/core/alliance.h"
+#include "realm/core/realm.h"
+#include "realm/features/items.h"
+#include "realm/fights.h"
+#include "records/conquest_records.h"
+#include "records/equip_records.h"
+#include "records/guild_instance_records.h"
+#include "records/guild_records.h"
+#include "records/item_records.h"
+#include "records/market_records.h"
+#include "records/research_records.h"
+#include "records/reset_records.h"
+#include "records/skill_records.h"
+#include "records/speed_up_records.h"
+#include "records/troop_records.h"
+#include "records/workshop_records.h"
+#include "tables/item_tables.h"
+#include "tables/lord_tables.h"
+#include "tables/mode_tables.h"
+#include "tables/recipes.h"
+#include "tables/skill_tables.h"
+#include "tests/support/realm_test.h"
+
+namespace ostrevan::test {
+namespace {
+
+using namespace realm;
+using namespace std::chrono_literals;
+
+constexpr size_t kMostSparePieces = 1'000;
+
+// All that a price can take from a lord and a grant can give him, and one figure of the row's own (tries, levels).
+struct Holdings {
+    Wallet wallet;
+    std::vector<std::pair<uint32_t, uint32_t>> items;
+    std::vector<std::pair<Troop, uint32_t>> troops;
+    std::vector<std::pair<Troop, uint32_t>> wounded;
+    size_t pieces = 0;
+    int64_t own = 0;
+
+    uint32_t Items(uint32_t item) const {
+        const auto found = std::ranges::find(items, item, &std::pair<uint32_t, uint32_t>::first);
+        return found == items.end() ? 0 : found->second;
+    }
+    bool operator==(const Holdings&) const = default;
+};
+
+template <class Key>
+std::vector<std::pair<Key, uint32_t>> ListOf(const Stock<Key>& stock) {
+    return {stock.begin(), stock.end()};
+}
+
+class PriceTable;
+
+struct Row {
+    std::string request;
+    std::string state;
+    // Puts the lord into the state. He is a veteran of his own, and any table row he needs is looked up here.
+    std::function<void(PriceTable&)> arrange;
+    // Makes the request (and waits, where the grant comes later), and returns its result.
+    std::function<int32_t(PriceTable&)> act;
+    // Whether all that was paid for is his, after a success.
+    std::function<bool(PriceTable&, const Holdings& before, const Holdings& after)> granted;
+    // The row's own figure, where the price or the grant is neither goods nor troops.
+    std::function<int64_t(PriceTable&)> own = {};
+    // Who is mending a row that still fails: the table expects it to fail, and fails when it no longer does.
+    std::string awaiting = {};
+};
+
+// The first field of every paying reply.
+int32_t ResultOf(const Bytes& reply) {
+    int32_t result = 0;
+    if (reply.size() >= sizeof result) std::memcpy(&result, reply.data(), sizeof result);
+    return result;
+}
+
+class PriceTable : public RealmTest {
+public:
+    using RealmTest::PassTime;
+    using RealmTest::server;
+
+    Lord* lord = nullptr;
+    Holdings mark;  // what an arrangement notes before a price that the request is to give back
+    uint64_t chosen = 0;
+
+    Lord& Me() { return *lord; }
+
+    template <class Request>
+    int32_t Send(const Request& request) {
+        return ResultOf(server.Act(Me(), request));
+    }
+
+    size_t Pieces() { return server.Ask<EquipList>(Me(), CTS_GAMECMD_GET_EQUIPMENT_T{}).units.size(); }
+
+    Holdings Take(const Row& row) {
+        return {Me().wallet,          ListOf(Me().items), ListOf(Me().troops),
+                ListOf(Me().wounded), Pieces(),           row.own ? row.own(*this) : 0};
+    }
+
+    // Leaves room for `room` more pieces in his bag.
+    void FillStore(size_t room) {
+        const size_t held = Pieces();
+        if (held + room < kMostSparePieces)
+            MakeEquipment(Me(), 101, static_cast<uint32_t>(kMostSparePieces - room - held));
+    }
+
+    std::vector<uint8_t> ArmyData(const Stacks& stacks) { return DataConvert::StructArrayToByte(std::span(stacks)); }
+
+    // Until the next midnight of the realm's calendar, and a minute past it.
+    void PassMidnight() { PassTime(std::chrono::seconds(kDay - server.World().Now() % kDay + 60)); }
+};
+
+// Grants that the state makes impossible: the request can only be refused.
+bool Never(PriceTable&, const Holdings&, const Holdings&) { return false; }
+
+auto PiecesGained(size_t count) {
+    return [count](PriceTable&, const Holdings& before, const Holdings& after) {
+        return after.pieces == before.pieces + count;
+    };
+}
+
+auto OwnGained(int64_t count) {
+    return
+        [count](PriceTable&, const Holdings& before, const Holdings& after) { return after.own == before.own + count; };
+}
+
+// Everything noted before the job was queued is back.
+bool AllBack(PriceTable& table, const Holdings&, const Holdings& after) { return after == table.mark; }
+
+uint32_t ConquestTries(PriceTable& table) {
+    return table.server
+        .Ask<STC_GAMECMD_GET_WORLD_CONQUEST_STATUS_T>(table.Me(), CTS_GAMECMD_GET_WORLD_CONQUEST_STATUS_T{})
+        .nLeftNum6;
+}
+
+void UseConquestTries(PriceTable& table) {
+    while (ConquestTries(table) > 0) {
+        table.Send(CTS_GAMECMD_START_COMBAT_WORLDCONQUEST_T{.nStage3 = 1,
+                                                            .nArmyData7 = table.ArmyData(BestStacks(table.Me()))});
+        table.Send(CTS_GAMECMD_DESTROY_WORLD_CONQUEST_T{});
+    }
+}
+
+// Hires the first shadow offered.
+int32_t HireShadow(PriceTable& table) {
+    return table.Send(CTS_GAMECMD_START_COMBAT_WORLDCONQUEST_T{.nStage3 = 1, .nShadowID5 = table.chosen});
+}
+
+uint64_t FirstShadow(PriceTable& table) {
+    return table.server.Ask<ShadowList>(table.Me(), CTS_GAMECMD_GET_SHADOW_LIST_T{}).units.at(0).nAccountID1;
+}
+
+uint32_t InstanceTries(PriceTable& table) {
+    if (!table.Me().alliance) return 0;
+    return table.server.Ask<InstanceStatus>(table.Me(), CTS_GAMECMD_GET_ELITE_CHALLENGE_STATUS_T{}).head.nLeftNum2;
+}
+
+// The first piece that his workshop can make.
+auto ForgeableRow(PriceTable& table) {
+    const uint32_t level = table.Me().BuildingLevel(kWorkshop);
+    return std::ranges::find_if(CommonMB::EquipMakeInfo_Map,
+                                [&](const auto& entry) { return entry.second.WorkShopLevel <= level; });
+}
+
+// Leaves room for `room` pieces, and gives him the materials for `count`.
+void ReadyToForge(PriceTable& table, size_t room, uint32_t count) {
+    table.FillStore(room);
+    const Recipe recipe = Recipe::Of(ForgeableRow(table)->second, table.Me().BuildingLevel(kWorkshop));
+    for (const ItemUnit& each : recipe.materials) table.Me().items.Add(each.nExcelID1, uint64_t{each.nNum2} * count);
+    table.Me().items.Add(ItemExcelID::MEDAL, uint64_t{recipe.medals} * count);
+}
+
+// Forges them, and waits for them.
+int32_t Forge(PriceTable& table, uint32_t count) {
+    const auto row = ForgeableRow(table);
+    const auto reply = table.server.Ask<MakeEquipmentReply>(
+        table.Me(), CTS_GAMECMD_MAKE_EQUIPMENT_T{.nExcelID3 = row->first, .nNum4 = count});
+    table.PassTime(std::chrono::seconds(reply.head.nTime9 + 1));
+    return static_cast<int32_t>(reply.head.nRst1);
+}
+
+// Queues a first job, which starts, and notes what he holds before a second, which waits: its queue id is kept.
+template <class Request, class Reply>
+void QueueTwo(PriceTable& table, const Request& first, const Request& second, uint32_t Reply::*queue_id) {
+    table.Send(first);
+    table.mark = table.Take({});
+    table.chosen = table.server.Ask<Reply>(table.Me(), second).*queue_id;
+}
+
+// The first technology whose next level he can research now.
+std::vector<uint32_t> Researchable(PriceTable& table) {
+    std::vector<uint32_t> found;
+    for (const auto& [technology, levels] : CommonMB::TechInfo_Map) {
+        const auto next = levels.find(table.Me().technologies.Count(technology) + 1);
+        if (next == levels.end() || next->second.UniversityLevel > table.Me().BuildingLevel(kUniversity)) continue;
+        found.push_back(technology);
+    }
+    return found;
+}
+
+const WorldConquestInfo& InfoOfStage(uint32_t stage) { return CommonMB::WorldConquestInfo_Map.at(stage); }
+
+uint32_t CommandLevel(PriceTable& table) { return table.Me().skills.Count(kCommandSkill); }
+
+std::vector<Row> Rows() {
+    return {
+        // The equipment store.
+        {"forge (6007)", "store full", [](PriceTable& t) { ReadyToForge(t, 0, 1); },
+         [](PriceTable& t) { return Forge(t, 1); }, PiecesGained(1)},
+        {"forge (6007)", "room for one less than asked", [](PriceTable& t) { ReadyToForge(t, 2, 3); },
+         [](PriceTable& t) { return Forge(t, 3); }, PiecesGained(3)},
+        {"the limited-time shop (22002)", "store full", [](PriceTable& t) { t.FillStore(0); },
+         [](PriceTable& t) {
+             return t.Send(
+                 CTS_GAMECMD_BUY_IN_TIMED_STORE_T{.nType3 = GoodsType::kEquipment, .nExcelID4 = 404, .nNum5 = 1});
+         },
+         PiecesGained(1)},
+        {"the limited-time shop (22002)", "room for one less than asked", [](PriceTable& t) { t.FillStore(1); },
+         [](PriceTable& t) {
+             return t.Send(
+                 CTS_GAMECMD_BUY_IN_TIMED_STORE_T{.nType3 = GoodsType::kEquipment, .nExcelID4 = 302, .nNum5 = 2});
+         },
+         PiecesGained(2)},
+
+        {"a mystery chest (5107)", "store full",
+         [](PriceTable& t) {
+             t.FillStore(0);
+             t.Me().items.Set(9001, 10);
+         },
+         [](PriceTable& t) {
+             const auto reply = t.server.Ask<STC_GAMECMD_USE_ITEM_BOX_RAND_T>(
+                 t.Me(), CTS_GAMECMD_USE_ITEM_BOX_RAND_T{.nExcelID3 = 9001, .nNum4 = 10});
+             t.chosen = reply.nEquipUnitNum5;  // the pieces drawn
+             return static_cast<int32_t>(reply.nRst1);
+         },
+         [](PriceTable& t, const Holdings& before, const Holdings& after) {
+             return after.Items(9001) == 0 && after.pieces == before.pieces + t.chosen;
+         }},
+        {"a conquest stage won (12400)", "store full", [](PriceTable& t) { t.FillStore(0); },
+         [](PriceTable& t) {
+             return t.Send(
+                 CTS_GAMECMD_START_COMBAT_WORLDCONQUEST_T{.nStage3 = 1, .nArmyData7 = t.ArmyData(BestStacks(t.Me()))});
+         },
+         [](PriceTable&, const Holdings& before, const Holdings& after) {
+             return InfoOfStage(1).DropEquipList.empty() || after.pieces == before.pieces + 1;
+         }},
+
+        // Conquest's shadows.
+        {"conquest with a shadow (12400)", "shadow without troops",
+         [](PriceTable& t) {
+             t.chosen = FirstShadow(t);
+             t.server.World().FindLord(t.chosen)->troops = {};
+         },
+         HireShadow, Never, ConquestTries},
+        {"conquest with a shadow (12400)", "shadow gone",
+         [](PriceTable& t) {
+             t.chosen = FirstShadow(t);
+             HireShadow(t);
+             t.Send(CTS_GAMECMD_DESTROY_WORLD_CONQUEST_T{});
+         },
+         HireShadow, Never, ConquestTries},
+
+        // Tries.
+        {"alliance-instance try (14203)", "no alliance", [](PriceTable&) {},
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_RESET_ELITE_CHALLENGE_T{}); }, Never, InstanceTries},
+        {"alliance-instance try (14203)", "the day's change before the try is used",
+         [](PriceTable& t) { t.server.World().FindAlliance("DawnWardens")->Admit(t.Me()); },
+         [](PriceTable& t) {
+             const int32_t result = t.Send(CTS_GAMECMD_RESET_ELITE_CHALLENGE_T{});
+             t.PassMidnight();
+             return result;
+         },
+         OwnGained(1), InstanceTries},
+        {"conquest tries (14103)", "the day's change before the tries are used", UseConquestTries,
+         [](PriceTable& t) {
+             const int32_t result =
+                 t.Send(ResetTriesRequest{.nGameCmd2 = GAME_MSG::GAMECMD_RESET_WORLD_CONQUEST, .bUseDiamond3 = 1});
+             t.PassMidnight();
+             return result;
+         },
+         [](PriceTable&, const Holdings& before, const Holdings& after) {
+             const auto& rules = CommonMB::WorldConquest_Cfg;
+             return after.own == before.own + rules.AddNum + rules.BattleNum;
+         },
+         ConquestTries},
+
+        // Targets that are gone.
+        {"finishing a job at once (1009)", "job gone", [](PriceTable&) {},
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_ACCELERATE_T{.nEventID3 = 1, .nType4 = TIME_EVENT::te_type_research});
+         },
+         Never},
+        {"a speed-up item, bought and used (5102)", "job gone", [](PriceTable&) {},
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_USE_ITEM_ACCELERATE_T{.nExcelID3 = 1000,
+                                                             .nNum4 = 1,
+                                                             .nEventID5 = 1,
+                                                             .nTEType6 = TIME_EVENT::te_type_research,
+                                                             .bBuyFirst7 = 1});
+         },
+         Never},
+        {"a market offer taken (20103)", "offer gone", [](PriceTable&) {},
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_MARKET_RESOURCE_TRADE_T{.nEventID3 = 1}); }, Never},
+
+        // Alliance prices.
+        {"an alliance donation (10021)", "no alliance", [](PriceTable&) {},
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_GUILD_DONATE_T{.nResType3 = RESOURCE_TYPE::FOOD}); }, Never},
+        {"an alliance technology donation (10022)", "no alliance", [](PriceTable&) {},
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_GUILD_DONATE_TECH_T{.nResType3 = RESOURCE_TYPE::FOOD, .nExcelID4 = 1});
+         },
+         Never},
+
+        // Jobs taken out of a queue before they start.
+        {"a waiting study taken out (9006)", "never started",
+         [](PriceTable& t) {
+             const std::vector<uint32_t> technologies = Researchable(t);
+             QueueTwo(t, CTS_GAMECMD_RESEARCH_T{.nExcelID3 = technologies.at(0)},
+                      CTS_GAMECMD_RESEARCH_T{.nExcelID3 = technologies.at(1)}, &STC_GAMECMD_RESEARCH_T::nQueueID3);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_CANCEL_RESEARCH_WAIT_QUEUE_T{.nQueueID3 = static_cast<uint32_t>(t.chosen)});
+         },
+         AllBack},
+        {"a waiting troop batch taken out (3010)", "never started",
+         [](PriceTable& t) {
+             const CTS_GAMECMD_CONSCRIPT_ARMY_T batch{.nExcelID3 = 1, .nLevel4 = 1, .nNum5 = 10};
+             QueueTwo(t, batch, batch, &STC_GAMECMD_CONSCRIPT_ARMY_T::nQueueID6);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_CANCEL_ARMY_WAIT_QUEUE_T{.nQueueID3 = static_cast<uint32_t>(t.chosen)});
+         },
+         AllBack},
+        {"a waiting workshop job taken out (5007)", "never started",
+         [](PriceTable& t) {
+             const WorkShopItem& row = CommonMB::WorkShopItem_List.at(0);
+             for (const ItemUnit& each : Recipe::Of(row).materials) t.Me().items.Add(each.nExcelID1, each.nNum2 * 2);
+             const CTS_GAMECMD_MAKE_ITEM_T job{.nExcelID3 = row.ExcelID, .nNum4 = 1};
+             QueueTwo(t, job, job, &STC_GAMECMD_MAKE_ITEM_T::nQueueID5);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T{.nQueueID3 = static_cast<uint32_t>(t.chosen)});
+         },
+         AllBack},
+
+        // The command capacity: the window prices what the lord lacks, and the items he has are used.
+        {"command capacity, buy and use (16002)", "part of the items held",
+         [](PriceTable& t) {
+             t.Me().skills.Set(kCommandSkill, 1);
+             const SkillInfo& next = ZelCmn::GetSkillInfoFromMb(kCommandSkill, CommandLevel(t) + 1);
+             const uint32_t item = ItemExcelID::ADD_COM;
+             t.Me().items.Set(item, next.ItemNum > 1 ? next.ItemNum - 1 : 0);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_UPGRADE_SKILL_T{.nExcelID3 = kCommandSkill, .bUseDiamond4 = 1});
+         },
+         [](PriceTable&, const Holdings& before, const Holdings& after) {
+             const uint32_t item = ItemExcelID::ADD_COM;
+             const uint32_t needed =
+                 ZelCmn::GetSkillInfoFromMb(kCommandSkill, static_cast<uint32_t>(after.own)).ItemNum;
+             const uint32_t shown = (needed - before.Items(item)) * ZelCmn::GetShopInfo(item).Price;
+             return after.own == before.own + 1 && after.Items(item) == 0 &&
+                    before.wallet.diamonds - after.wallet.diamonds == shown;
+         },
+         [](PriceTable& t) -> int64_t { return CommandLevel(t); }, "the refusals' mend of the window's price"},
+    };
+}
+
+TEST_F(PriceTable, EveryPriceIsRefusedWithNothingTakenOrBuysAllThatItSays) {
+    int number = 0;
+    for (const Row& row : Rows()) {
+        SCOPED_TRACE(row.request + ", " + row.state);
+        lord = &server.AddLord("Payer" + std::to_string(++number));
+        row.arrange(*this);
+        const Holdings before = Take(row);
+        const int32_t result = row.act(*this);
+        const Holdings after = Take(row);
+        const bool sound = result != 0 ? after == before : row.granted(*this, before, after);
+        if (!row.awaiting.empty()) {
+            EXPECT_FALSE(sound) << row.request << " is sound in the state \"" << row.state << "\": " << row.awaiting
+                                << " has come, and the row need no longer wait for it";
+        } else if (result != 0) {
+            EXPECT_TRUE(sound) << row.request << " refused " << result << " in the state \"" << row.state
+                               << "\" but took something";
+        } else {
+            EXPECT_TRUE(sound) << row.request << " took its price in the state \"" << row.state
+                               << "\" and did not give all of it";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ostrevan::test

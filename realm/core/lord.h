@@ -83,6 +83,8 @@ public:
     // Raises the VIP level with them, and tells nobody.
     void GrantVipPoints(uint32_t points);
     void GrantItem(uint32_t item, uint32_t count, Notice notice = Notice::kPush);
+    // Whether `count` more of the item would all be counted.
+    bool HasRoomFor(uint32_t item, uint64_t count) const { return items.Count(item) + count <= kMaxAmount; }
     // Takes all of `count`, or nothing.
     bool TakeItem(uint32_t item, uint32_t count, Notice notice = Notice::kPush);
     void GrantEquipment(uint32_t equipment, uint32_t count, Notice notice = Notice::kPush);

@@ -39,6 +39,9 @@ Goods ShopPrice(uint32_t item, uint32_t count) { return Goods{.diamonds = ZelCmn
 STC_GAMECMD_BUY_ITEM_T Buy(Lord& lord, const CTS_GAMECMD_BUY_ITEM_T& request) {
     const Goods price = ShopPrice(request.nExcelID3, request.nNum4);
     if (price.diamonds == 0) return Refuse(kNotOnSale);
+    if (!lord.HasRoomFor(request.nExcelID3, request.nNum4)) {
+        return Refuse(STC_GAMECMD_BUY_ITEM_T::enum_rst::RST_HELD_TOO_MANY);
+    }
     if (!lord.Pay(price)) return Refuse(STC_GAMECMD_BUY_ITEM_T::enum_rst::DIAMOND_NOT_ENOUGH);
     lord.GrantItem(request.nExcelID3, request.nNum4, Notice::kSilent);
     return {.nExcelID2 = request.nExcelID3, .nNum3 = request.nNum4, .nDiamond4 = static_cast<uint32_t>(price.diamonds)};

@@ -161,7 +161,10 @@ void ItemsManager::BuyItem(uint32_t excel_id, uint32_t num) {
 }
 
 void ItemsManager::BuyItemRst(const STC_GAMECMD_BUY_ITEM_T& reply) {
-    if (Refused(reply.nRst1, {{STC_GAMECMD_BUY_ITEM_T::enum_rst::DIAMOND_NOT_ENOUGH, Refusal::Recharge}})) return;
+    using enum STC_GAMECMD_BUY_ITEM_T::enum_rst;
+    if (Refused(reply.nRst1, {{DIAMOND_NOT_ENOUGH, Refusal::Recharge}, {RST_HELD_TOO_MANY, MB_TEXT::HELD_TOO_MANY}})) {
+        return;
+    }
     PlayerInfoManager::instance().SubDiamonds(reply.nDiamond4);
     AddItem(reply.nExcelID2, reply.nNum3);
     RefreshItemsWin();

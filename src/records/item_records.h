@@ -39,7 +39,7 @@ struct CTS_GAMECMD_BUY_ITEM_T {
 static_assert(WireSize<CTS_GAMECMD_BUY_ITEM_T>() == 13);
 
 struct STC_GAMECMD_BUY_ITEM_T {
-    enum class enum_rst : int32_t { RST_OK = 0, DIAMOND_NOT_ENOUGH = -10 };
+    enum class enum_rst : int32_t { RST_OK = 0, DIAMOND_NOT_ENOUGH = -10, RST_HELD_TOO_MANY = -11 };
     enum_rst nRst1{};
     uint32_t nExcelID2 = 0;
     uint32_t nNum3 = 0;

@@ -232,20 +232,13 @@ std::vector<Row> Rows() {
          },
          PiecesGained(2)},
 
+        // A chest that may hold a piece, opened with no room for one, would be a gamble on losing it.
         {"a mystery chest (5107)", "store full",
          [](PriceTable& t) {
              t.FillStore(0);
              t.Me().items.Set(9001, 10);
          },
-         [](PriceTable& t) {
-             const auto reply = t.server.Ask<STC_GAMECMD_USE_ITEM_BOX_RAND_T>(
-                 t.Me(), CTS_GAMECMD_USE_ITEM_BOX_RAND_T{.nExcelID3 = 9001, .nNum4 = 10});
-             t.chosen = reply.nEquipUnitNum5;  // the pieces drawn
-             return static_cast<int32_t>(reply.nRst1);
-         },
-         [](PriceTable& t, const Holdings& before, const Holdings& after) {
-             return after.Items(9001) == 0 && after.pieces == before.pieces + t.chosen;
-         }},
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_USE_ITEM_BOX_RAND_T{.nExcelID3 = 9001, .nNum4 = 10}); }, Never},
         {"a conquest stage won (12400)", "store full", [](PriceTable& t) { t.FillStore(0); },
          [](PriceTable& t) {
              return t.Send(
@@ -253,6 +246,13 @@ std::vector<Row> Rows() {
          },
          [](PriceTable&, const Holdings& before, const Holdings& after) {
              return InfoOfStage(1).DropEquipList.empty() || after.pieces == before.pieces + 1;
+         }},
+
+        // Counters at their limit.
+        {"buying an item (5003)", "counter at its cap", [](PriceTable& t) { t.Me().items.Set(3002, kMostHeld); },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_BUY_ITEM_T{.nExcelID3 = 3002, .nNum4 = 1}); },
+         [](PriceTable&, const Holdings& before, const Holdings& after) {
+             return after.Items(3002) == before.Items(3002) + 1;
          }},
 
         // Conquest's shadows.

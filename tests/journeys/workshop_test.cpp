@@ -66,8 +66,15 @@ TEST_F(Workshop, ItemJobsWaitTheirTurnAndAreCreditedOnce) {
     EXPECT_EQ(Text(kShop, "making_grid/item02/make_time_label"), ostrevan::Text(MB_TEXT::WAITING));
     EXPECT_EQ(player.Gold, server().Player().wallet.gold);
 
+    // The waiting job gives back its gold and medals, which the client hears of from the realm; the running one
+    // nothing.
+    KeepOwnBooks(false);
     CancelJob("item01");
+    EXPECT_EQ(Held(ItemExcelID::MEDAL), 3u);
+    EXPECT_EQ(player.Gold, server().Player().wallet.gold);
+    KeepOwnBooks();
     CancelJob("item00");
+    EXPECT_EQ(Held(ItemExcelID::MEDAL), 3u);
     EXPECT_EQ(Text(kShop, "making_grid/item00/make_num_label"), "x3");
     MakeItems("item01", "1");
     PassTime(50s);
@@ -75,10 +82,7 @@ TEST_F(Workshop, ItemJobsWaitTheirTurnAndAreCreditedOnce) {
     EXPECT_EQ(Held(kSpeedUp), 14u);
     EXPECT_EQ(server().Player().items.Count(kSpeedUp), 14u);
 
-    Tap(kShop, "props_tab");
-    Tap(kShop, "props_grid/item01/make_btn");
-    EXPECT_FALSE(IsEnabled(kShop, "make_props_panel/make_btn"));
-    EXPECT_EQ(Text(kShop, "make_props_panel/medal_label"), "0/1");
+    EXPECT_EQ(Held(ItemExcelID::MEDAL), server().Player().items.Count(ItemExcelID::MEDAL));
 }
 
 TEST_F(Workshop, EquipmentAndDiamondsAreMadeOneBatchAtATime) {

@@ -71,6 +71,20 @@ TEST_F(ConquestJourney, ALostAttackWeakensTheEnemyAndAShadowFinishesIt) {
     EXPECT_EQ(Text(kStage, "atk_num_label"), "Attempts left at this level: 3");
 }
 
+TEST_F(ConquestJourney, AShadowWhoseLordHasNoTroopsLeftIsRefusedWithNothingPaid) {
+    LogInWithRecruits();
+    Tap(kStages, "item00");
+    Tap(kStage, "shadow_btn");
+    const uint64_t shadow = WCManager::instance().shadow_list.at(0).nAccountID1;
+    server().World().FindLord(shadow)->troops = {};
+    const auto diamonds = server().Player().wallet.diamonds;
+    Tap(kStage, "item00/hire_btn");
+    Acknowledge(MB_TEXT::SHADOW_WITHOUT_TROOPS);
+    EXPECT_EQ(server().Player().wallet.diamonds, diamonds);
+    EXPECT_EQ(CommonData::player_online_info.Diamond, diamonds);
+    EXPECT_FALSE(IsOpen(PrefabName::BattleScene));
+}
+
 TEST_F(ConquestJourney, APieceWonWithAFullBagIsKeptAsTheVictoryWindowSays) {
     LogInWithRecruits();
     realm::Lord& lord = server().Player();

@@ -277,7 +277,8 @@ void SoldierManager::InstantUpgradeSoldier(uint32_t type, uint32_t level, uint32
 }
 
 void SoldierManager::InstantUpgradeSoldierRst(const STC_GAMECMD_DIRECT_UPGRADE_ARMY_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    using enum STC_GAMECMD_DIRECT_UPGRADE_ARMY_T::enum_rst;
+    if (Refused(reply.nRst1, {{RST_DIAMOND, Refusal::Recharge}})) return;
     PlayerInfoManager::instance().SubDiamonds(reply.nDiamond2);
     SubSoldier(reply.nExcelID3, reply.nLevel4, reply.nNum5);
     AddSoldier(reply.nExcelID3, reply.nLevel4 + 1, reply.nNum5);

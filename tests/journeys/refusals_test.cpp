@@ -1,0 +1,316 @@
+// What a player sees when the realm refuses what he asked for in ordinary play: each row is a state, the taps that
+// reach the refusal, and what must then be on screen.
+
+#include <fmt/format.h>
+
+#include <functional>
+
+#include "engine/ui/widgets.h"
+#include "foundation/common_data.h"
+#include "foundation/prefab_name.h"
+#include "foundation/texts.h"
+#include "items/items_manager.h"
+#include "items/market/market_manager.h"
+#include "quests/quest_manager.h"
+#include "realm/core/deeds.h"
+#include "realm/features/raids/targets.h"
+#include "realm/features/rank_events.h"
+#include "records/reward_records.h"
+#include "tables/item_tables.h"
+#include "tables/skill_tables.h"
+#include "tests/support/alliance_journey.h"
+#include "troops/soldier_manager.h"
+#include "world/march_manager.h"
+
+namespace ostrevan::test {
+namespace {
+
+using enum GAME_MSG;
+
+constexpr auto kBarrack = PrefabName::BarrackWin;
+constexpr auto kUpgrade = PrefabName::UpgradeSoldierWin;
+constexpr auto kMarket = PrefabName::MarketWin;
+constexpr auto kConfirm = PrefabName::PopConfirmWin;
+constexpr uint32_t kRune = 51000;
+
+class Refusals;
+
+struct Case {
+    const char* name;
+    void (Refusals::*play)();
+};
+
+void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
+
+class Refusals : public AllianceJourney, public testing::WithParamInterface<Case> {
+public:
+    static std::vector<Case> Cases() {
+        return {
+            {"UpgradeAtOnceWithoutDiamonds", &Refusals::UpgradeAtOnceWithoutDiamonds},
+            {"CommandBoughtForWhatTheWindowShows", &Refusals::CommandBoughtForWhatTheWindowShows},
+            {"CommandBoughtWithoutDiamonds", &Refusals::CommandBoughtWithoutDiamonds},
+            {"UpgradeAtOnceWithoutFood", &Refusals::UpgradeAtOnceWithoutFood},
+            {"SpecialUpgradeWithoutRunes", &Refusals::SpecialUpgradeWithoutRunes},
+            {"GiveUpAFinishedDailyQuest", &Refusals::GiveUpAFinishedDailyQuest},
+            {"AttackAHolyCityAfterItsEvent", &Refusals::AttackAHolyCityAfterItsEvent},
+            {"AttackAPegasusCityAfterItsEvent", &Refusals::AttackAPegasusCityAfterItsEvent},
+            {"AttackAWildDragonAfterItsEvent", &Refusals::AttackAWildDragonAfterItsEvent},
+            {"AttackADarkKnightCityAfterItsEvent", &Refusals::AttackADarkKnightCityAfterItsEvent},
+            {"AcceptAnOfferAnotherLordTook", &Refusals::AcceptAnOfferAnotherLordTook},
+            {"WithdrawAnOfferALordTook", &Refusals::WithdrawAnOfferALordTook},
+            {"WithdrawARequestAnAllyAnswered", &Refusals::WithdrawARequestAnAllyAnswered},
+        };
+    }
+
+protected:
+    void UpgradeAtOnceWithoutDiamonds();
+    void CommandBoughtForWhatTheWindowShows();
+    void CommandBoughtWithoutDiamonds();
+    void UpgradeAtOnceWithoutFood();
+    void SpecialUpgradeWithoutRunes();
+    void GiveUpAFinishedDailyQuest();
+    void AttackAHolyCityAfterItsEvent();
+    void AttackAPegasusCityAfterItsEvent();
+    void AttackAWildDragonAfterItsEvent();
+    void AttackADarkKnightCityAfterItsEvent();
+    void AcceptAnOfferAnotherLordTook();
+    void WithdrawAnOfferALordTook();
+    void WithdrawARequestAnAllyAnswered();
+
+    static uint32_t Held(uint32_t type, uint32_t level) {
+        return SoldierManager::instance().GetMySoldierInfo(type, level).nNum3;
+    }
+    static MarketManager& market() { return MarketManager::instance(); }
+
+    void Agree() { TapText(kConfirm, "OK"); }
+
+    void Choose(const char* troop) {
+        if (!IsOpen(kBarrack)) Tap("CityMap", "barrack");
+        Tap(kBarrack, "soldier_tab");
+        TapText(kBarrack, troop);
+    }
+
+    // The realm's own record of the lord, pushed at once.
+    void SetWallet(const std::function<void(realm::Lord&)>& change) {
+        change(server().Player());
+        server().Player().PushRecord();
+        Settle();
+    }
+
+    realm::Target& TargetOfLevel(TileKind kind, uint32_t level = 1) {
+        for (const realm::Tile tile : TilesOf(server().World(), kind)) {
+            if (auto* target = TargetAt(server().World(), tile, kind); target->level == level) return *target;
+        }
+        throw std::runtime_error("no target of that level");
+    }
+
+    // The target's window is open when its event ends; the attack then finds nothing to fight.
+    void AttackAfterTheEnd(TileKind kind, uint32_t level, const char* window, EventId event) {
+        const realm::Tile tile = TargetOfLevel(kind, level).tile;
+        TapTile(tile);
+        realm::EndEvent(server().World(), event);
+        Tap(window, "attack_btn");
+        DeployMaxForceAndStart();
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ALREADY_ENDED)));
+        EXPECT_TRUE(MarchManager::instance().MarchMap.empty());
+        EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
+    }
+
+    realm::Lord& Other(uint64_t than) {
+        for (const char* name : {"Morwenna", "AldricStone"}) {
+            if (server().LordNamed(name).id != than) return server().LordNamed(name);
+        }
+        throw std::runtime_error("no other lord");
+    }
+
+    void OpenMarket(const char* tab) {
+        Tap("CityMap", "market");
+        Tap(kMarket, tab);
+    }
+
+    void ExpectCaravansShown() {
+        EXPECT_TRUE(Get<Toggle>(kMarket, "caravan_tab").checked());
+        EXPECT_GT(Count(kMarket, "to_lane"), 0);
+    }
+};
+
+TEST_P(Refusals, SayWhy) { (this->*GetParam().play)(); }
+
+void Refusals::UpgradeAtOnceWithoutDiamonds() {
+    LogInAsVeteran();
+    SetWallet([](realm::Lord& lord) { lord.wallet.diamonds = 0; });
+    Choose("Swordsman");
+    Tap(kBarrack, "upgrade_btn");
+    Type(kUpgrade, "num_input", "100");
+    Tap(kUpgrade, "instant_btn");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::DIAMOND_NOT_ENOUGH)));
+    EXPECT_TRUE(IsOpen(PrefabName::RechargeWinApple));
+    EXPECT_TRUE(IsOpen(kUpgrade));
+}
+
+void Refusals::CommandBoughtForWhatTheWindowShows() {
+    LogInAsVeteran();
+    Tap("TopBar", "char_icon");
+    Tap(PrefabName::CharInfoWin, "add_com_btn");
+    Tap(PrefabName::UseItemWin, "use_btn");
+    // The next level takes two books, and he has one.
+    const uint32_t needed = ZelCmn::GetSkillInfoFromMb(kCommandSkill, 2).ItemNum;
+    ASSERT_EQ(needed, 2u);
+    realm::Lord& lord = server().Player();
+    lord.TakeItem(ItemExcelID::ADD_COM, lord.items.Count(ItemExcelID::ADD_COM));
+    lord.GrantItem(ItemExcelID::ADD_COM, 1);
+    Settle();
+    Tap(PrefabName::CharInfoWin, "add_com_btn");
+    const uint32_t shown = std::stoul(Text(PrefabName::UseItemWin, "diamond_num_label"));
+    EXPECT_EQ(shown, ZelCmn::GetShopInfo(ItemExcelID::ADD_COM).Price);
+    const uint32_t diamonds = lord.wallet.diamonds;
+    Tap(PrefabName::UseItemWin, "buy_use_btn");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ADD_COM_OK)));
+    EXPECT_EQ(lord.wallet.diamonds, diamonds - shown);
+    EXPECT_EQ(lord.items.Count(ItemExcelID::ADD_COM), 0u);
+    EXPECT_EQ(ItemsManager::instance().GetItem(ItemExcelID::ADD_COM).nNum2, 0u);
+    EXPECT_EQ(lord.skills.Count(kCommandSkill), 2u);
+}
+
+void Refusals::CommandBoughtWithoutDiamonds() {
+    LogInAsVeteran();
+    realm::Lord& lord = server().Player();
+    lord.TakeItem(ItemExcelID::ADD_COM, lord.items.Count(ItemExcelID::ADD_COM));
+    Settle();
+    Tap("TopBar", "char_icon");
+    Tap(PrefabName::CharInfoWin, "add_com_btn");
+    // The client's own purse is a little behind the realm's.
+    server().Player().wallet.diamonds = 0;
+    Tap(PrefabName::UseItemWin, "buy_use_btn");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::DIAMOND_NOT_ENOUGH)));
+    EXPECT_TRUE(IsOpen(PrefabName::UseItemWin));
+}
+
+void Refusals::UpgradeAtOnceWithoutFood() {
+    LogInAsVeteran();
+    SetWallet([](realm::Lord& lord) {
+        lord.wallet.food = 0;
+        lord.wallet.diamonds = 100'000;
+    });
+    const uint32_t from = Held(1, 3);
+    const uint32_t to = Held(1, 4);
+    Choose("Swordsman");
+    Tap(kBarrack, "upgrade_btn");
+    EXPECT_FALSE(IsEnabled(kUpgrade, "order_btn"));
+    Type(kUpgrade, "num_input", "100");
+    EXPECT_EQ(Text(kUpgrade, "num_input"), "100");
+    EXPECT_FALSE(IsEnabled(kUpgrade, "order_btn"));
+    Tap(kUpgrade, "instant_btn");
+    EXPECT_FALSE(IsOpen(kUpgrade));
+    EXPECT_EQ(Held(1, 3), from - 100);
+    EXPECT_EQ(Held(1, 4), to + 100);
+}
+
+void Refusals::SpecialUpgradeWithoutRunes() {
+    constexpr auto kSpecial = PrefabName::UpgradeSpecialTroopsWin;
+    LogInAsVeteran();
+    realm::Lord& lord = server().Player();
+    for (auto& [place, building] : lord.buildings) building.level = 25;
+    lord.troops.Add({1, 8}, 50);
+    lord.TakeItem(kRune, lord.items.Count(kRune), realm::Notice::kSilent);
+    server().DropLinks();
+    PassTime(10s);
+    Choose("Champion");
+    Tap(kBarrack, "upgrade_btn");
+    EXPECT_FALSE(IsEnabled(kSpecial, "order_btn"));
+    EXPECT_EQ(Text(kSpecial, "num_input"), "1");
+    EXPECT_TRUE(Get<Label>(kSpecial, "rune_obj/num_label").text().starts_with("[FF0000]0[-]/"));
+}
+
+void Refusals::GiveUpAFinishedDailyQuest() {
+    constexpr auto kQuests = PrefabName::QuestWin;
+    LogInAsVeteran();
+    Tap("CityMenu", "quest_btn");
+    Tap(kQuests, "daily_tab");
+    Tap(kQuests, "refresh_daily_btn");
+    Agree();
+    Tap(kQuests, "item00/accept_btn");
+    EXPECT_TRUE(IsShown(kQuests, "giveup_daily_btn"));
+    server().Player().Announce(realm::Trained{{1, 1}, 100'000});
+    Settle();
+    EXPECT_TRUE(IsShown(kQuests, "item00/claim_btn"));
+    EXPECT_FALSE(IsShown(kQuests, "giveup_daily_btn"));
+    Tap(kQuests, "close_button");
+    Tap("CityMenu", "quest_btn");
+    Tap(kQuests, "daily_tab");
+    EXPECT_FALSE(IsShown(kQuests, "giveup_daily_btn"));
+}
+
+void Refusals::AttackAHolyCityAfterItsEvent() {
+    LogInAsVeteran();
+    AttackAfterTheEnd(TileKind::kHolyCity, 1, PrefabName::HolyCityWin, EventId::HolyGrailWar);
+}
+
+void Refusals::AttackAPegasusCityAfterItsEvent() {
+    LogInAsVeteran();
+    AttackAfterTheEnd(TileKind::kPegasusCity, 1, PrefabName::PegasusCityWin, EventId::PegasusLegend);
+}
+
+void Refusals::AttackAWildDragonAfterItsEvent() {
+    LogInAsVeteran();
+    JoinAlliance();
+    AttackAfterTheEnd(TileKind::kTamerDragon, 2, PrefabName::DragonInfoWin, EventId::DragonTamer);
+}
+
+void Refusals::AttackADarkKnightCityAfterItsEvent() {
+    LogInAsVeteran();
+    JoinAlliance();
+    AttackAfterTheEnd(TileKind::kDarkKnightCity, 1, PrefabName::DarkKnightCityWin, EventId::DarkKnight);
+}
+
+void Refusals::AcceptAnOfferAnotherLordTook() {
+    LogInAsVeteran();
+    OpenMarket("trade_tab");
+    const MarketResourceDeal_Browse offer = market().resource_deal_list.at(0);
+    server().Act(Other(offer.nAccountID2), CTS_GAMECMD_MARKET_RESOURCE_TRADE_T{.nEventID3 = offer.nEventID1});
+    const size_t pages = server().Requests<CTS_GAMECMD_MARKET_RESOURCE_BROWSE_T>().size();
+    Tap(kMarket, "item00/accept_btn");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::MARKET_OFFER_TAKEN)));
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_MARKET_RESOURCE_BROWSE_T>().size(), pages + 1);
+    for (const auto& each : market().resource_deal_list) EXPECT_NE(each.nEventID1, offer.nEventID1);
+}
+
+void Refusals::WithdrawAnOfferALordTook() {
+    constexpr auto kOffer = PrefabName::MarketOfferWin;
+    LogInAsVeteran();
+    OpenMarket("trade_tab");
+    Tap(kMarket, "check_my_offer");
+    Tap(kMarket, "offer_btn");
+    Type(kOffer, "offering/num_input", "20000");
+    Type(kOffer, "lookingfor/num_input", "30000");
+    Tap(kOffer, "offer_btn");
+    const uint64_t mine = market().resource_deal_list.at(0).nEventID1;
+    server().Act(server().LordNamed("Morwenna"), CTS_GAMECMD_MARKET_RESOURCE_TRADE_T{.nEventID3 = mine});
+    Tap(kMarket, "item00/cancel_btn");
+    Agree();
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::MARKET_OWN_OFFER_TAKEN)));
+    ExpectCaravansShown();
+}
+
+void Refusals::WithdrawARequestAnAllyAnswered() {
+    constexpr auto kRequest = PrefabName::MarketAllianceRequestWin;
+    LogInAsVeteran();
+    JoinAlliance();
+    OpenMarket("alliance_tab");
+    Tap(kMarket, "check_my_demond");
+    Tap(kMarket, "request_btn");
+    Type(kRequest, "num_input", "8000");
+    Tap(kRequest, "request_btn");
+    const uint64_t mine = market().guild_resource_deal_list.at(0).nEventID1;
+    server().Act(server().LordNamed("AldricStone"), CTS_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T{.nEventID3 = mine});
+    Tap(kMarket, "item00/cancel_btn");
+    Agree();
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ALLIANCE_REQUEST_ANSWERED)));
+    ExpectCaravansShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordinary, Refusals, testing::ValuesIn(Refusals::Cases()),
+                         [](const auto& each) { return std::string(each.param.name); });
+
+}  // namespace
+}  // namespace ostrevan::test

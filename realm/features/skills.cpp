@@ -1,7 +1,10 @@
 // The lord's skills.
 
+#include <algorithm>
+
 #include "realm/core/feature.h"
 #include "records/skill_records.h"
+#include "tables/item_tables.h"
 #include "tables/skill_tables.h"
 
 namespace ostrevan::realm {
@@ -21,9 +24,16 @@ SkillUpgradeReply Learn(Lord& lord, const CTS_GAMECMD_UPGRADE_SKILL_T& request) 
 
     SkillUpgradeReply reply{{.nExcelID2 = next.ExcelID, .nLevel3 = next.SkillLevel}};
     if (request.bUseDiamond4) {
-        if (!lord.Pay({.diamonds = next.Diamond})) return Refuse(RST_LACK_DIAMOND);
+        // The items he has are used, and those he lacks bought at the shop's price.
+        const uint32_t owned = std::min(lord.items.Count(next.ItemID), next.ItemNum);
+        const uint32_t price = (next.ItemNum - owned) * ZelCmn::GetShopInfo(next.ItemID).Price;
+        if (!lord.Pay({.diamonds = price})) return Refuse(RST_LACK_DIAMOND);
+        if (owned > 0) {
+            lord.TakeItem(next.ItemID, owned, Notice::kSilent);
+            reply.units.push_back({next.ItemID, owned});
+        }
         reply.head.bUseDiamond4 = true;
-        reply.head.nDiamond5 = next.Diamond;
+        reply.head.nDiamond5 = price;
     } else {
         if (!lord.TakeItem(next.ItemID, next.ItemNum, Notice::kSilent)) return Refuse(RST_LACK_ITEM);
         reply.units.push_back({next.ItemID, next.ItemNum});

@@ -32,7 +32,8 @@ void SkillManager::UpgradeSkillRst(const SkillUpgradeReply& reply) {
     using enum STC_GAMECMD_UPGRADE_SKILL_T::enum_rst;
     if (Refused(reply.head.nRst1, {{RST_SKILL_TOP, MB_TEXT::SKILL_LEVEL_TOP},
                                    {RST_CHAR_LEVEL_LOW, MB_TEXT::SKILL_LEVEL_TOP},
-                                   {RST_LACK_ITEM, MB_TEXT::LACK_ITEM}})) {
+                                   {RST_LACK_ITEM, MB_TEXT::LACK_ITEM},
+                                   {RST_LACK_DIAMOND, Refusal::Recharge}})) {
         return;
     }
     for (const ItemUnit& item : reply.units) ItemsManager::instance().SubItem(item.nExcelID1, item.nNum2);

@@ -35,13 +35,15 @@ COMPONENT(TroopChooser);
 void TroopChooser::Configure(const Element& element) { mark_short_ = !element.Flag("plain-costs"); }
 
 void TroopChooser::Offer(const TroopPrice& price, uint32_t maximum) {
+    orderable_ = kAny;
     price_ = price;
     amount->SetRange(maximum);
 }
 
-void TroopChooser::OfferOrShowShortage(const TroopPrice& price, uint32_t maximum) {
-    order_btn->SetEnabled(maximum > 0);
-    Offer(price, std::max(maximum, 1u));
+void TroopChooser::OfferOrShowShortage(const TroopPrice& price, uint32_t maximum, uint32_t orderable) {
+    price_ = price;
+    orderable_ = std::min(maximum, orderable);
+    amount->SetRange(std::max(maximum, 1u));
     if (maximum == 0) amount->SetValue(1);
 }
 
@@ -51,6 +53,7 @@ uint32_t TroopChooser::Require(MB_TEXT warning) const {
 }
 
 void TroopChooser::RefreshCosts() {
+    if (orderable_ != kAny) order_btn->SetEnabled(orderable_ > 0 && amount->value() <= orderable_);
     RefreshResourceUI(amount->value());
     RefreshMaterialUI(amount->value());
 }

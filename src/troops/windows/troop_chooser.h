@@ -23,8 +23,9 @@ public:
 
     // Starts at 0.
     void Offer(const TroopPrice& price, uint32_t maximum);
-    // With a maximum of 0, disables the main button and shows what a single troop would cost.
-    void OfferOrShowShortage(const TroopPrice& price, uint32_t maximum);
+    // With a maximum of 0, disables the main button and shows what a single troop would cost. The main button also
+    // stays disabled for more than `orderable` troops, where only the other button can pay for them.
+    void OfferOrShowShortage(const TroopPrice& price, uint32_t maximum, uint32_t orderable = kAny);
     // Chooses one part in `parts` of the maximum.
     void ChoosePart(uint32_t parts) { amount->SetValue(amount->maximum() / parts); }
 
@@ -34,11 +35,14 @@ public:
 private:
     OPERATIONS(RefreshCosts);
 
+    static constexpr uint32_t kAny = UINT32_MAX;
+
     void RefreshCosts();
     void RefreshResourceUI(uint32_t count);
     void RefreshMaterialUI(uint32_t count);
 
     TroopPrice price_;
+    uint32_t orderable_ = kAny;
     bool mark_short_ = true;
 
     WIDGET(AmountPicker, amount);

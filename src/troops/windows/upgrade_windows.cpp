@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/common_data.h"
 #include "troops/soldier_manager.h"
 #include "troops/windows/troop_card.h"
 
@@ -22,7 +23,18 @@ void TroopUpgradeWindow::ShowStep(const SoldierMBInfo& troop, int32_t levels) {
 void BarrackUpgradeWindow::InitialData(const SoldierMBInfo& troop) {
     ShowStep(troop, 1);
     const auto price = TroopPrice::OfUpgrade(troop, next_soldier_info);
-    chooser->Offer(price, std::min(GetMaxTrainNum(price), HeldOf(troop)));
+    const uint32_t held = HeldOf(troop);
+    const uint32_t paid = std::min(GetMaxTrainNum(price), held);
+    chooser->OfferOrShowShortage(price, std::max(paid, std::min(MostAtOnce(price), held)), paid);
+}
+
+// Upgrading at once spends diamonds alone.
+uint32_t UpgradeSoldierWin::MostAtOnce(const TroopPrice& price) const {
+    const uint32_t diamonds = CommonData::player_online_info.Diamond;
+    if (price.diamonds <= 0) return UINT32_MAX;
+    auto most = static_cast<uint32_t>(std::min(static_cast<float>(diamonds) / price.diamonds, 4e9f));
+    while (most > 0 && price.Diamonds(most) > diamonds) --most;
+    return most;
 }
 
 void BarrackUpgradeWindow::UpgradeSoldier() {

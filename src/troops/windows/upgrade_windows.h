@@ -31,6 +31,8 @@ public:
 
 protected:
     virtual uint32_t GetMaxTrainNum(const TroopPrice& price) const { return MostByResources(price); }
+    // How many the window's other button pays for, where it has one.
+    virtual uint32_t MostAtOnce(const TroopPrice&) const { return 0; }
 
 private:
     OPERATIONS(UpgradeSoldier);
@@ -45,6 +47,7 @@ public:
 private:
     OPERATIONS(InstantUpgradeSoldier);
 
+    uint32_t MostAtOnce(const TroopPrice& price) const override;
     void InstantUpgradeSoldier();
 };
 

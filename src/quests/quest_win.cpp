@@ -132,7 +132,10 @@ void QuestWin::ListDailyQuests() {
     today_daily_num->SetText(
         Text(MB_TEXT::DAILY_QUEST_NUM_FOR_TODAY, quests.DailyUsedNumToday, daily_rules.DailyQuestNumPerDay));
     const bool used_up = quests.DailyUsedNumToday == daily_rules.DailyQuestNumPerDay;
-    giveup_daily_btn->Show(quests.IsAcceptDailyQuest);
+    // A finished quest is there to be claimed: the realm would not let it be given up.
+    const bool finished = std::ranges::any_of(
+        quests.DailyQuestList, [](const DailyQuest& quest) { return quest.bAccepted5 == 1 && Shown(quest).finished; });
+    giveup_daily_btn->Show(quests.IsAcceptDailyQuest && !finished);
     reset_daily_btn->Show(!quests.IsAcceptDailyQuest && used_up);
     refresh_daily_btn->Show(!quests.IsAcceptDailyQuest && !used_up);
 }

@@ -39,6 +39,8 @@ const StartKind& KindOf(GAME_MSG command) {
     const StartRefusal alone{RST_NO_GUILD, MB_TEXT::JOIN_EVENT_NEED_ALLIANCE};
     // A lord may be helped only while he is an ally or a friend.
     const StartRefusal gone{RST_OBJ_NOT_EXIST, MB_TEXT::TARGET_NOT_EXIST};
+    // An event's target is there only while the event runs.
+    const StartRefusal ended{RST_OBJ_NOT_EXIST, MB_TEXT::ALREADY_ENDED};
     static const std::vector<StartKind> kinds{
         {GAMECMD_START_COMBAT_PVP,
          {full,
@@ -52,7 +54,7 @@ const StartKind& KindOf(GAME_MSG command) {
           {RST_OBJ_IN_PROTECT, MB_TEXT::CAN_NOT_ATTACK_PROTECT},
           {RST_OBJ_NOT_EXIST, MB_TEXT::TARGET_NOT_EXIST}}},
         {GAMECMD_START_COMBAT_WORLDRES, {full, besieged}},
-        {GAMECMD_START_COMBAT_CUP_WAR, {full, besieged}},
+        {GAMECMD_START_COMBAT_CUP_WAR, {full, besieged, ended}},
         {GAMECMD_START_COMBAT_DIAMOND_ORE, {full, besieged}},
         {GAMECMD_START_COMBAT_ASSIST_DEFENDER,
          {full,
@@ -61,11 +63,11 @@ const StartKind& KindOf(GAME_MSG command) {
           {RST_OBJ_CANNOT_ASSIST, MB_TEXT::ASSISTED_LIMIT_WITHIN_TIME},
           gone}},
         {GAMECMD_START_COMBAT_RESCUE, {{RST_RESCUE_QUEUE_FULL, full.text, full.show}, gone}},
-        {GAMECMD_START_COMBAT_WORLD_BOSS, {full}, PrefabName::DragonInfoWin},
+        {GAMECMD_START_COMBAT_WORLD_BOSS, {full, ended}, PrefabName::DragonInfoWin},
         {GAMECMD_START_COMBAT_CALL_BOSS, {full, alone}, PrefabName::DragonInfoSummonWin},
-        {GAMECMD_START_COMBAT_WORLD_MONSTER, {full, {RST_MONSTER_CITY_OCCUPIED, besieged.text, besieged.show}}},
+        {GAMECMD_START_COMBAT_WORLD_MONSTER, {full, {RST_MONSTER_CITY_OCCUPIED, besieged.text, besieged.show}, ended}},
         {GAMECMD_START_COMBAT_BLACK_KNIGHT_CITY,
-         {full, alone, {RST_CASTLE_READY, MB_TEXT::MUST_RESCUE_ALLIANCE_CASTLE_FIRST}},
+         {full, alone, {RST_CASTLE_READY, MB_TEXT::MUST_RESCUE_ALLIANCE_CASTLE_FIRST}, ended},
          PrefabName::DragonInfoWin},
         {GAMECMD_START_COMBAT_BLACK_KNIGHT_CASTLE, {full, alone}, PrefabName::DragonInfoWin},
         {GAMECMD_START_COMBAT_GUILD_WAR,
@@ -81,14 +83,15 @@ const StartKind& KindOf(GAME_MSG command) {
 void ShowStartRefusal(const StartKind& kind, START_MARCH_RST result) {
     const auto refusal = std::ranges::find(kind.refusals, result, &StartRefusal::code);
     const bool known = refusal != kind.refusals.end();
+    const bool ended = known && refusal->text == MB_TEXT::ALREADY_ENDED;
     ZelCmn::SendMessage(PrefabName::SoldierDeployWin, "DismissPanel");
-    if (kind.target_window && (!known || result == RST_ALREADY_IN_AREA)) {
+    if (kind.target_window && (!known || ended || result == RST_ALREADY_IN_AREA)) {
         ZelCmn::SendMessage(kind.target_window, "DismissPanel");
     }
     LoadingManager::instance().HideLoading();
 
-    const bool map_is_stale =
-        known ? refusal->text == MB_TEXT::CAN_NOT_ATTACK_PROTECT : kind.command != GAMECMD_START_COMBAT_WORLDRES;
+    const bool map_is_stale = known ? refusal->text == MB_TEXT::CAN_NOT_ATTACK_PROTECT || ended
+                                    : kind.command != GAMECMD_START_COMBAT_WORLDRES;
     if (map_is_stale) TiledStorgeCacheData::instance().GPSRefreshAllUnit();
     if (known) refusal->show(Text(refusal->text));
 }

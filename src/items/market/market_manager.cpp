@@ -76,14 +76,29 @@ void MarketManager::CancelResourceDeal(uint64_t event_id) {
     SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T{.nEventID3 = event_id});
 }
 
-void MarketManager::CancelResourceDealRst() { TellWindow("GetResourceDealData"); }
+// An offer that is no longer there was taken or has lapsed: the caravans of a trade show which.
+void MarketManager::CancelResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T& reply) {
+    using enum STC_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T::enum_rst;
+    const auto ask_again = [] { TellWindow("GetResourceDealData"); };
+    if (reply.nRst1 == DEAL_NOT_EXISTS) {
+        Prompt(MB_TEXT::MARKET_OWN_OFFER_TAKEN);
+        return TellWindow("ChangeTradingPanel");
+    }
+    Refused(reply.nRst1, {}, {.ask_again = ask_again});
+    if (reply.nRst1 == RST_OK) ask_again();
+}
 
 void MarketManager::TradeResource(uint64_t event_id) {
     SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_TRADE_T{.nEventID3 = event_id});
 }
 
 void MarketManager::TradeResourceRst(const STC_GAMECMD_MARKET_RESOURCE_TRADE_T& reply) {
-    if (!Refused(reply.nRst1)) TellWindow("ChangeTradingPanel");
+    using enum STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst;
+    if (Refused(reply.nRst1, {{DEAL_NOT_EXISTS, MB_TEXT::MARKET_OFFER_TAKEN, Refusal::Gone}},
+                {.ask_again = [] { TellWindow("GetResourceDealData"); }})) {
+        return;
+    }
+    TellWindow("ChangeTradingPanel");
 }
 
 void MarketManager::GetResourceTradingData() { SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_GET_TRADE_T{}); }
@@ -132,7 +147,16 @@ void MarketManager::CancelAllianceTrade(uint64_t event_id) {
     SendAndAwait(CTS_GAMECMD_GUILD_MARKET_RESOURCE_CANCEL_DEAL_T{.nEventID3 = event_id});
 }
 
-void MarketManager::CancelAllianceTradeRst() { TellWindow("GetAllianceResourceDealData"); }
+void MarketManager::CancelAllianceTradeRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_CANCEL_DEAL_T& reply) {
+    using enum STC_GAMECMD_GUILD_MARKET_RESOURCE_CANCEL_DEAL_T::enum_rst;
+    const auto ask_again = [] { TellWindow("GetAllianceResourceDealData"); };
+    if (reply.nRst1 == DEAL_NOT_EXISTS) {
+        Prompt(MB_TEXT::ALLIANCE_REQUEST_ANSWERED);
+        return TellWindow("ChangeTradingPanel");
+    }
+    Refused(reply.nRst1, {}, {.ask_again = ask_again});
+    if (reply.nRst1 == RST_OK) ask_again();
+}
 
 void MarketManager::TradeAllianceResRequest(uint64_t event_id) {
     SendAndAwait(CTS_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T{.nEventID3 = event_id});

@@ -39,7 +39,7 @@ public:
                          uint32_t to_res_num);
     void AddResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T& reply);
     void CancelResourceDeal(uint64_t event_id);
-    void CancelResourceDealRst();
+    void CancelResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T& reply);
     void TradeResource(uint64_t event_id);
     void TradeResourceRst(const STC_GAMECMD_MARKET_RESOURCE_TRADE_T& reply);
     void GetResourceTradingData();
@@ -50,7 +50,7 @@ public:
     void RequestAllianceTrade(RESOURCE_TYPE res_type, uint32_t res_num);
     void RequestAllianceTradeRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T& reply);
     void CancelAllianceTrade(uint64_t event_id);
-    void CancelAllianceTradeRst();
+    void CancelAllianceTradeRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_CANCEL_DEAL_T& reply);
     void TradeAllianceResRequest(uint64_t event_id);
     void TradeAllianceResRequestRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T& reply);
     void GetAllianceResourceTradingData();

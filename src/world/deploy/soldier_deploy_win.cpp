@@ -311,10 +311,40 @@ void SoldierDeployWin::StartBattle() {
 void SoldierDeployWin::SureStartBattle() {
     if (!SendStart(SoldierManager::ArmyUnitToDeploy(select_soldier_map))) {
         Warn(MB_TEXT::TARGET_NOT_EXIST);
-    } else if (const StartBattleDelegate callback = std::exchange(StartBattleCallBack, nullptr)) {
-        callback();
+        return DismissPanel();
     }
+    // A march waits for the realm: after a refusal its opener is still there to try again from.
+    if (IsMarch(now_combat_type)) return;
+    Started();
+}
+
+void SoldierDeployWin::Started() {
+    if (const StartBattleDelegate callback = std::exchange(StartBattleCallBack, nullptr)) callback();
     DismissPanel();
+}
+
+void SoldierDeployWin::MarchStarted() {
+    if (SoldierDeployWin* window = Find(); window && IsMarch(window->now_combat_type)) window->Started();
+}
+
+bool SoldierDeployWin::IsMarch(COMBAT_TYPE type) {
+    switch (type) {
+        case combat_type_pvp:
+        case combat_type_occupy:
+        case combat_type_worldres:
+        case combat_type_cup_war:
+        case combat_type_diamond_ore:
+        case combat_type_assist_defender:
+        case combat_type_rescue:
+        case combat_type_world_boss:
+        case combat_type_call_boss:
+        case combat_type_world_monster:
+        case combat_type_black_knight_city:
+        case combat_type_black_knight_castle:
+        case combat_type_guild_war:
+        case combat_type_guild_war_defend: return true;
+        default: return false;
+    }
 }
 
 bool SoldierDeployWin::SendStart(const std::vector<ArmyDeploy>& army) const {

@@ -34,6 +34,8 @@ public:
 
     // With nothing placed.
     static SoldierDeployWin* OpenWindow();
+    // The realm has sent off the march that the window asked for: it closes, and its opener does what it asked.
+    static void MarchStarted();
     void DismissPanel() override;
 
     void InitialMarchData(uint32_t PosX, uint32_t PosY, COMBAT_TYPE CombatType);
@@ -91,6 +93,9 @@ private:
     bool CheckPvp() const;
     void StartBattle();
     void SureStartBattle();
+    void Started();
+    // Sent off by the march manager, which hears whether the realm took it.
+    static bool IsMarch(COMBAT_TYPE type);
     // False for a mode in which nothing can be started.
     bool SendStart(const std::vector<ArmyDeploy>& army) const;
 

@@ -8,6 +8,7 @@
 #include "foundation/popups.h"
 #include "foundation/prefab_name.h"
 #include "troops/soldier_manager.h"
+#include "world/deploy/soldier_deploy_win.h"
 #include "world/map/tiled_storge_cache_data.h"
 #include "world/march_manager.h"
 #include "world/reports/pop_siege_warn_win.h"
@@ -175,6 +176,7 @@ void MarchManager::StartMarchRst(GAME_MSG command, START_MARCH_RST result) {
     pending_starts_.erase(pending);
     if (result != RST_OK) return ShowStartRefusal(KindOf(command), result);
 
+    SoldierDeployWin::MarchStarted();
     GetAtkWarSituation();
     refresh_march_ui = true;
     SoldierManager::instance().SubSoldier(start.now_march_soldier);

@@ -6,15 +6,18 @@
 #include <functional>
 
 #include "engine/ui/widgets.h"
+#include "engine/window.h"
 #include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "items/items_manager.h"
 #include "items/market/market_manager.h"
+#include "modes/victor_path/vp_manager.h"
 #include "quests/quest_manager.h"
 #include "realm/core/deeds.h"
 #include "realm/features/raids/targets.h"
 #include "realm/features/rank_events.h"
+#include "realm/fights.h"
 #include "records/reward_records.h"
 #include "tables/item_tables.h"
 #include "tables/skill_tables.h"
@@ -59,6 +62,8 @@ public:
             {"AcceptAnOfferAnotherLordTook", &Refusals::AcceptAnOfferAnotherLordTook},
             {"WithdrawAnOfferALordTook", &Refusals::WithdrawAnOfferALordTook},
             {"WithdrawARequestAnAllyAnswered", &Refusals::WithdrawARequestAnAllyAnswered},
+            {"AMarchTurnedBackLeavesItsTargetOpen", &Refusals::AMarchTurnedBackLeavesItsTargetOpen},
+            {"AResetRefusedLeavesItsOfferOpen", &Refusals::AResetRefusedLeavesItsOfferOpen},
         };
     }
 
@@ -76,6 +81,8 @@ protected:
     void AcceptAnOfferAnotherLordTook();
     void WithdrawAnOfferALordTook();
     void WithdrawARequestAnAllyAnswered();
+    void AMarchTurnedBackLeavesItsTargetOpen();
+    void AResetRefusedLeavesItsOfferOpen();
 
     static uint32_t Held(uint32_t type, uint32_t level) {
         return SoldierManager::instance().GetMySoldierInfo(type, level).nNum3;
@@ -307,6 +314,47 @@ void Refusals::WithdrawARequestAnAllyAnswered() {
     Agree();
     EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ALLIANCE_REQUEST_ANSWERED)));
     ExpectCaravansShown();
+}
+
+// Nothing closes before the realm has answered: a refused start leaves the target's window, and a refused reset the
+// offer, to try again from.
+void Refusals::AMarchTurnedBackLeavesItsTargetOpen() {
+    LogInAsVeteran();
+    TapTile(TargetOfLevel(TileKind::kHolyCity).tile);
+    server().RefuseNext(GAMECMD_START_COMBAT_CUP_WAR, START_MARCH_RST::RST_MARCH_QUEUE_FULL);
+    Tap(PrefabName::HolyCityWin, "attack_btn");
+    DeployMaxForceAndStart();
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::MARCH_QUEUE_FULL)));
+    EXPECT_TRUE(IsOpen(PrefabName::HolyCityWin));
+    EXPECT_TRUE(MarchManager::instance().MarchMap.empty());
+    ZelCmn::SendMessage(PrefabName::LackVipWin, "DismissPanel");
+    Settle();
+    Tap(PrefabName::HolyCityWin, "attack_btn");
+    DeployMaxForceAndStart();
+    EXPECT_FALSE(IsOpen(PrefabName::HolyCityWin));
+    EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
+}
+
+void Refusals::AResetRefusedLeavesItsOfferOpen() {
+    constexpr auto kStage = PrefabName::VPStageWin;
+    LogInAsVeteran();
+    realm::Lord& lord = server().Player();
+    for (uint32_t fight = 0; fight < 20; ++fight) {
+        const auto army = DataConvert::StructArrayToByte(realm::BestStacks(lord));
+        lord.LogOut();  // so that no log reaches the client
+        server().Act(lord, CTS_GAMECMD_START_COMBAT_VICTORPATH_T{.nStage3 = 1, .nLevel4 = 1, .nArmyData6 = army});
+    }
+    lord.LogIn();
+    lord.TakeItem(ItemExcelID::VP_RESET, lord.items.Count(ItemExcelID::VP_RESET));
+    PassTime(5s);
+    Tap("CityMenu", "campaign_btn");
+    Tap(PrefabName::VPLaunchWin, "Stage0");
+    Tap(kStage, "reset_btn");
+    // The client's own purse is a little behind the realm's.
+    lord.wallet.diamonds = 0;
+    Tap(PrefabName::UseItemWin, "buy_use_btn");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::DIAMOND_NOT_ENOUGH)));
+    EXPECT_TRUE(IsOpen(PrefabName::UseItemWin));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ordinary, Refusals, testing::ValuesIn(Refusals::Cases()),

@@ -9,6 +9,7 @@
 #include "engine/signal.h"
 #include "engine/singleton.h"
 #include "engine/ui/template.h"
+#include "engine/window.h"
 
 namespace ostrevan {
 
@@ -60,6 +61,9 @@ public:
     // The seconds to show for a build; the server has the last word.
     static int32_t ShownBuildTime(const BuildingInfo& target);
 
+    // The window that sends the next build, instant build, cancel or destruction closes when the realm has done it, and
+    // stays open after a refusal, to try again from.
+    void CloseWhenDone(WindowBase* sender) { next_sender_ = sender; }
     void ReqBuild(uint32_t building_type, uint32_t auto_id);
     // Asks the player first, except where the guide teaches it.
     void ReqInstantBuild(uint32_t building_type, uint32_t auto_id);
@@ -114,6 +118,11 @@ private:
     void AddBuild(BuildingTEUnit build);
     void FinishBuild(uint32_t sort, uint32_t auto_id, te_type_building kind);
 
+    // Closes the window that sent the request, when it succeeded.
+    void Answered(bool done);
+
+    Handle<WindowBase> next_sender_;
+    Handle<WindowBase> sender_;
     std::map<uint32_t, Handle<CityBuilding>> fixed_;  // by sort
     Plots Mint_Map;                                   // by building id
     Plots Res_Map;

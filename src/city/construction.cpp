@@ -1,6 +1,7 @@
 #include "city/building_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "city/buildings/city_building.h"
 #include "city/buildings/res_building.h"
@@ -50,11 +51,19 @@ void AskForVip(int32_t vip) {
 }  // namespace
 
 void BuildingManager::ReqBuild(uint32_t building_type, uint32_t auto_id) {
+    sender_ = std::exchange(next_sender_, nullptr);
     SendAndAwait(CTS_GAMECMD_BUILD_BUILDING_T{.nExcelID3 = building_type, .nAutoID4 = auto_id});
+}
+
+void BuildingManager::Answered(bool done) {
+    WindowBase* sender = std::exchange(sender_, nullptr).get();
+    if (done && sender) sender->DismissPanel();
 }
 
 void BuildingManager::ReqBuidRst(const STC_GAMECMD_BUILD_BUILDING_T& reply) {
     using enum STC_GAMECMD_BUILD_BUILDING_T::enum_rst;
+    // With every builder busy, the offer of another takes the window's place.
+    Answered(reply.nRst1 == RST_OK || reply.nRst1 == RST_BUILD_QUEUE_FULL);
     if (reply.nRst1 == RST_BUILD_QUEUE_FULL) {
         if (auto* window = LackBuildQueueWin::OpenWindow())
             window->InitialData(reply.nExcelID4, reply.nLevel6, reply.nAutoID5);
@@ -82,8 +91,15 @@ void BuildingManager::RefreshResource(uint32_t food, uint32_t wood, uint32_t ore
 void BuildingManager::ReqInstantBuild(uint32_t building_type, uint32_t auto_id) {
     const bool guided = CommonData::player_online_info.NewbieGuideStep == kCastleGuideStep &&
                         !NewbieQuestManager::instance().CheckFinishQuest(kCastleGuideQuest, 0);
-    if (guided) return SureInstantBuild(building_type, auto_id);
-    Confirm(this, Text(MB_TEXT::SURE_INSTANT_BUILD), [=, this] { SureInstantBuild(building_type, auto_id); });
+    const Handle<WindowBase> sender = std::exchange(next_sender_, nullptr);
+    if (guided) {
+        sender_ = sender;
+        return SureInstantBuild(building_type, auto_id);
+    }
+    Confirm(this, Text(MB_TEXT::SURE_INSTANT_BUILD), [=, this] {
+        sender_ = sender;
+        SureInstantBuild(building_type, auto_id);
+    });
 }
 
 void BuildingManager::SureInstantBuild(uint32_t building_type, uint32_t auto_id) {
@@ -92,6 +108,7 @@ void BuildingManager::SureInstantBuild(uint32_t building_type, uint32_t auto_id)
 
 void BuildingManager::ReqInstantBuildRst(const STC_GAMECMD_DIRECT_BUILD_BUILDING_T& reply) {
     using enum STC_GAMECMD_DIRECT_BUILD_BUILDING_T::enum_rst;
+    Answered(reply.nRst1 == RST_OK);
     if (Refused(reply.nRst1, {{RST_DIAMOND_NOT_ENOUGH, Refusal::Recharge},
                               {RST_BUILDING_LEVEL_ERR, MB_TEXT::BUILDING_TOP_LEVEL},
                               {RST_BUILDING_LEVEL_MAX, MB_TEXT::BUILDING_TOP_LEVEL}})) {
@@ -120,10 +137,12 @@ void BuildingManager::FinishBuild(uint32_t sort, uint32_t auto_id, te_type_build
 }
 
 void BuildingManager::CancelBuild(uint64_t event_id) {
+    sender_ = std::exchange(next_sender_, nullptr);
     SendAndAwait(CTS_GAMECMD_CANCEL_BUILD_BUILDING_T{.nEventID3 = event_id});
 }
 
 void BuildingManager::CancelBuildRst(const STC_GAMECMD_CANCEL_BUILD_BUILDING_T& reply) {
+    Answered(reply.nRst1 == STC_GAMECMD_CANCEL_BUILD_BUILDING_T::enum_rst::RST_OK);
     if (Refused(reply.nRst1)) return;
     if (Building* building = FindBuilding(reply.nExcelID3, reply.nAutoID4)) building->CancelBuildRst(reply.nExcelID3);
     BuildingTeMap.erase(reply.nEventID2);
@@ -144,10 +163,12 @@ void BuildingManager::ProcessAcceRst(uint64_t event_id, uint32_t acc_time) {
 }
 
 void BuildingManager::DestroyBuilding(uint32_t auto_id) {
+    sender_ = std::exchange(next_sender_, nullptr);
     SendAndAwait(CTS_GAMECMD_DESTROY_BUILDING_T{.nAutoID3 = auto_id});
 }
 
 void BuildingManager::DestroyBuildingRst(const STC_GAMECMD_DESTROY_BUILDING_T& reply) {
+    Answered(reply.nRst1 == STC_GAMECMD_DESTROY_BUILDING_T::enum_rst::RST_OK);
     if (Refused(reply.nRst1) || !IsPlotSort(reply.nExcelID2)) return;
     if (const auto& plot = RowOrZero(Res_Map, reply.nAutoID3)) plot->DestroyBuildingRst(reply.nExcelID2);
 }

@@ -518,6 +518,8 @@ TEST_F(CityJourney, ABuildingAtItsTopLevelRisesNoFurther) {
     Tap(PrefabName::WareHouseInfoWin, "button_1");
     Acknowledge(MB_TEXT::BUILDING_TOP_LEVEL);
     EXPECT_EQ(Queues(), Busy(0));
+    // The refusal leaves the window open.
+    Tap(PrefabName::WareHouseInfoWin, "close_button");
 
     const uint32_t top = ZelCmn::GetServerControl(GAME_FEATURE::CITYHALL).Value;
     ASSERT_GT(top, 0u);

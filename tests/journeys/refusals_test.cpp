@@ -18,6 +18,7 @@
 #include "realm/features/raids/targets.h"
 #include "realm/features/rank_events.h"
 #include "realm/fights.h"
+#include "records/building_records.h"
 #include "records/reward_records.h"
 #include "tables/item_tables.h"
 #include "tables/skill_tables.h"
@@ -64,6 +65,7 @@ public:
             {"WithdrawARequestAnAllyAnswered", &Refusals::WithdrawARequestAnAllyAnswered},
             {"AMarchTurnedBackLeavesItsTargetOpen", &Refusals::AMarchTurnedBackLeavesItsTargetOpen},
             {"AResetRefusedLeavesItsOfferOpen", &Refusals::AResetRefusedLeavesItsOfferOpen},
+            {"ARefusedUpgradeLeavesTheBuildingOpen", &Refusals::ARefusedUpgradeLeavesTheBuildingOpen},
         };
     }
 
@@ -83,6 +85,7 @@ protected:
     void WithdrawARequestAnAllyAnswered();
     void AMarchTurnedBackLeavesItsTargetOpen();
     void AResetRefusedLeavesItsOfferOpen();
+    void ARefusedUpgradeLeavesTheBuildingOpen();
 
     static uint32_t Held(uint32_t type, uint32_t level) {
         return SoldierManager::instance().GetMySoldierInfo(type, level).nNum3;
@@ -355,6 +358,18 @@ void Refusals::AResetRefusedLeavesItsOfferOpen() {
     Tap(PrefabName::UseItemWin, "buy_use_btn");
     EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::DIAMOND_NOT_ENOUGH)));
     EXPECT_TRUE(IsOpen(PrefabName::UseItemWin));
+}
+
+void Refusals::ARefusedUpgradeLeavesTheBuildingOpen() {
+    constexpr auto kCastle = PrefabName::CastleInfoWin;
+    LogInAsVeteran();
+    Tap("CityMap", "castle");
+    server().RefuseNext(GAMECMD_BUILD_BUILDING, STC_GAMECMD_BUILD_BUILDING_T::enum_rst::RST_RES_NOT_ENOUGH);
+    Tap(kCastle, "button_1");
+    Acknowledge(MB_TEXT::FOOD_NOT_ENOUGH);
+    EXPECT_TRUE(IsOpen(kCastle));
+    Tap(kCastle, "button_1");
+    EXPECT_FALSE(IsOpen(kCastle));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ordinary, Refusals, testing::ValuesIn(Refusals::Cases()),

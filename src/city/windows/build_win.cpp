@@ -71,13 +71,13 @@ void BuildWin::CloseBuildingInfoPanel() {
 }
 
 void BuildWin::ReqBuild() {
+    BuildingManager::instance().CloseWhenDone(this);
     BuildingManager::instance().ReqBuild(Sort, AutoID);
-    DismissPanel();
 }
 
 void BuildWin::ReqInstantBuild() {
+    BuildingManager::instance().CloseWhenDone(this);
     BuildingManager::instance().ReqInstantBuild(Sort, AutoID);
-    DismissPanel();
 }
 
 void BuildWin::DismissPanel() {

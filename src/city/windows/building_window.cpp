@@ -27,8 +27,8 @@ void BuildingWindow::Relist() {
 }
 
 void BuildingWindow::UpgradeBuilding() {
+    BuildingManager::instance().CloseWhenDone(this);
     BuildingManager::instance().ReqBuild(now_unit.ExcelID, now_unit.AutoID);
-    DismissPanel();
 }
 
 void BuildingWindow::InstantUpgradeBuilding() {
@@ -40,8 +40,8 @@ void BuildingWindow::CancelUpgrade() {
 }
 
 void BuildingWindow::SureCancelUpgrade() {
+    BuildingManager::instance().CloseWhenDone(this);
     BuildingManager::instance().CancelBuild(now_unit.EventID);
-    DismissPanel();
 }
 
 void BuildingWindow::BuildFinish(uint32_t auto_id) {

@@ -57,8 +57,8 @@ void ResBuildingInfoWin::DestroyBuilding() {
 }
 
 void ResBuildingInfoWin::SureDestroyBuilding() {
+    BuildingManager::instance().CloseWhenDone(this);
     BuildingManager::instance().DestroyBuilding(now_unit.AutoID);
-    DismissPanel();
 }
 
 void ResBuildingInfoWin::ChangeResBuilding() {

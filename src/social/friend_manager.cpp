@@ -207,8 +207,9 @@ void FriendManager::WaterTreeRst(const STC_GAMECMD_WATER_WISH_TREE_T& reply) {
 
 void FriendManager::GatherReward() { SendAndAwait(CTS_GAMECMD_FETCH_WISH_TREE_T{}); }
 
+// The fruit has flown already: a refusal asks for the tree again, which puts it back.
 void FriendManager::GatherRewardRst(const STC_GAMECMD_FETCH_WISH_TREE_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    if (Refused(reply.nRst1, {}, {.ask_again = [this] { ReqTreeData(); }})) return;
     PlayerInfoManager::instance().AddDiamonds(reply.nDiamond2);
     ReqTreeData();
 }

@@ -594,6 +594,13 @@ TEST_F(SocialJourney, WishTreesAreWateredAndHarvested) {
     PassTime(2s);
     Settle();
     Picture("Friend/FriendWin-ripe");
+    // A refused harvest says so and puts the fruit back on the tree.
+    server().RefuseNext(GAMECMD_FETCH_WISH_TREE, STC_GAMECMD_FETCH_WISH_TREE_T::enum_rst::NOT_RIPE);
+    Tap(kFriends, "diamonds");
+    PassTime(2s);
+    Settle();
+    Acknowledge(MB_TEXT::REFUSED_NOW);
+    EXPECT_TRUE(IsShown(kFriends, "diamonds"));
     KeepOwnBooks();
     const uint32_t diamonds = CommonData::player_online_info.Diamond;
     Tap(kFriends, "diamonds");

@@ -67,6 +67,8 @@ bool IsFitToSend(const std::string& text) {
 COMPONENT(MessageManager);
 
 void MessageManager::Start() {
+    // Whatever was asked before a reconnect is not answered.
+    reading_.clear();
     CommonData::player_online_info.NotificationID = Services().store.GetInt(kSeenAnnouncement);
     SendRequest(CTS_GAMECMD_GET_NOTIFICATION_T{});
     ReqPersonalMsgData(0, item_num_max - 1);
@@ -133,11 +135,17 @@ void MessageManager::NewSentMail(const MailSentUnit& mail) {
 void MessageManager::ReadMail(uint32_t mail_id) {
     Inbox* box = BoxHolding(mail_id);
     if (!box || std::exchange(box->mails.at(mail_id).bReaded5, 1) != 0) return;
-    SendRequest(CTS_GAMECMD_READ_MAIL_T{.nMailID3 = mail_id});
+    if (SendRequest(CTS_GAMECMD_READ_MAIL_T{.nMailID3 = mail_id})) reading_.push_back(mail_id);
 }
 
+// A refusal shows the mail as unread again.
 void MessageManager::ReadMailRst(const STC_GAMECMD_READ_MAIL_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    const uint32_t mail_id = reading_.empty() ? reply.nMailID2 : reading_.front();
+    if (!reading_.empty()) reading_.pop_front();
+    if (Refused(reply.nRst1)) {
+        if (Inbox* box = BoxHolding(mail_id)) box->mails.at(mail_id).bReaded5 = 0;
+        return Refresh(false);
+    }
     if (Inbox* box = BoxHolding(reply.nMailID2)) Lower(box->unread_num);
     Refresh(false);
 }

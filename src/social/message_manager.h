@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 
@@ -66,6 +67,8 @@ private:
     // After a removal: asks from that position to the end of the page on show, unless it is still full.
     void Refill(size_t held, size_t from, void (*request)(uint32_t from, uint32_t to));
 
+    // The mails shown as read whose answer has not come: the server answers in order.
+    static inline std::deque<uint32_t> reading_;
     bool reset = true;  // the next page puts the list back to its top
     bool prompt_mail_full = false;
 };

@@ -448,6 +448,13 @@ TEST_F(SocialJourney, AttachmentsOutliveAClearOutAndAnnouncementsPopUpOnce) {
     Tap(kMail, "item00");
     EXPECT_FALSE(IsOpen(PrefabName::DetectResultWin));
     EXPECT_EQ(Text(kMail, "sys_badge"), "13");
+    // A mail that the server would not mark read is shown unread again.
+    server().RefuseNext(GAMECMD_READ_MAIL, -1);
+    Tap(kMail, "item01");
+    Acknowledge(MB_TEXT::REFUSED_NOW);
+    Tap(kMail, "back_btn");
+    EXPECT_EQ(Get<Sprite>(kMail, "item01/read_icon").sprite(), "mail_unread");
+    EXPECT_EQ(Text(kMail, "sys_badge"), "13");
     Tap(kMail, "item01");
     EXPECT_EQ(Texts(kMail, "award_obj").size(), 5u);
     Tap(kMail, "back_btn");

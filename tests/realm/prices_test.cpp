@@ -73,8 +73,6 @@ struct Row {
     std::function<bool(PriceTable&, const Holdings& before, const Holdings& after)> granted;
     // The row's own figure, where the price or the grant is neither goods nor troops.
     std::function<int64_t(PriceTable&)> own = {};
-    // Who is mending a row that still fails: the table expects it to fail, and fails when it no longer does.
-    std::string awaiting = {};
 };
 
 // The first field of every paying reply.
@@ -372,7 +370,7 @@ std::vector<Row> Rows() {
              return after.own == before.own + 1 && after.Items(item) == 0 &&
                     before.wallet.diamonds - after.wallet.diamonds == shown;
          },
-         [](PriceTable& t) -> int64_t { return CommandLevel(t); }, "the refusals' mend of the window's price"},
+         [](PriceTable& t) -> int64_t { return CommandLevel(t); }},
     };
 }
 
@@ -386,10 +384,7 @@ TEST_F(PriceTable, EveryPriceIsRefusedWithNothingTakenOrBuysAllThatItSays) {
         const int32_t result = row.act(*this);
         const Holdings after = Take(row);
         const bool sound = result != 0 ? after == before : row.granted(*this, before, after);
-        if (!row.awaiting.empty()) {
-            EXPECT_FALSE(sound) << row.request << " is sound in the state \"" << row.state << "\": " << row.awaiting
-                                << " has come, and the row need no longer wait for it";
-        } else if (result != 0) {
+        if (result != 0) {
             EXPECT_TRUE(sound) << row.request << " refused " << result << " in the state \"" << row.state
                                << "\" but took something";
         } else {

@@ -136,6 +136,22 @@ TEST_F(SocialJourney, LordsTalkInEveryChannelUntilOneIsBlocked) {
     EXPECT_EQ(ChatManager::WorldChatDataList.front().szText, "0");
 }
 
+// Each lord writes in his own script, and his words reach the others as he wrote them.
+TEST_F(SocialJourney, LordsWriteInTheirOwnScripts) {
+    LogInAsVeteran();
+    Tap(kStrips, "chat_btn");
+    const std::string lines[] = {"مرحبا يا أمير، الجسر عند الفجر 12", "\u200Fשלום לכולם, ניפגש בגשר",
+                                 "สวัสดีครับ พบกันที่สะพาน", "नमस्ते, पुल पर मिलते हैं"};
+    Hear(server().LordNamed("Pip"), lines[0]);
+    Hear(server().LordNamed("Pip"), lines[1]);
+    Say(lines[2]);
+    Hear(server().LordNamed("Pip"), lines[3]);
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        EXPECT_EQ(Text(kChat, fmt::format("item{:02}/content", 4 + i)), lines[i]);
+    }
+    Picture("Chat/ChatWin-scripts");
+}
+
 class ChatAtSize : public SocialJourney, public testing::WithParamInterface<ScreenSize> {};
 
 // A screen of another shape has a list of another height, which six rows need not fill.

@@ -164,6 +164,43 @@ TEST_F(Drawing, EmojiAreDrawnAsThemselvesNotAsTheMissingLetterBox) {
     }
 }
 
+// What players write in their own scripts: no missing-letter box, letters joined as the script joins them, and a
+// right-to-left line read from the right.
+TEST_F(Drawing, OtherScriptsAreDrawnJoinedAndReadTheirOwnWay) {
+    const auto ink = [&](const char* text, int columns = 200) {
+        screen_->Present({{.kind = Kind::kText, .area = kWhole, .clip = kWhole, .text = text, .style = {.size = 24}}});
+        std::vector<bool> inked;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < columns; ++x) inked.push_back(screen_->PixelAt(x, y) != kBlack);
+        }
+        return inked;
+    };
+    const auto width = [&](const char* text) { return screen_->TextWidth(text, Font::kText, 24); };
+    const std::vector<bool> missing = ink("󰀀");
+    const std::vector<bool> nothing = ink("");
+    for (const char* letter : {"ש", "ب", "ก", "क", "สวั"}) {
+        EXPECT_TRUE(ink(letter) != missing) << letter;
+        EXPECT_TRUE(ink(letter) != nothing) << letter;
+        EXPECT_GT(width(letter), 5) << letter;
+    }
+    // Arabic letters take their joined forms, narrower than the letter alone; a Devanagari conjunct is one sign.
+    EXPECT_LT(width("ببب"), 3 * width("ب") - 5);
+    EXPECT_LT(width("क्ष"), width("क") + width("ष") - 5);
+
+    // The letter written first stands rightmost, and in "peace world" the word written last stands leftmost.
+    const int shin = static_cast<int>(width("ש"));
+    EXPECT_TRUE(ink("וש", shin) == ink("ש", shin));
+    EXPECT_TRUE(ink("שו", shin) != ink("ש", shin));
+    const int left_word = static_cast<int>(width("עולם"));
+    const std::vector<bool> line = ink("שלום עולם", left_word);
+    EXPECT_TRUE(line == ink("עולם", left_word));
+    EXPECT_TRUE(line != ink("שלום", left_word));
+
+    EXPECT_TRUE(ink("\u200F") == nothing) << "a mark that steers the direction";
+    EXPECT_EQ(width("\u200F"), 0);
+    EXPECT_TRUE(ink("ab\u200F") == ink("ab"));
+}
+
 TEST_F(Drawing, AnAccentLeavesTheBaselineWhereItIs) {
     const auto foot_of_first_letter = [&](const char* text) {
         screen_->Present({{.kind = Kind::kText, .area = kWhole, .clip = kWhole, .text = text, .style = {.size = 40}}});

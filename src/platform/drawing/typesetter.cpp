@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/utf8.h"
+#include "platform/drawing/text_direction.h"
 
 namespace ostrevan::platform {
 namespace {
@@ -20,6 +21,31 @@ constexpr float kLineHeight = 1.6f;
 constexpr float kOutlineWidth = 0.075f;
 constexpr float kShadowDrop = 0.07f;
 constexpr int kOutlineStamps = 12;
+
+// The scripts that the fallbacks lack or draw apart, each with its own face, and its name for the shaper.
+struct Script {
+    uint32_t first;
+    uint32_t last;
+    const char* name;
+    size_t face;
+};
+constexpr std::array kScripts{
+    Script{0x0590, 0x05FF, "Hebr", 0}, Script{0xFB1D, 0xFB4F, "Hebr", 0}, Script{0x0600, 0x06FF, "Arab", 0},
+    Script{0x0750, 0x077F, "Arab", 0}, Script{0x08A0, 0x08FF, "Arab", 0}, Script{0xFB50, 0xFDFF, "Arab", 0},
+    Script{0xFE70, 0xFEFF, "Arab", 0}, Script{0x0E00, 0x0E7F, "Thai", 1}, Script{0x0900, 0x097F, "Deva", 2},
+    Script{0x1CD0, 0x1CFF, "Deva", 2}, Script{0xA8E0, 0xA8FF, "Deva", 2},
+};
+
+const Script* ScriptOf(uint32_t code) {
+    const auto found =
+        std::ranges::find_if(kScripts, [code](const Script& s) { return code >= s.first && code <= s.last; });
+    return found != kScripts.end() ? &*found : nullptr;
+}
+
+// Joiners and variation selectors belong to the letter before them, and are shaped with it.
+bool JoinsTheLetterBefore(uint32_t code) {
+    return code == 0x200C || code == 0x200D || (code >= 0xFE00 && code <= 0xFE0F);
+}
 
 int Pixels(float length) { return static_cast<int>(std::lround(length)); }
 
@@ -82,7 +108,10 @@ Typesetter::Typesetter()
              Open("/usr/share/fonts/truetype/lato/Lato-Heavy.ttf"),
              Open("/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf")},
       fallbacks_{Open("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"),
-                 Open("/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf")} {}
+                 Open("/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf")},
+      scripts_{Open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+               Open("/usr/share/fonts/truetype/tlwg/Garuda.ttf"),
+               Open("/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf")} {}
 
 float Typesetter::Width(std::string_view text, Font font, float size) {
     auto& known = faces_[static_cast<size_t>(font)].ems;
@@ -105,6 +134,7 @@ Typesetter::Lettering Typesetter::Render(std::string_view text, const TextStyle&
     for (const Piece& piece : Split(text, style.font)) {
         TTF_Font* font = piece.face->drawing.get();
         TTF_SetFontSizeDPI(font, std::max(1, Pixels(style.size * kPointsPerPixel)), kDotsPerInch, kDotsPerInch);
+        Shape(*font, piece);
         if (const Surface run{TTF_RenderUTF8_Blended(font, piece.text.c_str(), {255, 255, 255, 255})}) {
             Stamp(*run, *letters, margin + Pixels(x), baseline - Ascent(*font, piece.text), kWhite);
         }
@@ -124,34 +154,60 @@ Typesetter::Face Typesetter::Open(const char* path) {
 }
 
 float Typesetter::Ems(const Piece& piece) {
+    Shape(*piece.face->measuring, piece);
     int width = 0;
     TTF_SizeUTF8(piece.face->measuring.get(), piece.text.c_str(), &width, nullptr);
     return static_cast<float>(width) / kMeasuringEm;
 }
 
+void Typesetter::Shape(TTF_Font& font, const Piece& piece) {
+    TTF_SetFontDirection(&font, piece.right_to_left ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(&font, piece.script != nullptr ? piece.script : "Zzzz");
+}
+
 std::vector<Typesetter::Piece> Typesetter::Split(std::string_view raw_text, Font font) {
-    const std::string text = utf8::Repair(raw_text);
-    Face& wanted = faces_[static_cast<size_t>(font)];
     std::vector<Piece> pieces;
+    for (const DirectedRun& run : VisualRuns(utf8::Repair(raw_text))) {
+        SplitRun(run.text, run.right_to_left, font, pieces);
+    }
+    return pieces;
+}
+
+void Typesetter::SplitRun(std::string_view text, bool right_to_left, Font font, std::vector<Piece>& pieces) {
+    const size_t first = pieces.size();
+    Face& wanted = faces_[static_cast<size_t>(font)];
     for (size_t at = 0; at < text.size();) {
         const std::string_view character = CharacterAt(text, at);
         at += character.size();
-        const auto is_in = [code = CodePoint(character)](const Face& face) {
-            return TTF_GlyphIsProvided32(face.measuring.get(), code) != 0;
-        };
+        const uint32_t code = CodePoint(character);
+        if (JoinsTheLetterBefore(code) && pieces.size() > first) {
+            pieces.back().text += character;
+            continue;
+        }
+        const auto is_in = [code](const Face& face) { return TTF_GlyphIsProvided32(face.measuring.get(), code) != 0; };
         Face* face = &wanted;
-        if (!is_in(wanted)) {
+        const Script* script = ScriptOf(code);
+        if (script != nullptr && is_in(scripts_[script->face])) {
+            face = &scripts_[script->face];
+        } else if (!is_in(wanted)) {
+            script = nullptr;
             const auto found = std::find_if(fallbacks_.begin(), fallbacks_.end(), is_in);
             if (found != fallbacks_.end()) face = &*found;
+        } else {
+            script = nullptr;
         }
         // The title face has old-style figures, in which "10" reads as "1o".
         if (font == Font::kTitle && character[0] >= '0' && character[0] <= '9') {
             face = &faces_[static_cast<size_t>(Font::kBold)];
         }
-        if (pieces.empty() || pieces.back().face != face) pieces.push_back({face, ""});
+        const char* name = script != nullptr ? script->name : nullptr;
+        if (pieces.size() == first || pieces.back().face != face || pieces.back().script != name) {
+            pieces.push_back({face, "", name, right_to_left});
+        }
         pieces.back().text += character;
     }
-    return pieces;
+    // Read from the right, the run's pieces stand in the opposite order.
+    if (right_to_left) std::reverse(pieces.begin() + static_cast<ptrdiff_t>(first), pieces.end());
 }
 
 }  // namespace ostrevan::platform

@@ -39,16 +39,22 @@ private:
     struct Piece {
         Face* face;
         std::string text;
+        const char* script = nullptr;  // for the shaper, where the letters change with their neighbours
+        bool right_to_left = false;
     };
 
     static Face Open(const char* path);
     static float Ems(const Piece& piece);
-    // Cuts the text where it passes between the font and the first fallback that has a character the font lacks.
+    static void Shape(TTF_Font& font, const Piece& piece);
+    // Cuts the text where it passes between fonts, from the font to its script's own or to the first fallback that has
+    // a character the font lacks, and where the direction changes. The pieces stand as they are seen, left to right.
     std::vector<Piece> Split(std::string_view text, Font font);
+    void SplitRun(std::string_view run, bool right_to_left, Font font, std::vector<Piece>& pieces);
 
     Library library_;
     std::array<Face, 3> faces_;
     std::array<Face, 2> fallbacks_;  // CJK names first, then symbols and emoji
+    std::array<Face, 3> scripts_;    // Hebrew and Arabic, Thai, Devanagari
 };
 
 }  // namespace ostrevan::platform

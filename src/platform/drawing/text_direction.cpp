@@ -1,0 +1,151 @@
+#include "platform/drawing/text_direction.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ranges>
+
+#include "engine/utf8.h"
+
+namespace ostrevan::platform {
+namespace {
+
+enum class Kind : uint8_t { kLeft, kRight, kNumber, kNeutral, kFollowing };
+
+constexpr char32_t kLeftMark = 0x200E;
+constexpr char32_t kRightMark = 0x200F;
+
+struct Span {
+    char32_t first;
+    char32_t last;
+};
+
+bool In(char32_t code, std::initializer_list<Span> spans) {
+    return std::ranges::any_of(spans, [code](Span span) { return code >= span.first && code <= span.last; });
+}
+
+char32_t Decode(std::string_view character) {
+    const auto lead = static_cast<uint8_t>(character[0]);
+    char32_t code = character.size() == 1 ? lead : lead & (0x7Fu >> character.size());
+    for (const char byte : character.substr(1)) code = code << 6 | (static_cast<uint8_t>(byte) & 0x3Fu);
+    return code;
+}
+
+// A short form of the characters' directions, enough for the scripts that players write in.
+Kind KindOf(char32_t code) {
+    if (code == kLeftMark) return Kind::kLeft;
+    if (code == kRightMark || code == 0x061C) return Kind::kRight;
+    if ((code >= '0' && code <= '9') || In(code, {{0x0660, 0x0669}, {0x06F0, 0x06F9}})) return Kind::kNumber;
+    // Hebrew, Arabic, Syriac, Thaana, N'Ko and the Arabic presentation forms.
+    if (In(code, {{0x0590, 0x08FF}, {0xFB1D, 0xFDFF}, {0xFE70, 0xFEFF}})) return Kind::kRight;
+    if (In(code, {{0x0300, 0x036F}, {0x200C, 0x200D}, {0xFE00, 0xFE0F}, {0x1F3FB, 0x1F3FF}})) return Kind::kFollowing;
+    if (code < 0x80) return std::isalpha(static_cast<int>(code)) ? Kind::kLeft : Kind::kNeutral;
+    if (In(code, {{0x0080, 0x00A9},
+                  {0x00AB, 0x00B4},
+                  {0x00B6, 0x00B9},
+                  {0x00BB, 0x00BF},
+                  {0x00D7, 0x00D7},
+                  {0x00F7, 0x00F7},
+                  {0x2000, 0x2BFF},
+                  {0x3000, 0x303F},
+                  {0xFE10, 0xFE6F},
+                  {0xFF01, 0xFF20},
+                  {0x1F000, 0x1FAFF}})) {
+        return Kind::kNeutral;
+    }
+    return Kind::kLeft;
+}
+
+struct Letter {
+    std::string_view text;
+    Kind kind;
+    int level = 0;
+};
+
+}  // namespace
+
+bool IsInvisibleMark(char32_t code) {
+    return In(code, {{0x061C, 0x061C},
+                     {0x200B, 0x200B},
+                     {0x200E, 0x200F},
+                     {0x202A, 0x202E},
+                     {0x2060, 0x2064},
+                     {0x2066, 0x2069},
+                     {0xFEFF, 0xFEFF}});
+}
+
+std::vector<DirectedRun> VisualRuns(std::string_view line) {
+    std::vector<Letter> letters;
+    for (size_t at = 0; at < line.size();) {
+        const size_t next = utf8::Next(line, at);
+        const std::string_view character = line.substr(at, next - at);
+        Kind kind = KindOf(Decode(character));
+        if (kind == Kind::kFollowing) kind = letters.empty() ? Kind::kNeutral : letters.back().kind;
+        letters.push_back({character, kind});
+        at = next;
+    }
+
+    const auto first_strong = std::ranges::find_if(
+        letters, [](const Letter& letter) { return letter.kind == Kind::kLeft || letter.kind == Kind::kRight; });
+    const Kind base = first_strong != letters.end() ? first_strong->kind : Kind::kLeft;
+
+    // A number after left-to-right words is one of them; after right-to-left ones it stands apart, read left to right.
+    Kind strong = base;
+    for (Letter& letter : letters) {
+        if (letter.kind == Kind::kLeft || letter.kind == Kind::kRight) strong = letter.kind;
+        if (letter.kind == Kind::kNumber && strong == Kind::kLeft) letter.kind = Kind::kLeft;
+    }
+    // Spaces and signs between two stretches of one direction take it; between two directions, the line's.
+    const auto direction = [](Kind kind) { return kind == Kind::kNumber ? Kind::kRight : kind; };
+    for (size_t begin = 0; begin < letters.size();) {
+        if (letters[begin].kind != Kind::kNeutral) {
+            ++begin;
+            continue;
+        }
+        size_t end = begin;
+        while (end < letters.size() && letters[end].kind == Kind::kNeutral) ++end;
+        const Kind before = begin > 0 ? direction(letters[begin - 1].kind) : base;
+        const Kind after = end < letters.size() ? direction(letters[end].kind) : base;
+        for (size_t i = begin; i < end; ++i) letters[i].kind = before == after ? before : base;
+        begin = end;
+    }
+
+    const int base_level = base == Kind::kRight ? 1 : 0;
+    for (Letter& letter : letters) {
+        if (letter.kind == Kind::kNumber) {
+            letter.level = 2;
+        } else if (letter.kind == Kind::kRight) {
+            letter.level = 1;
+        } else {
+            letter.level = base_level == 1 ? 2 : 0;
+        }
+    }
+
+    struct Run {
+        DirectedRun run;
+        int level;
+    };
+    std::vector<Run> runs;
+    for (const Letter& letter : letters) {
+        if (IsInvisibleMark(Decode(letter.text))) continue;
+        if (runs.empty() || runs.back().level != letter.level)
+            runs.push_back({{"", letter.level % 2 == 1}, letter.level});
+        runs.back().run.text += letter.text;
+    }
+    // From the deepest level up, each stretch at that level or deeper turns round.
+    for (int level = 2; level >= 1; --level) {
+        for (auto begin = runs.begin(); begin != runs.end();) {
+            if (begin->level < level) {
+                ++begin;
+                continue;
+            }
+            auto end = std::find_if(begin, runs.end(), [level](const Run& run) { return run.level < level; });
+            std::reverse(begin, end);
+            begin = end;
+        }
+    }
+    std::vector<DirectedRun> visual;
+    for (Run& run : runs) visual.push_back(std::move(run.run));
+    return visual;
+}
+
+}  // namespace ostrevan::platform

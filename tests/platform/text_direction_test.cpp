@@ -1,0 +1,45 @@
+#include "platform/drawing/text_direction.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrevan::test {
+namespace {
+
+using platform::DirectedRun;
+
+std::vector<DirectedRun> Runs(std::initializer_list<std::pair<const char*, bool>> runs) {
+    std::vector<DirectedRun> list;
+    for (const auto& [text, right_to_left] : runs) list.push_back({text, right_to_left});
+    return list;
+}
+
+TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
+    constexpr bool kLtr = false;
+    constexpr bool kRtl = true;
+    const struct {
+        const char* line;
+        std::vector<DirectedRun> seen;
+    } cases[] = {
+        {"Lord Åsa 12", Runs({{"Lord Åsa 12", kLtr}})},
+        {"שלום", Runs({{"שלום", kRtl}})},
+        // The last word written stands leftmost.
+        {"שלום עולם", Runs({{"שלום עולם", kRtl}})},
+        {"Hi שלום עולם!", Runs({{"Hi ", kLtr}, {"שלום עולם", kRtl}, {"!", kLtr}})},
+        {"שלום Hi there.", Runs({{".", kRtl}, {"Hi there", kLtr}, {"שלום ", kRtl}})},
+        // A number reads left to right among Arabic words, and so do Arabic figures.
+        {"مرحبا 123", Runs({{"123", kLtr}, {"مرحبا ", kRtl}})},
+        {"Lord: مرحبا ١٢ go", Runs({{"Lord: ", kLtr}, {"١٢", kLtr}, {"مرحبا ", kRtl}, {" go", kLtr}})},
+        // Marks that only steer the direction are never seen, but they steer it.
+        {"\u200F", Runs({})},
+        {"a\u200Fb", Runs({{"ab", kLtr}})},
+        {"\u200F12 ok", Runs({{"ok", kLtr}, {" ", kRtl}, {"12", kLtr}})},
+        {"ไทย हिन्दी", Runs({{"ไทย हिन्दी", kLtr}})},
+    };
+    for (const auto& [line, seen] : cases) {
+        const std::vector<DirectedRun> runs = platform::VisualRuns(line);
+        EXPECT_EQ(runs, seen) << line;
+    }
+}
+
+}  // namespace
+}  // namespace ostrevan::test

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "tests/support/alliance_journey.h"
 
 #include <fmt/format.h>
@@ -109,19 +111,24 @@ TEST_F(RaidJourney, AWildDragonKeepsItsWoundsAndPaysMedals) {
     const auto force = [&] { return TargetAt(server().World(), lair, TileKind::kTamerDragon)->Force(); };
     const uint32_t unhurt = force();
     TapTile(lair);
+    const std::string dragon = Text(kDragon, "window_title");
     EXPECT_EQ(Text(kDragon, "force_label"), ZelCmn::GetNumStr(unhurt) + "/" + ZelCmn::GetNumStr(unhurt));
     EXPECT_EQ(Text(kDragon, "my_rank"), "DawnWardens 0");
     Attack(kDragon);
     const uint32_t wounded = force();
     EXPECT_LT(wounded, unhurt);
-    // The fight's report can be watched again, and the dragon wears no lord's face in either.
+    // The fight's report can be watched again, and the dragon wears no lord's face in either. It has one name: on the
+    // map, in the report, in the replay and as the troops that it is.
     const std::string dragon_face = ZelCmn::GetCharIconName(kDragonPortrait);
     Tap("CityMenu", "mail_btn");
     Tap(PrefabName::MessageWin, "item00");
     EXPECT_EQ(Get<Sprite>(PrefabName::BattleLogWin, "defender/head_icon").sprite(), dragon_face);
+    EXPECT_THAT(Text(PrefabName::BattleLogWin, "defender/who_label"), testing::HasSubstr(dragon));
+    EXPECT_EQ(Text(PrefabName::BattleLogWin, "defender/item00/Name"), dragon);
     Picture("Battle/BattleLogWin-dragon");
     Tap(PrefabName::BattleLogWin, "watch_btn");
     EXPECT_EQ(Get<Sprite>(PrefabName::BattleScene, "right_info/head").sprite(), dragon_face);
+    EXPECT_EQ(Text(PrefabName::BattleScene, "right_info/name"), dragon);
     Picture("Battle/BattleScene-dragon");
     Tap(PrefabName::BattleScene, "skip_btn");
     PassTime(10s);

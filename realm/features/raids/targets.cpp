@@ -6,6 +6,7 @@
 #include "realm/core/pages.h"
 #include "realm/features/rank_events.h"
 #include "tables/alliance_event_tables.h"
+#include "tables/troop_tables.h"
 
 namespace ostrevan::realm {
 namespace {
@@ -13,8 +14,6 @@ namespace {
 constexpr uint32_t kReach = 10;
 constexpr Troop kDragon{4, 100};
 constexpr uint32_t kDragonsPerLevel = 1500;
-constexpr std::array<const char*, kTopTargetLevel> kDragonNames{"Emberwing", "Ashfang", "Stormscale", "Nightmaw",
-                                                                "Old Cinder"};
 
 struct Targets {
     std::map<Tile, Target> by_tile;
@@ -31,8 +30,11 @@ Army GuardOf(TileKind kind, uint32_t level) {
         case TileKind::kAllianceCastle:
             return ArmyOf(ZelCmn::GetAllianceCastleInfo(level).Name, ZelCmn::GetAllianceCastleInfo(level));
         default:
-            return ArmyOf(kDragonNames.at(level - 1),
-                          Stacks{{0, 1, kDragon.type, kDragon.level, kDragonsPerLevel * level}});
+            // A wild dragon is called what it is, as the map and its troops call it.
+            return ArmyOf(
+                ZelCmn::GetSoldierInfoFromMb(static_cast<int32_t>(kDragon.type), static_cast<int32_t>(kDragon.level))
+                    .Name,
+                Stacks{{0, 1, kDragon.type, kDragon.level, kDragonsPerLevel * level}});
     }
 }
 

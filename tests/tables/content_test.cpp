@@ -1,5 +1,6 @@
 // The tables that ship: everything that one of them names, or that the code takes for granted, is there.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -191,6 +192,24 @@ TEST_F(Content, TroopsSkillsAndTechnologiesCanBeReached) {
         HasNoGaps("technology", levels);
         for (const TechInfo& tech : levels | values) Has("university", UniversityInfo_Map, tech.UniversityLevel);
     }
+}
+
+// A player tells things apart by their names: a lord skill, an alliance technology, a university technology and a
+// troop never share one.
+TEST_F(Content, EachNameNamesOneThing) {
+    std::map<std::string, std::string> things;  // name, what it names
+    const auto name = [&](const std::string& text, const std::string& thing) {
+        const auto [known, is_new] = things.try_emplace(text, thing);
+        EXPECT_TRUE(is_new || known->second == thing)
+            << '"' << text << "\" names " << known->second << " and " << thing;
+    };
+    for (const SkillDesc& skill : SkillDesc_Map | values) name(skill.Name, fmt::format("lord skill {}", skill.SkillID));
+    for (const TechDesc& tech : TechDesc_Map | values) name(tech.Name, fmt::format("technology {}", tech.ExcelID));
+    for (const GuildTechInfo& tech : GuildTechInfo_Map | values) {
+        name(tech.TechName, fmt::format("alliance technology {}", tech.TechID));
+    }
+    for (const SoldierMBInfo& troop : SoldierMB_List)
+        name(troop.Name, fmt::format("troop {}/{}", troop.ExcelID, troop.Level));
 }
 
 TEST_F(Content, GoodsNameOnlyGoodsThatExist) {

@@ -37,7 +37,7 @@ def event_rewards():
 
 
 def alliance_technologies():
-    technologies = [("War Drums", 0.02), ("Shield Wall", 0.02), ("Killing Blow", 0.01), ("Iron Will", 0.01),
+    technologies = [("War Drums", 0.02), ("Bulwark", 0.02), ("Killing Blow", 0.01), ("Iron Will", 0.01),
                     ("Light Step", 0.005), ("True Aim", 0.005)]
     write("guild_tech", "Id Name Level AllianceLevel Points Effect",
           [[number, name, level, level, tidy(200 * 1.7 ** (level - 1)), effect * level]

@@ -113,18 +113,23 @@ bool CanClaim(Lord& lord) {
            std::ranges::any_of(lord.State<Daily>().offered, &DailyQuest::bFinished4);
 }
 
-// The first recommended quest that stands in a list.
+// The first recommended quest that stands in a list and is still to be done: one that is done waits in the list for
+// its reward, and the next task is another. When all of them are done, the first that waits.
 STC_GAMECMD_GET_NEXT_GUIDE_QUEST_T NextGuideQuest(Lord& lord, const CTS_GAMECMD_GET_NEXT_GUIDE_QUEST_T&) {
-    std::set<std::tuple<QUEST_TYPE, uint32_t, uint32_t, uint32_t>> open;
+    std::map<std::tuple<QUEST_TYPE, uint32_t, uint32_t, uint32_t>, bool> open;  // whether it is done
     for (const CharQuest& each : LordQuests(lord))
-        open.emplace(QUEST_TYPE::CHAR, each.nType1, each.nVal2, each.nExtVal3);
+        open.emplace(std::tuple{QUEST_TYPE::CHAR, each.nType1, each.nVal2, each.nExtVal3}, each.bFinished4 != 0);
     for (const BuildingQuest& each : BuildQuests(lord))
-        open.emplace(QUEST_TYPE::BUILD, each.nBuildingID1, each.nVal2, 0);
+        open.emplace(std::tuple{QUEST_TYPE::BUILD, each.nBuildingID1, each.nVal2, 0u}, each.bFinished3 != 0);
+    uint32_t waiting = 0;
     for (const auto& [id, row] : CommonMB::GuideQuestInfo_Map) {
-        if (open.contains({static_cast<QUEST_TYPE>(row.QuestType), row.SubType, row.Target, row.AppendTarget}))
-            return {id};
+        const auto quest =
+            open.find({static_cast<QUEST_TYPE>(row.QuestType), row.SubType, row.Target, row.AppendTarget});
+        if (quest == open.end()) continue;
+        if (!quest->second) return {id};
+        if (waiting == 0) waiting = id;
     }
-    return {};
+    return {waiting};
 }
 
 STC_GAMECMD_FINISH_CHAR_QUEST_T Claim(Lord& lord, const auto& rows, std::set<size_t>& claimed, uint32_t chain) {
@@ -168,6 +173,10 @@ void Review(Lord& lord, const Deed&) {
         }
         if (!own.units.empty()) lord.Push(GAME_MSG::GAMECMD_NEW_FINISHED_CHAR_QUEST, own);
         if (!built.units.empty()) lord.Push(GAME_MSG::GAMECMD_NEW_FINISHED_BUILDING_QUEST, built);
+        // The next task may have been the one just done.
+        if (!own.units.empty() || !built.units.empty()) {
+            lord.Push(GAME_MSG::GAMECMD_GET_NEXT_GUIDE_QUEST, NextGuideQuest(lord, {}));
+        }
     });
 }
 

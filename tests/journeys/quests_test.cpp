@@ -155,13 +155,23 @@ TEST_F(Quests, ANewPlayerFollowsTheGuideToItsEndAcrossARestart) {
 
     Tap(PrefabName::LoginRewardWin, "claim_btn");
     EXPECT_EQ(player.VipPoint, CommonMB::ContinuesLoginReward_List.front().VipPoint);
-    EXPECT_EQ(Text("QuestManager", "content_label"), ZelCmn::GetBuildingQuestFromMb(100, 1).Desc);
+    // The guide has built a farm: the next task is the first still to be done.
+    EXPECT_EQ(Text("QuestManager", "content_label"), ZelCmn::GetBuildingQuestFromMb(101, 1).Desc);
     Picture("Guide/end");
     ASSERT_NE(ShownArrow(), nullptr);
     ExpectToPointAt(*ShownArrow(), {"CityMenu", "quest_btn"});
     TapAt(Arrow().value());
     EXPECT_TRUE(IsOpen(kQuests));
     EXPECT_FALSE(Arrow());
+
+    // Once that task is done, the ticker names the next.
+    CloseWindows();
+    Tap("MainHud", "switch_scene_btn");
+    Tap("FarmMap", "Tile1");
+    Tap(PrefabName::BuildWin, "item01");
+    Tap(PrefabName::BuildWin, "button_1");
+    PassTime(1min);
+    EXPECT_EQ(Text("QuestManager", "content_label"), ZelCmn::GetBuildingQuestFromMb(102, 1).Desc);
 }
 
 TEST_F(Quests, AWindowOpenedOverTheGuidedOneCoversTheArrow) {
@@ -202,18 +212,22 @@ TEST_F(Quests, AClaimThatWasAlreadyPaidMovesTheChainOn) {
     EXPECT_THAT(Texts(kTask, "reward_obj"), testing::ElementsAre("80", "1K", "1K", "1"));
 }
 
-TEST_F(Quests, ClaimsPayAndMoveTheTickerOn) {
+TEST_F(Quests, ClaimsPayAndTheTickerNamesATaskStillToDo) {
     LogInAsVeteran();
+    // His farms stand: the farm's quest waits for its claim, and the ticker names a task that is not yet done.
     const std::string recommended = Text("QuestManager", "content_label");
+    EXPECT_NE(recommended, ZelCmn::GetBuildingQuestFromMb(100, 1).Desc);
     Tap("QuestManager", "guide_quest_bar");
     EXPECT_EQ(Text(kQuests, "quest_title_label"), recommended);
+    EXPECT_FALSE(IsShown(kQuests, "detail_claim_btn"));
     Picture("Quest/Details");
-    Tap(kQuests, "detail_claim_btn");
+    Tap(kQuests, "build_tab");
+    TapBeside(kQuests, ZelCmn::GetBuildingQuestFromMb(100, 1).Desc, "claim_btn");
     EXPECT_TRUE(Sees("Reward: EXP*"));
     // A long list of rewards stays long enough to be read.
     PassTime(2s);
     EXPECT_TRUE(Sees("Reward: EXP*"));
-    EXPECT_NE(Text("QuestManager", "content_label"), recommended);
+    EXPECT_EQ(Text("QuestManager", "content_label"), recommended);
 
     Tap(kQuests, "char_tab");
     Picture("Quest/Lord");

@@ -60,6 +60,7 @@ for draw, size in ((buildings.castle, 180), (buildings.university, 120), (buildi
                    (buildings.citywall, 110), (buildings.arena, 110), (buildings.stormaltar, 100),
                    (buildings.watchtower, 80), (buildings.scaffolding, 100)):
     save(draw.__name__, size, draw)
-for draw in (buildings.farm, buildings.sawmill, buildings.smelter, buildings.mint, tile_active, tile_mint, tile_locked):
+for draw in (buildings.farm, buildings.sawmill, buildings.smelter, buildings.mint, buildings.gold_market, tile_active,
+             tile_mint, tile_locked):
     save(draw.__name__, 80, draw, PLOT_ZOOM)
 level_badge()

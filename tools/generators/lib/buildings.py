@@ -355,6 +355,17 @@ def mint(s, rng):
     s.sparkle(*iso(16, 9, 9), 3)
 
 
+def gold_market(s, rng):
+    """Where gold is sold: a money-changer's stall on the mint's paving, his scales and his piles of coin."""
+    plot(s, PAVING)
+    stall(s, iso(-2, -5), GILT, "#f0c030", 11, 8)
+    emblem(s, iso(-2, 3, 14), "scales", "#2c7c48", 4)
+    person(s, iso(-4, -1), "#8448a8")
+    for u, v, count in ((9, 6, 5), (13, 10, 3), (5, 12, 4), (11, 14, 2)):
+        coins(s, iso(u, v), count)
+    s.sparkle(*iso(9, 6, 8), 3)
+
+
 def building_site(s, rng, soil):
     plot(s, soil)
     corners = diamond((0, 0), 15, 15)

@@ -111,6 +111,7 @@ protected:
         Tap(kGuide, "operate_btn");
         Tap(PrefabName::BattleScene, "skip_btn");
         PassTime(3s);
+        Picture("Guide/after-a-skipped-battle");
         Tap(kGuide, "operate_btn");
         Tap(kGuide, "operate_btn");
     }

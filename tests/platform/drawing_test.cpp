@@ -128,7 +128,7 @@ TEST_F(Drawing, ATranslucentFillBlendsOnlyWithinItsClip) {
 }
 
 TEST_F(Drawing, TextIsAsWideAsItWasMeasured) {
-    for (const char* text : {"Will little villains fill it all in?", "Lord 王国 Åsa"}) {
+    for (const char* text : {"Will little villains fill it all in?", "Lord 王国 Åsa", "Lord שלום 12 مرحبا"}) {
         for (const Font font : {Font::kText, Font::kBold, Font::kTitle}) {
             constexpr float kSize = 11.4f;
             screen_->Present(

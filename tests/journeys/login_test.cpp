@@ -122,6 +122,52 @@ TEST_F(Login, ANewPlayerAcceptsTheTermsAndCreatesALord) {
     EXPECT_EQ(server().Player().portrait, 6u);
 }
 
+// Every refusal of a lord, an account or a login says why, one message for each result, and "other" for the rest.
+TEST_F(Login, EachRefusalOfTheLoginChannelSaysWhy) {
+    Launch();
+    Tap(kTitle, "term_check_box");
+    Tap(kTitle, "inner_startbtn");
+    Tap(kCharacter, "close_button");
+    using enum CharacterResult::enum_rst;
+    for (const auto& [result, message] : {std::pair{QRN_CHAR_CREATE_RST_ALREADYEXISTCHAR, MB_TEXT::CHAR_NAME_DUPLICATE},
+                                          {QRN_CHAR_CREATE_RST_WORLD_FULL, MB_TEXT::SERVER_IS_FULL},
+                                          {QRN_CHAR_CREATE_RST_POSITION_DUP, MB_TEXT::SERVER_IS_FULL},
+                                          {QRN_CHAR_CREATE_RST_DB_ERR, MB_TEXT::SERVER_CANNOT_SAVE},
+                                          {static_cast<CharacterResult::enum_rst>(77), MB_TEXT::CREATE_CHAR_ERR}}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        Tap(kTitle, "inner_startbtn");
+        server().AnswerNextLogin(CharacterResult{.nRst2 = result});
+        Tap(kCharacter, "create_btn");
+        Acknowledge(message);
+        Tap(kCharacter, "close_button");
+    }
+    // A success that names no account is the server's fault.
+    services().store.SetString("AccountName", "");
+    server().AnswerNextLogin(AccountResult{.nRst2 = AccountResult::enum_rst::QRN_ACCOUNT_CREATE_RST_OK});
+    Tap(kTitle, "inner_startbtn");
+    Acknowledge(MB_TEXT::CREATE_ACCOUNT_ERR);
+
+    Tap(kTitle, "inner_startbtn");
+    Tap(kCharacter, "create_btn");
+    AwaitMainScene();
+}
+
+TEST_F(Login, EachRefusedLoginSaysWhy) {
+    EarlierVisit([&] { LogInAsVeteran(); });
+    Launch();
+    using enum LoginResult::enum_rst;
+    for (const auto& [result, message] : {std::pair{QRN_LOGIN_RST_ALREADYINTHIS, MB_TEXT::PLAYER_ALREADY_ONLINE},
+                                          {QRN_LOGIN_RST_ALREADYINOTHER, MB_TEXT::PLAYER_ALREADY_ONLINE},
+                                          {QRN_LOGIN_RST_DBERR, MB_TEXT::SERVER_CANNOT_SAVE},
+                                          {static_cast<LoginResult::enum_rst>(77), MB_TEXT::LOGIN_ERR},
+                                          {QRN_LOGIN_RST_BADPASS, MB_TEXT::PASS_WRONG}}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        server().AnswerNextLogin(LoginResult{.nRst2 = result});
+        Tap(kTitle, "inner_startbtn");
+        Acknowledge(message);
+    }
+}
+
 TEST_F(Login, ASecondLaunchReturnsToTheSameLord) {
     EarlierVisit([&] { LogInAsVeteran(); });
     Launch();

@@ -6,6 +6,7 @@
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "realm/features/marches/marches.h"
+#include "realm/features/marches/places.h"
 #include "realm/features/world_map.h"
 #include "records/friend_records.h"
 #include "tests/support/journey.h"
@@ -195,6 +196,34 @@ TEST_F(MarchJourney, StartsInFlightTakeTheirOwnArmiesAndEndInTheirOwnWays) {
     PassTime(24h);
     EXPECT_TRUE(IsShown(kOverview, "no_marches"));
     EXPECT_GT(player.items.Count(ItemExcelID::CRYSTAL), crystals);
+}
+
+// A crystal mine yields by the whole minute: the row's count rises at the minutes that the realm counts, however far
+// into a minute the list was asked for.
+TEST_F(MarchJourney, AMinersCountRisesWithTheRealmsMinutes) {
+    LogInAsVeteran();
+    const realm::Tile mine = Nearest(TileKind::kCrystalMine);
+    marches().StartCrystalMineMarch(mine.x, mine.y, Best());
+    Settle();
+    const auto mining = [](const realm::March& march) {
+        return march.Is(COMBAT_TYPE::combat_type_diamond_ore, realm::Leg::kStaying);
+    };
+    WaitUntil([&] { return realm::FindMarch(server().World(), mining) != nullptr; }, 600s);
+    const realm::March& miner = *realm::FindMarch(server().World(), mining);
+    PassTime(std::chrono::seconds(80 + 60 - (server().World().Now() - miner.since) % 60));  // 20 s into a minute
+    const int64_t into_the_minute = (server().World().Now() - miner.since) % 60;
+    marches().GetCollectSituation();
+    Settle();
+    const int64_t asked = Now();
+    OpenOverview("situation_tab");
+    const auto shown = [this] {
+        const std::string text = Text(kOverview, "item00/progress_label");
+        return text.substr(text.find(' ') + 1, text.find('/') - text.find(' ') - 1);
+    };
+    const std::string before = shown();
+    WaitUntil([&] { return shown() != before; }, 70s);
+    EXPECT_NEAR(static_cast<double>(Now() - asked), static_cast<double>(60 - into_the_minute), 1.0)
+        << "the next minute's yield comes when the realm's minute ends";
 }
 
 TEST_F(MarchJourney, AnAllyIsReinforcedAndRescued) {

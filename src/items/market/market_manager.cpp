@@ -14,6 +14,19 @@ namespace {
 
 void TellWindow(std::string_view operation) { ZelCmn::SendMessage(PrefabName::MarketWin, operation); }
 
+// An offer or a request that is no longer there was taken or has lapsed: the caravans of a trade show which. Any
+// other answer lists them again, as the window asks.
+void Withdrawn(const STC_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T& reply, MB_TEXT gone, std::string_view list) {
+    using enum STC_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T::enum_rst;
+    const auto ask_again = [list] { TellWindow(list); };
+    if (reply.nRst1 == DEAL_NOT_EXISTS) {
+        Prompt(gone);
+        return TellWindow("ChangeTradingPanel");
+    }
+    Refused(reply.nRst1, {}, {.ask_again = ask_again});
+    if (reply.nRst1 == RST_OK) ask_again();
+}
+
 // Fills in the side whose caravans the record describes, and answers with the other one.
 TradeSide& ConvertTradingData(const auto& record, uint64_t owner, ResourceTradingData& trade) {
     const bool own = owner == CommonData::player_online_info.AccountID;
@@ -76,16 +89,8 @@ void MarketManager::CancelResourceDeal(uint64_t event_id) {
     SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T{.nEventID3 = event_id});
 }
 
-// An offer that is no longer there was taken or has lapsed: the caravans of a trade show which.
 void MarketManager::CancelResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T& reply) {
-    using enum STC_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T::enum_rst;
-    const auto ask_again = [] { TellWindow("GetResourceDealData"); };
-    if (reply.nRst1 == DEAL_NOT_EXISTS) {
-        Prompt(MB_TEXT::MARKET_OWN_OFFER_TAKEN);
-        return TellWindow("ChangeTradingPanel");
-    }
-    Refused(reply.nRst1, {}, {.ask_again = ask_again});
-    if (reply.nRst1 == RST_OK) ask_again();
+    Withdrawn(reply, MB_TEXT::MARKET_OWN_OFFER_TAKEN, "GetResourceDealData");
 }
 
 void MarketManager::TradeResource(uint64_t event_id) {
@@ -148,14 +153,7 @@ void MarketManager::CancelAllianceTrade(uint64_t event_id) {
 }
 
 void MarketManager::CancelAllianceTradeRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_CANCEL_DEAL_T& reply) {
-    using enum STC_GAMECMD_GUILD_MARKET_RESOURCE_CANCEL_DEAL_T::enum_rst;
-    const auto ask_again = [] { TellWindow("GetAllianceResourceDealData"); };
-    if (reply.nRst1 == DEAL_NOT_EXISTS) {
-        Prompt(MB_TEXT::ALLIANCE_REQUEST_ANSWERED);
-        return TellWindow("ChangeTradingPanel");
-    }
-    Refused(reply.nRst1, {}, {.ask_again = ask_again});
-    if (reply.nRst1 == RST_OK) ask_again();
+    Withdrawn(reply, MB_TEXT::ALLIANCE_REQUEST_ANSWERED, "GetAllianceResourceDealData");
 }
 
 void MarketManager::TradeAllianceResRequest(uint64_t event_id) {

@@ -322,8 +322,11 @@ TEST_F(RealmServer, JournalsWhatItKeepsAndNoMoreThanALordMayAdd) {
     client.Send(CTS_GAMECMD_CHAT_WORLD_T{.szText4 = huge, .szExtData6 = Bytes(300 << 10)});
     client.Send(CTS_GAMECMD_CHAT_PRIVATE_T{.nPeerAccountID3 = server.LordNamed("Pip").id, .szText7 = huge});
     client.Send(CTS_GAMECMD_ADD_MAIL_BY_NAME_T{.szToCharName4 = "Pip", .szTitle6 = "Hail", .szText8 = huge});
+    client.Send(CTS_GAMECMD_CHAT_GUILD_T{.szText4 = huge, .szExtData6 = Bytes(300 << 10)});
+    client.Send(CTS_GAMECMD_ADD_GUILD_MAIL_T{.szTitle4 = huge, .szText6 = huge});
+    client.Send(CTS_GAMECMD_ADD_GM_MAIL_T{.szText4 = huge});
     client.Skip();
-    EXPECT_LT(journal_size() - before, 8u << 10);
+    EXPECT_LT(journal_size() - before, 14u << 10);
 
     // Lines that keep all they bring fill the allowance, and then the link is closed.
     before = journal_size();

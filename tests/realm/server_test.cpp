@@ -1,4 +1,4 @@
-#include "realm/server/server.h"
+#include "connection/wire/digest.h"
 
 #include <gmock/gmock.h>
 
@@ -254,10 +254,13 @@ public:
         return !full && Files::Write(path, content);
     }
     bool Append(std::string_view path, std::string_view content) override {
+        if (appends_left == 0) return false;
+        if (appends_left > 0) --appends_left;
         return !full && Files::Append(path, content);
     }
 
     bool full = false;
+    int appends_left = -1;  // before the disk fills up; -1 for ever
 };
 
 TEST_F(RealmServer, ConfirmsNothingThatItCannotWriteAndWritesAgainWhenItCan) {
@@ -294,6 +297,14 @@ TEST_F(RealmServer, ConfirmsNothingThatItCannotWriteAndWritesAgainWhenItCan) {
     again.Skip();
     realm.Restart();
     EXPECT_EQ(diamonds(), at_first - 400);
+
+    // The disk fills up as a lord logs in: he is not let in, for his login was not written.
+    disk.appends_left = 0;
+    RawClient unsaved(realm);
+    unsaved.Send(QRN_CLIENT_LPGAMEPLAY_LOGIN_T{.szAccount3 = account, .szPass9 = MD5::CalcMD5String("")});
+    EXPECT_TRUE(unsaved.NextRecord().empty()) << "a login that was not written was confirmed";
+    EXPECT_TRUE(unsaved.IsClosed());
+    disk.appends_left = -1;
 
     // A start that cannot remove a last entry cut short by a kill says so, and leaves the journal as it is.
     realm.Kill();

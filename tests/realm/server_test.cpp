@@ -1,4 +1,4 @@
-#include "connection/wire/digest.h"
+#include "realm/server/server.h"
 
 #include <gmock/gmock.h>
 

@@ -18,9 +18,10 @@ namespace ostrevan::realm {
 // What came of a request.
 struct Outcome {
     bool readable = true;
-    std::optional<Bytes> reply;  // without its head
-    std::optional<size_t> read;  // the bytes of a request that its record took; any more were ignored
-    std::optional<Bytes> kept;   // the request as its handler cut it to what the realm keeps of it
+    std::optional<Bytes> reply;     // without its head
+    std::optional<size_t> read;     // the bytes of a request that its record took; any more were ignored
+    std::optional<Bytes> kept;      // the request as its handler cut it to what the realm keeps of it
+    std::optional<int32_t> result;  // the reply's result code, for a reply that has one
 };
 
 // One function of a feature. Its signature says when it is called.
@@ -84,9 +85,21 @@ private:
             return {};
         } else if constexpr (requires(Reply reply) { reply.has_value(); }) {
             const Reply reply = handler(lord, request);
-            return reply ? Outcome{.reply = Encode(*reply)} : Outcome{};
+            return reply ? Outcome{.reply = Encode(*reply), .result = ResultOf(*reply)} : Outcome{};
         } else {
-            return {.reply = Encode(handler(lord, request))};
+            const Reply reply = handler(lord, request);
+            return {.reply = Encode(reply), .result = ResultOf(reply)};
+        }
+    }
+
+    template <class Reply>
+    static std::optional<int32_t> ResultOf(const Reply& reply) {
+        if constexpr (requires { reply.nRst1; }) {
+            return static_cast<int32_t>(reply.nRst1);
+        } else if constexpr (requires { reply.head.nRst1; }) {
+            return static_cast<int32_t>(reply.head.nRst1);
+        } else {
+            return std::nullopt;
         }
     }
 };

@@ -36,6 +36,8 @@ struct Backend {
     std::function<bool(LogicLink& link, ByteView record)> intercept;
     // Sees every record pushed to a client, and returns true for one that it keeps back. Only tests set it.
     std::function<bool(LogicLink& link, ByteView record)> withhold;
+    // Hears the outcome of every game command that a feature answered. Only tests set it.
+    std::function<void(LogicLink& link, GAME_MSG command, const Outcome& outcome)> answered;
 };
 
 }  // namespace ostrevan::realm

@@ -99,6 +99,7 @@ bool LogicLink::OnGameCommand(ByteView record) {
         DropEveryLink();
         return true;
     }
+    if (backend_.answered) backend_.answered(*this, command, outcome);
     if (outcome.reply) SendRecord(GameRecord(command, *outcome.reply));
     return outcome.readable;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <random>
 #include <set>
@@ -13,6 +14,7 @@
 #include "engine/stage.h"
 #include "engine/ui/input.h"
 #include "engine/view.h"
+#include "foundation/widgets/countdown_label.h"
 #include "tests/support/alliance_journey.h"
 #include "tests/support/sight.h"
 
@@ -38,6 +40,7 @@ protected:
         GameLogicMsg::SetListener([this](GAME_MSG number, ByteView payload) {
             heard_[number] = Bytes(payload.begin(), payload.end());
             just_heard_.insert(number);
+            NoteARefusalHeard(number);
         });
         LogInAsVeteran();
         if (Below(4) > 0) JoinAlliance("DawnWardens", Below(2) ? realm::Post::kChief : realm::Post::kMember);
@@ -46,9 +49,34 @@ protected:
 
     size_t Below(size_t limit) { return dice_() % limit; }
     static size_t Actions(size_t otherwise) { return FromEnvironment("OSTREVAN_ACTIONS", otherwise); }
-    static void Say(const std::string& deed) {
+    // Every deed begins here, so the one before has ended.
+    void Say(const std::string& deed) {
+        ExpectRefusalsSeen();
         std::puts(deed.c_str());
         std::fflush(stdout);
+        road_.push_back(deed);
+        if (road_.size() > kRoadShown) road_.pop_front();
+    }
+
+    // A deed of the player's finger that the realm refused must change what he sees after the refusal arrives: a
+    // notice, a window opened or closed, a text or a control. What a timer or a reconnect asked for is not his deed.
+    void ExpectRefusalsSeen() {
+        const bool by_the_player =
+            watch_refusals_ && !road_.empty() &&
+            (road_.back().starts_with("tap") || road_.back().starts_with("type") || road_.back().starts_with("drag"));
+        if (by_the_player) {
+            for (const Heard& heard : heard_refusals_) {
+                ++refusals_seen_;
+                if (heard.sight_then != Sight() || !silent_.emplace(heard.command, heard.result).second) continue;
+                std::string road;
+                for (const std::string& deed : road_) road += "\n  " + deed;
+                ADD_FAILURE() << "The realm refused " << static_cast<int32_t>(heard.command) << " with " << heard.result
+                              << " and nothing on screen changed. The road:" << road;
+            }
+        }
+        heard_refusals_.clear();
+        unheard_refusals_.clear();
+        server().TakeRefusals();
     }
 
     void Act() {
@@ -146,8 +174,43 @@ protected:
 
     std::vector<GAME_MSG> routed_;
     std::set<GAME_MSG> just_heard_;
+    bool watch_refusals_ = false;
 
 private:
+    static constexpr size_t kRoadShown = 12;
+
+    // A refusal whose reply has reached the client, and what was on screen just before its handler ran.
+    struct Heard {
+        GAME_MSG command{};
+        int32_t result = 0;
+        std::vector<std::string> sight_then;
+    };
+
+    void NoteARefusalHeard(GAME_MSG number) {
+        if (!watch_refusals_ || !server().IsRunning()) return;
+        for (const TestRealm::Refused& refused : server().TakeRefusals()) unheard_refusals_.push_back(refused);
+        const auto refused = std::ranges::find(unheard_refusals_, number, &TestRealm::Refused::command);
+        if (refused == unheard_refusals_.end()) return;
+        heard_refusals_.push_back({number, refused->result, Sight()});
+        unheard_refusals_.erase(refused);
+    }
+
+    // Each visible object's path, text and whether it can be tapped. A countdown changes by itself, and the overlay
+    // that waits for replies goes with any answer, so neither tells of one.
+    static std::vector<std::string> Sight() {
+        std::vector<std::string> sight;
+        for (Object* root : Stage::Current().roots()) {
+            if (root->name() == "LoadingBg") continue;
+            for (Object* object : VisibleIn(*root)) {
+                if (object->GetAbove<CountdownLabel>()) continue;
+                const Widget* widget = object->Get<Widget>();
+                sight.push_back(PathOf(*object) + "|" + OwnText(*object).value_or("") +
+                                (widget && widget->enabled() ? "|on" : "|off"));
+            }
+        }
+        return sight;
+    }
+
     static bool LooksLikeAWayOut(std::string_view id) {
         constexpr std::string_view kWords[] = {"close",     "back", "cancel", "skip",
                                                "reconnect", "city", "world",  "start"};
@@ -247,10 +310,19 @@ private:
     std::map<GAME_MSG, Bytes> heard_;
     std::map<std::string, int> taps_;
     std::set<std::string> last_offered_;
+    std::deque<std::string> road_;
+    std::vector<TestRealm::Refused> unheard_refusals_;
+    std::vector<Heard> heard_refusals_;
+    std::set<std::pair<GAME_MSG, int32_t>> silent_;
+
+protected:
+    size_t refusals_seen_ = 0;
 };
 
+// And that every refusal of what the player did shows him something.
 TEST_F(Monkey, CannotBreakTheGameOrLoseTheCity) {
     constexpr size_t kActionsAnOuting = 30;
+    watch_refusals_ = true;
     for (size_t done = 1, actions = Actions(600); done <= actions; ++done) {
         Act();
         if (done % kActionsAnOuting == 0 || done == actions) {
@@ -259,6 +331,8 @@ TEST_F(Monkey, CannotBreakTheGameOrLoseTheCity) {
         }
         ExpectNoErrors();
     }
+    Say("stop");
+    std::printf("%zu refusals of the player's deeds were looked at\n", refusals_seen_);
 }
 
 // A window's replies are spoilt while it is open; then every number's, windows open and closed.

@@ -79,6 +79,9 @@ void TestRealm::Restart() {
     if (const auto error = server->Start()) throw std::runtime_error(*error);
     server->Inside().intercept = [this](realm::LogicLink& link, ByteView record) { return Intercept(link, record); };
     server->Inside().withhold = [this](realm::LogicLink&, ByteView record) { return Withhold(record); };
+    server->Inside().answered = [this](realm::LogicLink&, GAME_MSG command, const realm::Outcome& outcome) {
+        if (outcome.reply && outcome.result.value_or(0) != 0) refusals_.push_back({command, *outcome.result});
+    };
     update_url_ = server->UpdateUrl();
     update_port_ = server->Options().update_port;
     access_port_ = server->Options().access_port;

@@ -87,6 +87,13 @@ public:
     std::vector<Bytes> RawRequests(GAME_MSG command) const;
     // The numbers of every request that clients have sent, in the order they came.
     std::vector<GAME_MSG> RequestOrder() const;
+    // A request of the client's that a feature answered with a result other than success.
+    struct Refused {
+        GAME_MSG command{};
+        int32_t result = 0;
+    };
+    // Those since the last call, oldest first. Scripted answers are not among them.
+    std::vector<Refused> TakeRefusals() { return std::exchange(refusals_, {}); }
     // The numbers that were requested since the last start and that no feature answers.
     const std::set<GAME_MSG>& Unanswered();
 
@@ -139,6 +146,7 @@ private:
     realm::LordId player_ = 0;
 
     std::vector<std::pair<GAME_MSG, Bytes>> requests_;
+    std::vector<Refused> refusals_;
     std::map<GAME_MSG, std::deque<std::optional<Bytes>>> scripted_replies_;
     std::optional<Bytes> scripted_login_;
     bool holding_records_ = false;

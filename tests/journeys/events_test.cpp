@@ -85,7 +85,12 @@ TEST_F(Journey, TheEventsAndModesHelpButtonsOpenTheirPages) {
         const char* topic;
     } kHelped[] = {
         {[this] { OpenEvent("Dragon Tamer"); }, PrefabName::DragonTamerWin, "Dragon Tamer"},
-        {[this] { OpenEvent("Dragon Summon"); }, PrefabName::DragonSummonWin, "Dragon Summon"},
+        // A lord outside an alliance is told that its nest is not his.
+        {[this] {
+             OpenEvent("Dragon Summon");
+             Acknowledge(MB_TEXT::JOIN_EVENT_NEED_ALLIANCE);
+         },
+         PrefabName::DragonSummonWin, "Dragon Summon"},
         {[this] { OpenEvent("Pegasus Legend"); }, PrefabName::PegasusLegendWin, "Pegasus Legend"},
         {[this] { Tap("CityMenu", "treasure_btn"); }, PrefabName::BTStageWin, "Buried Treasure"},
         {[this] { Tap("CityMap", "arena"); }, PrefabName::ArenaWin, "Arena"},

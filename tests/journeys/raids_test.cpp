@@ -163,7 +163,9 @@ TEST_F(RaidJourney, DonationsFillTheEggAndWakeTheDragon) {
     constexpr auto kDonate = PrefabName::DragonSummonDonateWin;
     constexpr auto kDragon = PrefabName::DragonInfoSummonWin;
     LogInAsVeteran();
+    // Outside an alliance the window says so as it opens, and again at a tap on Donate.
     OpenEvent("Dragon Summon");
+    Acknowledge(MB_TEXT::JOIN_EVENT_NEED_ALLIANCE);
     Tap(kEvent, "donate_btn");
     Acknowledge(MB_TEXT::JOIN_EVENT_NEED_ALLIANCE);
     Tap(kEvent, "close_button");

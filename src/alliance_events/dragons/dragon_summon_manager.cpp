@@ -9,8 +9,12 @@ namespace ostrevan {
 void DragonSummonManager::GetDragonStatus() { SendAndAwait(CTS_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T{}); }
 
 void DragonSummonManager::GetDragonStatusRst(const STC_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T& reply) {
+    using enum STC_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T::enum_rst;
+    // Kept even when refused, since the donation's button answers by it.
     status = reply;
     RefreshWindow();
+    Refused(reply.nRst1,
+            {{NOT_IN_GUILD, MB_TEXT::JOIN_EVENT_NEED_ALLIANCE}, {ACTIVITY_NOT_OPEN, MB_TEXT::EVENT_NOT_START}});
 }
 
 void DragonSummonManager::DonateResource(RESOURCE_TYPE res_type, uint32_t num) {

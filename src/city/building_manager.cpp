@@ -83,9 +83,7 @@ void BuildingManager::InitialOtherBuilding() {
 }
 
 void BuildingManager::Start() {
-    BuildingTeMap.clear();
-    GetBuildingList();
-    GetBuildingTEList();
+    AskForTheBuildings();
     GetWorldTime();
     ManageFreeGemBtn();
 }
@@ -97,6 +95,11 @@ void BuildingManager::InitialBuildingState() {
 
 void BuildingManager::GetBuildingList() { SendRequest(CTS_GAMECMD_GET_BUILDING_LIST_T{}); }
 void BuildingManager::GetBuildingTEList() { SendRequest(CTS_GAMECMD_GET_BUILDING_TE_LIST_T{}); }
+void BuildingManager::AskForTheBuildings() {
+    BuildingTeMap.clear();
+    GetBuildingList();
+    GetBuildingTEList();
+}
 void BuildingManager::GetWorldTime() { SendRequest(CTS_GAMECMD_GET_SERVER_TIME_T{}); }
 
 void BuildingManager::ProcessBuidingList(const BuildingList& reply) {

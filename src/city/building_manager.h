@@ -106,6 +106,8 @@ private:
     void InitialResTile(uint32_t castle_level);
     void GetBuildingList();
     void GetBuildingTEList();
+    // Both lists, whose answers replace what the city shows.
+    void AskForTheBuildings();
     void GetWorldTime();
     void SureInstantBuild(uint32_t building_type, uint32_t auto_id);
     void RefreshResource(uint32_t food, uint32_t wood, uint32_t ore);

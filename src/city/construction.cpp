@@ -142,8 +142,12 @@ void BuildingManager::CancelBuild(uint64_t event_id) {
 }
 
 void BuildingManager::CancelBuildRst(const STC_GAMECMD_CANCEL_BUILD_BUILDING_T& reply) {
-    Answered(reply.nRst1 == STC_GAMECMD_CANCEL_BUILD_BUILDING_T::enum_rst::RST_OK);
-    if (Refused(reply.nRst1)) return;
+    using enum STC_GAMECMD_CANCEL_BUILD_BUILDING_T::enum_rst;
+    Answered(reply.nRst1 == RST_OK);
+    // It finished as the player tapped.
+    if (Refused(reply.nRst1, {{EVENT_NOT_EXIST, Refusal::Gone}}, {.ask_again = [this] { AskForTheBuildings(); }})) {
+        return;
+    }
     if (Building* building = FindBuilding(reply.nExcelID3, reply.nAutoID4)) building->CancelBuildRst(reply.nExcelID3);
     BuildingTeMap.erase(reply.nEventID2);
     RefreshBuildingList();

@@ -19,6 +19,9 @@
 namespace ostrevan {
 namespace {
 
+// What the realm answers for a research that has finished or begun, or is not there.
+constexpr int32_t kNoSuchResearch = -1;
+
 void RefreshWindow() { ZelCmn::SendMessage(PrefabName::UniversityWin, "RefreshData"); }
 
 ResearchTimeEvent Started(uint64_t event_id, uint32_t excel_id, uint32_t level, uint32_t seconds) {
@@ -72,6 +75,7 @@ void TechnologyManager::GetResearchingTechRst(ByteView buff) {
     }
     ResearchWaitTechMap.clear();
     for (const ResearchWaitUnit& research : *waiting) ResearchWaitTechMap[research.nID1] = research;
+    RefreshWindow();
     CheckResearchPrompt();
 }
 
@@ -115,7 +119,8 @@ void TechnologyManager::CancelResearchTech(uint64_t event_id) {
 }
 
 void TechnologyManager::CancelResearchTechRst(const STC_GAMECMD_CANCEL_TE_RESEARCH_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    // It finished, or its turn came, as the player tapped.
+    if (Refused(reply.nRst1, {{kNoSuchResearch, Refusal::Gone}}, {.ask_again = [] { GetResearchingTech(); }})) return;
     ResearchingTechMap.erase(reply.nEventID2);
     Promote(reply.nNewQueueID4, Started(reply.nNewEventID3, reply.nNewExcelID6, reply.nNewLevel7, reply.nNewTime5));
     RefreshWindow();
@@ -127,7 +132,8 @@ void TechnologyManager::CancelWaitResearch(uint32_t queue_id) {
 }
 
 void TechnologyManager::CancelWaitResearchRst(const STC_GAMECMD_CANCEL_RESEARCH_WAIT_QUEUE_T& reply) {
-    if (!Refused(reply.nRst1)) ResearchWaitTechMap.erase(reply.nQueueID2);
+    if (Refused(reply.nRst1, {{kNoSuchResearch, Refusal::Gone}}, {.ask_again = [] { GetResearchingTech(); }})) return;
+    ResearchWaitTechMap.erase(reply.nQueueID2);
     RefreshWindow();
 }
 

@@ -47,6 +47,9 @@ void RefreshArmyViews() {
     MarchManager::instance().RefreshMarchWarn();
 }
 
+// What the realm answers for a waiting batch that has begun, or is not there.
+constexpr int32_t kNoSuchBatch = -1;
+
 void RefreshBarrack() { ZelCmn::SendMessage(PrefabName::BarrackWin, "RefreshData"); }
 
 bool QueueRefused(QueueResult result) {
@@ -177,6 +180,11 @@ std::vector<ArmyDeploy> SoldierManager::ArmyUnitToDeploy(const Selection& select
 
 void SoldierManager::GetTrainSoldierTE() { SendRequest(CTS_GAMECMD_GET_TRAIN_ARMY_TE_T{}); }
 
+void SoldierManager::AskForTheBatches() {
+    GetSoldierInfo();
+    GetTrainSoldierTE();
+}
+
 void SoldierManager::GetTrainSoldierTERst(ByteView payload) {
     WireReader reader(payload);
     const auto head = reader.Read<STC_GAMECMD_GET_TRAIN_ARMY_TE_T>();
@@ -187,6 +195,7 @@ void SoldierManager::GetTrainSoldierTERst(ByteView payload) {
         TrainList = *training;
         for (ArmyTrainingUnit& batch : TrainList) batch.nLeftTime3 = EndTime(batch.nLeftTime3);
         WaitTrainList = *waiting;
+        RefreshBarrack();
     }
     CheckTrainSoldierPrompt();
 }
@@ -292,7 +301,9 @@ void SoldierManager::CancelTrainSoldier(uint64_t event_id) {
 }
 
 void SoldierManager::CancelTrainSoldierRst(const STC_GAMECMD_CANCEL_TE_TRAIN_ARMY_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    using enum STC_GAMECMD_CANCEL_TE_TRAIN_ARMY_T::enum_rst;
+    // It finished as the player tapped.
+    if (Refused(reply.nRst1, {{RST_NO_EVENT, Refusal::Gone}}, {.ask_again = [this] { AskForTheBatches(); }})) return;
     DeleteFromTrainList(reply.nEventID2);
     StartWaiting({reply.nNewEventID7,
                   reply.nNewQueueID8,
@@ -308,7 +319,8 @@ void SoldierManager::CancelWaitTrainSoldier(uint32_t queue_id) {
 }
 
 void SoldierManager::CancelWaitTrainSoldierRst(const STC_GAMECMD_CANCEL_ARMY_WAIT_QUEUE_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    // Its turn came as the player tapped.
+    if (Refused(reply.nRst1, {{kNoSuchBatch, Refusal::Gone}}, {.ask_again = [this] { AskForTheBatches(); }})) return;
     DeleteFromWaitList(reply.nQueueID2);
     if (reply.nType3 == BatchKind::upgrade_army) AddSoldier(reply.nExcelID4, reply.nLevel5, reply.nNum6);
     RefreshBarrack();

@@ -46,6 +46,8 @@ public:
     // The barrack's queue.
 
     void GetTrainSoldierTE();
+    // The troops and both queues, whose answers replace what the barracks show.
+    void AskForTheBatches();
     void GetTrainSoldierTERst(ByteView payload);
     void TrainSoldier(uint32_t type, uint32_t level, uint32_t num);
     void TrainSoldierRst(const STC_GAMECMD_CONSCRIPT_ARMY_T& reply);

@@ -426,6 +426,19 @@ TEST_F(MarchJourney, EachKindOfStartReadsItsRefusalsItsOwnWay) {
          MB_TEXT::TARGET_NOT_EXIST},
         {GAMECMD_START_COMBAT_GUILD_WAR, [&] { marches().StartAllianceWarCastleMarch(1, 1, 1, army); }, -21,
          MB_TEXT::GUILDWAR_ONETROOPS_AREA},
+        // A besieged lord's march of any kind.
+        {GAMECMD_START_COMBAT_RESCUE, [&] { marches().StartRescueMarch(1, 1, 7, army); }, -99,
+         MB_TEXT::NOT_MARCH_UNDER_SIEGE},
+        {GAMECMD_START_COMBAT_WORLD_BOSS, [&] { marches().StartDragonMarch(1, 1, army); }, -99,
+         MB_TEXT::NOT_MARCH_UNDER_SIEGE},
+        {GAMECMD_START_COMBAT_CALL_BOSS, [&] { marches().StartDragonSummonMarch(1, 1, army); }, -99,
+         MB_TEXT::NOT_MARCH_UNDER_SIEGE},
+        {GAMECMD_START_COMBAT_BLACK_KNIGHT_CITY, [&] { marches().StartDarkKnightCityMarch(1, 1, army); }, -99,
+         MB_TEXT::NOT_MARCH_UNDER_SIEGE},
+        {GAMECMD_START_COMBAT_BLACK_KNIGHT_CASTLE, [&] { marches().StartAllianceCastleMarch(1, 1, army); }, -99,
+         MB_TEXT::NOT_MARCH_UNDER_SIEGE},
+        {GAMECMD_START_COMBAT_GUILD_WAR, [&] { marches().StartAllianceWarCastleMarch(1, 1, 1, army); }, -99,
+         MB_TEXT::NOT_MARCH_UNDER_SIEGE},
     };
     for (const auto& [command, start, code, message] : cases) {
         server().RefuseNext(command, code);

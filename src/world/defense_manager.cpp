@@ -3,6 +3,7 @@
 #include "city/windows/city_wall_win.h"
 #include "connection/requests.h"
 #include "connection/routes.h"
+#include "foundation/popups.h"
 #include "foundation/prefab_name.h"
 #include "troops/soldier_manager.h"
 #include "world/deploy/placement.h"
@@ -56,8 +57,11 @@ void DefenseManager::SaveDefense() {
 
 void DefenseManager::SaveDefenseRst(const STC_GAMECMD_CONFIG_WALL_T& reply) {
     using enum STC_GAMECMD_CONFIG_WALL_T::enum_rst;
-    if (reply.nRst1 == RST_ARMY_NOT_ENOUGH) SoldierManager::instance().GetSoldierInfo();
-    if (reply.nRst1 != RST_OK) return;
+    // Some of the chosen troops died or marched out as the player chose them.
+    if (Refused(reply.nRst1, {{RST_ARMY_NOT_ENOUGH, MB_TEXT::WALL_TROOPS_GONE, Refusal::Gone}},
+                {.ask_again = [] { SoldierManager::instance().GetSoldierInfo(); }})) {
+        return;
+    }
 
     // Positions without troops were not sent, so they are not part of the defence.
     defense_soldier_map = SelectionOf(SoldierManager::ArmyUnitToDeploy(select_soldier_map));

@@ -53,14 +53,7 @@ COMPONENT(MarchManager);
 void MarchManager::Start() {
     // What was asked over a lost link will never be answered.
     pending_starts_.clear();
-    GetAtkWarSituation();
-    GetDefWarSituation();
-    GetCollectSituation();
-    GetSentAssistSituation();
-    GetReceiveAssistSituation();
-    GetSiegeSituation();
-    GetBesiegedSitutation();
-    GetAllianceWarSituation();
+    AskForEveryList();
     show_defense_ainim = show_siege_ainim = show_alliancewar_ainim = true;
 }
 
@@ -282,6 +275,23 @@ void MarchManager::DropSiege(uint64_t char_id) {
 void MarchManager::GetMarchesBothWays() {
     GetAtkWarSituation();
     GetDefWarSituation();
+}
+
+void MarchManager::AskForEveryList() {
+    GetAtkWarSituation();
+    GetDefWarSituation();
+    GetCollectSituation();
+    GetSentAssistSituation();
+    GetReceiveAssistSituation();
+    GetSiegeSituation();
+    GetBesiegedSitutation();
+    GetAllianceWarSituation();
+}
+
+void MarchManager::AskForTheMarches() {
+    AskForEveryList();
+    TiledStorgeCacheData::instance().GPSRefreshAllUnit();
+    SoldierManager::instance().GetSoldierInfo();
 }
 
 }  // namespace ostrevan

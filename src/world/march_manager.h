@@ -218,6 +218,9 @@ private:
     void DropMarch(uint64_t event_id);
     void DropSiege(uint64_t char_id);
     void GetMarchesBothWays();
+    void AskForEveryList();
+    // After a refusal of something that has ended: every list, the map around and the troops at home.
+    void AskForTheMarches();
     void AnnounceReturn();
     void ModifyAssistStatus(uint32_t id, uint8_t status);
     void DeleteAssistTroops(uint64_t account_id, uint32_t id);

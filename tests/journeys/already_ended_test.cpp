@@ -10,6 +10,8 @@
 #include "records/research_records.h"
 #include "records/troop_records.h"
 #include "tests/support/journey.h"
+#include "world/defense_manager.h"
+#include "world/march_manager.h"
 
 // What the player sees when he calls off something that ended, or began, as he tapped: the realm refuses, the screen
 // says so, and the window asks again for what it shows.
@@ -135,6 +137,38 @@ std::string NameOf(const ::testing::TestParamInfo<Race>& row) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CallingOff, AlreadyEnded, ::testing::ValuesIn(kCallingOff), NameOf);
+
+// What was called back, or left, as the player tapped: each says so and asks again for where the troops are.
+TEST_F(Journey, CallingBackTroopsThatHaveGoneSaysSoAndAsksWhereTheyAre) {
+    LogInAsVeteran();
+    MarchManager& marches = MarchManager::instance();
+    const struct {
+        GAME_MSG command;
+        int32_t code;
+        std::function<void()> call_back;
+        MB_TEXT message = MB_TEXT::ALREADY_ENDED;
+        GAME_MSG asked_again = GAMECMD_GET_ARMY;
+    } cases[] = {
+        {GAMECMD_RECALL_ARMY, -1, [&] { marches.RecallMarchTroops(7); }},
+        {GAMECMD_RECALL_ARMY, -3, [&] { marches.RecallMarchTroops(7); }},
+        {GAMECMD_RECALL_ARMY_COLLECT, -1, [&] { marches.RecallCollectArmy(1, 1); }},
+        {GAMECMD_RECALL_ARMY_COLLECT_DIAMOND_ORE, -21, [&] { marches.RecallCrystalCollectArmy(1, 1); }},
+        {GAMECMD_RECALL_ARMY_ASSIST_DEFENDER, -20, [&] { marches.RecallAssistArmy(7, 1); }},
+        {GAMECMD_CITY_OCCUPY_RECALL_ARMY, -1, [&] { marches.RecallSiegeArmy(7); }},
+        {GAMECMD_GUILD_WAR_FREE_POSITION, -20, [&] { marches.RecallAllianceWarDefendToops(1, 1); }},
+        // The wall's defenders, some of whom died or marched out while the player chose them.
+        {GAMECMD_CONFIG_WALL, -4, [] { DefenseManager::instance().SaveDefense(); }, MB_TEXT::WALL_TROOPS_GONE},
+    };
+    for (const auto& row : cases) {
+        const size_t asked = server().RawRequests(row.asked_again).size();
+        server().RefuseNext(row.command, row.code);
+        row.call_back();
+        Settle();
+        EXPECT_TRUE(Sees(ostrevan::Text(row.message))) << static_cast<int32_t>(row.command) << " " << row.code;
+        EXPECT_GT(server().RawRequests(row.asked_again).size(), asked) << static_cast<int32_t>(row.command);
+        PassTime(10s);
+    }
+}
 
 }  // namespace
 }  // namespace ostrevan::test

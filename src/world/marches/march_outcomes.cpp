@@ -196,7 +196,14 @@ void MarchManager::RecallMarchTroops(uint64_t event_id) {
 
 void MarchManager::RecallMarchTroopsRst(const STC_GAMECMD_RECALL_ARMY_T& reply) {
     using enum STC_GAMECMD_RECALL_ARMY_T::enum_rst;
-    if (Refused(reply.nRst1, {{RST_DIAMOND_NOT_ENOUGH, MB_TEXT::DIAMOND_NOT_ENOUGH}})) return;
+    // A march that has arrived, or come home, cannot be called back.
+    if (Refused(reply.nRst1,
+                {{RST_DIAMOND_NOT_ENOUGH, MB_TEXT::DIAMOND_NOT_ENOUGH},
+                 {RST_NO_EVENT, Refusal::Gone},
+                 {RST_CANNOT_RECALL, Refusal::Gone}},
+                {.ask_again = [this] { AskForTheMarches(); }})) {
+        return;
+    }
     PlayerInfoManager::instance().SubDiamonds(reply.nDiamond4);
     RefreshMarchWin();
     Dismiss(PrefabName::MarchDetailWin);
@@ -208,7 +215,8 @@ void MarchManager::RecallCollectArmy(uint32_t x, uint32_t y) {
 }
 
 void MarchManager::RecallCollectArmyRst(const STC_GAMECMD_RECALL_ARMY_COLLECT_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    using enum STC_GAMECMD_RECALL_ARMY_COLLECT_T::enum_rst;
+    if (Refused(reply.nRst1, {{RST_NO_EVENT, Refusal::Gone}}, {.ask_again = [this] { AskForTheMarches(); }})) return;
     CollectMap.erase(reply.nEventID4);
     FreeResourceTile(reply.PosX2, reply.PosY3);
     AnnounceReturn();
@@ -219,7 +227,8 @@ void MarchManager::RecallCrystalCollectArmy(uint32_t x, uint32_t y) {
 }
 
 void MarchManager::RecallCrystalCollectArmyRst(const STC_GAMECMD_RECALL_ARMY_COLLECT_DIAMOND_ORE_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    using enum STC_GAMECMD_RECALL_ARMY_COLLECT_DIAMOND_ORE_T::enum_rst;
+    if (Refused(reply.nRst1, {{RST_NO_EVENT, Refusal::Gone}}, {.ask_again = [this] { AskForTheMarches(); }})) return;
     CollectMap.erase(reply.nEventID4);
     ReloadMap();
     AnnounceReturn();
@@ -230,7 +239,10 @@ void MarchManager::RecallAssistArmy(uint64_t account_id, uint32_t id) {
 }
 
 void MarchManager::RecallAssistArmyRst(const STC_GAMECMD_RECALL_ARMY_ASSIST_DEFENDER_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    using enum STC_GAMECMD_RECALL_ARMY_ASSIST_DEFENDER_T::enum_rst;
+    if (Refused(reply.nRst1, {{RST_OBJ_NOT_EXIST, Refusal::Gone}}, {.ask_again = [this] { AskForTheMarches(); }})) {
+        return;
+    }
     SentAssistMap.erase(AssistKey(reply.nObjID2, reply.nID3));
     AnnounceReturn();
 }
@@ -240,7 +252,8 @@ void MarchManager::RecallAllianceWarDefendToops(uint32_t x, uint32_t y) {
 }
 
 void MarchManager::RecallAllianceWarDefendToopsRst(const STC_GAMECMD_GUILD_WAR_FREE_POSITION_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    using enum STC_GAMECMD_GUILD_WAR_FREE_POSITION_T::enum_rst;
+    if (Refused(reply.nRst1, {{NOT_EXISTS, Refusal::Gone}}, {.ask_again = [this] { AskForTheMarches(); }})) return;
     ReloadMap();
     GetAtkWarSituation();
     GetCollectSituation();
@@ -254,7 +267,10 @@ void MarchManager::RecallSiegeArmy(uint64_t char_id) {
 }
 
 void MarchManager::RecallSiegeArmyRst(const STC_GAMECMD_CITY_OCCUPY_RECALL_ARMY_T& reply) {
-    if (!Refused(reply.nRst1)) SiegeArmyAutoBack({reply.nObjID2});
+    using enum STC_GAMECMD_CITY_OCCUPY_RECALL_ARMY_T::enum_rst;
+    // The siege was broken, or has ended, as the player tapped.
+    if (Refused(reply.nRst1, {{RST_NOT_OCCUPY, Refusal::Gone}}, {.ask_again = [this] { AskForTheMarches(); }})) return;
+    SiegeArmyAutoBack({reply.nObjID2});
 }
 
 void MarchManager::SiegeArmyAutoBack(const STC_GAMECMD_CITY_OCCUPY_ARMY_AUTO_RECALL_T& notice) {

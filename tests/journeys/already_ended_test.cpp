@@ -6,6 +6,7 @@
 
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
+#include "modes/arena/arena_manager.h"
 #include "records/building_records.h"
 #include "records/research_records.h"
 #include "records/troop_records.h"
@@ -163,6 +164,32 @@ TEST_F(Journey, CallingBackTroopsThatHaveGoneSaysSoAndAsksWhereTheyAre) {
         const size_t asked = server().RawRequests(row.asked_again).size();
         server().RefuseNext(row.command, row.code);
         row.call_back();
+        Settle();
+        EXPECT_TRUE(Sees(ostrevan::Text(row.message))) << static_cast<int32_t>(row.command) << " " << row.code;
+        EXPECT_GT(server().RawRequests(row.asked_again).size(), asked) << static_cast<int32_t>(row.command);
+        PassTime(10s);
+    }
+}
+
+// An event's list or timer that moved on as the player tapped: each says so and asks again for what the window shows.
+TEST_F(Journey, AnEventsOldPictureIsRefusedWithWordAndRenewed) {
+    LogInAsVeteran();
+    const struct {
+        GAME_MSG command;
+        int32_t code;
+        std::function<void()> act;
+        MB_TEXT message;
+        GAME_MSG asked_again;
+    } cases[] = {
+        {GAMECMD_START_COMBAT_ARENA, -4, [] { ArenaManager::instance().ChallengeTarget(7); },
+         MB_TEXT::ARENA_OPPONENTS_RENEWED, GAMECMD_GET_ARENA_INFO},
+        {GAMECMD_START_COMBAT_ARENA, -3, [] { ArenaManager::instance().ChallengeTarget(7); },
+         MB_TEXT::ARENA_STILL_COOLING, GAMECMD_GET_ARENA_INFO},
+    };
+    for (const auto& row : cases) {
+        const size_t asked = server().RawRequests(row.asked_again).size();
+        server().RefuseNext(row.command, row.code);
+        row.act();
         Settle();
         EXPECT_TRUE(Sees(ostrevan::Text(row.message))) << static_cast<int32_t>(row.command) << " " << row.code;
         EXPECT_GT(server().RawRequests(row.asked_again).size(), asked) << static_cast<int32_t>(row.command);

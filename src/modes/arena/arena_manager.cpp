@@ -91,7 +91,14 @@ void ArenaManager::ChallengeTarget(uint64_t account_id) {
 }
 
 void ArenaManager::ChallengeTargetRst(const STC_GAMECMD_START_COMBAT_ARENA_T& reply) {
-    if (Refused(reply.nRst1)) return LoadingManager::instance().HideLoading();
+    using enum STC_GAMECMD_START_COMBAT_ARENA_T::enum_rst;
+    // The list of opponents was renewed, or the cool-down had not quite ended, as the player tapped.
+    if (Refused(reply.nRst1,
+                {{RST_NOT_IN_FIGHT_LIST, MB_TEXT::ARENA_OPPONENTS_RENEWED, Refusal::Gone},
+                 {RST_IN_CD, MB_TEXT::ARENA_STILL_COOLING, Refusal::Gone}},
+                {.ask_again = [this] { GetChallengeData(); }})) {
+        return LoadingManager::instance().HideLoading();
+    }
     GetChallengeData();
 }
 

@@ -6,6 +6,7 @@
 
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
+#include "items/workshop/workshop_manager.h"
 #include "modes/arena/arena_manager.h"
 #include "records/building_records.h"
 #include "records/research_records.h"
@@ -171,8 +172,8 @@ TEST_F(Journey, CallingBackTroopsThatHaveGoneSaysSoAndAsksWhereTheyAre) {
     }
 }
 
-// An event's list or timer that moved on as the player tapped: each says so and asks again for what the window shows.
-TEST_F(Journey, AnEventsOldPictureIsRefusedWithWordAndRenewed) {
+// A list or a timer that moved on as the player tapped: each says so and asks again for what the window shows.
+TEST_F(Journey, AWindowsOldPictureIsRefusedWithWordAndRenewed) {
     LogInAsVeteran();
     const struct {
         GAME_MSG command;
@@ -185,6 +186,12 @@ TEST_F(Journey, AnEventsOldPictureIsRefusedWithWordAndRenewed) {
          MB_TEXT::ARENA_OPPONENTS_RENEWED, GAMECMD_GET_ARENA_INFO},
         {GAMECMD_START_COMBAT_ARENA, -3, [] { ArenaManager::instance().ChallengeTarget(7); },
          MB_TEXT::ARENA_STILL_COOLING, GAMECMD_GET_ARENA_INFO},
+        {GAMECMD_CANCEL_TE_MAKE_ITEM, -1, [] { WorkshopManager::instance().CancelMakeProps(7); },
+         MB_TEXT::ALREADY_ENDED, GAMECMD_GET_MAKE_ITEM_QUEUE},
+        {GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE, -1, [] { WorkshopManager::instance().CancelWaitMakeProps(7); },
+         MB_TEXT::ALREADY_ENDED, GAMECMD_GET_MAKE_ITEM_QUEUE},
+        {GAMECMD_CANCEL_TE_MAKE_EQUIPMENT, -1, [] { WorkshopManager::instance().CancelMakeEquip(7); },
+         MB_TEXT::ALREADY_ENDED, GAMECMD_GET_MAKE_EQUIPMENT_QUEUE},
     };
     for (const auto& row : cases) {
         const size_t asked = server().RawRequests(row.asked_again).size();

@@ -73,6 +73,7 @@ void WorkshopManager::GetMakePropsEventRst(ByteView buff) {
         MakingPropsMap[job.nEventID1] = job;
     }
     for (const MakeItemWaitQueueUnit& job : *waiting) MakingWaitPropsMap[job.nQueueID1] = job;
+    Changed();
     CheckMakeItemPrompt();
 }
 
@@ -97,7 +98,9 @@ void WorkshopManager::CancelMakeProps(uint64_t event_id) {
 }
 
 void WorkshopManager::CancelMakePropsRst(const STC_GAMECMD_CANCEL_TE_MAKE_ITEM_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    using enum STC_GAMECMD_CANCEL_TE_MAKE_ITEM_T::enum_rst;
+    // It was made as the player tapped.
+    if (Refused(reply.nRst1, {{RST_NOT_EXIST, Refusal::Gone}}, {.ask_again = [this] { GetMakePropsEvent(); }})) return;
     MakingPropsMap.erase(reply.nEventID2);
     Promote(reply.nNewQueueID4, NewJob(reply.nNewEventID3, reply.nNewExcelID6, reply.nNewNum7, reply.nNewTime5));
     Changed();
@@ -108,7 +111,9 @@ void WorkshopManager::CancelWaitMakeProps(uint32_t queue_id) {
 }
 
 void WorkshopManager::CancelWaitMakePropsRst(const STC_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    using enum STC_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T::enum_rst;
+    // Its turn came as the player tapped.
+    if (Refused(reply.nRst1, {{RST_NOT_EXIST, Refusal::Gone}}, {.ask_again = [this] { GetMakePropsEvent(); }})) return;
     MakingWaitPropsMap.erase(reply.nQueueID2);
     Changed();
 }
@@ -132,6 +137,7 @@ void WorkshopManager::GetMakeEquipEventRst(ByteView buff) {
     if (!job) return;
     MakingEquipsEvent = *job;
     MakingEquipsEvent.nLeftTime4 = EndTimeIn(job->nLeftTime4);
+    Changed();
     CheckMakeItemPrompt();
 }
 
@@ -152,7 +158,8 @@ void WorkshopManager::CancelMakeEquip(uint64_t event_id) {
 }
 
 void WorkshopManager::CancelMakeEquipRst(const STC_GAMECMD_CANCEL_TE_MAKE_EQUIPMENT_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    using enum STC_GAMECMD_CANCEL_TE_MAKE_EQUIPMENT_T::enum_rst;
+    if (Refused(reply.nRst1, {{RST_NOT_EXIST, Refusal::Gone}}, {.ask_again = [this] { GetMakeEquipEvent(); }})) return;
     MakingEquipsEvent = {};
     Changed();
 }

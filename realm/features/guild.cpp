@@ -164,7 +164,7 @@ STC_GAMECMD_ACCEPT_GUILD_MEMBER_T Accept(Lord& lord, const CTS_GAMECMD_ACCEPT_GU
 }
 
 STC_GAMECMD_REFUSE_JOIN_GUILD_T Decline(Lord& lord, const CTS_GAMECMD_REFUSE_JOIN_GUILD_T& request) {
-    if (Rights(lord).AgreeApply != 1) return Refuse(kNotInGuild);
+    if (Rights(lord).AgreeApply != 1) return Refuse(STC_GAMECMD_REFUSE_JOIN_GUILD_T::enum_rst::RST_NO_RIGHT);
     HallOf(lord).applicants.erase(request.nAccountID3);
     return {.nAccountID2 = request.nAccountID3};
 }

@@ -387,7 +387,13 @@ void GuildManager::RefuseJoinGuild(uint64_t account_id) {
 }
 
 void GuildManager::RefuseJoinGuildRst(const STC_GAMECMD_REFUSE_JOIN_GUILD_T& reply) {
-    if (reply.nRst1 == 0) DeleteFromApplyList(reply.nAccountID2);
+    using enum STC_GAMECMD_REFUSE_JOIN_GUILD_T::enum_rst;
+    if (reply.nRst1 == RST_NO_RIGHT) Close(PrefabName::GuildApplyWin);
+    if (Refused(reply.nRst1, {{RST_NO_RIGHT, MB_TEXT::POST_NO_LONGER_ALLOWS, Refusal::Gone}},
+                {.ask_again = [this] { AskForMyPostAgain(); }})) {
+        return;
+    }
+    DeleteFromApplyList(reply.nAccountID2);
 }
 
 void GuildManager::DeleteFromApplyList(uint64_t account_id) {

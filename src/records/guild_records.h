@@ -335,7 +335,10 @@ struct CTS_GAMECMD_REFUSE_JOIN_GUILD_T {
 };
 
 struct STC_GAMECMD_REFUSE_JOIN_GUILD_T {
-    int32_t nRst1 = 0;
+    // No right: the lord's post, or his lack of one, no longer answers applications.
+    enum class enum_rst : int32_t { RST_OK = 0, RST_NO_RIGHT = -1 };
+
+    enum_rst nRst1{};
     uint64_t nAccountID2 = 0;
     WIRE_FIELDS(nRst1, nAccountID2);
 };

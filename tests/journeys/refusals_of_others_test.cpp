@@ -233,6 +233,39 @@ public:
         EXPECT_EQ(GuildManager::instance().my_guild_info.nSelfPosition13, GuildPost::guild_position_member);
     }
 
+    // Handing the chief's post on, after a demotion.
+    void AbdicatingAfterADemotion() {
+        LogInAsVeteran();
+        JoinAlliance("DawnWardens", realm::Post::kChief);
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "member_tab");
+        TapText(GuildInfoWin, "AldricStone");
+        Tap(GuildMemberWin, "chief_tab");
+        server().Player().post = realm::Post::kMember;
+        Tap(GuildMemberWin, "save_btn");
+        TapText(PopConfirmWin, "OK");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::POST_NO_LONGER_ALLOWS)));
+        EXPECT_FALSE(IsOpen(GuildMemberWin));
+        PassTime(6s);
+        EXPECT_EQ(GuildManager::instance().my_guild_info.nSelfPosition13, GuildPost::guild_position_member);
+    }
+
+    // Declining an application, after a demotion.
+    void DecliningAfterADemotion() {
+        LogInAsVeteran();
+        JoinAlliance("DawnWardens", realm::Post::kChief);
+        realm::Lord& stranger = server().AddLord("Stranger");
+        server().Act(stranger, CTS_GAMECMD_JOIN_GUILD_T{.nGuildID3 = server().Player().alliance->id});
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "apply_btn");
+        server().Player().post = realm::Post::kMember;
+        TapBeside(GuildApplyWin, "Stranger", "refuse_btn");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::POST_NO_LONGER_ALLOWS)));
+        EXPECT_FALSE(IsOpen(GuildApplyWin));
+        PassTime(6s);
+        EXPECT_FALSE(IsShown(GuildInfoWin, "apply_btn"));
+    }
+
     // Friends: a request answered elsewhere, a friend who has already parted.
     void AnsweringFriendsWhoMovedOn() {
         LogInAsVeteran();
@@ -296,6 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
         OthersMovedOn::Case{"ApplyingWhereTheRealmHasMovedOn", &OthersMovedOn::ApplyingWhereTheRealmHasMovedOn},
         OthersMovedOn::Case{"AcceptingWhereTheRealmHasMovedOn", &OthersMovedOn::AcceptingWhereTheRealmHasMovedOn},
         OthersMovedOn::Case{"NamingAPostAfterADemotion", &OthersMovedOn::NamingAPostAfterADemotion},
+        OthersMovedOn::Case{"AbdicatingAfterADemotion", &OthersMovedOn::AbdicatingAfterADemotion},
+        OthersMovedOn::Case{"DecliningAfterADemotion", &OthersMovedOn::DecliningAfterADemotion},
         OthersMovedOn::Case{"AnsweringFriendsWhoMovedOn", &OthersMovedOn::AnsweringFriendsWhoMovedOn}),
     [](const auto& info) { return std::string(info.param.name); });
 

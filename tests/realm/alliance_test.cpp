@@ -125,7 +125,7 @@ TEST_F(RealmAlliance, ALordWithNoAllianceHasNoRightInOne) {
     EXPECT_NE(
         server.Ask<STC_GAMECMD_REFUSE_JOIN_GUILD_T>(loner, CTS_GAMECMD_REFUSE_JOIN_GUILD_T{.nAccountID3 = applicant.id})
             .nRst1,
-        0);
+        STC_GAMECMD_REFUSE_JOIN_GUILD_T::enum_rst::RST_OK);
     EXPECT_NE(server.Ask<STC_GAMECMD_DISMISS_GUILD_T>(loner, CTS_GAMECMD_DISMISS_GUILD_T{}).nRst1,
               STC_GAMECMD_DISMISS_GUILD_T::enum_rst::RST_OK);
     EXPECT_EQ(applicant.alliance, nullptr);

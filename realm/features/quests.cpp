@@ -324,12 +324,13 @@ Bytes GetGifts(Lord& lord, const CTS_GAMECMD_GET_ONLINE_QUEST_T&) {
 }
 
 STC_GAMECMD_FINISH_ONLINE_QUEST_T ClaimGift(Lord& lord, const CTS_GAMECMD_FINISH_ONLINE_QUEST_T& request) {
-    constexpr int32_t kNotDue = -1;
+    using enum STC_GAMECMD_FINISH_ONLINE_QUEST_T::enum_rst;
     const ContinuesLoginReward& gift = TodaysGift(lord);
-    if (request.nVal4 != gift.ComplexIndex || std::exchange(lord.State<Visits>().claimed, true)) return Refuse(kNotDue);
+    if (request.nVal4 != gift.ComplexIndex || std::exchange(lord.State<Visits>().claimed, true))
+        return Refuse(RST_NOT_DUE);
     lord.Grant(ParseItemRewards(gift.ItemStr));
     lord.GrantVipPoints(gift.VipPoint);
-    return {0, gift.QuestType, gift.ComplexIndex, lord.vip, lord.vip_points};
+    return {RST_OK, gift.QuestType, gift.ComplexIndex, lord.vip, lord.vip_points};
 }
 
 const Feature kQuests(

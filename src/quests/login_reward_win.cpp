@@ -5,8 +5,10 @@
 #include "connection/requests.h"
 #include "foundation/common_data.h"
 #include "foundation/player_info_manager.h"
+#include "foundation/popups.h"
 #include "foundation/texts.h"
 #include "foundation/widgets/row_list.h"
+#include "quests/quest_manager.h"
 #include "tables/item_tables.h"
 #include "tables/quest_tables.h"
 #include "tables/reward_text.h"
@@ -57,12 +59,17 @@ void LoginRewardWin::ClaimReward() {
     }
 }
 
+// Closes on the gift only. A gift no longer due (the day has changed, or it was claimed elsewhere) says so, and the
+// window shows the day's gift again, or closes when none is left.
 void LoginRewardWin::ClaimRewardRst(const STC_GAMECMD_FINISH_ONLINE_QUEST_T& reply) {
-    if (reply.nRst1 == 0) {
-        CommonData::player_online_info.Vip = reply.nVip4;
-        CommonData::player_online_info.VipPoint = reply.nVipPoint5;
-        PlayerInfoManager::instance().RefreshPlayerDataUI();
+    using enum STC_GAMECMD_FINISH_ONLINE_QUEST_T::enum_rst;
+    if (Refused(reply.nRst1, {{RST_NOT_DUE, Refusal::Gone}},
+                {.ask_again = [] { QuestManager::instance().ReqContinuesLoginReward(); }})) {
+        return;
     }
+    CommonData::player_online_info.Vip = reply.nVip4;
+    CommonData::player_online_info.VipPoint = reply.nVipPoint5;
+    PlayerInfoManager::instance().RefreshPlayerDataUI();
     DismissPanel();
 }
 

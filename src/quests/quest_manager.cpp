@@ -267,7 +267,12 @@ void QuestManager::ReqContinuesLoginRewardRst(ByteView buff) {
     if (!reader.AtEnd()) return;
 
     player.ContinuesLoginDay = quest->nVal2;
-    if (records->empty() || !TaskManager::instance().WhetherFinishNewbieGuide()) return;
+    if (records->empty()) {
+        // Claimed elsewhere while the window was open.
+        if (auto* window = LoginRewardWin::Find()) window->DismissPanel();
+        return;
+    }
+    if (!TaskManager::instance().WhetherFinishNewbieGuide()) return;
     if (auto* window = LoginRewardWin::FindOrLoad()) window->InitialReward(*records);
 }
 

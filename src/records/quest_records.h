@@ -265,7 +265,9 @@ struct CTS_GAMECMD_FINISH_ONLINE_QUEST_T {
 static_assert(WireSize<CTS_GAMECMD_FINISH_ONLINE_QUEST_T>() == 13);
 
 struct STC_GAMECMD_FINISH_ONLINE_QUEST_T {
-    int32_t nRst1 = 0;
+    // Not due: claimed already, or the day has changed since it was shown.
+    enum class enum_rst : int32_t { RST_OK = 0, RST_NOT_DUE = -1 };
+    enum_rst nRst1{};
     uint32_t nType2 = 0;
     uint32_t nVal3 = 0;
     uint32_t nVip4 = 0;

@@ -97,8 +97,9 @@ TEST_F(CaveJourney, StandingBesideAnAllyUntilDrivenOut) {
     DeployMaxForceAndStart();
     Acknowledge(MB_TEXT::REFUSED_NOW);
     EXPECT_EQ(server().Requests<CTS_GAMECMD_GLOBAL_MINE_GET_DEFENDER_LIST_T>().back().nID3, 3u);
-    Tap(kDefenders, "item02/defend_btn");
+    // The placement waits to be sent again.
     DeployMaxForceAndStart();
+    EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
     EXPECT_EQ(Text(kDefenders, "item02/name_label"), kLordName);
     EXPECT_FALSE(IsShown(kDefenders, "item00/defend_btn"));
 
@@ -118,10 +119,11 @@ TEST_F(CaveJourney, RefusalsExpiredTimesAndTheEventsEnd) {
     DeployMaxForceAndStart();
     Acknowledge(MB_TEXT::ALLIANCE_CRYSTAL_NO_ALLIANCE);
     JoinAlliance("IronRavens");
-    Tap(kGuard, "attack_btn");
+    // The placement waits to be sent again.
     DeployMaxForceAndStart();
     Acknowledge(MB_TEXT::CAN_NOT_ATTACK_OTHER_CAVE);
     EXPECT_FALSE(IsOpen(kGuard));
+    EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
 
     AllianceCrystalWin::OpenWindow()->InitialData();
     Settle();

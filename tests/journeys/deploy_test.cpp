@@ -173,8 +173,8 @@ TEST_F(DeployJourney, EachModeSendsItsOwnStart) {
     OpenDeployment().InitialMarchData(10, 20, combat_type_pvp_occupier);
     DeployMaxForceAndStart();
     Acknowledge(MB_TEXT::TARGET_NOT_EXIST);
-    // Nor is a march that the realm refused: only the counter-siege, which is no march, is started at the send.
-    EXPECT_EQ(starts, 1);
+    // Nor is any start that the realm refused.
+    EXPECT_EQ(starts, 0);
 }
 
 TEST_F(DeployJourney, TroopsAreStationedOnTheWallAndCountAsTheLordsOwnThere) {

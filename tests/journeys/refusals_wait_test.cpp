@@ -5,10 +5,16 @@
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "quests/quest_manager.h"
+#include "records/crystal_cave_records.h"
+#include "records/guild_instance_records.h"
+#include "records/victor_path_records.h"
 #include "tests/support/alliance_journey.h"
 
 namespace ostrevan::test {
 namespace {
+
+using enum GAME_MSG;
+constexpr auto kDeploy = PrefabName::SoldierDeployWin;
 
 class WaitsForTheRealm;
 
@@ -24,11 +30,31 @@ public:
     static std::vector<Case> Cases() {
         return {
             {"TheDailyGiftAtTheDaysChange", &WaitsForTheRealm::TheDailyGiftAtTheDaysChange},
+            {"AVictorPathFight", &WaitsForTheRealm::AVictorPathFight},
+            {"AConquestFight", &WaitsForTheRealm::AConquestFight},
+            {"ATreasureHuntDeployment", &WaitsForTheRealm::ATreasureHuntDeployment},
+            {"AnAllianceInstanceFight", &WaitsForTheRealm::AnAllianceInstanceFight},
+            {"ACrystalCaveAttack", &WaitsForTheRealm::ACrystalCaveAttack},
         };
     }
 
     void TheDailyGiftAtTheDaysChange();
+    void AVictorPathFight();
+    void AConquestFight();
+    void ATreasureHuntDeployment();
+    void AnAllianceInstanceFight();
+    void ACrystalCaveAttack();
 
+protected:
+    // The deployment window is open: the first start is refused with `code`, which says `said`; the second is taken.
+    void RefusedThenTaken(GAME_MSG command, auto code, MB_TEXT said) {
+        server().RefuseNext(command, code);
+        DeployMaxForceAndStart();
+        Acknowledge(said);
+        EXPECT_TRUE(IsOpen(kDeploy)) << "the window waits for the realm's success";
+        DeployMaxForceAndStart();
+        EXPECT_FALSE(IsOpen(kDeploy));
+    }
 };
 
 TEST_P(WaitsForTheRealm, AndSaysWhyItRefused) { (this->*GetParam().play)(); }
@@ -49,6 +75,55 @@ void WaitsForTheRealm::TheDailyGiftAtTheDaysChange() {
     Tap(kGift, "claim_btn");
     EXPECT_FALSE(IsOpen(kGift));
     EXPECT_GT(CommonData::player_online_info.VipPoint, points);
+}
+
+void WaitsForTheRealm::AVictorPathFight() {
+    LogInAsVeteran();
+    Tap("CityMenu", "campaign_btn");
+    Tap(PrefabName::VPLaunchWin, "Stage0");
+    Tap(PrefabName::VPStageWin, "Level1");
+    RefusedThenTaken(GAMECMD_START_COMBAT_VICTORPATH,
+                     STC_GAMECMD_START_COMBAT_VICTORPATH_T::enum_rst::RST_CANNOT_ATTACK, MB_TEXT::REFUSED_NOW);
+}
+
+void WaitsForTheRealm::AConquestFight() {
+    LogInAsVeteran();
+    Tap("CityMenu", "conquest_btn");
+    Tap(PrefabName::WCStageWin, "item00");
+    Tap(PrefabName::WCStageInfoWin, "attack_btn");
+    RefusedThenTaken(GAMECMD_START_COMBAT_WORLDCONQUEST, -1, MB_TEXT::REFUSED_NOW);
+}
+
+void WaitsForTheRealm::ATreasureHuntDeployment() {
+    LogInAsVeteran();
+    Tap("CityMenu", "treasure_btn");
+    Tap(PrefabName::BTStageWin, "item00");
+    Tap(PrefabName::BTTeamListWin, "create_btn");
+    Tap(PrefabName::BTRoomWin, "item00/operate_btn");
+    RefusedThenTaken(GAMECMD_BURIED_TREASURE_CONFIG_ARMY, -1, MB_TEXT::REFUSED_NOW);
+    EXPECT_TRUE(IsOpen(PrefabName::BTRoomWin));
+}
+
+void WaitsForTheRealm::AnAllianceInstanceFight() {
+    LogInAsVeteran();
+    JoinAlliance();
+    Tap("CityMenu", "alliance_btn");
+    Tap(PrefabName::GuildInfoWin, "instance_btn");
+    Tap(PrefabName::GuildInstanceScene, "item00");
+    Tap(PrefabName::GuildInstanceStageWin, "attack_btn");
+    RefusedThenTaken(GAMECMD_START_COMBAT_ELITECHALLENGE,
+                     STC_GAMECMD_START_COMBAT_ELITECHALLENGE_T::enum_rst::RST_ARMY_NOT_ENOUGH,
+                     MB_TEXT::TROOPS_PLACED_GONE);
+}
+
+void WaitsForTheRealm::ACrystalCaveAttack() {
+    LogInAsVeteran();
+    JoinAlliance();
+    OpenEvent("Crystal Caves");
+    Tap(PrefabName::AllianceCrystalScene, "item01");
+    Tap(PrefabName::AllianceCaveNPCWin, "attack_btn");
+    RefusedThenTaken(GAMECMD_START_COMBAT_GLOBAL_MINE, STC_GAMECMD_START_COMBAT_GLOBAL_MINE_T::enum_rst::RST_NO_ARMY,
+                     MB_TEXT::NO_ARMY_SELECT);
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, WaitsForTheRealm, testing::ValuesIn(WaitsForTheRealm::Cases()),

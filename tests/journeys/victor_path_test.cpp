@@ -115,6 +115,8 @@ TEST_F(VictorPath, SpentTriesAreResetWithTheItemOrDiamonds) {
     Tap(kUseItem, "use_btn");
     EXPECT_EQ(Text(kStage, "try_num_label"), "20");
     EXPECT_EQ(ItemsManager::instance().GetItem(ItemExcelID::VP_RESET).nNum2, 9u);
+    // The refused fight's placement is still there to fight at once.
+    Tap(PrefabName::SoldierDeployWin, "close_button");
 
     SpendTries();
     server().Player().TakeItem(ItemExcelID::VP_RESET, 9);

@@ -7,6 +7,7 @@
 #include "foundation/player_info_manager.h"
 #include "foundation/popups.h"
 #include "troops/battle/battle_manager.h"
+#include "world/deploy/soldier_deploy_win.h"
 
 namespace ostrevan {
 
@@ -44,9 +45,16 @@ void GuildInstanceManager::StartCombat(uint32_t stage, std::span<const ArmyDeplo
 
 void GuildInstanceManager::StartBattleRst(const STC_GAMECMD_START_COMBAT_ELITECHALLENGE_T& reply) {
     using enum STC_GAMECMD_START_COMBAT_ELITECHALLENGE_T::enum_rst;
-    if (reply.nRst1 == RST_OK) return;
-    LoadingManager::instance().HideLoading();
-    reply.nRst1 == RST_NO_LEFT_NUM ? Warn(MB_TEXT::WC_TRY_NUM_FULL) : GetInstanceInfo(false);
+    if (Refused(reply.nRst1,
+                {{RST_NO_LEFT_NUM, MB_TEXT::WC_TRY_NUM_FULL},
+                 {RST_NO_LEVEL, Refusal::Gone},
+                 {RST_NEED_ARMY, MB_TEXT::NO_ARMY_SELECT},
+                 {RST_ARMY_NOT_ENOUGH, MB_TEXT::TROOPS_PLACED_GONE},
+                 {RST_NOT_IN_GUILD, Refusal::NotInAlliance}},
+                {.ask_again = [this] { GetInstanceInfo(false); }})) {
+        return LoadingManager::instance().HideLoading();
+    }
+    SoldierDeployWin::StartTaken(COMBAT_TYPE::combat_type_elite_challenge);
 }
 
 void GuildInstanceManager::ComplexCombatLogRst(ByteView buff) {

@@ -16,6 +16,8 @@ bool IsPlayer(uint64_t account_id) { return account_id == CommonData::player_onl
 void DismissCaveWindows() {
     ZelCmn::SendMessage(PrefabName::AllianceCaveNPCWin, "DismissPanel");
     ZelCmn::SendMessage(PrefabName::AllianceCaveDefenderWin, "DismissPanel");
+    SoldierDeployWin::CloseIn(COMBAT_TYPE::combat_type_global_mine);
+    SoldierDeployWin::CloseIn(COMBAT_TYPE::combat_type_alliance_crystal_deploy);
 }
 
 }  // namespace
@@ -114,12 +116,19 @@ void AllianceCrystalManager::StartCombat(uint32_t cave_id, std::span<const ArmyD
 
 void AllianceCrystalManager::StartBattleRst(const STC_GAMECMD_START_COMBAT_GLOBAL_MINE_T& reply) {
     using enum STC_GAMECMD_START_COMBAT_GLOBAL_MINE_T::enum_rst;
-    if (reply.nRst1 == RST_OK) return;
+    if (reply.nRst1 == RST_OK) return SoldierDeployWin::StartTaken(COMBAT_TYPE::combat_type_global_mine);
     LoadingManager::instance().HideLoading();
-    if (reply.nRst1 == RST_NO_GUILD) return Warn(MB_TEXT::ALLIANCE_CRYSTAL_NO_ALLIANCE);
-    if (reply.nRst1 != RST_GUILD_HAVE_MINE) return ReloadCave();
-    Warn(MB_TEXT::CAN_NOT_ATTACK_OTHER_CAVE);
-    DismissCaveWindows();
+    if (reply.nRst1 == RST_GUILD_HAVE_MINE) {
+        Warn(MB_TEXT::CAN_NOT_ATTACK_OTHER_CAVE);
+        return DismissCaveWindows();
+    }
+    Refused(reply.nRst1,
+            {{RST_NO_GUILD, MB_TEXT::ALLIANCE_CRYSTAL_NO_ALLIANCE},
+             {RST_ACTIVITY_CLOSED, Refusal::Gone},
+             {RST_NO_ARMY, MB_TEXT::NO_ARMY_SELECT},
+             {RST_ARMY_NOT_ENOUGH, MB_TEXT::TROOPS_PLACED_GONE},
+             {RST_MARCH_QUEUE_FULL, MB_TEXT::MARCH_QUEUE_FULL, Refusal::LackVip}},
+            {.ask_again = [this] { ReloadCave(); }});
 }
 
 void AllianceCrystalManager::ComplexCombatLogRst(ByteView buff) {
@@ -159,11 +168,14 @@ void AllianceCrystalManager::DefendArmyRst(const STC_GAMECMD_DEFEND_GLOBAL_MINE_
     if (reply.nRst1 == CAVE_DEFEND_RST::RST_OCCUPIED_ONE) return Warn(MB_TEXT::CAN_NOT_ATTACK_OTHER_CAVE);
     if (Refused(reply.nRst1)) return ReloadCave();
     occupy_cave_id = reply.nID2;
+    SoldierDeployWin::StartTaken(COMBAT_TYPE::combat_type_alliance_crystal_deploy);
     GetCaveDefenderList(reply.nID2);
 }
 
 void AllianceCrystalManager::ChangeDefendArmyRst(const STC_GAMECMD_CHANGE_ARMY_DEPLOY_GLOBAL_MINE_T& reply) {
-    if (!Refused(reply.nRst1)) GetCaveDefenderList(reply.nID2);
+    if (Refused(reply.nRst1)) return;
+    SoldierDeployWin::StartTaken(COMBAT_TYPE::combat_type_alliance_crystal_deploy);
+    GetCaveDefenderList(reply.nID2);
 }
 
 void AllianceCrystalManager::RecallArmy(uint32_t cave_id, uint32_t position) {

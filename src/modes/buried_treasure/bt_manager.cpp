@@ -238,7 +238,10 @@ void BTManager::ReqDeployTroops(std::span<const ArmyDeploy> army_array) {
 
 void BTManager::ReqDeployTroopsRst(const STC_GAMECMD_BURIED_TREASURE_CONFIG_ARMY_T& reply) {
     if (Refused(reply.nRst1)) return;
-    if (IsMe(reply.nAccountID2)) bt_status.nStatus4 = instance_player_status_ready;
+    if (IsMe(reply.nAccountID2)) {
+        bt_status.nStatus4 = instance_player_status_ready;
+        SoldierDeployWin::StartTaken(COMBAT_TYPE::combat_type_bt_deploy);
+    }
     ModifyTeamMemberInfo(reply.nAccountID2, instance_player_status_ready, reply.nArmyForce3);
     Refresh(PrefabName::BTRoomWin);
 }

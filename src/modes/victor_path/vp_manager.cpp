@@ -10,6 +10,7 @@
 #include "quests/newbie_quest_manager.h"
 #include "tables/mode_tables.h"
 #include "troops/battle/battle_manager.h"
+#include "world/deploy/soldier_deploy_win.h"
 
 namespace ostrevan {
 
@@ -57,13 +58,15 @@ void VPManager::StartCombat(uint32_t stage, uint32_t level, std::span<const Army
 
 void VPManager::StartBattleRst(const STC_GAMECMD_START_COMBAT_VICTORPATH_T& reply) {
     using enum STC_GAMECMD_START_COMBAT_VICTORPATH_T::enum_rst;
-    if (reply.nRst1 != RST_OK) {
+    if (reply.nRst1 == RST_NO_LEFT_NUM) {
         LoadingManager::instance().HideLoading();
-        if (reply.nRst1 == RST_NO_LEFT_NUM) {
-            Confirm(this, Text(MB_TEXT::SURE_RESET_BATTLE_NUM), [this] { OpenResetTryNumWin(); });
-        }
-        return;
+        return Confirm(this, Text(MB_TEXT::SURE_RESET_BATTLE_NUM), [this] { OpenResetTryNumWin(); });
     }
+    if (Refused(reply.nRst1,
+                {{RST_NEED_ARMY, MB_TEXT::NO_ARMY_SELECT}, {RST_ARMY_NOT_ENOUGH, MB_TEXT::TROOPS_PLACED_GONE}})) {
+        return LoadingManager::instance().HideLoading();
+    }
+    SoldierDeployWin::StartTaken(COMBAT_TYPE::combat_type_victor_path);
     if (try_num > 0) --try_num;
     NewbieQuestManager::instance().FinishNewbieQuest(NewbieQuestManager::attack_victorpath_key);
     NewbieQuestManager::instance().WhetherCompleteNowQuest();

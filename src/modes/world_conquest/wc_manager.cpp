@@ -16,6 +16,7 @@
 #include "tables/mode_tables.h"
 #include "tables/server_tables.h"
 #include "troops/battle/battle_manager.h"
+#include "world/deploy/soldier_deploy_win.h"
 
 namespace ostrevan {
 namespace {
@@ -84,7 +85,7 @@ void WCManager::StartBattleRst(const STC_GAMECMD_START_COMBAT_WORLDCONQUEST_T& r
                 {.otherwise = idle_shadow ? std::optional(MB_TEXT::SHADOW_WITHOUT_TROOPS) : std::nullopt})) {
         return LoadingManager::instance().HideLoading();
     }
-    if (reply.nShadowID2 == 0) return;
+    if (reply.nShadowID2 == 0) return SoldierDeployWin::StartTaken(COMBAT_TYPE::combat_type_world_conquest);
     DeleteFromShadowList(reply.nShadowID2);
     PlayerInfoManager::instance().SubDiamonds(reply.nHireDiamond3);
     RefreshStageInfo();

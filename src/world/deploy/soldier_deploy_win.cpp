@@ -313,9 +313,8 @@ void SoldierDeployWin::SureStartBattle() {
         Warn(MB_TEXT::TARGET_NOT_EXIST);
         return DismissPanel();
     }
-    // A march waits for the realm: after a refusal its opener is still there to try again from.
-    if (IsMarch(now_combat_type)) return;
-    Started();
+    // Every start waits for the realm (MarchStarted, StartTaken): after a refusal the window and its opener are still
+    // there to try again from.
 }
 
 void SoldierDeployWin::Started() {
@@ -325,6 +324,14 @@ void SoldierDeployWin::Started() {
 
 void SoldierDeployWin::MarchStarted() {
     if (SoldierDeployWin* window = Find(); window && IsMarch(window->now_combat_type)) window->Started();
+}
+
+void SoldierDeployWin::StartTaken(COMBAT_TYPE mode) {
+    if (SoldierDeployWin* window = Find(); window && window->now_combat_type == mode) window->Started();
+}
+
+void SoldierDeployWin::CloseIn(COMBAT_TYPE mode) {
+    if (SoldierDeployWin* window = Find(); window && window->now_combat_type == mode) window->DismissPanel();
 }
 
 bool SoldierDeployWin::IsMarch(COMBAT_TYPE type) {

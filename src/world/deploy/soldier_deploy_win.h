@@ -23,7 +23,7 @@ class SoldierDeployWin : public Window<SoldierDeployWin> {
 public:
     static constexpr auto kPath = PrefabName::SoldierDeployWin;
 
-    // Called once the start has been sent. Closing the window empties it.
+    // Called once the realm has taken the start. Closing the window empties it.
     using StartBattleDelegate = std::function<void()>;
     static inline StartBattleDelegate StartBattleCallBack;
     // Sets the callback such that it does nothing once the opener is gone.
@@ -36,6 +36,10 @@ public:
     static SoldierDeployWin* OpenWindow();
     // The realm has sent off the march that the window asked for: it closes, and its opener does what it asked.
     static void MarchStarted();
+    // The realm has taken a start of another mode (a fight, a deployment): the window closes if it is in that mode.
+    static void StartTaken(COMBAT_TYPE mode);
+    // What the window in this mode was for has gone: it closes, and its opener hears nothing.
+    static void CloseIn(COMBAT_TYPE mode);
     void DismissPanel() override;
 
     void InitialMarchData(uint32_t PosX, uint32_t PosY, COMBAT_TYPE CombatType);

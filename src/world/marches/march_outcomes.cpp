@@ -10,6 +10,7 @@
 #include "foundation/prefab_name.h"
 #include "troops/battle/battle_manager.h"
 #include "troops/soldier_manager.h"
+#include "world/deploy/soldier_deploy_win.h"
 #include "world/map/tiled_storge_cache_data.h"
 #include "world/march_manager.h"
 #include "world/reports/pop_siege_warn_win.h"
@@ -356,7 +357,7 @@ void MarchManager::CounterSiege(uint32_t assist_id, uint64_t assist_char_id, Arm
 // After a success the wait goes on until the combat log comes.
 void MarchManager::CounterSiegeRst(const STC_GAMECMD_START_COMBAT_COUNTER_T& reply) {
     using enum STC_GAMECMD_START_COMBAT_COUNTER_T::enum_rst;
-    if (reply.nRst1 == RST_OK) return;
+    if (reply.nRst1 == RST_OK) return SoldierDeployWin::StartTaken(COMBAT_TYPE::combat_type_counter);
     LoadingManager::instance().HideLoading();
     // The siege may have ended while the troops were chosen.
     Refused(reply.nRst1,

@@ -1,9 +1,11 @@
 // A window that sends waits for the realm: it closes on the realm's success only, so that after a refusal the player
 // reads why and tries again from where he was.
 
+#include "engine/handle.h"
 #include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
+#include "quests/login_reward_win.h"
 #include "quests/quest_manager.h"
 #include "records/crystal_cave_records.h"
 #include "records/guild_instance_records.h"
@@ -30,6 +32,7 @@ public:
     static std::vector<Case> Cases() {
         return {
             {"TheDailyGiftAtTheDaysChange", &WaitsForTheRealm::TheDailyGiftAtTheDaysChange},
+            {"TheDailyGiftClaimedElsewhere", &WaitsForTheRealm::TheDailyGiftClaimedElsewhere},
             {"AVictorPathFight", &WaitsForTheRealm::AVictorPathFight},
             {"AConquestFight", &WaitsForTheRealm::AConquestFight},
             {"ATreasureHuntDeployment", &WaitsForTheRealm::ATreasureHuntDeployment},
@@ -39,6 +42,7 @@ public:
     }
 
     void TheDailyGiftAtTheDaysChange();
+    void TheDailyGiftClaimedElsewhere();
     void AVictorPathFight();
     void AConquestFight();
     void ATreasureHuntDeployment();
@@ -66,15 +70,31 @@ void WaitsForTheRealm::TheDailyGiftAtTheDaysChange() {
     QuestManager::instance().ReqContinuesLoginReward();
     Settle();
     ASSERT_TRUE(IsOpen(kGift));
+    const Handle<LoginRewardWin> shown(&Get<LoginRewardWin>(kGift));
     PassTime(17h);
     Tap(kGift, "claim_btn");
     EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ALREADY_ENDED)));
-    EXPECT_TRUE(IsOpen(kGift));
+    EXPECT_TRUE(shown) << "the same window stays, and shows the day's gift";
     const uint32_t points = CommonData::player_online_info.VipPoint;
     PassTime(6s);
     Tap(kGift, "claim_btn");
     EXPECT_FALSE(IsOpen(kGift));
     EXPECT_GT(CommonData::player_online_info.VipPoint, points);
+}
+
+// Claimed from another device while the window was open: he is told, and the window closes with nothing left in it.
+void WaitsForTheRealm::TheDailyGiftClaimedElsewhere() {
+    constexpr auto kGift = PrefabName::LoginRewardWin;
+    LogInAsVeteran();
+    QuestManager::instance().ReqContinuesLoginReward();
+    Settle();
+    ASSERT_TRUE(IsOpen(kGift));
+    // The realm takes a claim of the day that the client was told of.
+    const uint32_t day = CommonData::player_online_info.ContinuesLoginDay;
+    server().Act(server().Player(), CTS_GAMECMD_FINISH_ONLINE_QUEST_T{.nVal4 = day});
+    Tap(kGift, "claim_btn");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ALREADY_ENDED)));
+    EXPECT_FALSE(IsOpen(kGift));
 }
 
 void WaitsForTheRealm::AVictorPathFight() {

@@ -7,8 +7,11 @@
 #include "foundation/texts.h"
 #include "quests/login_reward_win.h"
 #include "quests/quest_manager.h"
+#include "realm/core/realm.h"
+#include "realm/fights.h"
 #include "records/crystal_cave_records.h"
 #include "records/guild_instance_records.h"
+#include "records/march_records.h"
 #include "records/victor_path_records.h"
 #include "tests/support/alliance_journey.h"
 
@@ -38,6 +41,7 @@ public:
             {"ATreasureHuntDeployment", &WaitsForTheRealm::ATreasureHuntDeployment},
             {"AnAllianceInstanceFight", &WaitsForTheRealm::AnAllianceInstanceFight},
             {"ACrystalCaveAttack", &WaitsForTheRealm::ACrystalCaveAttack},
+            {"ACounterSiege", &WaitsForTheRealm::ACounterSiege},
         };
     }
 
@@ -48,6 +52,7 @@ public:
     void ATreasureHuntDeployment();
     void AnAllianceInstanceFight();
     void ACrystalCaveAttack();
+    void ACounterSiege();
 
 protected:
     // The deployment window is open: the first start is refused with `code`, which says `said`; the second is taken.
@@ -144,6 +149,27 @@ void WaitsForTheRealm::ACrystalCaveAttack() {
     Tap(PrefabName::AllianceCaveNPCWin, "attack_btn");
     RefusedThenTaken(GAMECMD_START_COMBAT_GLOBAL_MINE, STC_GAMECMD_START_COMBAT_GLOBAL_MINE_T::enum_rst::RST_NO_ARMY,
                      MB_TEXT::NO_ARMY_SELECT);
+}
+
+void WaitsForTheRealm::ACounterSiege() {
+    LogInAsVeteran();
+    realm::Lord& enemy = server().AddLord("Rival");
+    ArmyDeploy few = realm::BestStacks(enemy).front();
+    few.nNum5 = 100;
+    const realm::Tile city = server().Player().position;
+    server().Act(enemy, CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = city.x,
+                                                       .nPosY4 = city.y,
+                                                       .nMode5 = PVP_TYPE::combat_pvp_mode_occupy,
+                                                       .ArmyData7 = DataConvert::StructToByte(few)});
+    PassTime(5min);
+    // A besieged lord's march is refused, with the way out.
+    TapTile(server().LordNamed("Pip").position);
+    Tap(PrefabName::WorldPlayerInfoWin, "attack_btn");
+    DeployMaxForceAndStart();
+    Tap(PrefabName::PopSiegeWarnWin, "counter_btn");
+    Tap(PrefabName::BesiegedWarnWin, "couter_btn");
+    RefusedThenTaken(GAMECMD_START_COMBAT_COUNTER, STC_GAMECMD_START_COMBAT_COUNTER_T::enum_rst::RST_NO_ARMY,
+                     MB_TEXT::DEPLOY_TROOPS_FIRST);
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, WaitsForTheRealm, testing::ValuesIn(WaitsForTheRealm::Cases()),

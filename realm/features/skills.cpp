@@ -10,6 +10,10 @@
 namespace ostrevan::realm {
 namespace {
 
+bool HasSkillToForget(const Stock<uint32_t>& skills) {
+    return std::ranges::any_of(skills, [](const auto& skill) { return skill.first != kCommandSkill; });
+}
+
 SkillList GetSkills(Lord& lord, const CTS_GAMECMD_GET_SKILL_T&) {
     SkillList reply;
     for (const auto& [skill, level] : lord.skills) reply.units.push_back({skill, level});
@@ -42,9 +46,10 @@ SkillUpgradeReply Learn(Lord& lord, const CTS_GAMECMD_UPGRADE_SKILL_T& request) 
     return reply;
 }
 
-// Gives back the items of every level that he forgets.
+// Gives back the items of every level that he forgets. With nothing to forget the price would buy nothing.
 SkillResetReply Reset(Lord& lord, const CTS_GAMECMD_RESET_SKILL_T&) {
     using enum STC_GAMECMD_RESET_SKILL_T::enum_rst;
+    if (!HasSkillToForget(lord.skills)) return Refuse(RST_NOTHING_TO_FORGET);
     if (!lord.Pay({.diamonds = CommonMB::ResetSkillDiamond})) return Refuse(DIAMOND_NOT_ENOUGH);
     Stock<uint32_t> refund;
     for (const auto& [skill, learned] : Stock(lord.skills)) {

@@ -70,6 +70,7 @@ struct STC_GAMECMD_RESET_SKILL_T {
         RST_OK = 0,
         DIAMOND_NOT_ENOUGH = -10,
         ADD_ITEM_FAIL = -11,
+        RST_NOTHING_TO_FORGET = -12,  // no skill is learned but command, which a reset keeps
     };
     enum_rst nRst1{};
     uint32_t nDiamond2 = 0;

@@ -152,6 +152,7 @@ void CharInfoWin::OpenMyEquipInfo(HeroEquipItem& slot) {
 }
 
 void CharInfoWin::ResetTech() {
+    if (!SkillManager::instance().HasSkillToForget()) return Warn(MB_TEXT::NO_SKILL_TO_FORGET);
     Confirm(this, Text(MB_TEXT::SURE_RESET_CHAR_SKILL, CommonMB::ResetSkillDiamond), SureResetTech);
 }
 

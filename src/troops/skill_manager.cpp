@@ -1,5 +1,7 @@
 #include "troops/skill_manager.h"
 
+#include <algorithm>
+
 #include "connection/requests.h"
 #include "engine/window.h"
 #include "foundation/player_info_manager.h"
@@ -57,7 +59,10 @@ void SkillManager::ResetTech() { SendAndAwait(CTS_GAMECMD_RESET_SKILL_T{}); }
 
 void SkillManager::ResetTechRst(const SkillResetReply& reply) {
     using enum STC_GAMECMD_RESET_SKILL_T::enum_rst;
-    if (Refused(reply.head.nRst1, {{DIAMOND_NOT_ENOUGH, Refusal::Recharge}})) return;
+    if (Refused(reply.head.nRst1,
+                {{DIAMOND_NOT_ENOUGH, Refusal::Recharge}, {RST_NOTHING_TO_FORGET, MB_TEXT::NO_SKILL_TO_FORGET}})) {
+        return;
+    }
     for (const ItemUnit& item : reply.units) ItemsManager::instance().AddItem(item.nExcelID1, item.nNum2);
     PlayerInfoManager::instance().SubDiamonds(reply.head.nDiamond2);
     ClearSkill();
@@ -68,6 +73,11 @@ void SkillManager::ResetTechRst(const SkillResetReply& reply) {
 SkillUnit SkillManager::GetSkillInfo(uint32_t excel_id) const {
     const auto skill = MySkillMap.find(excel_id);
     return skill == MySkillMap.end() ? SkillUnit{} : skill->second;
+}
+
+bool SkillManager::HasSkillToForget() const {
+    return std::ranges::any_of(
+        MySkillMap, [](const auto& skill) { return skill.first != kCommandSkill && skill.second.nLevel2 > 0; });
 }
 
 void SkillManager::ClearSkill() {

@@ -19,6 +19,8 @@ public:
     void ResetTech();
     void ResetTechRst(const SkillResetReply& reply);
 
+    // Whether a reset would forget anything: every skill but command.
+    bool HasSkillToForget() const;
     // All zero for a skill that is not learned.
     SkillUnit GetSkillInfo(uint32_t excel_id) const;
     // Forgets everything but command.

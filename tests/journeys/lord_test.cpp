@@ -58,6 +58,13 @@ TEST_F(Journey, TheLordLearnsAndForgetsSkills) {
     EXPECT_EQ(player.Diamond, diamonds - CommonMB::ResetSkillDiamond);
     EXPECT_EQ(ZelCmn::GetAddCom(), 200u);
     EXPECT_EQ(army.total_force, force);
+
+    // With nothing left to forget, the reset says so and asks for no price.
+    const size_t resets = server().Requests<CTS_GAMECMD_RESET_SKILL_T>().size();
+    Tap(kLord, "reset_btn");
+    Acknowledge(MB_TEXT::NO_SKILL_TO_FORGET);
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_RESET_SKILL_T>().size(), resets);
+    EXPECT_EQ(player.Diamond, diamonds - CommonMB::ResetSkillDiamond);
 }
 
 }  // namespace ostrevan::test

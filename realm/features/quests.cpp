@@ -28,11 +28,20 @@ struct Chains {
     std::set<size_t> building_claimed;
 };
 
+// Each day gives its own quests, and a reset buys as many more. Those bought and not taken are kept at the day's
+// change, and are taken once the day's own are used up, so the count that the lord sees never goes below nothing.
 struct Daily {
     UnixTime day = -1;
-    int32_t used = 0;
-    int32_t resets = 0;
+    int32_t used = 0;    // of the day's own
+    int32_t resets = 0;  // today's
+    int32_t bought = 0;  // bought and not yet taken, on any day
     std::vector<DailyQuest> offered;
+
+    // As the client counts them: taken today, of the day's number.
+    int32_t Shown() const {
+        const int32_t per_day = daily_rules.DailyQuestNumPerDay;
+        return used < per_day ? used : std::max(per_day - bought, 0);
+    }
 
     DailyQuest* Accepted() {
         const auto found = std::ranges::find(offered, 1, &DailyQuest::bAccepted5);
@@ -229,7 +238,7 @@ void PayDaily(Lord& lord, const DailyQuest& quest) {
 
 DailyQuests GetDailyQuests(Lord& lord, const CTS_GAMECMD_GET_DAILY_QUEST_T&) {
     const Daily& daily = DailyOf(lord);
-    return {{.bCanFetch2 = CanClaim(lord), .nUsedNum3 = daily.used, .nResetNum4 = daily.resets}, daily.offered};
+    return {{.bCanFetch2 = CanClaim(lord), .nUsedNum3 = daily.Shown(), .nResetNum4 = daily.resets}, daily.offered};
 }
 
 STC_GAMECMD_ACCEPT_DAILY_QUEST_T AcceptDaily(Lord& lord, const CTS_GAMECMD_ACCEPT_DAILY_QUEST_T& request) {
@@ -237,8 +246,13 @@ STC_GAMECMD_ACCEPT_DAILY_QUEST_T AcceptDaily(Lord& lord, const CTS_GAMECMD_ACCEP
     Daily& daily = DailyOf(lord);
     const auto quest = std::ranges::find(daily.offered, request.nType3, &DailyQuest::nType1);
     if (daily.Accepted() || quest == daily.offered.end()) return {RST_ACCEPTED};
-    if (daily.used >= daily_rules.DailyQuestNumPerDay) return {RST_NO_FREE_TIMES};
-    ++daily.used;
+    if (daily.used < daily_rules.DailyQuestNumPerDay) {
+        ++daily.used;
+    } else if (daily.bought > 0) {
+        --daily.bought;
+    } else {
+        return {RST_NO_FREE_TIMES};
+    }
     quest->bAccepted5 = 1;
     return {RST_OK, request.nType3};
 }
@@ -282,13 +296,13 @@ STC_GAMECMD_RESET_DAILY_QUEST_T ResetDaily(Lord& lord, const CTS_GAMECMD_RESET_D
     using enum STC_GAMECMD_RESET_DAILY_QUEST_T::enum_rst;
     Daily& daily = DailyOf(lord);
     if (daily.Accepted()) return {RST_REWARD_NOT_FETCH};
-    if (daily.used < daily_rules.DailyQuestNumPerDay) return {RST_FREE_TIMES_LEFT};
+    if (daily.Shown() < daily_rules.DailyQuestNumPerDay) return {RST_FREE_TIMES_LEFT};
     if (daily.resets >= ZelCmn::GetVipInfo(static_cast<int32_t>(lord.vip)).ResetDailyQuestNum) {
         return {RST_NO_RESET_TIMES_LEFT};
     }
     if (!lord.Pay(Goods{.diamonds = daily_rules.ResetDailyQuestCost})) return {RST_DIAMOND_NOT_ENOUGH};
     ++daily.resets;
-    daily.used = 0;
+    daily.bought = daily_rules.DailyQuestNumPerDay;
     return {RST_OK, static_cast<uint32_t>(daily_rules.ResetDailyQuestCost)};
 }
 

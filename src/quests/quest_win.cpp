@@ -64,7 +64,9 @@ private:
 
     void AcceptQuest() {
         if (Quests().DailyUsedNumToday < daily_rules.DailyQuestNumPerDay) return Quests().AcceptDailyQuest(daily_quest);
-        Confirm(&Quests(), Text(MB_TEXT::DAILY_QUEST_USEDUP_SPEND_RESET, daily_rules.ResetDailyQuestCost),
+        Confirm(&Quests(),
+                Text(MB_TEXT::DAILY_QUEST_USEDUP_SPEND_RESET, daily_rules.ResetDailyQuestCost) + "\n" +
+                    Text(MB_TEXT::BOUGHT_DAILY_QUESTS_KEPT),
                 [] { Quests().ResetDailyQuest(); });
     }
 
@@ -196,7 +198,9 @@ void QuestWin::RefreshDailyQuest() {
 }
 
 void QuestWin::ResetDailyQuest() {
-    Confirm(this, Text(MB_TEXT::SPEND_DIAMOND_RESET_DAILY, daily_rules.ResetDailyQuestCost),
+    Confirm(this,
+            Text(MB_TEXT::SPEND_DIAMOND_RESET_DAILY, daily_rules.ResetDailyQuestCost) + "\n" +
+                Text(MB_TEXT::BOUGHT_DAILY_QUESTS_KEPT),
             [] { Quests().ResetDailyQuest(); });
 }
 

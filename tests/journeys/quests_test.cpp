@@ -287,6 +287,7 @@ TEST_F(Quests, DailyQuestsAreAcceptedAbandonedRefreshedFinishedAndReset) {
     }
     KeepOwnBooks();
     Tap(kQuests, "reset_daily_btn");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::BOUGHT_DAILY_QUESTS_KEPT)));
     Agree();
     EXPECT_EQ(quests.DailyUsedNumToday, 0);
     EXPECT_EQ(player.Diamond, server().Player().wallet.diamonds);

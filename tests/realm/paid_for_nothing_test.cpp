@@ -110,6 +110,7 @@ int64_t SkillLevelsBesidesCommand(Unpaid& t) {
 }
 
 std::vector<Row> Rows() {
+    const int64_t per_day = CommonMB::DailyQuestDesc_Info.DailyQuestNumPerDay;
     return {
         {"forgetting skills (16003)", "no skill learned but command",
          [](Unpaid& t) {
@@ -117,6 +118,16 @@ std::vector<Row> Rows() {
              t.Me().skills.Set(kCommandSkill, 1);
          },
          [](Unpaid& t) { return t.Send(CTS_GAMECMD_RESET_SKILL_T{}); }, Never, SkillLevelsBesidesCommand},
+        // The quests that a reset buys and that are not taken by midnight are still his the next day.
+        {"resetting the daily quests (7204)", "the day's change before the quests are taken",
+         [](Unpaid& t) { t.UseDailyQuests(); },
+         [](Unpaid& t) {
+             const int32_t result = t.Send(CTS_GAMECMD_RESET_DAILY_QUEST_T{});
+             t.PassMidnight();
+             t.counted = t.UseDailyQuests();
+             return result;
+         },
+         [per_day](Unpaid& t, const Holdings&, const Holdings&) { return t.counted == 2 * per_day; }},
     };
 }
 

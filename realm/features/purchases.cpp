@@ -45,6 +45,16 @@ std::vector<ItemUnit> GrantGift(Lord& lord, uint32_t diamonds, std::string_view 
     return items;
 }
 
+// The diamonds of the gifts that buying from `before` to `after` earns.
+uint64_t EarnedGiftDiamonds(uint32_t before, uint64_t after) {
+    uint64_t diamonds = before == 0 ? static_cast<uint64_t>(CommonMB::FirstBuyReward_Info.Gems) : 0;
+    for (const auto& [key, tier] : CommonMB::TotalBuyReward_Map) {
+        const auto needed = static_cast<uint32_t>(tier.TotalGems);
+        if (needed > before && needed <= after) diamonds += static_cast<uint32_t>(tier.RewardGems);
+    }
+    return diamonds;
+}
+
 void GrantEarnedGifts(Lord& lord, uint32_t bought_before) {
     if (bought_before == 0) {
         const FirstBuyReward& gift = CommonMB::FirstBuyReward_Info;
@@ -73,11 +83,19 @@ void Redeem(Lord& lord, const CTS_GAMECMD_STORE_BILL_T& request) {
     };
     const RechargeDiamond* package = PackageOf(request.szBill5);
     if (!package) return answer({.nRst1 = RST_BAD_RECEIPT});
-    if (!lord.realm.State<Till>().receipts.insert(request.szBill5).second) {
+    std::set<std::string>& receipts = lord.realm.State<Till>().receipts;
+    if (receipts.contains(request.szBill5)) {
         return answer({.nRst1 = RST_ALREADY_CREDITED, .nAddedDiamond2 = package->DiamondNum});
     }
-
+    // Real money is not spent on a credit that the wallet would cut: the receipt stays unused, for a later start.
     const uint32_t diamonds = package->DiamondNum + package->GiftDiamondNum;
+    const uint64_t credited =
+        uint64_t{diamonds} + EarnedGiftDiamonds(lord.diamonds_bought, uint64_t{lord.diamonds_bought} + diamonds);
+    if (lord.wallet.diamonds + credited > kMostHeld) {
+        return answer({.nRst1 = RST_DIAMONDS_AT_MOST, .nAddedDiamond2 = package->DiamondNum});
+    }
+    receipts.insert(request.szBill5);
+
     const uint32_t bought_before = std::exchange(lord.diamonds_bought, lord.diamonds_bought + diamonds);
     lord.Grant(Goods{.diamonds = diamonds});
     lord.GrantVipPoints(package->VIPPoint);

@@ -33,7 +33,12 @@ using CTS_GAMECMD_STORE_RECEIPT_T = ReceiptRequest<GAME_MSG::GAMECMD_STORE_RECEI
 static_assert(WireSize<CTS_GAMECMD_STORE_BILL_T>() == 13);
 
 struct STC_GAMECMD_RECHARGE_DIAMOND_T {
-    enum class enum_rst : int32_t { RST_OK = 0, RST_BAD_RECEIPT = -1, RST_ALREADY_CREDITED = -10 };
+    enum class enum_rst : int32_t {
+        RST_OK = 0,
+        RST_BAD_RECEIPT = -1,
+        RST_ALREADY_CREDITED = -10,
+        RST_DIAMONDS_AT_MOST = -11,  // the wallet cannot hold them: the receipt is kept for later
+    };
     enum_rst nRst1{};
     uint32_t nAddedDiamond2 = 0;
     uint32_t nGiftDiamond3 = 0;

@@ -116,6 +116,17 @@ TEST_F(Diamonds, AnUncreditedPurchaseIsDeliveredAtTheNextStart) {
     EXPECT_FALSE(Owns(50));
 }
 
+TEST_F(Diamonds, APurchaseThatAFullWalletCannotHoldIsKeptAndSaidSo) {
+    LogInAsVeteran();
+    server().Player().wallet.diamonds = kMostHeld;
+    Tap("CityMenu", "store_btn");
+    Buy("package5");
+    Acknowledge(MB_TEXT::DIAMONDS_HELD_AT_MOST);
+    EXPECT_TRUE(Owns(50));
+    EXPECT_EQ(player_online_info.TotalDiamond, 0u);
+    EXPECT_EQ(server().Player().diamonds_bought, 0u);
+}
+
 TEST_F(Diamonds, APurchaseRefusedForGoodIsSaidSoAndNotOfferedAgain) {
     LogInAsVeteran();
     // The space spoils the receipt.

@@ -103,6 +103,13 @@ public:
 
 bool Never(Unpaid&, const Holdings&, const Holdings&) { return false; }
 
+const RechargeDiamond& FirstPackage() { return CommonMB::RechargeDiamond_Map.begin()->second; }
+
+std::string ReceiptFor(Unpaid& t, const RechargeDiamond& package) {
+    return "order-" + std::to_string(t.server.World().NewId()) + " " + std::string(kDiamondProductPrefix) +
+           std::to_string(package.DiamondNum) + " pack token";
+}
+
 int64_t SkillLevelsBesidesCommand(Unpaid& t) {
     int64_t levels = 0;
     for (const auto& [skill, level] : t.Me().skills) levels += skill == kCommandSkill ? 0 : level;
@@ -128,6 +135,12 @@ std::vector<Row> Rows() {
              return result;
          },
          [per_day](Unpaid& t, const Holdings&, const Holdings&) { return t.counted == 2 * per_day; }},
+        {"a store purchase (1014)", "diamonds at their cap",
+         [](Unpaid& t) {
+             t.Me().LogIn();
+             t.Me().wallet.diamonds = kMostHeld;
+         },
+         [](Unpaid& t) { return t.Redeem(ReceiptFor(t, FirstPackage())); }, Never},
     };
 }
 
@@ -146,6 +159,21 @@ TEST_F(Unpaid, APriceThatWouldBuyNothingIsRefusedWithNothingTaken) {
             EXPECT_TRUE(row.granted(*this, before, after)) << row.request << " took its price and did not give it";
         }
     }
+}
+
+// A purchase refused at the cap is not used up: once he has spent, the same receipt credits all of it.
+TEST_F(Unpaid, APurchaseRefusedAtTheCapIsCreditedInFullLater) {
+    lord = &server.AddLord("Buyer");
+    Me().LogIn();
+    Me().wallet.diamonds = kMostHeld;
+    const RechargeDiamond& package = FirstPackage();
+    const std::string receipt = ReceiptFor(*this, package);
+    EXPECT_NE(Redeem(receipt), 0);
+
+    Me().wallet.diamonds = 1'000;
+    EXPECT_EQ(Redeem(receipt), 0);
+    EXPECT_GE(Me().wallet.diamonds, 1'000 + package.DiamondNum + package.GiftDiamondNum);
+    EXPECT_EQ(Me().diamonds_bought, package.DiamondNum + package.GiftDiamondNum);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ void UseItemWin::InitialVPData() {
 }
 
 void UseItemWin::InitialWCData() {
-    OfferReset("Reset Conquest Attempts", ItemExcelID::BT_RESET, GAME_MSG::GAMECMD_RESET_WORLD_CONQUEST);
+    OfferReset(Text(MB_TEXT::RESET_WC_TITLE), ItemExcelID::BT_RESET, GAME_MSG::GAMECMD_RESET_WORLD_CONQUEST);
 }
 
 void UseItemWin::InitialComData() {

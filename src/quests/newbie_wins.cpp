@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "foundation/texts.h"
 #include "foundation/widgets/row_list.h"
 #include "quests/newbie_quest_manager.h"
 #include "quests/quest_manager.h"
@@ -65,7 +66,7 @@ void NewbieQuestWin::NextStep() {
     const NewBieQuestInfo& quest = found->second;
     const bool done = NewbieQuestManager::instance().CheckFinishQuest(quest.ID);
     window_title->SetText(quest.Title);
-    guide_label->SetText(done ? "Well done, my lord!" : quest.Guide);
+    guide_label->SetText(done ? Text(MB_TEXT::NEWBIE_QUEST_DONE) : quest.Guide);
 
     const bool numbered = quest.Desc.find('|') != std::string::npos;
     int number = 0;

@@ -26,9 +26,6 @@ namespace {
 using CommonData::player_online_info;
 using CommonData::select_server;
 
-constexpr std::string_view kNoPasswordKept =
-    "This computer has no keyring to keep your password safe, so it is not kept: type it to log in.";
-
 // A server with this priority or more is listed, but never chosen for the player.
 constexpr int32_t kPriorityLimit = 10000;
 
@@ -145,7 +142,7 @@ void LoginManager::StartLogin() {
 // Where nothing could keep the password, the player types it, into the account panel that names his account.
 void LoginManager::AskForPassword() {
     if (auto* panel = AccountPanel::OpenWindow()) panel->AskPasswordOf(player_online_info.AccountName);
-    if (TellOnceThatNoPasswordIsKept()) ZelCmn::ShowWarnWindow(std::string(kNoPasswordKept));
+    if (TellOnceThatNoPasswordIsKept()) Warn(MB_TEXT::NO_KEYRING_NO_PASSWORD);
 }
 
 void LoginManager::LogInWith(const std::string& account, const std::string& digest) {

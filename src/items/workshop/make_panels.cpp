@@ -103,7 +103,7 @@ void MakeEquipPanel::RevealPanel(const std::vector<EquipMakeInfo>& group) {
         row.on_tap = [this, info, &row] { SelectEquip(info, row.object()); };
     });
     props_icon->SetSprite("icon_forge");
-    props_name->SetText("Choose a piece to forge");
+    props_name->SetText(Text(MB_TEXT::MAKE_EQUIP_CHOOSE));
     have_label->SetText("");
     Choose({}, 0, unlocked_, nullptr);
     Reveal();

@@ -7,7 +7,13 @@
 #include "tables/item_tables.h"
 #include "tests/support/journey.h"
 
+#include <gmock/gmock.h>
+
 namespace ostrevan::test {
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
 namespace {
 
 constexpr auto kStages = PrefabName::WCStageWin;
@@ -40,6 +46,11 @@ TEST_F(ConquestJourney, ALostAttackWeakensTheEnemyAndAShadowFinishesIt) {
 
     Tap(kStages, "item00");
     EXPECT_EQ(Text(kStage, "force_label"), "3000/3000");
+    // One of the pieces falls, so none of them shows a count.
+    const std::vector<std::string> spoils = Texts(kStage, "reward_grid");
+    EXPECT_EQ(spoils.size(), 3u);
+    EXPECT_THAT(spoils, Not(Contains(HasSubstr("x1"))));
+    EXPECT_EQ(Text(kStage, "one_of_label"), ostrevan::Text(MB_TEXT::WC_ONE_OF_SPOILS));
     LoseAnAttack();
     EXPECT_LT(std::stoi(Text(kStage, "force_label")), 3000);
     EXPECT_EQ(Text(kStage, "atk_num_label"), "Attempts left at this level: 2");

@@ -39,6 +39,7 @@ public:
 
     void ShowAmount(std::string_view icon, int32_t amount, RewardRows::Amounts amounts) {
         Icon->SetSprite(icon);
+        Num->Show(amounts != RewardRows::Amounts::kNone);
         Num->SetText(AmountText(amount, amounts));
     }
 

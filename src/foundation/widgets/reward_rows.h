@@ -13,6 +13,7 @@ class RewardRows : public Component {
 public:
     // How 1500 reads: "x1.5K", "x1500", "+1.5K", "+1500", "1.5K" or "1500"; kPlusDiamondsInFull gives "+1500" for
     // diamonds and "+1.5K" for the rest, kResourcesShort "1.5K" for food, wood, ore and gold and "1500" for the rest.
+    // kNone shows no amount, for a choice of which one falls.
     enum class Amounts {
         kTimes,
         kTimesInFull,
@@ -21,7 +22,8 @@ public:
         kPlusDiamondsInFull,
         kShort,
         kInFull,
-        kResourcesShort
+        kResourcesShort,
+        kNone
     };
 
     void SetRewards(std::span<const LootUnit> rewards, Amounts amounts = Amounts::kTimes);

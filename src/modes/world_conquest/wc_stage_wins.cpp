@@ -139,7 +139,10 @@ void WCStageInfoWin::ShowStage() {
 
     std::vector<LootUnit> rewards;
     for (const uint32_t equipment : info.DropEquipList) rewards.push_back({LOOT_TYPE::EQUIP, equipment, 1});
-    reward_grid->SetRewards(rewards);
+    // The stage gives one of these pieces, not each of them.
+    reward_grid->SetRewards(rewards, RewardRows::Amounts::kNone);
+    one_of_label->Show(!rewards.empty());
+    one_of_label->SetText(Text(MB_TEXT::WC_ONE_OF_SPOILS));
 
     const int64_t total_force = ZelCmn::GetEnemyForce(info);
     const int64_t left = status.nLeftArmyForce8 != 0 ? status.nLeftArmyForce8 : total_force;

@@ -68,6 +68,7 @@ private:
     WIDGET(Widget, locked_note);
     WIDGET(Widget, wcstageinfo_panel);
     WIDGET(Label, reward_desc);
+    WIDGET(Label, one_of_label);
     WIDGET(RewardRows, reward_grid);
     WIDGET(Widget, bottom_btn_obj);
     WIDGET(Widget, buy_challenge_obj);

@@ -113,6 +113,11 @@ void ItemListPanel::RefreshData(const std::vector<const ItemInfo*>& items, bool 
     if (from_start) list->ScrollToStart();
 }
 
+// The tabs stand in the order of their kinds.
+ItemType ItemListPanel::kind() const { return static_cast<ItemType>(item_tab->selected() + 1); }
+
+void ItemListPanel::SelectMaterialsQuietly() { material_tab->SetCheckedQuietly(); }
+
 ItemsWin* ItemsWin::OpenWindow() {
     ItemsWin* window = Window::OpenWindow();
     if (window) window->InitialData();
@@ -124,7 +129,7 @@ void ItemsWin::InitialData() {
     const bool to_materials = std::exchange(ShowMaterialPanel, false);
     if (to_materials) {
         shop_tab->SetCheckedQuietly();
-        material_tab->SetCheckedQuietly();
+        shop_panel->SelectMaterialsQuietly();
     }
     Fill(to_materials);
 }
@@ -132,11 +137,12 @@ void ItemsWin::InitialData() {
 void ItemsWin::ChangeTab() { Fill(true); }
 
 void ItemsWin::Fill(bool from_start) {
-    // The side tabs stand in the order of their kinds.
-    const auto tab = static_cast<ItemType>(item_tab->selected() + 1);
-    item_tab->Show(!equip_tab->checked());
-    if (shop_tab->checked()) shop_panel->RefreshData(ItemsOfTab(CommonMB::ShopInfo_Map, tab), from_start);
-    if (props_tab->checked()) props_panel->RefreshData(ItemsOfTab(ItemsManager::ItemMap, tab), from_start);
+    if (shop_tab->checked()) {
+        shop_panel->RefreshData(ItemsOfTab(CommonMB::ShopInfo_Map, shop_panel->kind()), from_start);
+    }
+    if (props_tab->checked()) {
+        props_panel->RefreshData(ItemsOfTab(ItemsManager::ItemMap, props_panel->kind()), from_start);
+    }
     if (equip_tab->checked()) equip_panel->RefreshData(from_start);
 }
 

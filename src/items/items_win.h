@@ -10,12 +10,17 @@
 
 namespace ostrevan {
 
-// The list of the shop or of the bag; its row template says which.
+// The list of the shop or of the bag, with its own tabs of kinds; its row template says which.
 class ItemListPanel : public Component {
 public:
     void RefreshData(const std::vector<const ItemInfo*>& items, bool from_start);
+    // The kind its tabs pick.
+    ItemType kind() const;
+    void SelectMaterialsQuietly();
 
 private:
+    WIDGET(Tabs, item_tab);
+    WIDGET(Toggle, material_tab);
     WIDGET(ScrollView, list);
     WIDGET(Template, item_row);
     WIDGET(Object, empty_note);
@@ -37,8 +42,6 @@ private:
     WIDGET(Toggle, shop_tab);
     WIDGET(Toggle, props_tab);
     WIDGET(Toggle, equip_tab);
-    WIDGET(Tabs, item_tab);
-    WIDGET(Toggle, material_tab);
     WIDGET(ItemListPanel, shop_panel);
     WIDGET(ItemListPanel, props_panel);
     WIDGET(EquipPanel, equip_panel);

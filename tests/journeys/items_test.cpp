@@ -66,7 +66,7 @@ TEST_F(ItemsJourney, AChestIsBoughtLookedIntoAndOpened) {
     Picture("Items/ItemsWin-empty");
 
     SetDiamonds(40);
-    Tap(kItems, "shop_tab");
+    OpenItems("shop_tab", "chest_tab");
     Picture("Items/ItemsWin-shop");
     EXPECT_EQ(Text(kItems, "shop_panel/item00/title_label"), "Settler's Chest");
     Tap(kItems, "shop_panel/item00/buy_btn");
@@ -94,6 +94,19 @@ TEST_F(ItemsJourney, AChestIsBoughtLookedIntoAndOpened) {
     Tap(kItems, "shop_panel/item00/buy_btn");
     EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::DIAMOND_NOT_ENOUGH)));
     EXPECT_EQ(server().Requests<CTS_GAMECMD_BUY_ITEM_T>().size(), 1u);
+}
+
+// The shop and the bag each keep the kind the player picked in it.
+TEST_F(ItemsJourney, TheShopAndTheBagKeepTheirOwnKinds) {
+    LogInAsVeteran();
+    OpenItems("props_tab", "res_tab");
+    const std::string resource = Text(kItems, "props_panel/item00/title_label");
+    OpenItems("shop_tab", "chest_tab");
+    EXPECT_EQ(Text(kItems, "shop_panel/item00/title_label"), "Settler's Chest");
+    Tap(kItems, "props_tab");
+    EXPECT_EQ(Text(kItems, "props_panel/item00/title_label"), resource);
+    Tap(kItems, "shop_tab");
+    EXPECT_EQ(Text(kItems, "shop_panel/item00/title_label"), "Settler's Chest");
 }
 
 TEST_F(ItemsJourney, EveryKindOfItemHasItsEffect) {

@@ -590,13 +590,18 @@ TEST_F(SocialJourney, WishTreesAreWateredAndHarvested) {
     Settle();
     EXPECT_TRUE(IsEnabled(kFriends, "cup"));
 
-    // The water reaches the tree that was tapped, though another is on show by then.
+    // Drawing another tree calls off a watering under way: the can goes, and neither tree is watered.
     Tap(kFriends, "water_list/item00");
     Tap(kFriends, "cup");
     Picture("Friend/FriendWin-watering");
+    const size_t waterings = server().Requests<CTS_GAMECMD_WATER_WISH_TREE_T>().size();
     Tap(kFriends, "water_list/item01");
+    EXPECT_FALSE(IsShown(kFriends, "watering_can"));
     PassTime(2s);
     Settle();
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_WATER_WISH_TREE_T>().size(), waterings);
+    Tap(kFriends, "water_list/item00");
+    water();
     EXPECT_EQ(server().Requests<CTS_GAMECMD_WATER_WISH_TREE_T>().back().nObjID3, pip.id);
     EXPECT_FALSE(IsShown(kFriends, "water_list/item00/water_mark"));
     Tap(kFriends, "water_list/item01");
@@ -613,7 +618,12 @@ TEST_F(SocialJourney, WishTreesAreWateredAndHarvested) {
     EXPECT_EQ(Text(kFriends, "owner_name"), "Pip");
     Tap(kFriends, "home_btn");
     EXPECT_EQ(SpriteOf("diamond1"), "diamond_icon_black");
-    PassTime(1h);
+    // The countdown's last tick reads nothing, not a caption without a time.
+    const std::string last_second = ostrevan::Text(MB_TEXT::WISH_TREE_RIPE_IN, "1s");
+    PassTime(59min);
+    WaitUntil([&] { return Text(kFriends, "time_label") == last_second; }, 90s);
+    WaitUntil([&] { return Text(kFriends, "time_label") != last_second; });
+    EXPECT_EQ(Text(kFriends, "time_label"), "");
     PassTime(2s);
     Settle();
     Picture("Friend/FriendWin-ripe");

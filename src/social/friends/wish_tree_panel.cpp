@@ -5,6 +5,7 @@
 #include "foundation/icon_names.h"
 #include "foundation/popups.h"
 #include "foundation/sound_manager.h"
+#include "foundation/texts.h"
 #include "social/friend_manager.h"
 #include "tables/server_tables.h"
 
@@ -13,6 +14,11 @@ namespace ostrevan {
 COMPONENT(WishTreePanel);
 
 void WishTreePanel::Clear() {
+    // A watering under way was meant for the tree that was on show.
+    being_watered_ = 0;
+    cup_tilt->Reset();
+    can_flight->Reset();
+    watering_can->Hide();
     time_label->Stop();
     holes->Hide();
     for (Widget* widget : std::initializer_list<Widget*>{diamonds.get(), cup.get(), time_label.get(), owner_name.get(),
@@ -32,11 +38,11 @@ void WishTreePanel::ShowOwn(const STC_GAMECMD_GET_WISH_TREE_T& tree) {
         ShowCup(true);
     } else if (tree.nRipeLeftTime4 != 0) {
         ShowDiamonds(false);
-        ShowCountdown("Ripe in ", tree.nRipeLeftTime4);
+        ShowCountdown(MB_TEXT::WISH_TREE_RIPE_IN, tree.nRipeLeftTime4);
     } else {
         ShowHoles(tree.nWateredNum3);
         ShowCup(false);
-        if (tree.nWaterLeftTime5 != 0) ShowCountdown("Water again in ", tree.nWaterLeftTime5);
+        if (tree.nWaterLeftTime5 != 0) ShowCountdown(MB_TEXT::WISH_TREE_WATER_IN, tree.nWaterLeftTime5);
     }
 }
 
@@ -79,10 +85,13 @@ void WishTreePanel::ShowDiamonds(bool ripe) {
     diamonds->object().FindInside("harvest_hint")->Show(ripe && for_my_tree);
 }
 
-void WishTreePanel::ShowCountdown(const char* caption, uint32_t seconds) {
+void WishTreePanel::ShowCountdown(MB_TEXT caption, uint32_t seconds) {
     time_label->Show();
     time_label->Start({.end = DataConvert::DateTimeToInt() + seconds,
-                       .text = [caption](int32_t left) { return caption + ZelCmn::GetTimeStrFromSec(left); },
+                       .text =
+                           [caption](int32_t left) {
+                               return left > 0 ? Text(caption, ZelCmn::GetTimeStrFromSec(left)) : std::string();
+                           },
                        .on_end = [] { FriendManager::instance().ReqTreeData(); }});
 }
 

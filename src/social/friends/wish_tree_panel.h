@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
+#include "foundation/mb_text.h"
 #include "foundation/widgets/countdown_label.h"
 #include "records/friend_records.h"
 
@@ -31,7 +32,7 @@ private:
     void ShowHoles(uint32_t watered);
     void ShowCup(bool ready);
     void ShowDiamonds(bool ripe);
-    void ShowCountdown(const char* caption, uint32_t seconds);
+    void ShowCountdown(MB_TEXT caption, uint32_t seconds);
 
     void WaterTree();
     void CupAnimFinish();
@@ -42,7 +43,7 @@ private:
 
     uint64_t owner_ = 0;
     bool for_my_tree = true;
-    // Whose tree the water is on its way to: another may be on show by the time it arrives.
+    // Whose tree the water is on its way to; drawing another tree calls it off.
     uint64_t being_watered_ = 0;
 };
 

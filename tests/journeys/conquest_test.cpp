@@ -51,6 +51,7 @@ TEST_F(ConquestJourney, ALostAttackWeakensTheEnemyAndAShadowFinishesIt) {
     EXPECT_EQ(spoils.size(), 3u);
     EXPECT_THAT(spoils, Not(Contains(HasSubstr("x1"))));
     EXPECT_EQ(Text(kStage, "one_of_label"), ostrevan::Text(MB_TEXT::WC_ONE_OF_SPOILS));
+    Picture("WC/WCStageInfoWin-spoils");
     LoseAnAttack();
     EXPECT_LT(std::stoi(Text(kStage, "force_label")), 3000);
     EXPECT_EQ(Text(kStage, "atk_num_label"), "Attempts left at this level: 2");

@@ -279,7 +279,7 @@ STC_GAMECMD_ABDICATE_GUILD_T Abdicate(Lord& lord, const CTS_GAMECMD_ABDICATE_GUI
 STC_GAMECMD_SET_GUILD_INTRO_T SetIntro(Lord& lord, const CTS_GAMECMD_SET_GUILD_INTRO_T& request) {
     using enum STC_GAMECMD_SET_GUILD_INTRO_T::enum_rst;
     if (Rights(lord).ModifyIntro != 1) return Refuse(RST_NO_RIGHT);
-    if (utf8::Length(request.szIntroduction4) > kLongestText) return Refuse(RST_TOO_LONG);
+    if (utf8::Utf16Length(request.szIntroduction4) > kLongestText) return Refuse(RST_TOO_LONG);
     HallOf(lord).intro = request.szIntroduction4;
     return {};
 }
@@ -305,7 +305,7 @@ STC_GAMECMD_ADD_GUILD_COMMENT_T AddComment(Lord& lord, const CTS_GAMECMD_ADD_GUI
     const auto id = static_cast<uint32_t>(lord.realm.NewId());
     auto& board = HallOf(lord).board;
     board.insert(board.begin(),
-                 {lord.id, lord.name, id, Now(lord), std::string(utf8::Prefix(request.szText4, kLongestText))});
+                 {lord.id, lord.name, id, Now(lord), std::string(utf8::Utf16Prefix(request.szText4, kLongestText))});
     return {.nID2 = id};
 }
 

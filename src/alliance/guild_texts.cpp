@@ -11,7 +11,7 @@ namespace ostrevan {
 
 bool CheckGuildText(std::string_view text) {
     constexpr size_t kLongestText = 1024;
-    const bool fits = !text.empty() && utf8::Length(text) <= kLongestText;
+    const bool fits = !text.empty() && utf8::Utf16Length(text) <= kLongestText;
     if (!fits) Warn(text.empty() ? MB_TEXT::CONTENT_IS_NULL : MB_TEXT::CONTENT_TOO_LONG);
     return fits;
 }

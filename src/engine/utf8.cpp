@@ -51,6 +51,30 @@ size_t Length(std::string_view text) {
     return length;
 }
 
+namespace {
+
+// A well-formed character of four bytes lies beyond the basic plane.
+size_t Utf16UnitsAt(std::string_view text, size_t offset) { return Next(text, offset) - offset == 4 ? 2 : 1; }
+
+}  // namespace
+
+size_t Utf16Length(std::string_view text) {
+    size_t units = 0;
+    for (size_t offset = 0; offset < text.size(); offset = Next(text, offset)) units += Utf16UnitsAt(text, offset);
+    return units;
+}
+
+std::string_view Utf16Prefix(std::string_view text, size_t units) {
+    size_t offset = 0;
+    while (offset < text.size()) {
+        const size_t size = Utf16UnitsAt(text, offset);
+        if (size > units) break;
+        units -= size;
+        offset = Next(text, offset);
+    }
+    return text.substr(0, offset);
+}
+
 std::string_view Prefix(std::string_view text, size_t characters) {
     size_t offset = 0;
     for (; characters > 0 && offset < text.size(); --characters) offset = Next(text, offset);

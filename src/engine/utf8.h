@@ -12,6 +12,10 @@ size_t Previous(std::string_view text, size_t offset);
 
 size_t Length(std::string_view text);
 std::string_view Prefix(std::string_view text, size_t characters);
+// The same in 16-bit units, as the servers count texts: a character beyond the basic plane, such as an emoji, counts
+// two, and is kept whole or not at all.
+size_t Utf16Length(std::string_view text);
+std::string_view Utf16Prefix(std::string_view text, size_t units);
 
 // The text with `replacement` in place of every byte that is no part of a well-formed character.
 std::string Repair(std::string_view text, std::string_view replacement = "?");

@@ -35,6 +35,13 @@ TEST_F(AllianceJourney, ALordAppliesWritesDonatesOpensAGiftAndIsExpelled) {
     Tap(GuildWarSituationWin, "close_button");
     Tap(GuildInfoWin, "comment_btn");
     Tap(GuildCommentWin, "write_btn");
+    // The board counts as the realm does: 513 emoji are 1026 units, two more than it keeps.
+    std::string emoji;
+    for (int i = 0; i < 513; ++i) emoji += "😀";
+    Type(GuildWriteCommentWin, "content_input", emoji);
+    Tap(GuildWriteCommentWin, "send_btn");
+    Acknowledge(MB_TEXT::CONTENT_TOO_LONG);
+    EXPECT_TRUE(server().Requests<CTS_GAMECMD_ADD_GUILD_COMMENT_T>().empty());
     Type(GuildWriteCommentWin, "content_input", "Hail!");
     Tap(GuildWriteCommentWin, "send_btn");
     EXPECT_EQ(Text(GuildCommentWin, "item00/content"), "Hail!");
@@ -106,6 +113,11 @@ TEST_F(AllianceJourney, AFounderAcceptsPromotesAndDisbands) {
     KeepOwnBooks(false);
     Picture("Guild/Hall");
     Tap(GuildInfoWin, "modify_intro_btn");
+    std::string emoji;
+    for (int i = 0; i < 513; ++i) emoji += "😀";
+    Type(GuildIntroWin, "content_input", emoji);
+    Tap(GuildIntroWin, "save_btn");
+    Acknowledge(MB_TEXT::CONTENT_TOO_LONG);
     Type(GuildIntroWin, "content_input", "Deep roots");
     Tap(GuildIntroWin, "save_btn");
     EXPECT_EQ(Text(GuildInfoWin, "intro_label"), "Deep roots");

@@ -51,6 +51,16 @@ TEST(Text, MalformedBytesAreReplaced) {
     EXPECT_EQ(utf8::Repair("é\xC3 \xC0\x80 \xED\xA0\x80 \xF0\x9F\x8F\xB0\xE5\x9F"), "é? ?? ??? 🏰??");
 }
 
+// Servers count texts in 16-bit units: a character beyond the basic plane counts two and is never split.
+TEST(Text, IsCountedInSixteenBitUnitsAsServersCountIt) {
+    for (const auto& [text, units] : {std::pair{"", 0u}, {"abc", 3u}, {"é城", 2u}, {"🏰", 2u}, {"a🏰é😀", 6u}}) {
+        EXPECT_EQ(utf8::Utf16Length(text), units) << text;
+    }
+    EXPECT_EQ(utf8::Utf16Prefix("a🏰é", 2), "a");
+    EXPECT_EQ(utf8::Utf16Prefix("a🏰é", 3), "a🏰");
+    EXPECT_EQ(utf8::Utf16Prefix("a🏰é", 9), "a🏰é");
+}
+
 TEST(TextEditor, EditsWholeCharactersWithinItsRules) {
     TextEditor editor;
     editor.rules.limit = 4;

@@ -156,6 +156,7 @@ void MarchManager::GetBesiegedSitutationRst(const STC_GAMECMD_CITY_OCCUPY_GET_OC
             reply.nOccupierID2,       reply.szName4, reply.nPosX5, reply.nPosY6, reply.nArmyForce7, reply.szGuildName9,
             EndTime(reply.LeftTime10)};
         MarkOwnCity(reply.nOccupierID2 != 0);
+        ZelCmn::SendMessage(PrefabName::BattleLogWin, "FollowSiege");
     }
     RefreshDefenseWarn();
 }

@@ -133,7 +133,16 @@ TEST_F(WarningJourney, AnOldCounterSiegeReportAttacksOnlyWhileTheCityIsBesieged)
         BattleLogWin::OpenWindow()->InitialByMail(report);
         Settle();
     };
+    // An open report follows a siege that starts or ends.
     open_report();
+    EXPECT_FALSE(IsEnabled(kReport, "attack_btn"));
+    Besiege(enemy);
+    PassTime(5min);
+    ASSERT_NE(MarchManager::instance().Besieged_Info.EnemyID, 0u);
+    EXPECT_TRUE(IsEnabled(kReport, "attack_btn"));
+    server().Act(enemy, CTS_GAMECMD_CITY_OCCUPY_RECALL_ARMY_T{.nObjID3 = player.id});
+    PassTime(5s);
+    ASSERT_EQ(MarchManager::instance().Besieged_Info.EnemyID, 0u);
     EXPECT_FALSE(IsEnabled(kReport, "attack_btn"));
     Tap(kReport, "close_button");
 

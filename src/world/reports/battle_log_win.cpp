@@ -64,10 +64,12 @@ void BattleLogWin::InitialByMail(const MailUnit& mail_unit, bool chat_log) {
     ShowOutcome(is_chat ? now_combat_data.AttackerWon() : BattleManager::CheckBattleRst(now_combat_data));
     forward_btn->SetEnabled(!is_chat);
     mail_btn->SetEnabled(!is_chat && now_combat_data.DefenderAccountID != 0);
-    attack_btn->SetEnabled(!is_chat && AnsweringMarch());
+    FollowSiege();
     // A crystal cave is not on the map.
     locate_btn->SetEnabled(now_combat_data.nCombatType != COMBAT_TYPE::combat_type_global_mine_pvp);
 }
+
+void BattleLogWin::FollowSiege() { attack_btn->SetEnabled(!is_chat && AnsweringMarch()); }
 
 void BattleLogWin::InitialCombatData(const CombatData& combat_data) {
     now_combat_data = combat_data;

@@ -39,9 +39,12 @@ public:
     void InitialByChatData(const MailUnit& mail_unit) { InitialByMail(mail_unit, true); }
     // For a battle that has just been played.
     void InitialCombatData(const CombatData& combat_data);
+    // A counter-siege is open while somebody besieges the city: the manager calls this when that changes.
+    void FollowSiege();
 
 private:
-    OPERATIONS(WatchBattle, AttackTarget, LocateTarget, WriteMail, PopForwardMenu, ForwardToWolrd, ForwardToAlliance);
+    OPERATIONS(FollowSiege, WatchBattle, AttackTarget, LocateTarget, WriteMail, PopForwardMenu, ForwardToWolrd,
+               ForwardToAlliance);
     WIDGET(Sprite, result_icon);
     WIDGET(Label, result_label);
     WIDGET(Label, battle_title);

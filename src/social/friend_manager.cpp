@@ -239,6 +239,12 @@ void FriendManager::AddBlackListRst(ByteView payload) {
     if (!head || Refused(head->nRst1, {{RST_ALREADY_EXIST, MB_TEXT::ADD_BLACKLIST_OK, Refusal::Prompt}})) return;
     if (const auto unit = reader.Read<BlackListUnit>()) {
         black_list.push_back(*unit);
+        // The realm has ended any friendship with him; an open list asks again for its page.
+        if (std::ranges::find(friend_list, unit->nAccountID1, &FriendUnit::nAccountID1) != friend_list.end()) {
+            Forget(friend_list, unit->nAccountID1);
+            CountOneLess(friend_total_num);
+        }
+        TellFriendWin("GetFriendData");
         Prompt(MB_TEXT::ADD_BLACKLIST_OK);
     }
 }

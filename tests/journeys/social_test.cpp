@@ -10,8 +10,10 @@
 #include "records/rank_records.h"
 #include "records/status_records.h"
 #include "social/chat_manager.h"
+#include "social/friend_manager.h"
 #include "social/mail/mail_detail_panel.h"
 #include "social/message_manager.h"
+#include "social/sns_win.h"
 #include "social/write_special_message_win.h"
 #include "tables/lord_tables.h"
 #include "tests/support/journey.h"
@@ -641,6 +643,32 @@ TEST_F(SocialJourney, WishTreesAreWateredAndHarvested) {
     Settle();
     EXPECT_EQ(CommonData::player_online_info.Diamond, diamonds + 20);
     EXPECT_EQ(SpriteOf("Hole1"), "hole");
+}
+
+// A block ends a friendship in the realm; the friend list, open or not, lets him go at once.
+TEST_F(SocialJourney, BlockingAFriendEndsTheFriendship) {
+    LogInAsVeteran();
+    const realm::Lord& pip = server().LordNamed("Pip");
+    server().Act(server().Player(), CTS_GAMECMD_APPLY_FRIEND_T{.nObjID3 = pip.id});
+    Tap(kMenu, "friend_btn");
+    EXPECT_EQ(Text(kFriends, "friend_list/item00/name_label"), "Pip");
+    EXPECT_EQ(Count(kFriends, "friend_list/name_label"), 1u);
+    SNSWin::account_id = pip.id;
+    SNSWin::OpenWindow();
+    Tap(PrefabName::SNSWin, "block_btn");
+    ExpectPrompt(MB_TEXT::ADD_BLACKLIST_OK);
+    EXPECT_EQ(Count(kFriends, "friend_list/name_label"), 0u);
+    EXPECT_EQ(FriendManager::instance().friend_total_num, 0u);
+    Tap(kFriends, "close_button");
+    // And closed: the list held for the next opening lets him go too.
+    server().Act(server().Player(), CTS_GAMECMD_BLACK_LIST_DEL_T{.nObjID3 = pip.id});
+    server().Act(server().Player(), CTS_GAMECMD_APPLY_FRIEND_T{.nObjID3 = pip.id});
+    Tap(kMenu, "friend_btn");
+    Tap(kFriends, "close_button");
+    SNSWin::OpenWindow();
+    Tap(PrefabName::SNSWin, "block_btn");
+    ExpectPrompt(MB_TEXT::ADD_BLACKLIST_OK);
+    EXPECT_TRUE(FriendManager::instance().friend_list.empty());
 }
 
 TEST_F(SocialJourney, TheRankingsArePagedAndLeadToCards) {

@@ -59,6 +59,12 @@ bool Wallet::Pay(const Goods& price) {
     return true;
 }
 
+bool Wallet::HasRoomFor(const Goods& gain) const {
+    return std::ranges::all_of(kCurrencies, [&](const Currency& currency) {
+        return gain.*currency.amount <= 0 || this->*currency.held + gain.*currency.amount <= int64_t{kMaxAmount};
+    });
+}
+
 void Wallet::Add(const Goods& gain) {
     for (const Currency& currency : kCurrencies) {
         if (gain.*currency.amount > 0) this->*currency.held = CappedSum(this->*currency.held, gain.*currency.amount);

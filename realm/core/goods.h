@@ -47,6 +47,8 @@ struct Wallet {
     bool Pay(const Goods& price);
     // Ignores negative parts, and stops at kMaxAmount.
     void Add(const Goods& gain);
+    // Whether Add would count all of the gain.
+    bool HasRoomFor(const Goods& gain) const;
 
     bool operator==(const Wallet&) const = default;
 };

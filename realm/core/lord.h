@@ -88,6 +88,8 @@ public:
     // Takes all of `count`, or nothing.
     bool TakeItem(uint32_t item, uint32_t count, Notice notice = Notice::kPush);
     void GrantEquipment(uint32_t equipment, uint32_t count, Notice notice = Notice::kPush);
+    // Whether `count` more of the troop would all be counted.
+    bool HasRoomForTroops(Troop troop, uint64_t count) const { return troops.Count(troop) + count <= kMaxAmount; }
     void GrantTroops(Troop troop, uint32_t count, Notice notice = Notice::kPush);
 
     // A timer that he may speed up. Its id serves as the event id, and the realm's timer operations all apply to it.

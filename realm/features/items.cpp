@@ -78,6 +78,24 @@ STC_GAMECMD_USE_ITEM_ACCELERATE_T UseSpeedUp(Lord& lord, const CTS_GAMECMD_USE_I
             seconds, request.bBuyFirst7 != 0, spent.diamonds};
 }
 
+void GrantGoods(Lord& lord, std::string_view content);
+
+// Whether all that `times` uses of an item that gives goods would be counted: none is used otherwise.
+bool HasRoomForGoods(const Lord& lord, std::string_view content, uint32_t times) {
+    Goods resources;
+    for (const auto& fields : ParseNumberGroups(content, 2)) {
+        const uint64_t amount = uint64_t{fields[1]} * times;
+        if (const auto resource = static_cast<RESOURCE_TYPE>(fields[0]); IsResource(resource)) {
+            const Goods more = Goods::Of(resource, static_cast<int64_t>(amount));
+            resources = {resources.food + more.food, resources.wood + more.wood, resources.ore + more.ore,
+                         resources.gold + more.gold};
+        } else if (!lord.HasRoomFor(fields[0], amount)) {
+            return false;
+        }
+    }
+    return lord.wallet.HasRoomFor(resources);
+}
+
 // A request for nNum4 of the item nExcelID3, each of which gives what `grant` makes of its ItemStr.
 template <class Reply, class Request>
 Reply Use(Lord& lord, const Request& request, UseItemType use, void (*grant)(Lord&, std::string_view content)) {
@@ -87,6 +105,10 @@ Reply Use(Lord& lord, const Request& request, UseItemType use, void (*grant)(Lor
     bool buy_first = false;
     if constexpr (kMayBuy) buy_first = request.bBuyFirst5 != 0;
 
+    if (grant == GrantGoods && request.nNum4 <= kMostUsedAtOnce &&
+        !HasRoomForGoods(lord, ZelCmn::GetItemInfo(item).ItemStr, request.nNum4)) {
+        return Refuse(ADD_ITEM_FAIL);
+    }
     const Spent spent = Spend(lord, use, item, request.nNum4, buy_first);
     if (spent.result != RST_OK) return Refuse(spent.result);
     if constexpr (kMayBuy) {

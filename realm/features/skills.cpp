@@ -50,20 +50,26 @@ SkillUpgradeReply Learn(Lord& lord, const CTS_GAMECMD_UPGRADE_SKILL_T& request) 
 SkillResetReply Reset(Lord& lord, const CTS_GAMECMD_RESET_SKILL_T&) {
     using enum STC_GAMECMD_RESET_SKILL_T::enum_rst;
     if (!HasSkillToForget(lord.skills)) return Refuse(RST_NOTHING_TO_FORGET);
-    if (!lord.Pay({.diamonds = CommonMB::ResetSkillDiamond})) return Refuse(DIAMOND_NOT_ENOUGH);
-    Stock<uint32_t> refund;
-    for (const auto& [skill, learned] : Stock(lord.skills)) {
+    // The refund, counted in full, and all of it room in the bag before anything is paid.
+    std::map<uint32_t, uint64_t> refund;
+    for (const auto& [skill, learned] : lord.skills) {
         if (skill == kCommandSkill) continue;
         for (uint32_t level = 1; level <= learned; ++level) {
             const SkillInfo& row = ZelCmn::GetSkillInfoFromMb(skill, level);
-            refund.Add(row.ItemID, row.ItemNum);
+            if (row.ItemNum > 0) refund[row.ItemID] += row.ItemNum;
         }
-        lord.skills.Set(skill, 0);
+    }
+    for (const auto& [item, count] : refund) {
+        if (!lord.HasRoomFor(item, count)) return Refuse(ADD_ITEM_FAIL);
+    }
+    if (!lord.Pay({.diamonds = CommonMB::ResetSkillDiamond})) return Refuse(DIAMOND_NOT_ENOUGH);
+    for (const auto& [skill, learned] : Stock(lord.skills)) {
+        if (skill != kCommandSkill) lord.skills.Set(skill, 0);
     }
     SkillResetReply reply{{.nDiamond2 = CommonMB::ResetSkillDiamond}};
     for (const auto& [item, count] : refund) {
-        lord.GrantItem(item, count, Notice::kSilent);
-        reply.units.push_back({item, count});
+        lord.GrantItem(item, static_cast<uint32_t>(count), Notice::kSilent);
+        reply.units.push_back({item, static_cast<uint32_t>(count)});
     }
     return reply;
 }

@@ -161,7 +161,9 @@ void ItemsManager::UseResourceItem(uint32_t excel_id, uint32_t num, bool buy_fir
 }
 
 void ItemsManager::UseResourceItemRst(const STC_GAMECMD_USE_ITEM_RESOURCE_T& reply) {
-    if (Refused(reply.nRst1, {{RST_LACK_DIAMOND, Refusal::Recharge}})) return;
+    if (Refused(reply.nRst1, {{RST_LACK_DIAMOND, Refusal::Recharge}, {ADD_ITEM_FAIL, MB_TEXT::GAIN_HELD_TOO_MANY}})) {
+        return;
+    }
     PlayerInfoManager::instance().SubDiamonds(reply.nDiamond5);
     UseItemRst(reply.nExcelID2, reply.nNum3);
     NewBieFinishUseItem(reply.nExcelID2);
@@ -182,7 +184,9 @@ void ItemsManager::UseChestItem(uint32_t excel_id, uint32_t num) {
 }
 
 void ItemsManager::UseChestItemRst(const STC_GAMECMD_USE_ITEM_BOX_T& reply) {
-    if (!Refused(reply.nRst1)) UseItemRst(reply.nExcelID2, reply.nNum3);
+    if (!Refused(reply.nRst1, {{UseItemResult::ADD_ITEM_FAIL, MB_TEXT::GAIN_HELD_TOO_MANY}})) {
+        UseItemRst(reply.nExcelID2, reply.nNum3);
+    }
 }
 
 void ItemsManager::UseRandomChestItem(uint32_t excel_id, uint32_t num) {

@@ -55,6 +55,7 @@ struct STC_GAMECMD_HEAL_ARMY_T {
         RST_NO_HURT_ARMY = -10,
         RST_DIAMOND = -11,
         RST_GOLD = -12,
+        RST_HELD_TOO_MANY = -13,
     };
     enum_rst nRst1{};
     uint32_t nExcelID2 = 0;
@@ -120,6 +121,7 @@ struct STC_GAMECMD_CONSCRIPT_ARMY_T {
         RST_BARRACK_LEVEL = -2,
         RST_SRC_ARMY_NUM = -3,
         RST_WAIT_QUEUE_FULL = -4,
+        RST_HELD_TOO_MANY = -5,
         RST_RES = -10,
     };
     enum_rst nRst1{};
@@ -151,6 +153,7 @@ struct STC_GAMECMD_DIRECT_CONSCRIPT_ARMY_T {
     enum class enum_rst : int32_t {
         RST_OK = 0,
         RST_ARMY_NOT_EXISTS = -1,
+        RST_HELD_TOO_MANY = -2,
         RST_DIAMOND = -10,
     };
     enum_rst nRst1{};
@@ -206,6 +209,7 @@ struct STC_GAMECMD_DIRECT_UPGRADE_ARMY_T {
         RST_OK = 0,
         RST_ARMY_NOT_EXISTS = -1,
         RST_SRC_AMRY_NOT_ENOUGH = -2,
+        RST_HELD_TOO_MANY = -3,
         RST_DIAMOND = -10,
     };
     enum_rst nRst1{};

@@ -59,8 +59,9 @@ void SkillManager::ResetTech() { SendAndAwait(CTS_GAMECMD_RESET_SKILL_T{}); }
 
 void SkillManager::ResetTechRst(const SkillResetReply& reply) {
     using enum STC_GAMECMD_RESET_SKILL_T::enum_rst;
-    if (Refused(reply.head.nRst1,
-                {{DIAMOND_NOT_ENOUGH, Refusal::Recharge}, {RST_NOTHING_TO_FORGET, MB_TEXT::NO_SKILL_TO_FORGET}})) {
+    if (Refused(reply.head.nRst1, {{DIAMOND_NOT_ENOUGH, Refusal::Recharge},
+                                   {RST_NOTHING_TO_FORGET, MB_TEXT::NO_SKILL_TO_FORGET},
+                                   {ADD_ITEM_FAIL, MB_TEXT::REFUND_HELD_TOO_MANY}})) {
         return;
     }
     for (const ItemUnit& item : reply.units) ItemsManager::instance().AddItem(item.nExcelID1, item.nNum2);

@@ -53,7 +53,8 @@ constexpr int32_t kNoSuchBatch = -1;
 void RefreshBarrack() { ZelCmn::SendMessage(PrefabName::BarrackWin, "RefreshData"); }
 
 bool QueueRefused(QueueResult result) {
-    return Refused(result, {{QueueResult::RST_WAIT_QUEUE_FULL, MB_TEXT::TRAIN_QUEUE_IS_FULL, Refusal::LackVip}});
+    return Refused(result, {{QueueResult::RST_WAIT_QUEUE_FULL, MB_TEXT::TRAIN_QUEUE_IS_FULL, Refusal::LackVip},
+                            {QueueResult::RST_HELD_TOO_MANY, MB_TEXT::TROOPS_HELD_TOO_MANY}});
 }
 
 void TellGuideOfTraining() {
@@ -250,7 +251,9 @@ void SoldierManager::SureInstantTrainSoldier() {
 
 void SoldierManager::InstantTrainSoldierRst(const STC_GAMECMD_DIRECT_CONSCRIPT_ARMY_T& reply) {
     using enum STC_GAMECMD_DIRECT_CONSCRIPT_ARMY_T::enum_rst;
-    if (Refused(reply.nRst1, {{RST_DIAMOND, Refusal::Recharge}})) return;
+    if (Refused(reply.nRst1, {{RST_DIAMOND, Refusal::Recharge}, {RST_HELD_TOO_MANY, MB_TEXT::TROOPS_HELD_TOO_MANY}})) {
+        return;
+    }
     TellGuideOfTraining();
     Deduct(CommonData::player_online_info.Diamond, reply.nDiamond2);
     PlayerInfoManager::instance().RefreshPlayerDataUI();
@@ -287,7 +290,9 @@ void SoldierManager::InstantUpgradeSoldier(uint32_t type, uint32_t level, uint32
 
 void SoldierManager::InstantUpgradeSoldierRst(const STC_GAMECMD_DIRECT_UPGRADE_ARMY_T& reply) {
     using enum STC_GAMECMD_DIRECT_UPGRADE_ARMY_T::enum_rst;
-    if (Refused(reply.nRst1, {{RST_DIAMOND, Refusal::Recharge}})) return;
+    if (Refused(reply.nRst1, {{RST_DIAMOND, Refusal::Recharge}, {RST_HELD_TOO_MANY, MB_TEXT::TROOPS_HELD_TOO_MANY}})) {
+        return;
+    }
     PlayerInfoManager::instance().SubDiamonds(reply.nDiamond2);
     SubSoldier(reply.nExcelID3, reply.nLevel4, reply.nNum5);
     AddSoldier(reply.nExcelID3, reply.nLevel4 + 1, reply.nNum5);
@@ -379,7 +384,11 @@ void SoldierManager::TreatSoldier(uint32_t type, uint32_t level, uint32_t num, b
 
 void SoldierManager::TreatSoldierRst(const STC_GAMECMD_HEAL_ARMY_T& reply) {
     using enum STC_GAMECMD_HEAL_ARMY_T::enum_rst;
-    if (Refused(reply.nRst1, {{RST_GOLD, MB_TEXT::GOLD_NOT_ENOUGH}, {RST_DIAMOND, Refusal::Recharge}})) return;
+    if (Refused(reply.nRst1, {{RST_GOLD, MB_TEXT::GOLD_NOT_ENOUGH},
+                              {RST_DIAMOND, Refusal::Recharge},
+                              {RST_HELD_TOO_MANY, MB_TEXT::TROOPS_HELD_TOO_MANY}})) {
+        return;
+    }
     TakeFromStacks(HurtSoldierMap, {reply.nExcelID2, reply.nLevel3, reply.nNum4});
     AddSoldier(reply.nExcelID2, reply.nLevel3, reply.nNum4);
     PlayerInfoManager::instance().SubDiamonds(reply.nDiamond5);
@@ -394,7 +403,8 @@ void SoldierManager::SummonSpecialTroop(uint32_t type, uint32_t level, uint32_t 
 }
 
 void SoldierManager::SummonSpecialTroopRst(const SummonReply& reply) {
-    if (Refused(reply.head.nRst1)) return;
+    using enum STC_GAMECMD_SPEC_ARMY_CONSCRIPT_T::enum_rst;
+    if (Refused(reply.head.nRst1, {{RST_ADD_ARMY_FAIL, MB_TEXT::TROOPS_HELD_TOO_MANY}})) return;
     SpendItems(reply.units);
     AddSoldier(reply.head.nExcelID2, reply.head.nLevel3, reply.head.nNum4);
     ZelCmn::SendMessage(PrefabName::StormAltarWin, "InitialData");
@@ -409,7 +419,8 @@ void SoldierManager::UpgradeSpecialTroop(uint32_t type, uint32_t from_level, uin
 
 void SoldierManager::UpgradeSpecialTroopRst(const SpecialUpgradeReply& reply) {
     const auto& head = reply.head;
-    if (Refused(head.nRst1)) return;
+    using enum STC_GAMECMD_SPEC_ARMY_UPGRADE_T::enum_rst;
+    if (Refused(head.nRst1, {{RST_ADD_ARMY_FAIL, MB_TEXT::TROOPS_HELD_TOO_MANY}})) return;
     SpendItems(reply.units);
     SubSoldier(head.nExcelID2, head.nFromLevel4, head.nNum5);
     AddSoldier(head.nExcelID2, head.nLevel3, head.nNum5);

@@ -12,18 +12,24 @@
 #include "realm/core/realm.h"
 #include "realm/features/items.h"
 #include "realm/fights.h"
+#include "records/arena_records.h"
+#include "records/building_records.h"
 #include "records/conquest_records.h"
 #include "records/equip_records.h"
 #include "records/guild_instance_records.h"
 #include "records/guild_records.h"
 #include "records/item_records.h"
 #include "records/market_records.h"
+#include "records/purchase_records.h"
 #include "records/research_records.h"
 #include "records/reset_records.h"
 #include "records/skill_records.h"
 #include "records/speed_up_records.h"
+#include "records/treasure_records.h"
 #include "records/troop_records.h"
+#include "records/victor_path_records.h"
 #include "records/workshop_records.h"
+#include "tables/item_kinds.h"
 #include "tables/item_tables.h"
 #include "tables/lord_tables.h"
 #include "tables/mode_tables.h"
@@ -210,6 +216,83 @@ const WorldConquestInfo& InfoOfStage(uint32_t stage) { return CommonMB::WorldCon
 
 uint32_t CommandLevel(PriceTable& table) { return table.Me().skills.Count(kCommandSkill); }
 
+auto TroopsGained(Troop troop, uint32_t count) {
+    return [troop, count](PriceTable& table, const Holdings& before, const Holdings&) {
+        const auto held = [&](const Holdings& holdings) {
+            const auto found = std::ranges::find(holdings.troops, troop, &std::pair<Troop, uint32_t>::first);
+            return found == holdings.troops.end() ? uint64_t{0} : uint64_t{found->second};
+        };
+        return uint64_t{table.Me().troops.Count(troop)} == held(before) + count;
+    };
+}
+
+// The first item of that use, in the order of the table.
+uint32_t FirstItemOf(UseItemType use) {
+    const auto found = std::ranges::find_if(CommonMB::ItemInfo_Map, [use](const auto& entry) {
+        return UseOf(entry.second) == use && ZelCmn::GetShopInfo(entry.first).Price > 0;
+    });
+    return found == CommonMB::ItemInfo_Map.end() ? 0 : found->first;
+}
+
+void FillWallet(PriceTable& table) { table.Me().wallet = {kMaxAmount, kMaxAmount, kMaxAmount, kMaxAmount, kMaxAmount}; }
+
+uint32_t ArenaTries(PriceTable& table) {
+    return table.server.Ask<ArenaOpponents>(table.Me(), CTS_GAMECMD_GET_ARENA_INFO_T{}).head.nLeftFightTimes4;
+}
+
+// Uploads his best army and fights the first opponent offered until no try is left.
+void UseArenaTries(PriceTable& table) {
+    table.Send(CTS_GAMECMD_UPLOAD_ARENA_T{.nArmyData4 = table.ArmyData(BestStacks(table.Me()))});
+    for (;;) {
+        const auto info = table.server.Ask<ArenaOpponents>(table.Me(), CTS_GAMECMD_GET_ARENA_INFO_T{});
+        if (info.head.nLeftFightTimes4 == 0 || info.units.empty()) return;
+        table.Send(CTS_GAMECMD_START_COMBAT_ARENA_T{.nObjID3 = info.units.front().nAccountID2});
+        table.PassTime(std::chrono::seconds(CommonMB::Arena_Info.ChallengeCD + 1));
+    }
+}
+
+uint32_t VictorPathTries(PriceTable& table) {
+    return table.server.Ask<STC_GAMECMD_GET_VICTOR_PATH_STATUS_T>(table.Me(), CTS_GAMECMD_GET_VICTOR_PATH_STATUS_T{})
+        .nLeftNum2;
+}
+
+void UseVictorPathTries(PriceTable& table) {
+    while (VictorPathTries(table) > 0) {
+        table.Send(CTS_GAMECMD_START_COMBAT_VICTORPATH_T{
+            .nStage3 = 1, .nLevel4 = 1, .nArmyData6 = table.ArmyData(BestStacks(table.Me()))});
+    }
+}
+
+uint32_t TreasureTries(PriceTable& table) {
+    return table.server
+        .Ask<STC_GAMECMD_GET_BURIED_TREASURE_STATUS_T>(table.Me(), CTS_GAMECMD_GET_BURIED_TREASURE_STATUS_T{})
+        .nLeftNum5;
+}
+
+// Leads a hunt of the first stage alone, with his best army.
+int32_t Hunt(PriceTable& table) {
+    if (const int32_t refused = table.Send(CTS_GAMECMD_CREATE_BURIED_TREASURE_T{.nStage3 = 1})) return refused;
+    table.Send(CTS_GAMECMD_BURIED_TREASURE_CONFIG_ARMY_T{.ArmyBuff4 = table.ArmyData(BestStacks(table.Me()))});
+    return table.Send(CTS_GAMECMD_START_BURIED_TREASURE_T{});
+}
+
+void UseTreasureTries(PriceTable& table) {
+    while (TreasureTries(table) > 0) {
+        Hunt(table);
+        table.PassTime(1h);
+        table.Send(CTS_GAMECMD_EXIT_BURIED_TREASURE_T{.bForceExit3 = 1});
+    }
+}
+
+// Buys tries of the given command with diamonds, and lets the day change before they are used.
+auto BuyTriesBeforeMidnight(GAME_MSG command) {
+    return [command](PriceTable& t) {
+        const int32_t result = t.Send(ResetTriesRequest{.nGameCmd2 = command, .bUseDiamond3 = 1});
+        t.PassMidnight();
+        return result;
+    };
+}
+
 std::vector<Row> Rows() {
     return {
         // The equipment store.
@@ -252,6 +335,86 @@ std::vector<Row> Rows() {
          [](PriceTable&, const Holdings& before, const Holdings& after) {
              return after.Items(3002) == before.Items(3002) + 1;
          }},
+
+        // The other modes' bought tries, across the day's change.
+        {"an arena fight bought (21002)", "the day's change before the fight", UseArenaTries,
+         [](PriceTable& t) {
+             const int32_t result = t.Send(CTS_GAMECMD_BUY_ARENA_FIGHT_T{});
+             t.PassMidnight();
+             return result;
+         },
+         [](PriceTable&, const Holdings& before, const Holdings& after) {
+             return after.own == before.own + CommonMB::Arena_Info.ChallengeNum + 1;
+         },
+         ArenaTries},
+        {"victor path tries (14003)", "the day's change before the tries are used", UseVictorPathTries,
+         BuyTriesBeforeMidnight(GAME_MSG::GAMECMD_RESET_VICTOR_PATH),
+         [](PriceTable&, const Holdings& before, const Holdings& after) {
+             const auto& rules = CommonMB::VictorPath_Cfg;
+             return after.own == before.own + rules.AddNum + rules.BattleNum;
+         },
+         VictorPathTries},
+        {"treasure hunt tries (14308)", "the day's change before the tries are used", UseTreasureTries,
+         BuyTriesBeforeMidnight(GAME_MSG::GAMECMD_RESET_BURIED_TREASURE), OwnGained(1 + CommonMB::BT_Cfg.BattleNum),
+         TreasureTries},
+
+        // Counters at their limit.
+        {"a resource item used (5101)", "counter at its cap",
+         [](PriceTable& t) {
+             FillWallet(t);
+             t.Me().items.Set(FirstItemOf(UseItemType::RESOURCE), 1);
+         },
+         [](PriceTable& t) {
+             return t.Send(
+                 CTS_GAMECMD_USE_ITEM_RESOURCE_T{.nExcelID3 = FirstItemOf(UseItemType::RESOURCE), .nNum4 = 1});
+         },
+         Never},
+        {"troops trained (3001)", "counter at its cap",
+         [](PriceTable& t) {
+             t.Me().troops.Set({1, 1}, kMaxAmount);
+         },
+         [](PriceTable& t) {
+             const auto reply = t.server.Ask<STC_GAMECMD_CONSCRIPT_ARMY_T>(
+                 t.Me(), CTS_GAMECMD_CONSCRIPT_ARMY_T{.nExcelID3 = 1, .nLevel4 = 1, .nNum5 = 10});
+             t.PassTime(std::chrono::seconds(reply.nUseTime7 + 1));
+             return static_cast<int32_t>(reply.nRst1);
+         },
+         TroopsGained({1, 1}, 10)},
+        {"troops trained at once (3007)", "counter at its cap",
+         [](PriceTable& t) {
+             t.Me().troops.Set({1, 1}, kMaxAmount);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_DIRECT_CONSCRIPT_ARMY_T{.nExcelID3 = 1, .nLevel4 = 1, .nNum5 = 10});
+         },
+         TroopsGained({1, 1}, 10)},
+        {"wounded healed (3006)", "counter at its cap",
+         [](PriceTable& t) {
+             t.Me().troops.Set({1, 1}, kMaxAmount);
+             t.Me().wounded.Set({1, 1}, 10);
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_HEAL_ARMY_T{.nExcelID3 = 1, .nLevel4 = 1, .nNum5 = 10}); },
+         TroopsGained({1, 1}, 10)},
+
+        // Prices for nothing.
+        {"skills reset (16003)", "no skill learned", [](PriceTable& t) { t.Me().skills = {}; },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_RESET_SKILL_T{}); }, Never},
+        {"an alliance founded (10007)", "already in one",
+         [](PriceTable& t) { t.server.World().FindAlliance("DawnWardens")->Admit(t.Me()); },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_CREATE_GUILD_T{.szGuildName4 = "Newfold"}); }, Never},
+        {"a building queue bought (2010)", "all queues bought",
+         [](PriceTable& t) {
+             while (t.Send(CTS_GAMECMD_BUY_BUILD_QUEUE_T{}) == 0) {
+             }
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_BUY_BUILD_QUEUE_T{}); }, Never},
+
+        // The lottery, whose draw may be a piece.
+        {"a lottery draw (17001)", "store full", [](PriceTable& t) { t.FillStore(0); },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_DRAW_LOTTERY_T{.nType3 = DrawType::HIGH_DRAW, .bUseDiamond4 = 1});
+         },
+         Never},
 
         // Conquest's shadows.
         {"conquest with a shadow (12400)", "shadow without troops",

@@ -79,6 +79,13 @@ STC_GAMECMD_USE_ITEM_ACCELERATE_T UseSpeedUp(Lord& lord, const CTS_GAMECMD_USE_I
 }
 
 void GrantGoods(Lord& lord, std::string_view content);
+void GrantMuster(Lord& lord, std::string_view content);
+
+bool HasRoomForTroops(const Lord& lord, std::string_view content, uint32_t times) {
+    return std::ranges::all_of(ParseNumberGroups(content, 3), [&](const auto& fields) {
+        return lord.HasRoomForTroops({fields[0], fields[1]}, uint64_t{fields[2]} * times);
+    });
+}
 
 // Whether all that `times` uses of an item that gives goods would be counted: none is used otherwise.
 bool HasRoomForGoods(const Lord& lord, std::string_view content, uint32_t times) {
@@ -105,9 +112,10 @@ Reply Use(Lord& lord, const Request& request, UseItemType use, void (*grant)(Lor
     bool buy_first = false;
     if constexpr (kMayBuy) buy_first = request.bBuyFirst5 != 0;
 
-    if (grant == GrantGoods && request.nNum4 <= kMostUsedAtOnce &&
-        !HasRoomForGoods(lord, ZelCmn::GetItemInfo(item).ItemStr, request.nNum4)) {
-        return Refuse(ADD_ITEM_FAIL);
+    const std::string_view content = ZelCmn::GetItemInfo(item).ItemStr;
+    if (request.nNum4 <= kMostUsedAtOnce) {
+        if (grant == GrantGoods && !HasRoomForGoods(lord, content, request.nNum4)) return Refuse(ADD_ITEM_FAIL);
+        if (grant == GrantMuster && !HasRoomForTroops(lord, content, request.nNum4)) return Refuse(ADD_ARMY_FAIL);
     }
     const Spent spent = Spend(lord, use, item, request.nNum4, buy_first);
     if (spent.result != RST_OK) return Refuse(spent.result);

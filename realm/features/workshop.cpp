@@ -94,6 +94,11 @@ MakeItemReply MakeItem(Lord& lord, const CTS_GAMECMD_MAKE_ITEM_T& request) {
     if (row == CommonMB::WorkShopItem_List.end() || request.nNum4 == 0) return Refuse(CANNOT_MAKE);
     const int32_t places = ZelCmn::GetVipInfo(static_cast<int32_t>(lord.vip)).MakeItemWaitNum;
     if (workshop.item.task != 0 && std::ssize(workshop.waiting) >= places) return Refuse(RST_WAIT_QUEUE_FULL);
+    // What is still being made of it is counted too: all of it must find its place when it is done.
+    uint64_t coming = request.nNum4;
+    for (const Job& job : workshop.waiting) coming += job.product == row->ExcelID ? job.count : 0;
+    if (workshop.item.product == row->ExcelID) coming += workshop.item.count;
+    if (!lord.HasRoomFor(row->ExcelID, coming)) return Refuse(RST_HELD_TOO_MANY);
     const Recipe recipe = Recipe::Of(*row);
     MakeItemReply reply;
     if (const auto refusal = Charge(lord, recipe, request.nNum4, reply.units)) return Refuse(*refusal);

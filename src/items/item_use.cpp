@@ -204,7 +204,7 @@ void ItemsManager::UseArmyChestItem(uint32_t excel_id, uint32_t num) {
 }
 
 void ItemsManager::UseArmyChestItemRst(const STC_GAMECMD_USE_ITEM_ARMY_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    if (Refused(reply.nRst1, {{ADD_ARMY_FAIL, MB_TEXT::TROOPS_HELD_TOO_MANY}})) return;
     UseItemRst(reply.nExcelID2, reply.nNum3);
     SoldierManager::instance().UploadArmyShadow();
 }

@@ -39,6 +39,7 @@ struct STC_GAMECMD_MAKE_ITEM_T {
         RST_OK = 0,
         CANNOT_MAKE = -1,
         RST_WAIT_QUEUE_FULL = -2,
+        RST_HELD_TOO_MANY = -3,
         RES_NOT_ENOUGH = -10,
         ITEM_NOT_ENOUGH = -11
     };

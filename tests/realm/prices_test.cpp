@@ -21,6 +21,8 @@
 #include "records/item_records.h"
 #include "records/market_records.h"
 #include "records/purchase_records.h"
+#include "records/quest_records.h"
+#include "records/raid_records.h"
 #include "records/research_records.h"
 #include "records/reset_records.h"
 #include "records/skill_records.h"
@@ -34,6 +36,7 @@
 #include "tables/lord_tables.h"
 #include "tables/mode_tables.h"
 #include "tables/recipes.h"
+#include "tables/reward_text.h"
 #include "tables/skill_tables.h"
 #include "tests/support/realm_test.h"
 
@@ -395,6 +398,94 @@ std::vector<Row> Rows() {
          },
          [](PriceTable& t) { return t.Send(CTS_GAMECMD_HEAL_ARMY_T{.nExcelID3 = 1, .nLevel4 = 1, .nNum5 = 10}); },
          TroopsGained({1, 1}, 10)},
+
+        {"troops upgraded (3002)", "counter at its cap",
+         [](PriceTable& t) {
+             t.Me().troops.Set({1, 1}, 10);
+             t.Me().troops.Set({1, 2}, kMaxAmount);
+         },
+         [](PriceTable& t) {
+             const auto reply = t.server.Ask<STC_GAMECMD_UPGRADE_ARMY_T>(
+                 t.Me(), CTS_GAMECMD_UPGRADE_ARMY_T{.nExcelID3 = 1, .nFromLevel4 = 1, .nToLevel5 = 2, .nNum6 = 10});
+             t.PassTime(std::chrono::seconds(reply.nUseTime8 + 1));
+             return static_cast<int32_t>(reply.nRst1);
+         },
+         TroopsGained({1, 2}, 10)},
+        {"troops upgraded at once (3008)", "counter at its cap",
+         [](PriceTable& t) {
+             t.Me().troops.Set({1, 1}, 10);
+             t.Me().troops.Set({1, 2}, kMaxAmount);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_DIRECT_UPGRADE_ARMY_T{.nExcelID3 = 1, .nLevel4 = 1, .nNum5 = 10});
+         },
+         TroopsGained({1, 2}, 10)},
+        {"a muster chest used (5108)", "counter at its cap",
+         [](PriceTable& t) {
+             const uint32_t item = FirstItemOf(UseItemType::ARMYCHEST);
+             t.Me().items.Set(item, 1);
+             for (const auto& fields : ParseNumberGroups(ZelCmn::GetItemInfo(item).ItemStr, 3))
+                 t.Me().troops.Set({fields[0], fields[1]}, kMaxAmount);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_USE_ITEM_ARMY_T{.nExcelID3 = FirstItemOf(UseItemType::ARMYCHEST), .nNum4 = 1});
+         },
+         Never},
+        {"a workshop item made (5004)", "counter at its cap",
+         [](PriceTable& t) {
+             const WorkShopItem& row = CommonMB::WorkShopItem_List.at(0);
+             for (const ItemUnit& each : Recipe::Of(row).materials) t.Me().items.Add(each.nExcelID1, each.nNum2);
+             t.Me().items.Set(row.ExcelID, kMaxAmount);
+         },
+         [](PriceTable& t) {
+             const WorkShopItem& row = CommonMB::WorkShopItem_List.at(0);
+             const auto reply =
+                 t.server.Ask<MakeItemReply>(t.Me(), CTS_GAMECMD_MAKE_ITEM_T{.nExcelID3 = row.ExcelID, .nNum4 = 1});
+             t.PassTime(std::chrono::seconds(reply.head.nTime6 + 1));
+             return static_cast<int32_t>(reply.head.nRst1);
+         },
+         [](PriceTable&, const Holdings& before, const Holdings& after) {
+             const uint32_t product = CommonMB::WorkShopItem_List.at(0).ExcelID;
+             return uint64_t{after.Items(product)} == uint64_t{before.Items(product)} + 1;
+         }},
+
+        // Targets that are gone, or were never there.
+        {"a building raised (2002)", "place gone", [](PriceTable&) {},
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_BUILD_BUILDING_T{.nExcelID3 = kCastle, .nAutoID4 = 999}); },
+         Never},
+        {"a building raised at once (2007)", "place gone", [](PriceTable&) {},
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_DIRECT_BUILD_BUILDING_T{.nExcelID3 = kCastle, .nAutoID4 = 999});
+         },
+         Never},
+        {"a field turned to another crop (2011)", "plot gone", [](PriceTable&) {},
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_TRANSFER_RESOURCE_BUILDING_T{.nAutoID3 = 999, .nDstExcelID4 = 11});
+         },
+         Never},
+        {"a study finished at once (9007)", "no such level", [](PriceTable&) {},
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_DIRECT_RESEARCH_T{.nExcelID3 = 999}); }, Never},
+        {"a daily quest bought (7206)", "none accepted", [](PriceTable&) {},
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T{}); }, Never},
+        {"a dragon summoning donation (34707)", "no alliance", [](PriceTable&) {},
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_CALL_BOSS_DONATE_T{.nResType3 = RESOURCE_TYPE::FOOD, .nResNum4 = 1'000});
+         },
+         Never},
+        {"a city moved to a tile (5104)", "tile taken",
+         [](PriceTable& t) { t.Me().items.Set(FirstItemOf(UseItemType::MOVECITY), 1); },
+         [](PriceTable& t) {
+             const Tile other = t.server.World().FindLord("Pip")->position;
+             return t.Send(CTS_GAMECMD_USE_ITEM_MOVE_T{
+                 .nExcelID3 = FirstItemOf(UseItemType::MOVECITY), .nPosX4 = other.x, .nPosY5 = other.y});
+         },
+         Never},
+        {"a lord renamed (5106)", "name taken",
+         [](PriceTable& t) { t.Me().items.Set(FirstItemOf(UseItemType::CHANGENAME), 1); },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_CHANGE_NAME_T{.nType3 = NameType::type_char_name, .szName5 = "Pip"});
+         },
+         Never},
 
         // Prices for nothing.
         {"skills reset (16003)", "no skill learned", [](PriceTable& t) { t.Me().skills = {}; },

@@ -84,7 +84,10 @@ void WorkshopManager::ReqMakeProps(uint32_t excel_id, uint32_t num) {
 void WorkshopManager::ReqMakePropsRst(const MakeItemReply& reply) {
     using enum STC_GAMECMD_MAKE_ITEM_T::enum_rst;
     const auto& job = reply.head;
-    if (Refused(job.nRst1, {{RST_WAIT_QUEUE_FULL, MB_TEXT::MAKE_QUEUE_FULL, Refusal::LackVip}})) return;
+    if (Refused(job.nRst1, {{RST_WAIT_QUEUE_FULL, MB_TEXT::MAKE_QUEUE_FULL, Refusal::LackVip},
+                            {RST_HELD_TOO_MANY, MB_TEXT::MADE_HELD_TOO_MANY}})) {
+        return;
+    }
     if (job.nEventID4 != 0) {
         MakingPropsMap.insert({job.nEventID4, NewJob(job.nEventID4, job.nExcelID2, job.nNum3, job.nTime6)});
     } else {

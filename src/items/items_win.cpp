@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "city/building_manager.h"
+#include "foundation/formats.h"
 #include "foundation/popups.h"
 #include "foundation/widgets/row_list.h"
 #include "items/chest_info_win.h"
@@ -24,7 +25,9 @@ public:
         item_icon->SetSprite(item.IconName);
         title_label->SetText(item.Name);
         desc_label->SetText(item.ItemDesc);
-        have_label->SetText(Text(MB_TEXT::HAVE_NUMBER, ItemsManager::instance().GetItem(item.ExcelID).nNum2));
+        // Shortened, as a count up to the most the bag holds would not fit the row in full.
+        have_label->SetText(
+            Text(MB_TEXT::HAVE_NUMBER, ZelCmn::GetNumStr(ItemsManager::instance().GetItem(item.ExcelID).nNum2)));
         info_btn->Show(TabOf(item) == ItemType::Chest);
     }
 

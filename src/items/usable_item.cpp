@@ -1,5 +1,6 @@
 #include "items/usable_item.h"
 
+#include "foundation/formats.h"
 #include "foundation/texts.h"
 #include "items/items_manager.h"
 #include "tables/item_tables.h"
@@ -14,7 +15,7 @@ void UsableItem::InitialData(uint32_t excel_id, const std::function<void(bool)>&
     item_icon->SetSprite(item.IconName);
     title_label->SetText(item.Name);
     desc_label->SetText(item.ItemDesc);
-    have_label->SetText(Text(MB_TEXT::HAVE_NUMBER, held));
+    have_label->SetText(Text(MB_TEXT::HAVE_NUMBER, ZelCmn::GetNumStr(held)));
     price_label->SetNumber(ZelCmn::GetShopInfo(excel_id).Price);
 
     have_label->Show(held > 0);

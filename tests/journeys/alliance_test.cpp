@@ -376,6 +376,26 @@ TEST(GuildMembers, GoByPostThenByPointsUnlessAwayForOverADay) {
     EXPECT_TRUE(std::ranges::is_sorted(members, {}, &GuildMemberUnit::nAccountID1));
 }
 
+TEST_F(AllianceJourney, AnInstanceTryBoughtAfterLeavingTheAllianceIsRefusedWithNothingPaid) {
+    LogInAsVeteran();
+    JoinAlliance();
+    Tap("CityMenu", "alliance_btn");
+    Tap(GuildInfoWin, "instance_btn");
+    Tap(GuildInstanceScene, "item00");
+    // Sent away while the stage is open, before the client hears of it.
+    realm::Lord& me = server().Player();
+    me.alliance->Release(me);
+    const uint32_t diamonds = me.wallet.diamonds;
+    KeepOwnBooks();
+    Tap(GuildInstanceStageWin, "reset_btn");
+    TapText(PopConfirmWin, "OK");
+    Acknowledge(MB_TEXT::YOU_NOT_IN_GUILD);
+    EXPECT_EQ(me.wallet.diamonds, diamonds);
+    ExpectWalletAsInRealm();
+    EXPECT_FALSE(IsOpen(GuildInstanceStageWin));
+    KeepOwnBooks(false);
+}
+
 TEST_F(AllianceJourney, AnInstanceStageIsWonAndItsChestOpened) {
     LogInAsVeteran();
     JoinAlliance();

@@ -1,5 +1,6 @@
 #include "realm/features/items.h"
 #include "foundation/common_data.h"
+#include "foundation/formats.h"
 #include "foundation/texts.h"
 #include "items/items_manager.h"
 #include "items/material_item.h"
@@ -249,6 +250,29 @@ TEST_F(ItemsJourney, ABagNearlyFullOfOneItemShowsWhatTheRealmCounts) {
     server().Player().GrantItem(ItemExcelID::MEDAL, 100, realm::Notice::kSilent);
     Settle();
     EXPECT_EQ(Held(ItemExcelID::MEDAL), kMostHeld);
+    ExpectBagsAgree();
+}
+
+TEST_F(ItemsJourney, AnItemHeldAtTheCapShowsItsCountAndIsNotSoldPastIt) {
+    LogInAsVeteran();
+    server().Player().items.Set(ItemExcelID::MEDAL, kMostHeld);
+    ItemsManager::instance().ReqItemData();
+    Settle();
+    OpenItems("props_tab", "other_tab");
+    EXPECT_TRUE(Sees("Owned: " + ZelCmn::GetNumStr(kMostHeld)));
+    Picture("Items/ItemsWin-full");
+
+    KeepOwnBooks();
+    const uint32_t diamonds = player.Diamond;
+    Tap(kItems, "shop_tab");
+    Tap(kItems, "other_tab");
+    TapBeside(kItems, "Medal", "buy_btn");
+    Type(PrefabName::BuyMedalWin, "num_input", "1");
+    Tap(PrefabName::BuyMedalWin, "buy_btn");
+    Acknowledge(MB_TEXT::HELD_TOO_MANY);
+    EXPECT_EQ(Held(ItemExcelID::MEDAL), kMostHeld);
+    EXPECT_EQ(player.Diamond, diamonds);
+    KeepOwnBooks(false);
     ExpectBagsAgree();
 }
 

@@ -104,6 +104,7 @@ struct STC_GAMECMD_MARKET_RESOURCE_TRADE_T {
         TOOL_NOT_ENOUGH = -2,
         SELF_TRADE = -3,
         NOT_ONE_GUILD = -4,
+        RST_HELD_TOO_MANY = -5,
         RES_NOT_ENOUGH = -10
     };
     enum_rst nRst1{};

@@ -287,6 +287,15 @@ void UseTreasureTries(PriceTable& table) {
     }
 }
 
+// The newest offer on the market.
+MarketResourceDeal_Browse NewestOffer(PriceTable& table) {
+    return table.server
+        .Ask<OfferPage>(table.Me(), CTS_GAMECMD_MARKET_RESOURCE_BROWSE_T{.nOfferResType3 = RESOURCE_TYPE::ALL,
+                                                                         .nRequireResType4 = RESOURCE_TYPE::ALL,
+                                                                         .nPageSize6 = 1})
+        .units.at(0);
+}
+
 // Buys tries of the given command with diamonds, and lets the day change before they are used.
 auto BuyTriesBeforeMidnight(GAME_MSG command) {
     return [command](PriceTable& t) {
@@ -448,6 +457,24 @@ std::vector<Row> Rows() {
              const uint32_t product = CommonMB::WorkShopItem_List.at(0).ExcelID;
              return uint64_t{after.Items(product)} == uint64_t{before.Items(product)} + 1;
          }},
+
+        {"a market offer taken (20103)", "counter at its cap",
+         [](PriceTable& t) {
+             const auto offer = NewestOffer(t);
+             t.chosen = offer.nEventID1;
+             t.Me().wallet = {};
+             t.Me().wallet.food = t.Me().wallet.wood = t.Me().wallet.ore = t.Me().wallet.gold = 1'000'000;
+             if (offer.nResType4 == RESOURCE_TYPE::FOOD) t.Me().wallet.food = kMaxAmount;
+             if (offer.nResType4 == RESOURCE_TYPE::WOOD) t.Me().wallet.wood = kMaxAmount;
+             if (offer.nResType4 == RESOURCE_TYPE::ORE) t.Me().wallet.ore = kMaxAmount;
+             if (offer.nResType4 == RESOURCE_TYPE::GOLD) t.Me().wallet.gold = kMaxAmount;
+         },
+         [](PriceTable& t) {
+             const int32_t result = t.Send(CTS_GAMECMD_MARKET_RESOURCE_TRADE_T{.nEventID3 = t.chosen});
+             if (result == 0) t.PassTime(2h);  // for the caravans to come
+             return result;
+         },
+         Never},
 
         // Targets that are gone, or were never there.
         {"a building raised (2002)", "place gone", [](PriceTable&) {},

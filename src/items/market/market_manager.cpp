@@ -99,7 +99,9 @@ void MarketManager::TradeResource(uint64_t event_id) {
 
 void MarketManager::TradeResourceRst(const STC_GAMECMD_MARKET_RESOURCE_TRADE_T& reply) {
     using enum STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst;
-    if (Refused(reply.nRst1, {{DEAL_NOT_EXISTS, MB_TEXT::MARKET_OFFER_TAKEN, Refusal::Gone}},
+    if (Refused(reply.nRst1,
+                {{DEAL_NOT_EXISTS, MB_TEXT::MARKET_OFFER_TAKEN, Refusal::Gone},
+                 {RST_HELD_TOO_MANY, MB_TEXT::TRADE_HELD_TOO_MANY}},
                 {.ask_again = [] { TellWindow("GetResourceDealData"); }})) {
         return;
     }

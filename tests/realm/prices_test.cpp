@@ -19,6 +19,7 @@
 #include "records/guild_instance_records.h"
 #include "records/guild_records.h"
 #include "records/item_records.h"
+#include "records/march_records.h"
 #include "records/market_records.h"
 #include "records/purchase_records.h"
 #include "records/quest_records.h"
@@ -505,6 +506,23 @@ std::vector<Row> Rows() {
              const Tile other = t.server.World().FindLord("Pip")->position;
              return t.Send(CTS_GAMECMD_USE_ITEM_MOVE_T{
                  .nExcelID3 = FirstItemOf(UseItemType::MOVECITY), .nPosX4 = other.x, .nPosY5 = other.y});
+         },
+         Never},
+        {"a study begun (9003)", "no such level", [](PriceTable&) {},
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_RESEARCH_T{.nExcelID3 = 999}); }, Never},
+        {"a city scouted (1012)", "target gone", [](PriceTable&) {},
+         [](PriceTable& t) {
+             const Tile empty = t.server.World().FreeTileNear(t.Me().position, 5);
+             return t.Send(CTS_GAMECMD_SCOUT_PLAYER_T{.nPosX3 = empty.x, .nPosY4 = empty.y});
+         },
+         Never},
+        {"a march called back (12010)", "march gone", [](PriceTable&) {},
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_RECALL_ARMY_T{.nEventID3 = 1}); }, Never},
+        {"a portrait changed (5111)", "no such portrait",
+         [](PriceTable& t) { t.Me().items.Set(FirstItemOf(UseItemType::CHANGEHEAD), 1); },
+         [](PriceTable& t) {
+             return t.Send(
+                 CTS_GAMECMD_CHANGE_HEAD_ID_T{.nExcelID3 = FirstItemOf(UseItemType::CHANGEHEAD), .nHeadID4 = 999});
          },
          Never},
         {"a lord renamed (5106)", "name taken",

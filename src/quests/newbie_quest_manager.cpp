@@ -3,10 +3,12 @@
 #include "city/building_manager.h"
 #include "city/technology_manager.h"
 #include "connection/requests.h"
+#include "engine/depth_stack.h"
 #include "engine/services/services.h"
 #include "engine/text_format.h"
 #include "engine/window.h"
 #include "foundation/common_data.h"
+#include "foundation/prefab_name.h"
 #include "items/equip_manager.h"
 #include "quests/task_manager.h"
 #include "tables/quest_tables.h"
@@ -33,6 +35,42 @@ void WhileOpen(Quest quest, uint32_t target) {
 
 void OnceDone(Quest quest, uint32_t target) {
     if (IsAt(quest, true)) ZelCmn::SendMessage(kCityMap, "LocateArrow", target);
+}
+
+// A window on the road of a quest, and the hook that points at its step again once the player is back in it.
+struct Waypoint {
+    Quest quest;
+    const char* window;
+    void (NewbieQuestManager::*guide)();
+};
+
+// The later windows of a quest's road first: each is opened from the one before it.
+constexpr Waypoint kRoads[] = {
+    {kTrain, PrefabName::BarrackWin, &NewbieQuestManager::GuideSelectSoldier},
+    {kFight, PrefabName::SoldierDeployWin, &NewbieQuestManager::GuideMarchMaxForce},
+    {kFight, PrefabName::VPStageWin, &NewbieQuestManager::GuideVPSelectLevel},
+    {kFight, PrefabName::VPLaunchWin, &NewbieQuestManager::GuideVPSelectStage},
+    {kMint, PrefabName::BuildWin, &NewbieQuestManager::GuideBuildMintPanel},
+    {kCastle, PrefabName::CastleInfoWin, &NewbieQuestManager::GuideUprageCastle},
+    {kFarm, PrefabName::BuildWin, &NewbieQuestManager::GuideBuildFarmPanel},
+    {kEquip, PrefabName::CharInfoWin, &NewbieQuestManager::GuideCharSelectEquip},
+    {kSkill, PrefabName::CharInfoWin, &NewbieQuestManager::GuideSkillTab},
+    {kResearch, PrefabName::UniversityWin, &NewbieQuestManager::GuideSelectTech},
+    {kOre, PrefabName::KingdomStatusWin, &NewbieQuestManager::GuideSelectOre},
+};
+
+// The quest's goal is on its way: a building of it is going up, so no arrow is wanted meanwhile.
+bool UnderWay(Quest quest) {
+    const auto going_up = [](uint32_t sort) {
+        return std::ranges::any_of(BuildingManager::BuildingTeMap,
+                                   [&](const auto& build) { return build.second.nExcelID5 == sort; });
+    };
+    switch (quest) {
+        case kMint: return going_up(MINT);
+        case kCastle: return going_up(CASTLE);
+        case kFarm: return going_up(FARM);
+        default: return false;
+    }
 }
 
 }  // namespace
@@ -116,6 +154,24 @@ void NewbieQuestManager::HidePromptArrow(uint32_t building_sort) {
 
 void NewbieQuestManager::HideUIPromptArrow() {
     if (!finish_newbie) ZelCmn::SendMessage(kCityMap, "HideUIArrow");
+}
+
+void NewbieQuestManager::LeadBack() {
+    const auto quest = static_cast<Quest>(CurrentQuest());
+    if (finish_newbie || quest > kOre || !CommonMB::NewBieQuestInfo_Map.contains(quest)) return;
+    if (CheckFinishQuest(quest) || UnderWay(quest)) return;
+    // The guide's own windows lead on by themselves.
+    if (Object::Find("NewbieQuestWin") || Object::Find("NewbieGuideWin")) return;
+    for (const Waypoint& waypoint : kRoads) {
+        if (waypoint.quest != quest) continue;
+        const Object* window = Object::Find(waypoint.window);
+        const auto* base = window ? window->Get<WindowBase>() : nullptr;
+        if (base && base->IsFrontMost()) return (this->*waypoint.guide)();
+    }
+    // Another window is in front, which leads elsewhere; back on the main screen the quest begins again.
+    if (WindowDepths().FrontMost() != 0) return;
+    ZelCmn::SendMessage(kCityMap, "LocateArrow", GetLocateType(quest));
+    ZelCmn::SendMessage(kCityMap, "LocatePosition", GetLocateType(quest));
 }
 
 void NewbieQuestManager::GuideTrainSoldierTab() { WhileOpen(kTrain, TRAIN_SOLDIER_TAB); }

@@ -35,6 +35,9 @@ public:
 
     void HidePromptArrow(uint32_t building_sort);
     void HideUIPromptArrow();
+    // The city view calls this when the player has left a guided step and no arrow is left: points again at the step
+    // of the window now in front, or, with none open, at where the quest begins.
+    void LeadBack();
 
     // Windows call these as the player gets on; each moves the arrow only during its own quest.
     void GuideTrainSoldierTab();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "engine/pointer_router.h"
 #include "foundation/common_data.h"
@@ -26,53 +27,64 @@ const CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
 struct Control {
     std::string_view window;
     std::string_view id;
+    // How the player may leave this step instead: the close control of the window or panel that holds it.
+    std::string_view leave = {};
 };
+
+constexpr std::string_view kClose = "close_button";
+constexpr std::string_view kBack = "back_btn";
 
 // For each newbie quest, the controls that the guide's arrows rest on, one after the other.
 const std::map<int32_t, std::vector<Control>> kGuidedControls = {
     {1,
      {{"CityMap", "barrack"},
-      {PrefabName::BarrackWin, "soldier_tab"},
-      {PrefabName::BarrackWin, "item00/open_icon"},
-      {PrefabName::BarrackWin, "order_btn"},
+      {PrefabName::BarrackWin, "soldier_tab", kClose},
+      {PrefabName::BarrackWin, "item00/open_icon", kClose},
+      {PrefabName::BarrackWin, "order_btn", kBack},
       {PrefabName::BarrackWin, "close_button"}}},
     {2,
      {{"CityMenu", "campaign_btn"},
-      {PrefabName::VPLaunchWin, "Stage0"},
-      {PrefabName::VPStageWin, "Level1"},
-      {PrefabName::SoldierDeployWin, "max_force_obj"},
-      {PrefabName::SoldierDeployWin, "march_btn"},
+      {PrefabName::VPLaunchWin, "Stage0", kClose},
+      {PrefabName::VPStageWin, "Level1", kClose},
+      {PrefabName::SoldierDeployWin, "max_force_obj", kClose},
+      {PrefabName::SoldierDeployWin, "march_btn", kClose},
       {PrefabName::VPBattleLogWin, "close_button"},
       {PrefabName::VPStageWin, "close_button"},
       {PrefabName::VPLaunchWin, "close_button"}}},
-    {3, {{"CityMap", "Mint0"}, {PrefabName::BuildWin, "item00/select_btn"}, {PrefabName::BuildWin, "button_1"}}},
+    {3,
+     {{"CityMap", "Mint0"},
+      {PrefabName::BuildWin, "item00/select_btn", kClose},
+      {PrefabName::BuildWin, "button_1", kBack}}},
     // With diamonds the castle is upgraded at once.
-    {4, {{"CityMap", "castle"}, {PrefabName::CastleInfoWin, "button_2"}, {PrefabName::CastleInfoWin, "close_button"}}},
+    {4,
+     {{"CityMap", "castle"},
+      {PrefabName::CastleInfoWin, "button_2", kClose},
+      {PrefabName::CastleInfoWin, "close_button"}}},
     {5,
      {{"MainHud", "switch_scene_btn"},
       {"FarmMap", "Tile0"},
-      {PrefabName::BuildWin, "item00/select_btn"},
-      {PrefabName::BuildWin, "button_1"}}},
+      {PrefabName::BuildWin, "item00/select_btn", kClose},
+      {PrefabName::BuildWin, "button_1", kBack}}},
     {6,
      {{"MainHud", "char_icon"},
-      {PrefabName::CharInfoWin, "equip_weapon"},
-      {PrefabName::CharInfoWin, "operate_btn"},
+      {PrefabName::CharInfoWin, "equip_weapon", kClose},
+      {PrefabName::CharInfoWin, "operate_btn", kClose},
       {PrefabName::CharInfoWin, "close_button"}}},
     {7,
      {{"MainHud", "char_icon"},
-      {PrefabName::CharInfoWin, "tech_tab"},
-      {PrefabName::CharInfoWin, "Tech00/add_btn"},
+      {PrefabName::CharInfoWin, "tech_tab", kClose},
+      {PrefabName::CharInfoWin, "Tech00/add_btn", kClose},
       {PrefabName::CharInfoWin, "close_button"}}},
     {8,
      {{"CityMap", "university"},
-      {PrefabName::UniversityWin, "tech_tab"},
-      {PrefabName::UniversityWin, "item00/tech_arrow"},
-      {PrefabName::UniversityWin, "research_panel/button_1"},
+      {PrefabName::UniversityWin, "tech_tab", kClose},
+      {PrefabName::UniversityWin, "item00/tech_arrow", kClose},
+      {PrefabName::UniversityWin, "research_panel/button_1", kBack},
       {PrefabName::UniversityWin, "close_button"}}},
     {9,
      {{"CityMenu", "status_btn"},
-      {PrefabName::KingdomStatusWin, "item02/res_arrow"},
-      {PrefabName::KingdomStatusWin, "item00/use_btn"},
+      {PrefabName::KingdomStatusWin, "item02/res_arrow", kClose},
+      {PrefabName::KingdomStatusWin, "item00/use_btn", kBack},
       {PrefabName::KingdomStatusWin, "close_button"}}},
 };
 
@@ -100,6 +112,13 @@ protected:
         EXPECT_THAT(ControlsUnder(*arrow.children().front(), target), testing::IsEmpty());
     }
 
+    // Whether the control is on screen with that point on it.
+    static bool Holds(const Control& control, Vec2 point) {
+        Object* root = Object::Find(control.window);
+        Object* target = root ? FindByPath(*root, control.id) : nullptr;
+        return target && IsVisible(*target) && target->WorldRect().Contains(point);
+    }
+
     static std::optional<Vec2> Arrow() {
         if (const Object* arrow = ShownArrow()) return arrow->WorldTransform().origin;
         return std::nullopt;
@@ -116,26 +135,51 @@ protected:
         Tap(kGuide, "operate_btn");
     }
 
-    // Plays the quest at hand as a newcomer would: by tapping where the arrow points, and otherwise waiting.
-    void FollowTheArrows() {
-        constexpr int kMostSteps = 25;
+    // Plays the quest at hand as a newcomer would: by tapping where the arrow points, and otherwise waiting. One who
+    // strays leaves each step once by its window's close control, and is then led back by the arrows.
+    void FollowTheArrows(bool stray = false) {
+        constexpr int kMostSteps = 40;
         const int32_t quest = NewbieQuestManager::CurrentQuest();
         SCOPED_TRACE(fmt::format("newbie quest {}", quest));
         const std::vector<Control>& controls = kGuidedControls.at(quest);
-        size_t arrows = 0;
+        size_t next = 0;
+        std::set<size_t> left;
+        bool strayed = false;
         Tap(kTask, "start_btn");
         for (int step = 0; step < kMostSteps && !IsOpen(kTask); ++step) {
             PassTime(2s);
             if (IsOpen(PrefabName::BattleScene)) {
                 Tap(PrefabName::BattleScene, "skip_btn");
-            } else if (Object* arrow = ShownArrow(); arrow && !IsOpen(kTask)) {
-                Picture(fmt::format("Guide/{}-{}", quest, step));
-                ASSERT_LT(arrows, controls.size());
-                ExpectToPointAt(*arrow, controls[arrows++]);
-                TapAt(arrow->WorldTransform().origin);
+                continue;
             }
+            Object* arrow = ShownArrow();
+            if (strayed) {
+                SCOPED_TRACE(fmt::format("left {}", controls[next].id));
+                ASSERT_NE(arrow, nullptr) << DescribeStage();
+                // Back to this step or one on the road to it.
+                const Vec2 tip = arrow->WorldTransform().origin;
+                while (!Holds(controls[next], tip)) {
+                    ASSERT_GT(next, 0u) << "the arrow is on no control of the road: " << DescribeStage();
+                    --next;
+                }
+                strayed = false;
+            }
+            if (!arrow || IsOpen(kTask)) continue;
+            const Control& control = controls.at(next);
+            Picture(fmt::format("Guide/{}-{}", quest, step));
+            ExpectToPointAt(*arrow, control);
+            if (stray && !control.leave.empty() && left.insert(next).second) {
+                Tap(control.window, control.leave);
+                strayed = true;
+                continue;
+            }
+            TapAt(arrow->WorldTransform().origin);
+            ++next;
         }
-        EXPECT_EQ(arrows, controls.size());
+        EXPECT_EQ(next, controls.size());
+        if (stray) {
+            EXPECT_EQ(std::ssize(left), std::ranges::count_if(controls, [](auto& c) { return !c.leave.empty(); }));
+        }
         Tap(kTask, "claim_btn");
         ASSERT_EQ(player.NewbieGuideStep, quest);
     }
@@ -174,6 +218,21 @@ TEST_F(Quests, ANewPlayerFollowsTheGuideToItsEndAcrossARestart) {
     PassTime(1min);
     EXPECT_EQ(Text("QuestManager", "content_label"), ZelCmn::GetBuildingQuestFromMb(102, 1).Desc);
 }
+
+class GuideAtSize : public Quests, public testing::WithParamInterface<ScreenSize> {};
+
+// A newcomer who closes the window of each guided step is led back to it by the arrows, at every size.
+TEST_P(GuideAtSize, LeadsBackToEveryStepThatWasLeft) {
+    screen_size = GetParam();
+    LogInAsNewLord();
+    PlayTheOpening();
+    for (int quest = 1; quest <= 9; ++quest) FollowTheArrows(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuideAtSize,
+                         testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{960, 640},
+                                         ScreenSize{2340, 1080}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
 TEST_F(Quests, AWindowOpenedOverTheGuidedOneCoversTheArrow) {
     const auto depth = [](std::string_view name) { return Object::Find(name)->WorldTransform().z; };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "city/views/farm_city.h"
+#include "connection/loading_manager.h"
 #include "engine/clock.h"
 #include "engine/depth_stack.h"
 #include "engine/view.h"
@@ -166,6 +167,7 @@ void MainCity::PointAtControl(std::span<const ControlArrow> arrows, uint32_t tar
 
 void MainCity::OnLateFrame() {
     MapView::OnLateFrame();
+    LeadBackIfLost();
     if (!std::exchange(ui_arrow_moved_, false)) return;
     // Just in front of the window that the arrow points into, or of the menu when none is open, so that a window
     // opened over that one covers the arrow. The target's window has taken its depth by the frame's end.
@@ -176,8 +178,24 @@ void MainCity::OnLateFrame() {
     }
 }
 
+bool MainCity::ShowsAnArrow() const {
+    const Object* arrows[] = {city_prompt_arrow.get(), ui_prompt_arrow.get(), ui_prompt_up_arrow.get(),
+                              ui_prompt_side_arrow.get()};
+    Object* farm = Object::Find("FarmMap");
+    const Object* farm_arrow = farm ? farm->FindInside("city_prompt_arrow") : nullptr;
+    return std::ranges::any_of(arrows, &Object::active) || (farm_arrow && farm_arrow->active());
+}
+
+void MainCity::LeadBackIfLost() {
+    // What the player did may still be answered, which moves the guide on.
+    if (!arrow_taken_ || !LoadingManager::instance().Awaited().empty()) return;
+    arrow_taken_ = false;
+    if (!ShowsAnArrow()) NewbieQuestManager::instance().LeadBack();
+}
+
 void MainCity::RemoveArrow(uint32_t building_sort) {
     if (building_sort != arrow_position) return;
+    arrow_taken_ = true;
     if (building_sort < BUILD_MINT_PANEL) return ParkArrow(*city_prompt_arrow);
     // The arrow across a control stands in for the one that points down at it.
     ParkArrow(*ui_prompt_arrow);
@@ -185,6 +203,7 @@ void MainCity::RemoveArrow(uint32_t building_sort) {
 }
 
 void MainCity::HideUIArrow() {
+    arrow_taken_ = true;
     ParkArrow(*ui_prompt_arrow);
     ParkArrow(*ui_prompt_up_arrow);
     ParkArrow(*ui_prompt_side_arrow);

@@ -32,7 +32,13 @@ private:
     void Visit(Vec2 place);
     void LeadToFarm(uint32_t plot_sort);
 
+    // Whether an arrow is on screen; if none is after one was taken away, the guide is asked to lead back.
+    bool ShowsAnArrow() const;
+    void LeadBackIfLost();
+
     uint32_t arrow_position = 0;
+    // An arrow has been taken away this frame, or while a reply was awaited.
+    bool arrow_taken_ = false;
     // Set when an arrow on a control has moved; at the frame's end it is given its depth.
     bool ui_arrow_moved_ = false;
 

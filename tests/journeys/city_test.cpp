@@ -575,10 +575,13 @@ TEST_F(CityJourney, TheWarsMedalsAreAskedForUntilTheWarIsOver) {
 
 class CityAtSize : public CityJourney, public testing::WithParamInterface<ScreenSize> {};
 
-// The names of the buttons down the sides and along the top and foot of the screen, against those of the buildings in
-// the first view of the city.
-
+// The names of the buildings against the controls of the main screen: in the first view of the city, those down the
+// sides and along the top and foot; wherever the guide glides it, every control that takes taps, the chat and task
+// strips too, against the name of the building it shows and those around it, which stands well in view. The first
+// view at the widest screens still has the City Wall under the chat strip, and the mint's plots lie under the left
+// column at the narrower ones wherever the map stands, so those are not yet held to it.
 TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
+    constexpr float kNeighbours = 120;
     screen_size = GetParam();
     LogInAsVeteran();
     Picture("City/StartingView");
@@ -597,6 +600,22 @@ TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
         for (const auto& [name, area] : controls) {
             EXPECT_FALSE(area.Overlaps(plate)) << '"' << label->plain() << "\" lies under " << name;
         }
+    }
+
+    const std::pair<uint32_t, const char*> glides[] = {{CASTLE, "castle"},
+                                                       {UNIVERSITY, "university"},
+                                                       {WAREHOUSE, "warehouse"},
+                                                       {BARRACK, "barrack_anchor"},
+                                                       {WORKSHOP, "victor_path_anchor"}};
+    const Rect well_in_view{screen.min + Vec2{60, 50}, screen.max - Vec2{60, 50}};
+    for (const auto& [target, anchor] : glides) {
+        SCOPED_TRACE(anchor);
+        Guide("LocatePosition", target);
+        PassTime(2s);
+        Picture(fmt::format("City/Glide-{}", anchor));
+        const Object& shown = Find(kCity, anchor);
+        EXPECT_TRUE(well_in_view.Contains(shown.WorldTransform().origin));
+        EXPECT_THAT(NamesUnderControls(Find(kCity), &shown, kNeighbours), testing::IsEmpty());
     }
 }
 

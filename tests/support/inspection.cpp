@@ -211,4 +211,27 @@ std::vector<std::string> ControlsUnder(Object& cover, const Object& target) {
     return under;
 }
 
+std::vector<std::string> NamesUnderControls(Object& map, const Object* near, float radius) {
+    const Rect screen = Rect::Around({}, CurrentView().size);
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const char* hud : {"CityMenu", "MainHud", "ChatManager", "QuestManager"}) {
+        Object* root = Object::Find(hud);
+        for (Object* object : root ? VisibleIn(*root) : std::vector<Object*>{}) {
+            if (const Widget* widget = object->Get<Widget>(); widget && widget->Responds())
+                controls.emplace_back(object->name(), object->WorldRect());
+        }
+    }
+    std::vector<std::string> under;
+    for (Object* object : VisibleIn(map)) {
+        const Label* label = object->Get<Label>();
+        const Rect plate = object->WorldRect();
+        if (!label || label->plain().empty() || !screen.Overlaps(plate)) continue;
+        if (near && (plate.centre() - near->WorldTransform().origin).Length() > radius) continue;
+        for (const auto& [name, area] : controls) {
+            if (area.Overlaps(plate)) under.push_back(fmt::format("\"{}\" lies under {}", label->plain(), name));
+        }
+    }
+    return under;
+}
+
 }  // namespace ostrevan::test

@@ -216,23 +216,25 @@ void MainCity::LocatePosition(uint32_t building_sort) {
     switch (building_sort) {
         case CASTLE:
             SceneManager::instance().BackToMainCity();
-            return Glide(reach.min + Vec2{ByPhone(50, 0, 50 - offset), 0}, kCastleGlideSpeed);
-        case UNIVERSITY: return Visit({-university->position.x, reach.min.y});
-        case WAREHOUSE: return Visit(Vec2{90, 0} - warehouse->position.xy());
+            return Glide(reach.min + Vec2{ByPhone(50, 0, 50 - offset), 0}, kCastleGlideSpeed, castle.get());
+        case UNIVERSITY: return Visit({-university->position.x, reach.min.y}, *university);
+        case WAREHOUSE: return Visit(Vec2{90, 0} - warehouse->position.xy(), *warehouse);
         case BARRACK: {
             const Vec2 shift{ByPhone(50, offset / 2 + 35, 50), IsTablet() ? -22.f : 0};
-            return Visit(Vec2{77, -43} - barrack_anchor->position.xy() + shift);
+            return Visit(Vec2{77, -43} - barrack_anchor->position.xy() + shift, *barrack_anchor);
         }
-        case MINT: return Visit({reach.max.x + ByPhone(-50, 0, offset - 60), -warehouse->position.y});
-        case WORKSHOP: return Glide(-victor_path_anchor->position.xy(), kGlideSpeed);
+        case MINT:
+            return Visit({reach.max.x + ByPhone(-50, 0, offset - 60), -warehouse->position.y},
+                         *object().FindInside("Mint0"));
+        case WORKSHOP: return Glide(-victor_path_anchor->position.xy(), kGlideSpeed, victor_path_anchor.get());
     }
     IsPlotSort(building_sort) ? LeadToFarm(building_sort) : PointAtControl(kEntranceArrows, building_sort);
 }
 
-void MainCity::Visit(Vec2 place) {
+void MainCity::Visit(Vec2 place, Object& target) {
     SceneManager::instance().BackToMainCity();
     city_prompt_arrow->Show();
-    Glide(place, kGlideSpeed);
+    Glide(place, kGlideSpeed, &target);
 }
 
 void MainCity::LeadToFarm(uint32_t plot_sort) {

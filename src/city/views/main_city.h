@@ -29,7 +29,7 @@ private:
     void LocatePosition(uint32_t building_sort);
 
     void PointAtControl(std::span<const ControlArrow> arrows, uint32_t target);
-    void Visit(Vec2 place);
+    void Visit(Vec2 place, Object& target);
     void LeadToFarm(uint32_t plot_sort);
 
     // Whether an arrow is on screen; if none is after one was taken away, the guide is asked to lead back.

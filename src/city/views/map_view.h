@@ -23,8 +23,18 @@ protected:
     void ResetZoom();
     // The places that the map's centre can take: at `min` the screen shows the map's top right corner.
     Rect Reach() const;
-    // Until it is there, or the player takes hold of it.
-    void Glide(Vec2 place, float speed) { StartRoutine("Glide", Gliding(-place, speed)); }
+    // Until it is there, or the player takes hold of it. With a `target`, it comes to rest near `place`, where the
+    // target stands well in view and no name on the map lies under a control of the screen.
+    void Glide(Vec2 place, float speed, Object* target = nullptr) {
+        StartRoutine("Glide", Gliding(place, speed, target));
+    }
+    // How far from a target the names of its neighbours are, in units of the screen.
+    static constexpr float kNeighbourhood = 120;
+    // The place nearest `place` from which `target` stands away from the edges of the screen, and its name and those
+    // of its neighbours clear of the controls of the main screen that take taps; where there is none, the one that
+    // leaves the fewest of those names under them.
+    // Without a target, every name that the screen shows.
+    Vec2 ClearOfControls(Vec2 place, const Object* target) const;
 
     static void ShowArrow(Object& arrow, Vec3 place);
     static void ParkArrow(Object& arrow);
@@ -35,7 +45,7 @@ protected:
     void OnLateFrame() override { mycamera->Show(SceneManager::now_scene == view_); }
 
 private:
-    Routine Gliding(Vec2 target, float speed);
+    Routine Gliding(Vec2 place, float speed, Handle<Object> target);
 
     SCENE_TYPE view_;
     float normal_camerasize = 1;

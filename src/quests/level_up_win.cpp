@@ -2,21 +2,41 @@
 
 #include <fmt/format.h>
 
+#include "foundation/notice_place.h"
 #include "foundation/sound_manager.h"
 
 namespace ostrevan {
 namespace {
 
 constexpr float kShownSeconds = 2;
+constexpr float kRetrySeconds = 0.25f;
+constexpr Vec2 kHome{0, -50};
 
 }  // namespace
 
 COMPONENT(LevelUpWin);
 
 void LevelUpWin::RevealPanel(uint32_t level) {
+    pop_title->SetText(fmt::format("Level {}", level));
+    StopRoutine("CloseCountdown");
+    StartRoutine("Hail", Hail());
+}
+
+Routine LevelUpWin::Hail() {
+    panel->object().alpha = 0;
+    for (;;) {
+        panel->MoveTo(kHome);
+        panel->Reflow();
+        const NoticePlace::Spot spot = NoticePlace::Find(panel->object());
+        if (spot.hidden == 0) {
+            NoticePlace::MoveTo(panel->object(), spot);
+            break;
+        }
+        co_await Seconds(kRetrySeconds);
+    }
+    panel->object().alpha = 1;
     ZelCmn::SendMessage(PrefabName::PromptWin, "UnRevealPanel");
     SoundManager::PlayPlayerLevelupMusic();
-    pop_title->SetText(fmt::format("Level {}", level));
     popwin_scale->PlayForward();
     After(
         kShownSeconds, [this] { DismissPanel(); }, "CloseCountdown");

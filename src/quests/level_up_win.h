@@ -17,6 +17,10 @@ public:
 
 private:
     OPERATIONS(RevealPanel, PlayFontAnim);
+    // Waits until it can stand where it hides nothing of the open windows.
+    Routine Hail();
+
+    WIDGET(Widget, panel);
     WIDGET(Label, pop_title);
     WIDGET(Tween, popwin_scale);
     WIDGET(Tween, font_position);

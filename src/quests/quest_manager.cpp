@@ -1,5 +1,7 @@
 #include "quests/quest_manager.h"
 
+#include "foundation/notice_place.h"
+
 #include <algorithm>
 
 #include "city/city_menu.h"
@@ -336,6 +338,10 @@ void QuestManager::ShowRewardWin(const std::string& text, bool auto_close) {
     if (!pop_text) return;
     pop_text->SetText(text);
     pop_text->Show();
+    // Clear of the windows' texts and the other notices, in front of a box that speaks of the same thing.
+    pop_text->MoveTo({});
+    pop_text->Reflow();
+    NoticePlace::MoveTo(pop_text->object(), NoticePlace::Find(pop_text->object()));
     position_tween->on_finish = [this] { pop_text->Show(position_tween->forward()); };
     position_tween->PlayForward();
     if (auto_close)

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "city/building_manager.h"
 #include "connection/loading_manager.h"
 #include "engine/stage.h"
@@ -18,6 +20,7 @@
 #include "tables/server_tables.h"
 #include "tests/support/inspection.h"
 #include "tests/support/journey.h"
+#include "tests/support/sight.h"
 #include "tests/support/test_services.h"
 
 namespace ostrevan::test {
@@ -59,32 +62,97 @@ TEST_F(Journey, TheTopBarFollowsTheRecordAndAFailedReplyLeavesItAlone) {
     EXPECT_EQ(Text("TopBar", "DiamondLabel"), "0");
 }
 
-// A notice stands in front of the windows it speaks of, and no notice hides what another one says.
+// A notice stands in front of the windows it speaks of, and where it hides nothing of them that the player has to read
+// or tap next; no notice hides another.
 TEST_F(Journey, NoticesStandInFrontOfTheirWindowsAndClearOfOneAnother) {
     LogInAsVeteran();
     const auto depth = [&](std::string_view window, std::string_view id = "") {
         return Find(window, id).WorldTransform().z;
     };
-    const auto leaves_readable = [&](Object& notice, std::string_view window) {
-        const std::vector<std::string> hidden = TextsHiddenBy(notice);
+    const auto hides_nothing_of = [&](Object& notice, std::string_view window) {
+        SCOPED_TRACE(fmt::format("{} over {}", notice.name(), window));
+        EXPECT_TRUE(IsVisible(notice));
+        // All but the window's own name, which the player knows already.
+        std::vector<std::string> hidden = TextsHiddenBy(notice);
+        if (Object* root = Object::Find(window); root && FindByPath(*root, "window_title"))
+            std::erase(hidden, Text(window, "window_title"));
         for (const std::string& text : Texts(window)) EXPECT_THAT(hidden, testing::Not(testing::Contains(text)));
+        EXPECT_THAT(ControlsUnder(notice, notice), testing::IsEmpty());
     };
-    Tap("CityMenu", "quest_btn");
-    ZelCmn::ShowLevelUpWindow(player.Level + 1);
-    Prompt(MB_TEXT::TRAIN_SOLDIER_OK, "Militia");
-    Settle();
-    Picture("PopWindow/LevelUpWin-notice");
-    EXPECT_LT(depth(PrefabName::LevelUpWin), depth(PrefabName::QuestWin));
-    leaves_readable(*Find(PrefabName::PromptWin, "pop_text").parent(), PrefabName::LevelUpWin);
-    PassTime(3s);
+    // A picture's name: the window's own, without its folder.
+    const auto leaf = [](std::string_view path) { return path.substr(path.find('/') + 1); };
+    const auto level_panel = [&]() -> Object& { return Find(PrefabName::LevelUpWin, "panel"); };
+    const auto toast = [&]() -> Object& { return Find(PrefabName::PromptWin, "box"); };
 
+    // The hail of a new level over what the player reads next: it waits for the window if it cannot keep clear.
+    struct Hailed {
+        const char* window;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const Hailed hails[] = {
+        {"NewbieQuestWin",
+         [] {
+             CommonData::player_online_info.NewbieGuideStep = 4;
+             ZelCmn::GetObjFromPrefab("NewbieQuestWin");
+         },
+         [&] { ZelCmn::SendMessage("NewbieQuestWin", "DismissPanel"); }},
+        {"NewbieGuideWin",
+         [] {
+             CommonData::player_online_info.NewbieGuideStep = 9;
+             ZelCmn::GetObjFromPrefab("NewbieQuestWin");
+         },
+         [&] { ZelCmn::SendMessage("NewbieGuideWin", "DismissPanel"); }},
+        {PrefabName::QuestWin, [&] { Tap("CityMenu", "quest_btn"); },
+         [&] { Tap(PrefabName::QuestWin, "close_button"); }},
+    };
+    const uint32_t level = player.Level;
+    for (const Hailed& hail : hails) {
+        SCOPED_TRACE(hail.window);
+        hail.open();
+        Settle();
+        ZelCmn::ShowLevelUpWindow(level + 1);
+        Settle();
+        Picture(fmt::format("PopWindow/LevelUpWin-over-{}", leaf(hail.window)));
+        if (IsVisible(level_panel())) hides_nothing_of(level_panel(), hail.window);
+        hail.close();
+        PassTime(1s);
+        EXPECT_TRUE(IsVisible(level_panel()));
+        PassTime(3s);
+        EXPECT_FALSE(IsOpen(PrefabName::LevelUpWin));
+    }
+
+    // A notice that closes by itself, over the lists of marches, ore items, research and quests.
+    struct List {
+        const char* opener;
+        const char* button;
+        const char* window;
+    };
+    const List lists[] = {{"CityMenu", "army_btn", PrefabName::ArmyInfoWin},
+                          {"CityMenu", "status_btn", PrefabName::KingdomStatusWin},
+                          {"CityMap", "university", PrefabName::UniversityWin},
+                          {"CityMenu", "quest_btn", PrefabName::QuestWin}};
+    for (const auto& [opener, button, window] : lists) {
+        CloseWindows();
+        Tap(opener, button);
+        Prompt(MB_TEXT::TRAIN_SOLDIER_OK, "Militia");
+        Settle();
+        Picture(fmt::format("PopWindow/PromptWin-over-{}", leaf(window)));
+        EXPECT_LT(depth(PrefabName::PromptWin), depth(window));
+        hides_nothing_of(toast(), window);
+        PassTime(3s);
+    }
+
+    // The gifts of a purchase and the box that thanks for it: both in front, neither over the other.
     Object& banner = Find("QuestManager", "pop_text");
     QuestManager::instance().ShowRewardWin("Reward: Diamonds*30, Speed-Up (1 hour)*2, Medal*20", false);
     ZelCmn::ShowWarnWindow(ostrevan::Text(MB_TEXT::RECHARGE_SUCCESS_NO_GIFT, 220, 200));
     Settle();
+    Picture("PopWindow/PopWarnWin-with-gifts");
     EXPECT_LT(banner.WorldTransform().z, depth(PrefabName::QuestWin));
-    EXPECT_LT(depth(PrefabName::PopWarnWin), banner.WorldTransform().z);
-    leaves_readable(banner, PrefabName::PopWarnWin);
+    EXPECT_LT(banner.WorldTransform().z, depth(PrefabName::PopWarnWin));
+    EXPECT_FALSE(banner.WorldRect().Overlaps(Find(PrefabName::PopWarnWin, "frame").WorldRect()));
+    hides_nothing_of(banner, PrefabName::PopWarnWin);
 }
 
 TEST_F(Journey, TheTopBarColoursAResourceByHowFullItsStoreIs) {

@@ -1,11 +1,13 @@
 #include "foundation/windows/prompt_win.h"
 
+#include "foundation/notice_place.h"
 #include "foundation/popups.h"
 
 namespace ostrevan {
 namespace {
 
 constexpr std::string_view kCloseCountdown = "CloseCountdown";
+constexpr Vec2 kHome{0, 30};
 
 }  // namespace
 
@@ -14,6 +16,9 @@ COMPONENT(PromptWin);
 void PromptWin::RevealPanel(bool auto_close, const std::string& content) {
     pop_text->SetText(content);
     collider->Show(!auto_close);
+    box->MoveTo(kHome);
+    box->Reflow();
+    NoticePlace::MoveTo(box->object(), NoticePlace::Find(box->object()));
     popwin_scale->PlayForward();
     StopRoutine(kCloseCountdown);
     if (auto_close)

@@ -19,6 +19,7 @@ public:
 private:
     OPERATIONS(UnRevealPanel, ScaleFinish);
     WIDGET(Object, collider);
+    WIDGET(Widget, box);
     WIDGET(Label, pop_text);
     WIDGET(Tween, popwin_scale);
 

@@ -1,0 +1,114 @@
+#include "foundation/notice_place.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "engine/handle.h"
+#include "engine/stage.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "engine/view.h"
+#include "engine/window.h"
+
+namespace ostrevan::NoticePlace {
+namespace {
+
+// Another notice under this one would be two in one place: worse than any text hidden.
+constexpr int kNoticeWeight = 1000;
+constexpr float kEdge = 4;
+constexpr float kStep = 4;
+
+std::vector<Handle<Object>>& Notices() {
+    static std::vector<Handle<Object>> notices;
+    return notices;
+}
+
+bool IsSeen(const Object& object) { return object.active() && object.alpha > 0; }
+
+bool Holds(const Object& ancestor, const Object* object) {
+    for (; object; object = object->parent()) {
+        if (object == &ancestor) return true;
+    }
+    return false;
+}
+
+const Object& RootOf(const Object& object) {
+    const Object* root = &object;
+    while (root->parent()) root = root->parent();
+    return *root;
+}
+
+void CollectReadable(Object& object, std::vector<Rect>& areas) {
+    // A window's own name the player knows already: a notice may stand on it.
+    if (!IsSeen(object) || object.name() == "window_title") return;
+    if (const Label* label = object.Get<Label>(); label && !label->plain().empty()) {
+        areas.push_back(object.WorldRect());
+    } else if (const Widget* widget = object.Get<Widget>(); widget && widget->Responds()) {
+        areas.push_back(object.WorldRect());
+    }
+    for (Object* child : object.children()) CollectReadable(*child, areas);
+}
+
+}  // namespace
+
+Spot Find(Object& box) {
+    std::erase_if(Notices(), [](const Handle<Object>& notice) { return !notice; });
+    if (std::ranges::none_of(Notices(), [&](const Handle<Object>& notice) { return notice.Is(&box); }))
+        Notices().emplace_back(&box);
+    const Object& own_root = RootOf(box);
+
+    std::vector<Rect> readable;
+    for (Object* root : Stage::Current().roots()) {
+        if (root == &own_root || !IsSeen(*root) || !root->Get<WindowBase>()) continue;
+        CollectReadable(*root, readable);
+    }
+    std::vector<Rect> notices;
+    for (const Handle<Object>& notice : Notices()) {
+        if (notice.Is(&box) || !IsSeen(*notice) || Holds(box, notice.get())) continue;
+        bool shown = true;
+        for (const Object* up = notice->parent(); up; up = up->parent()) shown = shown && IsSeen(*up);
+        if (shown) notices.push_back(notice->WorldRect());
+    }
+
+    const Vec2 size = box.size;
+    const Rect screen = Rect::Around({}, CurrentView().size);
+    const Vec2 now = box.WorldRect().centre();
+    const auto hidden_at = [&](Vec2 centre) {
+        const Rect area = Rect::Around(centre, size);
+        int hidden = 0;
+        for (const Rect& other : notices) hidden += other.Overlaps(area) ? kNoticeWeight : 0;
+        for (const Rect& text : readable) hidden += text.Overlaps(area) ? 1 : 0;
+        return hidden;
+    };
+    Spot best{now, hidden_at(now)};
+    const float half_room_x = std::max(0.f, (screen.size().x - size.x) / 2 - kEdge);
+    const float half_room_y = std::max(0.f, (screen.size().y - size.y) / 2 - kEdge);
+    // From the middle out, and right up to the edges, where a bar above a window's page may leave just room.
+    const auto steps = [](float half_room) {
+        std::vector<float> at{0};
+        for (float d = kStep; d < half_room; d += kStep) at.insert(at.end(), {d, -d});
+        if (half_room > 0) at.insert(at.end(), {half_room, -half_room});
+        return at;
+    };
+    for (const float x : steps(half_room_x)) {
+        for (const float y : steps(half_room_y)) {
+            const Vec2 centre{x, y};
+            const int hidden = hidden_at(centre);
+            if (hidden < best.hidden ||
+                (hidden == best.hidden && (centre - now).Length() < (best.centre - now).Length())) {
+                best = {centre, hidden};
+            }
+        }
+    }
+    return best;
+}
+
+void MoveTo(Object& box, const Spot& spot) {
+    Widget* widget = box.Get<Widget>();
+    if (!widget) return;
+    const Vec2 slot = box.WorldRect().centre() - widget->offset();
+    widget->MoveTo(spot.centre - slot);
+}
+
+}  // namespace ostrevan::NoticePlace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/object.h"
+
+namespace ostrevan {
+
+// Where a notice that closes by itself stands: clear of the texts and controls of the open windows, which the player
+// may have to read or tap next, and of every other notice.
+namespace NoticePlace {
+
+struct Spot {
+    Vec2 centre;  // from the middle of the screen
+    int hidden;   // texts, controls and notices that it lies over there
+};
+
+// The place of the laid-out `box`, nearest to where it stands, that hides the fewest of them; the others are told of
+// the box, so that they keep clear of it while it is shown.
+Spot Find(Object& box);
+// Moves the box there, keeping its layout.
+void MoveTo(Object& box, const Spot& spot);
+
+}  // namespace NoticePlace
+
+}  // namespace ostrevan

@@ -575,32 +575,17 @@ TEST_F(CityJourney, TheWarsMedalsAreAskedForUntilTheWarIsOver) {
 
 class CityAtSize : public CityJourney, public testing::WithParamInterface<ScreenSize> {};
 
-// The names of the buildings against the controls of the main screen: in the first view of the city, those down the
-// sides and along the top and foot; wherever the guide glides it, every control that takes taps, the chat and task
-// strips too, against the name of the building it shows and those around it, which stands well in view. The first
-// view at the widest screens still has the City Wall under the chat strip, and the mint's plots lie under the left
-// column at the narrower ones wherever the map stands, so those are not yet held to it.
+// The names of the buildings against every control of the main screen that takes taps, the chat and task strips too:
+// all of them in the first view of the city, and wherever the guide glides it, the name of the building it shows and
+// those around it, which stands well in view. The mint's plots lie under the left column at the narrower screens
+// wherever the map stands, so that glide is not yet held to it.
 TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
     constexpr float kNeighbours = 120;
     screen_size = GetParam();
     LogInAsVeteran();
     Picture("City/StartingView");
+    EXPECT_THAT(NamesUnderControls(Find(kCity)), testing::IsEmpty());
     const Rect screen = Rect::Around({}, CurrentView().size);
-    std::vector<std::pair<std::string, Rect>> controls;
-    for (const char* hud : {kMenu, "MainHud"}) {
-        for (Object* object : VisibleIn(Find(hud))) {
-            if (const Widget* widget = object->Get<Widget>(); widget && widget->Responds())
-                controls.emplace_back(object->name(), object->WorldRect());
-        }
-    }
-    for (Object* object : VisibleIn(Find(kCity))) {
-        const Label* label = object->Get<Label>();
-        const Rect plate = object->WorldRect();
-        if (!label || label->plain().empty() || !screen.Overlaps(plate)) continue;
-        for (const auto& [name, area] : controls) {
-            EXPECT_FALSE(area.Overlaps(plate)) << '"' << label->plain() << "\" lies under " << name;
-        }
-    }
 
     const std::pair<uint32_t, const char*> glides[] = {{CASTLE, "castle"},
                                                        {UNIVERSITY, "university"},

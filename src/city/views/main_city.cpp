@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "city/building_manager.h"
 #include "city/views/farm_city.h"
 #include "connection/loading_manager.h"
 #include "engine/clock.h"
@@ -119,6 +120,7 @@ bool IsTablet() { return ZelCmn::GetDeviceType() == DEVICE_TYPE::IPAD; }
 COMPONENT(MainCity);
 
 void MainCity::OnCreated() {
+    BuildingManager::BuildingsListedCallBack.Subscribe(this, [this] { StartRoutine("FirstView", SettleFirstView()); });
     if (IsTablet()) return SetUp({1.3f, 1.4f, 0.9f}, kTabletHome);
     KeepOut::instance().ShowIphone5KeepOut();
     switch (ZelCmn::GetIphoneType()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 #include <vector>
 
 #include "engine/clock.h"
@@ -18,6 +19,7 @@ void MapView::SetUp(const CameraSizes& sizes, Vec2 place) {
     ResetZoom();
     mycamera->SetBounds(MainCityBg->LocalRect());
     mycamera->LookAt(-place);
+    first_view_ = place;
 }
 
 void MapView::ResetZoom() { mycamera->SetZoom(1 / normal_camerasize); }
@@ -27,7 +29,8 @@ Rect MapView::Reach() const { return Rect::Around({}, MainCityBg->size - mycamer
 namespace {
 
 // What stands over the map on the main screen.
-constexpr const char* kScreenControls[] = {"CityMenu", "MainHud", "ChatManager", "QuestManager"};
+constexpr const char* kScreenControls[] = {"CityMenu", "MainHud", "ChatManager"};
+constexpr const char* kTaskStrips = "QuestManager";
 
 bool IsSeen(const Object& object) { return object.active() && object.alpha > 0; }
 
@@ -46,6 +49,27 @@ void Collect(Object& object, std::vector<Rect>& labels, std::vector<Rect>& contr
 
 }  // namespace
 
+Routine MapView::SettleFirstView() {
+    if (!first_view_) co_return;
+    const Vec2 home = *first_view_;
+    const auto moved = [this, home] { return mycamera->centre() != -home || mycamera->IsMoving(); };
+    // The strip of the next task, or of the newbie quests, is the last to take its place.
+    const auto strip_shown = [] {
+        const Object* strips = Object::Find(kTaskStrips);
+        return strips && std::ranges::any_of(strips->children(), [](const Object* strip) {
+                   return IsSeen(*strip) && !strip->Get<Label>() && strip->Get<Widget>() &&
+                          strip->Get<Widget>()->Responds();
+               });
+    };
+    co_await Until([&] { return moved() || strip_shown(); });
+    // Laid out by the end of the next frame.
+    co_await NextFrame();
+    co_await NextFrame();
+    if (!first_view_ || moved()) co_return;
+    first_view_.reset();
+    mycamera->LookAt(-ClearOfControls(home, nullptr));
+}
+
 Vec2 MapView::ClearOfControls(Vec2 place, const Object* target) const {
     const Rect screen = Rect::Around({}, CurrentView().size);
     // Clear of the columns of buttons down the sides and the bars along the top and the foot.
@@ -63,6 +87,7 @@ Vec2 MapView::ClearOfControls(Vec2 place, const Object* target) const {
     for (const char* name : kScreenControls) {
         if (Object* hud = Object::Find(name)) Collect(*hud, unused, controls);
     }
+    if (Object* strips = Object::Find(kTaskStrips)) Collect(*strips, unused, controls);
     const Rect reach = Reach();
     const Vec2 now = mycamera->centre();
     const float zoom = mycamera->zoom();
@@ -104,8 +129,10 @@ Vec2 MapView::ClearOfControls(Vec2 place, const Object* target) const {
 
 Routine MapView::Gliding(Vec2 place, float speed, Handle<Object> shown) {
     mycamera->LookAt(mycamera->centre());  // ends its momentum
-    // The controls of a view just switched to take their places at the frame's end.
+    // The controls of a view just switched to take their places at the frame's end, and the map shows again once the
+    // windows over it have closed.
     co_await NextFrame();
+    co_await Until([this] { return mycamera->object().active(); });
     const Vec2 start = mycamera->centre();
     const Vec2 target = shown ? -ClearOfControls(place, shown.get()) : -place;
     const float seconds = (target - start).Length() / speed;

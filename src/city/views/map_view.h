@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/camera.h"
 #include "foundation/scene_manager.h"
 
@@ -20,6 +22,9 @@ protected:
 
     // `place` is where the map's centre starts, from the middle of the screen.
     void SetUp(const CameraSizes& sizes, Vec2 place);
+    // Once what stands on the map has its names and the screen's controls their places: moves the first view, unless
+    // the player has moved it already, to the nearest place where every name stands clear of the controls.
+    Routine SettleFirstView();
     void ResetZoom();
     // The places that the map's centre can take: at `min` the screen shows the map's top right corner.
     Rect Reach() const;
@@ -48,6 +53,7 @@ private:
     Routine Gliding(Vec2 place, float speed, Handle<Object> target);
 
     SCENE_TYPE view_;
+    std::optional<Vec2> first_view_;
     float normal_camerasize = 1;
 
     WIDGET(Camera, mycamera);

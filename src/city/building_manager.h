@@ -45,6 +45,8 @@ public:
     // Before a reconnect's Start: forgets what is built and running, for the lists to say anew.
     void InitialBuildingState();
     void ShowBuildingQueue();
+    // Both lists, whose answers replace what the city shows.
+    void AskForTheBuildings();
 
     // The castle, the barrack and so on. Null for any other sort, and outside the main scene.
     static CityBuilding* FixedBuilding(uint32_t sort);
@@ -106,8 +108,6 @@ private:
     void InitialResTile(uint32_t castle_level);
     void GetBuildingList();
     void GetBuildingTEList();
-    // Both lists, whose answers replace what the city shows.
-    void AskForTheBuildings();
     void GetWorldTime();
     void SureInstantBuild(uint32_t building_type, uint32_t auto_id);
     void RefreshResource(uint32_t food, uint32_t wood, uint32_t ore);

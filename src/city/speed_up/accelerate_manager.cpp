@@ -17,12 +17,39 @@ namespace ostrevan {
 
 using enum TIME_EVENT;
 
+namespace {
+
+// The kind of task last sped up: a refusal carries none.
+TIME_EVENT asked_kind = te_type_building;
+
+// The task ended as the player chose how to speed it up: its window closes, and the list it belonged to is asked again.
+void AskForTheTasks() {
+    if (auto* window = AccelerateWin::Find()) window->DismissPanel();
+    switch (asked_kind) {
+        case te_type_building: BuildingManager::instance().AskForTheBuildings(); break;
+        case te_type_research: TechnologyManager::GetResearchingTech(); break;
+        case te_type_train_army: SoldierManager::instance().AskForTheBatches(); break;
+        case te_type_combat: MarchManager::instance().GetAtkWarSituation(); break;
+        case te_type_arena: ArenaManager::instance().GetChallengeData(); break;
+        case te_type_make_equipment: WorkshopManager::instance().GetMakeEquipEvent(); break;
+        case te_type_make_diamond: WorkshopManager::instance().GetMakeGemEvent(); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
 void AccelerateManager::InstantAcc(uint64_t event_id, TIME_EVENT type) {
+    asked_kind = type;
     SendAndAwait(CTS_GAMECMD_ACCELERATE_T{.nEventID3 = event_id, .nType4 = type});
 }
 
 void AccelerateManager::InstantAccRst(const STC_GAMECMD_ACCELERATE_T& reply) {
-    if (Refused(reply.nRst1, {{STC_GAMECMD_ACCELERATE_T::enum_rst::DIAMOND_NOT_ENOUGH, Refusal::Recharge}})) return;
+    using enum STC_GAMECMD_ACCELERATE_T::enum_rst;
+    if (Refused(reply.nRst1, {{DIAMOND_NOT_ENOUGH, Refusal::Recharge}, {NO_NEED_ACCE, Refusal::Gone}},
+                {.ask_again = AskForTheTasks})) {
+        return;
+    }
     PlayerInfoManager::instance().SubDiamonds(reply.nDiamond4);
     if (auto* window = AccelerateWin::Find()) window->DismissPanel();
     // The other kinds just wait for the server's notice that the task has ended.
@@ -32,13 +59,17 @@ void AccelerateManager::InstantAccRst(const STC_GAMECMD_ACCELERATE_T& reply) {
 }
 
 void AccelerateManager::AccUseItem(uint64_t event_id, TIME_EVENT type, uint32_t excel_id, uint32_t num, bool buy) {
+    asked_kind = type;
     SendAndAwait(CTS_GAMECMD_USE_ITEM_ACCELERATE_T{
         .nExcelID3 = excel_id, .nNum4 = num, .nEventID5 = event_id, .nTEType6 = type, .bBuyFirst7 = buy});
 }
 
 void AccelerateManager::AccUseItemRst(const STC_GAMECMD_USE_ITEM_ACCELERATE_T& reply) {
     using Result = STC_GAMECMD_USE_ITEM_ACCELERATE_T::enum_rst;
-    if (Refused(reply.nRst1, {{Result::RST_LACK_DIAMOND, Refusal::Recharge}})) return;
+    if (Refused(reply.nRst1, {{Result::RST_LACK_DIAMOND, Refusal::Recharge}, {Result::NO_NEED_ACCE, Refusal::Gone}},
+                {.ask_again = AskForTheTasks})) {
+        return;
+    }
     if (reply.bBuyFirst7 == 1) {
         PlayerInfoManager::instance().SubDiamonds(reply.nDiamond8);
     } else {

@@ -1,0 +1,88 @@
+#include <cctype>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "alliance/instance/guild_instance_manager.h"
+#include "alliance_events/crystal/alliance_crystal_manager.h"
+#include "alliance_events/dragons/dragon_tamer_manager.h"
+#include "city/speed_up/accelerate_manager.h"
+#include "foundation/prefab_name.h"
+#include "foundation/texts.h"
+#include "modes/arena/arena_manager.h"
+#include "modes/buried_treasure/bt_manager.h"
+#include "modes/world_conquest/wc_manager.h"
+#include "social/message_manager.h"
+#include "tests/support/journey.h"
+#include "troops/soldier_manager.h"
+#include "world/march_manager.h"
+
+// What the player sees when what he tapped for ended, moved on or was taken by another as he tapped: the realm
+// refuses, the screen says why, and what the window shows is asked for again.
+namespace ostrevan::test {
+namespace {
+
+using enum GAME_MSG;
+
+struct Late {
+    std::string what;
+    GAME_MSG refused{};
+    int32_t code = 0;
+    std::function<void(class LateRefusals&)> act;
+    MB_TEXT message = MB_TEXT::ALREADY_ENDED;
+    // Asked again after the refusal; none for a list, which asking again would only have refused once more.
+    std::optional<GAME_MSG> asked_again;
+};
+
+void PrintTo(const Late& late, std::ostream* out) { *out << late.what; }
+
+class LateRefusals : public Journey, public ::testing::WithParamInterface<Late> {
+public:
+    using Journey::Settle;
+    using Journey::Tap;
+
+    void Play(const Late& late) {
+        LogInAsVeteran();
+        const size_t asked = late.asked_again ? server().RawRequests(*late.asked_again).size() : 0;
+        server().RefuseNext(late.refused, late.code);
+        late.act(*this);
+        Settle();
+        EXPECT_TRUE(Sees(ostrevan::Text(late.message)));
+        if (late.asked_again) {
+            EXPECT_GT(server().RawRequests(*late.asked_again).size(), asked);
+        }
+    }
+};
+
+const std::vector<Late> kLate = {
+    {"a speed up at zero", GAMECMD_ACCELERATE, -1,
+     [](LateRefusals&) { AccelerateManager::InstantAcc(7, TIME_EVENT::te_type_building); }, MB_TEXT::ALREADY_ENDED,
+     GAMECMD_GET_BUILDING_TE_LIST},
+    {"a speed up by an item at zero", GAMECMD_USE_ITEM_ACCELERATE, -3,
+     [](LateRefusals&) { AccelerateManager::AccUseItem(7, TIME_EVENT::te_type_research, 1, 1, false); },
+     MB_TEXT::ALREADY_ENDED, GAMECMD_GET_RESEARCH_TE},
+};
+
+TEST_P(LateRefusals, SaysWhyAndAsksAgain) { Play(GetParam()); }
+
+// "a refused chest" is named ARefusedChest.
+std::string NameOf(const ::testing::TestParamInfo<Late>& row) {
+    std::string name;
+    bool capital = true;
+    for (const char letter : row.param.what) {
+        if (letter == ' ') {
+            capital = true;
+        } else {
+            name += capital ? static_cast<char>(std::toupper(letter)) : letter;
+            capital = false;
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Late, LateRefusals, ::testing::ValuesIn(kLate), NameOf);
+
+}  // namespace
+}  // namespace ostrevan::test

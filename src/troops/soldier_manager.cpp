@@ -384,9 +384,13 @@ void SoldierManager::TreatSoldier(uint32_t type, uint32_t level, uint32_t num, b
 
 void SoldierManager::TreatSoldierRst(const STC_GAMECMD_HEAL_ARMY_T& reply) {
     using enum STC_GAMECMD_HEAL_ARMY_T::enum_rst;
-    if (Refused(reply.nRst1, {{RST_GOLD, MB_TEXT::GOLD_NOT_ENOUGH},
-                              {RST_DIAMOND, Refusal::Recharge},
-                              {RST_HELD_TOO_MANY, MB_TEXT::TROOPS_HELD_TOO_MANY}})) {
+    // Fewer of them are wounded than the hospital showed: some were healed elsewhere, or their time ran out.
+    if (Refused(reply.nRst1,
+                {{RST_GOLD, MB_TEXT::GOLD_NOT_ENOUGH},
+                 {RST_DIAMOND, Refusal::Recharge},
+                 {RST_HELD_TOO_MANY, MB_TEXT::TROOPS_HELD_TOO_MANY},
+                 {RST_NO_HURT_ARMY, MB_TEXT::WOUNDED_GONE, Refusal::Gone}},
+                {.ask_again = [this] { GetSoldierInfo(); }})) {
         return;
     }
     TakeFromStacks(HurtSoldierMap, {reply.nExcelID2, reply.nLevel3, reply.nNum4});

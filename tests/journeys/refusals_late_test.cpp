@@ -63,6 +63,9 @@ const std::vector<Late> kLate = {
     {"a speed up by an item at zero", GAMECMD_USE_ITEM_ACCELERATE, -3,
      [](LateRefusals&) { AccelerateManager::AccUseItem(7, TIME_EVENT::te_type_research, 1, 1, false); },
      MB_TEXT::ALREADY_ENDED, GAMECMD_GET_RESEARCH_TE},
+    {"healing troops no longer wounded", GAMECMD_HEAL_ARMY, -10,
+     [](LateRefusals&) { SoldierManager::instance().TreatSoldier(1, 1, 1, false); }, MB_TEXT::WOUNDED_GONE,
+     GAMECMD_GET_ARMY},
 };
 
 TEST_P(LateRefusals, SaysWhyAndAsksAgain) { Play(GetParam()); }

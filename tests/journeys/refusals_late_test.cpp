@@ -66,6 +66,21 @@ const std::vector<Late> kLate = {
     {"healing troops no longer wounded", GAMECMD_HEAL_ARMY, -10,
      [](LateRefusals&) { SoldierManager::instance().TreatSoldier(1, 1, 1, false); }, MB_TEXT::WOUNDED_GONE,
      GAMECMD_GET_ARMY},
+    {"deploying for a hunt that has begun", GAMECMD_BURIED_TREASURE_CONFIG_ARMY, -2,
+     [](LateRefusals&) { BTManager::instance().ReqDeployTroops({}); }, MB_TEXT::TREASURE_HUNT_BEGUN,
+     GAMECMD_GET_BURIED_TREASURE_STATUS},
+    {"deploying after a kick", GAMECMD_BURIED_TREASURE_CONFIG_ARMY, -1,
+     [](LateRefusals&) { BTManager::instance().ReqDeployTroops({}); }, MB_TEXT::TREASURE_TEAM_LEFT,
+     GAMECMD_GET_BURIED_TREASURE_STATUS},
+    {"kicking a member who has left", GAMECMD_BURIED_TREASURE_KICK_PLAYER, -3,
+     [](LateRefusals&) { BTManager::instance().FireMember(7); }, MB_TEXT::ALREADY_ENDED,
+     GAMECMD_GET_BURIED_TREASURE_STATUS},
+    {"starting a hunt after a kick", GAMECMD_START_BURIED_TREASURE, -1,
+     [](LateRefusals&) { BTManager::instance().ReqStartBT(); }, MB_TEXT::TREASURE_TEAM_LEFT,
+     GAMECMD_GET_BURIED_TREASURE_STATUS},
+    {"quitting a team after a kick", GAMECMD_EXIT_BURIED_TREASURE, -1,
+     [](LateRefusals&) { BTManager::instance().QuitBT(0); }, MB_TEXT::TREASURE_TEAM_LEFT,
+     GAMECMD_GET_BURIED_TREASURE_STATUS},
 };
 
 TEST_P(LateRefusals, SaysWhyAndAsksAgain) { Play(GetParam()); }

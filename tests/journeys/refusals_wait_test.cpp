@@ -12,6 +12,7 @@
 #include "records/crystal_cave_records.h"
 #include "records/guild_instance_records.h"
 #include "records/march_records.h"
+#include "records/treasure_records.h"
 #include "records/victor_path_records.h"
 #include "tests/support/alliance_journey.h"
 
@@ -125,7 +126,8 @@ void WaitsForTheRealm::ATreasureHuntDeployment() {
     Tap(PrefabName::BTStageWin, "item00");
     Tap(PrefabName::BTTeamListWin, "create_btn");
     Tap(PrefabName::BTRoomWin, "item00/operate_btn");
-    RefusedThenTaken(GAMECMD_BURIED_TREASURE_CONFIG_ARMY, -1, MB_TEXT::REFUSED_NOW);
+    RefusedThenTaken(GAMECMD_BURIED_TREASURE_CONFIG_ARMY,
+                     STC_GAMECMD_BURIED_TREASURE_CONFIG_ARMY_T::enum_rst::RST_ARMY_POS_ERR, MB_TEXT::REFUSED_NOW);
     EXPECT_TRUE(IsOpen(PrefabName::BTRoomWin));
 }
 

@@ -175,7 +175,12 @@ void BTManager::QuitBT(uint8_t ForceExit) {
 
 void BTManager::QuitBTRst(const STC_GAMECMD_EXIT_BURIED_TREASURE_T& reply) {
     using enum STC_GAMECMD_EXIT_BURIED_TREASURE_T::enum_rst;
-    if (Refused(reply.nRst1, {{RST_IN_COMBAT, MB_TEXT::NOT_QUIT_WHEN_BATTLE}})) return;
+    if (Refused(reply.nRst1,
+                {{RST_IN_COMBAT, MB_TEXT::NOT_QUIT_WHEN_BATTLE},
+                 {RST_NOT_IN_INSTANCE, MB_TEXT::TREASURE_TEAM_LEFT, Refusal::Gone}},
+                {.ask_again = [this] { ReqBTStatus(); }})) {
+        return;
+    }
     if (IsMe(reply.PlayerID2)) {
         ForgetTeam();
         Dismiss(PrefabName::BTArmyInfoWin);
@@ -194,7 +199,15 @@ void BTManager::FireMember(uint64_t account_id) {
 }
 
 void BTManager::FireMemberRst(const STC_GAMECMD_BURIED_TREASURE_KICK_PLAYER_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    using enum STC_GAMECMD_BURIED_TREASURE_KICK_PLAYER_T::enum_rst;
+    // The hunt began, the member left, or the player was no longer the leader, as he tapped.
+    if (Refused(reply.nRst1,
+                {{RST_NOT_LEADER, MB_TEXT::TREASURE_TEAM_LEFT, Refusal::Gone},
+                 {RST_INSTANCE_START, MB_TEXT::TREASURE_HUNT_BEGUN, Refusal::Gone},
+                 {RST_NOT_IN_TEAM, Refusal::Gone}},
+                {.ask_again = [this] { ReqBTStatus(); }})) {
+        return;
+    }
     if (IsMe(reply.nObjID2)) {
         ForgetTeam();
         CloseBTWin();
@@ -237,7 +250,13 @@ void BTManager::ReqDeployTroops(std::span<const ArmyDeploy> army_array) {
 }
 
 void BTManager::ReqDeployTroopsRst(const STC_GAMECMD_BURIED_TREASURE_CONFIG_ARMY_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    using enum STC_GAMECMD_BURIED_TREASURE_CONFIG_ARMY_T::enum_rst;
+    if (Refused(reply.nRst1,
+                {{RST_NOT_IN_INSTANCE, MB_TEXT::TREASURE_TEAM_LEFT, Refusal::Gone},
+                 {RST_INSTANCE_START, MB_TEXT::TREASURE_HUNT_BEGUN, Refusal::Gone}},
+                {.ask_again = [this] { ReqBTStatus(); }})) {
+        return;
+    }
     if (IsMe(reply.nAccountID2)) {
         bt_status.nStatus4 = instance_player_status_ready;
         SoldierDeployWin::StartTaken(COMBAT_TYPE::combat_type_bt_deploy);
@@ -250,7 +269,13 @@ void BTManager::ReqStartBT() { SendAndAwait(CTS_GAMECMD_START_BURIED_TREASURE_T{
 
 void BTManager::ReqStartBTRst(const STC_GAMECMD_START_BURIED_TREASURE_T& reply) {
     using enum STC_GAMECMD_START_BURIED_TREASURE_T::enum_rst;
-    if (Refused(reply.nRst1, {{RST_PLAYER_NOT_READY, MB_TEXT::SOME_MEMBER_NOT_DEPLOY}})) return;
+    if (Refused(reply.nRst1,
+                {{RST_PLAYER_NOT_READY, MB_TEXT::SOME_MEMBER_NOT_DEPLOY},
+                 {RST_NOT_LEADER, MB_TEXT::TREASURE_TEAM_LEFT, Refusal::Gone},
+                 {RST_INSTANCE_START, MB_TEXT::TREASURE_HUNT_BEGUN, Refusal::Gone}},
+                {.ask_again = [this] { ReqBTStatus(); }})) {
+        return;
+    }
     bt_status.nStatus4 = instance_player_status_start;
     bt_status.nInstanceStatus9 = instance_status_start;
     if (BTRoomWin::Find()) {

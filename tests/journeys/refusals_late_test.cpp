@@ -81,6 +81,9 @@ const std::vector<Late> kLate = {
     {"quitting a team after a kick", GAMECMD_EXIT_BURIED_TREASURE, -1,
      [](LateRefusals&) { BTManager::instance().QuitBT(0); }, MB_TEXT::TREASURE_TEAM_LEFT,
      GAMECMD_GET_BURIED_TREASURE_STATUS},
+    {"hiring a shadow from a renewed list", GAMECMD_START_COMBAT_WORLDCONQUEST, -21,
+     [](LateRefusals&) { WCManager::instance().StartCombatShadow(1, 7); }, MB_TEXT::SHADOW_NO_LONGER_FOR_HIRE,
+     GAMECMD_GET_SHADOW_LIST},
 };
 
 TEST_P(LateRefusals, SaysWhyAndAsksAgain) { Play(GetParam()); }

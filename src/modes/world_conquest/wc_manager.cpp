@@ -81,8 +81,10 @@ void WCManager::StartCombat(const CTS_GAMECMD_START_COMBAT_WORLDCONQUEST_T& requ
 void WCManager::StartBattleRst(const STC_GAMECMD_START_COMBAT_WORLDCONQUEST_T& reply) {
     using enum STC_GAMECMD_START_COMBAT_WORLDCONQUEST_T::enum_rst;
     const bool idle_shadow = reply.nRst1 == RST_NEED_ARMY && reply.nShadowID2 != 0;
-    if (Refused(reply.nRst1, {},
-                {.otherwise = idle_shadow ? std::optional(MB_TEXT::SHADOW_WITHOUT_TROOPS) : std::nullopt})) {
+    // The shadow's list was renewed, or the lord behind the shadow is gone, as the player chose him.
+    if (Refused(reply.nRst1, {{RST_HIRE_SHADOW_FAIL, MB_TEXT::SHADOW_NO_LONGER_FOR_HIRE, Refusal::Gone}},
+                {.otherwise = idle_shadow ? std::optional(MB_TEXT::SHADOW_WITHOUT_TROOPS) : std::nullopt,
+                 .ask_again = [this] { ReqShadowList(); }})) {
         return LoadingManager::instance().HideLoading();
     }
     if (reply.nShadowID2 == 0) return SoldierDeployWin::StartTaken(COMBAT_TYPE::combat_type_world_conquest);

@@ -84,6 +84,12 @@ const std::vector<Late> kLate = {
     {"hiring a shadow from a renewed list", GAMECMD_START_COMBAT_WORLDCONQUEST, -21,
      [](LateRefusals&) { WCManager::instance().StartCombatShadow(1, 7); }, MB_TEXT::SHADOW_NO_LONGER_FOR_HIRE,
      GAMECMD_GET_SHADOW_LIST},
+    {"an alliance stage another member cleared", GAMECMD_START_COMBAT_ELITECHALLENGE, -1,
+     [](LateRefusals&) { GuildInstanceManager::instance().StartCombat(1, {}); }, MB_TEXT::STAGE_ALREADY_CLEARED,
+     GAMECMD_GET_ELITE_CHALLENGE_STATUS},
+    {"a refused chest", GAMECMD_FETCH_ELITE_CHALLENGE_AWARD, -1,
+     [](LateRefusals&) { GuildInstanceManager::instance().GetReward(1); }, MB_TEXT::ALREADY_ENDED,
+     GAMECMD_GET_ELITE_CHALLENGE_STATUS},
 };
 
 TEST_P(LateRefusals, SaysWhyAndAsksAgain) { Play(GetParam()); }

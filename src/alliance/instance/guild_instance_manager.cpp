@@ -10,6 +10,12 @@
 #include "world/deploy/soldier_deploy_win.h"
 
 namespace ostrevan {
+namespace {
+
+// What the realm answers for a chest that has been opened, or whose stage is not cleared.
+constexpr int32_t kChestRefused = -1;
+
+}  // namespace
 
 void GuildInstanceManager::OpenInstanceScene() {
     GuildInstanceScene::OpenWindow();
@@ -45,9 +51,10 @@ void GuildInstanceManager::StartCombat(uint32_t stage, std::span<const ArmyDeplo
 
 void GuildInstanceManager::StartBattleRst(const STC_GAMECMD_START_COMBAT_ELITECHALLENGE_T& reply) {
     using enum STC_GAMECMD_START_COMBAT_ELITECHALLENGE_T::enum_rst;
+    // Another member cleared the stage as the troops were chosen: the map is asked again.
     if (Refused(reply.nRst1,
                 {{RST_NO_LEFT_NUM, MB_TEXT::WC_TRY_NUM_FULL},
-                 {RST_NO_LEVEL, Refusal::Gone},
+                 {RST_NO_LEVEL, MB_TEXT::STAGE_ALREADY_CLEARED, Refusal::Gone},
                  {RST_NEED_ARMY, MB_TEXT::NO_ARMY_SELECT},
                  {RST_ARMY_NOT_ENOUGH, MB_TEXT::TROOPS_PLACED_GONE},
                  {RST_NOT_IN_GUILD, Refusal::NotInAlliance}},
@@ -71,7 +78,10 @@ void GuildInstanceManager::GetReward(uint32_t stage) {
 }
 
 void GuildInstanceManager::GetRewardRst(const STC_GAMECMD_FETCH_ELITE_CHALLENGE_AWARD_T& reply) {
-    if (reply.nRst1 != 0) return;
+    // The chest was opened already, on another device, or the alliance's progress is not what the map showed.
+    if (Refused(reply.nRst1, {{kChestRefused, Refusal::Gone}}, {.ask_again = [this] { GetInstanceInfo(false); }})) {
+        return;
+    }
     if (auto* map = GuildInstanceScene::Find()) map->SetStageGotReard(reply.nStage2);
     if (const std::string chest = InstanceChestText(reply.nStage2, '*'); !chest.empty())
         Prompt(MB_TEXT::DRAW_RESULT, chest);

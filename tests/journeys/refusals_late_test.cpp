@@ -90,6 +90,9 @@ const std::vector<Late> kLate = {
     {"a refused chest", GAMECMD_FETCH_ELITE_CHALLENGE_AWARD, -1,
      [](LateRefusals&) { GuildInstanceManager::instance().GetReward(1); }, MB_TEXT::ALREADY_ENDED,
      GAMECMD_GET_ELITE_CHALLENGE_STATUS},
+    {"a cave whose defenders an ally beat", GAMECMD_START_COMBAT_GLOBAL_MINE, -3,
+     [](LateRefusals&) { AllianceCrystalManager::instance().StartCombat(1, {}); }, MB_TEXT::CAVE_DEFENDERS_BEATEN,
+     GAMECMD_GLOBAL_MINE_GET_STATUS},
 };
 
 TEST_P(LateRefusals, SaysWhyAndAsksAgain) { Play(GetParam()); }

@@ -122,8 +122,10 @@ void AllianceCrystalManager::StartBattleRst(const STC_GAMECMD_START_COMBAT_GLOBA
         Warn(MB_TEXT::CAN_NOT_ATTACK_OTHER_CAVE);
         return DismissCaveWindows();
     }
+    // An ally beat the cave's defenders, or the event closed, as the troops were chosen.
     Refused(reply.nRst1,
             {{RST_NO_GUILD, MB_TEXT::ALLIANCE_CRYSTAL_NO_ALLIANCE},
+             {RST_IN_SAME_GUILD, MB_TEXT::CAVE_DEFENDERS_BEATEN, Refusal::Gone},
              {RST_ACTIVITY_CLOSED, Refusal::Gone},
              {RST_NO_ARMY, MB_TEXT::NO_ARMY_SELECT},
              {RST_ARMY_NOT_ENOUGH, MB_TEXT::TROOPS_PLACED_GONE},

@@ -93,6 +93,10 @@ const std::vector<Late> kLate = {
     {"a cave whose defenders an ally beat", GAMECMD_START_COMBAT_GLOBAL_MINE, -3,
      [](LateRefusals&) { AllianceCrystalManager::instance().StartCombat(1, {}); }, MB_TEXT::CAVE_DEFENDERS_BEATEN,
      GAMECMD_GLOBAL_MINE_GET_STATUS},
+    {"the arena ranking refused", GAMECMD_GET_ARENA_LIST, -1,
+     [](LateRefusals&) { ArenaManager::instance().GetRankData(1, 10); }, MB_TEXT::REFUSED_NOW},
+    {"the arena log refused", GAMECMD_GET_ARENA_COMBAT_LOG_ALL, -1,
+     [](LateRefusals&) { ArenaManager::instance().GetChallengeLog(); }, MB_TEXT::REFUSED_NOW},
 };
 
 TEST_P(LateRefusals, SaysWhyAndAsksAgain) { Play(GetParam()); }

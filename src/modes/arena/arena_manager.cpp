@@ -58,7 +58,7 @@ void ArenaManager::GetRankData(uint32_t page_num, uint32_t page_size) {
 }
 
 void ArenaManager::GetRankDataRst(const ArenaRankPage& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (Refused(reply.head.nRst1)) return;
     total_rank_num = reply.head.TotalNum2;
     rank_list = reply.units;
     RefreshArena();
@@ -112,7 +112,7 @@ void ArenaManager::ComplexCombatLogRst(const STC_GAMECMD_COMBAT_RESULT_ARENA_T& 
 void ArenaManager::GetChallengeLog() { SendAndAwait(CTS_GAMECMD_GET_ARENA_COMBAT_LOG_ALL_T{}); }
 
 void ArenaManager::GetChallengeLogRst(const ArenaCombatLogs& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (Refused(reply.head.nRst1)) return;
     challenge_log_list = reply.units;
     ZelCmn::SendMessage(PrefabName::ChallengeLogWin, "InitialData");
 }

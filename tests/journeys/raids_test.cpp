@@ -73,6 +73,7 @@ TEST_F(RaidJourney, HolyAndPegasusCitiesAreListedAndStormed) {
     Weaken(shrine);
     server().AnswerNext(GAME_MSG::GAMECMD_CUP_WAR_GET_CITY, BareReply{-1});
     TapTile(shrine.tile);
+    Acknowledge(MB_TEXT::TARGET_NOT_EXIST);
     EXPECT_FALSE(IsOpen(PrefabName::HolyCityWin));
     TapTile(shrine.tile);
     EXPECT_EQ(Text(PrefabName::HolyCityWin, "Pos5/soldier_num_label"), "10/500");

@@ -100,6 +100,8 @@ const std::vector<Late> kLate = {
     {"a defender who has left", GAMECMD_GET_RECEIVED_ASSIST_DEFENDER_ARMY_DEPLOY, -1,
      [](LateRefusals&) { MarchManager::instance().ReqReceiveAssistArmyInfo(7, 1); }, MB_TEXT::ALREADY_ENDED,
      GAMECMD_GET_ARMY},
+    {"an event target another lord killed", GAMECMD_WORLD_BOSS_GET_CITY, -1,
+     [](LateRefusals&) { DragonTamerManager::instance().GetDragonInfo(7, 7); }, MB_TEXT::TARGET_NOT_EXIST},
     {"the arena ranking refused", GAMECMD_GET_ARENA_LIST, -1,
      [](LateRefusals&) { ArenaManager::instance().GetRankData(1, 10); }, MB_TEXT::REFUSED_NOW},
     {"the arena log refused", GAMECMD_GET_ARENA_COMBAT_LOG_ALL, -1,

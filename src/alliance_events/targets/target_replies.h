@@ -9,7 +9,7 @@ namespace ostrevan {
 
 inline constexpr uint32_t kTargetPageSize = 10;
 
-// False for a refusal, which means that the map is out of date and has it loaded anew.
+// False for a refusal, which means that the map is out of date: says so, and has it loaded anew.
 bool TargetStands(ByteView reply);
 
 // A refusal may end after its result.

@@ -64,8 +64,10 @@ COMPONENT(StandingList);
 bool TargetStands(ByteView reply) {
     const auto result = DataConvert::ByteToStruct<BareReply>(reply);
     if (!result) return false;
-    if (result->nRst1 != 0) TiledStorgeCacheData::instance().GPSRefreshAllUnit();
-    return result->nRst1 == 0;
+    // Killed or taken by another lord, or gone with its event, since the map was drawn.
+    return !Refused(result->nRst1, {}, {.otherwise = MB_TEXT::TARGET_NOT_EXIST, .ask_again = [] {
+                                            TiledStorgeCacheData::instance().GPSRefreshAllUnit();
+                                        }});
 }
 
 void TargetWindow::ShowPlace(uint32_t x, uint32_t y, const std::string& name) {

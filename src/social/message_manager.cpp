@@ -55,6 +55,18 @@ void Refresh(bool reset_list) {
     ZelCmn::SendMessage(MessageWin::kPath, "InitialData", reset_list);
 }
 
+// After a refusal of a mail that was deleted or claimed elsewhere, or is gone with its time: the boxes are asked for
+// anew, so that what the window shows is what the realm holds.
+void AskForTheBoxes() {
+    const uint32_t last = MessageWin::now_page_num() * MessageManager::item_num_max - 1;
+    MessageManager::PersonalMsgMap.mails.clear();
+    MessageManager::SysMsgMap.mails.clear();
+    MessageManager::SentMsgMap.mails.clear();
+    MessageManager::ReqPersonalMsgData(0, last);
+    MessageManager::ReqSysMsgData(0, last);
+    MessageManager::ReqSentMsgData(0, last);
+}
+
 // Otherwise says what is wrong with it.
 bool IsFitToSend(const std::string& text) {
     const bool too_long = utf8::Length(text) > kMaxMailCharacters;
@@ -153,8 +165,10 @@ void MessageManager::ReadMailRst(const STC_GAMECMD_READ_MAIL_T& reply) {
 void MessageManager::ReqDeleteMail(uint32_t mail_id) { SendAndAwait(CTS_GAMECMD_DELETE_MAIL_T{.nMailID3 = mail_id}); }
 
 void MessageManager::ReqDeleteMailRst(const STC_GAMECMD_DELETE_MAIL_T& reply) {
+    using enum STC_GAMECMD_DELETE_MAIL_T::enum_rst;
+    if (Refused(reply.nRst1, {{MAIL_CANNOT_DEL, Refusal::Gone}}, {.ask_again = AskForTheBoxes})) return;
     Inbox* box = BoxHolding(reply.nMailID2);
-    if (Refused(reply.nRst1) || !box) return;
+    if (!box) return;
     Remove(*box, reply.nMailID2);
     Refresh(false);
     const size_t held = box->mails.size();
@@ -170,7 +184,9 @@ void MessageManager::ReqDeleteSentMail(uint32_t mail_id) {
 }
 
 void MessageManager::ReqDeleteSentMailRst(const STC_GAMECMD_DELETE_MAIL_SENT_T& reply) {
-    if (Refused(reply.nRst1) || SentMsgMap.mails.erase(reply.nMailID2) == 0) return;
+    using enum STC_GAMECMD_DELETE_MAIL_SENT_T::enum_rst;
+    if (Refused(reply.nRst1, {{MAIL_CANNOT_DEL, Refusal::Gone}}, {.ask_again = AskForTheBoxes})) return;
+    if (SentMsgMap.mails.erase(reply.nMailID2) == 0) return;
     Lower(SentMsgMap.total_num);
     Refresh(false);
     Refill(SentMsgMap.mails.size(), SentMsgMap.mails.size(), ReqSentMsgData);
@@ -211,7 +227,8 @@ void MessageManager::ClaimAwardMail(uint32_t mail_id) {
 }
 
 void MessageManager::ClaimAwardMailRst(const STC_GAMECMD_FETCH_MAIL_AWARD_T& reply) {
-    if (!Refused(reply.nRst1)) {
+    using enum STC_GAMECMD_FETCH_MAIL_AWARD_T::enum_rst;
+    if (!Refused(reply.nRst1, {{MAIL_NOT_EXISTS, Refusal::Gone}}, {.ask_again = AskForTheBoxes})) {
         PlayerInfoManager::instance().AddDiamonds(reply.nDiamond3);
         if (SysMsgMap.mails.contains(reply.nMailID2)) {
             Remove(SysMsgMap, reply.nMailID2);

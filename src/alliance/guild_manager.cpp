@@ -174,7 +174,15 @@ void GuildManager::ShowGuildDetailWin(uint64_t guild_id) {
 }
 
 void GuildManager::ShowGuildDetailWinRst(ByteView reply) {
-    const auto card = ReadAfterSuccess<GuildCard>(reply);
+    WireReader reader(reply);
+    const auto result = reader.Read<int32_t>();
+    if (!result) return;
+    // The list was drawn before the alliance was disbanded.
+    if (Refused(*result, {{kNotInGuild, MB_TEXT::ALLIANCE_NO_LONGER_EXISTS, Refusal::Gone}},
+                {.ask_again = [this] { AskForTheListAgain(); }})) {
+        return;
+    }
+    const auto card = reader.Read<GuildCard>();
     if (!card) return;
     if (auto* window = GuildCardWin::OpenWindow()) window->InitialData(*card);
 }
@@ -528,7 +536,7 @@ void GuildManager::AddComment(const std::string& comment) {
 }
 
 void GuildManager::AddCommentRst(const STC_GAMECMD_ADD_GUILD_COMMENT_T& reply) {
-    if (reply.nRst1 != 0) return;
+    if (Refused(reply.nRst1, {{kNotInGuild, Refusal::NotInAlliance}})) return;
     ReloadBoard();
 }
 
@@ -566,7 +574,11 @@ void GuildManager::ClaimAllianceGift(uint64_t event_id) {
 }
 
 void GuildManager::ClaimAllianceGiftRst(const GuildGiftContents& reply) {
-    if (reply.head.nRst1 != 0) return;
+    // Opened on another device, or run out as it was tapped: the list shows what is left.
+    if (Refused(reply.head.nRst1, {{kNotInGuild, Refusal::Gone}},
+                {.ask_again = [this] { GetGiftList(GuildGiftWin::Find() != nullptr); }})) {
+        return;
+    }
     for (const ItemUnit& item : reply.units) ItemsManager::instance().AddItem(item.nExcelID1, item.nNum2);
     if (!reply.units.empty()) ZelCmn::SendMessage(PrefabName::GuildGiftWin, "ShowGiftResult", reply.units.front());
     SetAllianceGiftClaim(reply.head.nEventID2);

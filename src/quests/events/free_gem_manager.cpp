@@ -32,7 +32,8 @@ void FreeGemManager::ReqFreeGemDataRst(const FreeDiamondList& reply) {
 }
 
 void FreeGemManager::ReqClaimFreeGemRst(const STC_GAMECMD_FETCH_FREE_DIAMOND_T& reply) {
-    if (reply.nRst1 != 0) return;
+    // Already paid, on another device: the offers show what is left.
+    if (Refused(reply.nRst1, {{-1, Refusal::Gone}}, {.ask_again = [this] { ReqFreeGemData(); }})) return;
     PlayerInfoManager::instance().AddDiamonds(reply.nDiamond3);
     if (const auto status = FreeGemStatusMap.find(reply.nExcelID2); status != FreeGemStatusMap.end()) {
         status->second.CanFetch4 = 0;

@@ -186,11 +186,15 @@ void BuildingManager::BuyBuildQueue() {
     Confirm(this, Text(MB_TEXT::SURE_BUY_BUILD_QUEUE, price), [this] { SureBuyBuildQueue(); });
 }
 
-void BuildingManager::SureBuyBuildQueue() { SendAndAwait(CTS_GAMECMD_BUY_BUILD_QUEUE_T{}); }
+void BuildingManager::SureBuyBuildQueue() {
+    sender_ = std::exchange(next_sender_, nullptr);
+    SendAndAwait(CTS_GAMECMD_BUY_BUILD_QUEUE_T{});
+}
 
 void BuildingManager::BuyBuildQueueRst(const STC_GAMECMD_BUY_BUILD_QUEUE_T& reply) {
     using enum STC_GAMECMD_BUY_BUILD_QUEUE_T::enum_rst;
     CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
+    Answered(reply.nRst1 == RST_OK);
     if (reply.nRst1 == CANNOT_BUY) return AskForVip(ZelCmn::GetNextVipBuyBuildQueue(static_cast<int32_t>(player.Vip)));
     if (Refused(reply.nRst1, {{DIAMOND_NOT_ENOUGH, Refusal::Recharge}})) return;
     PlayerInfoManager::instance().SubDiamonds(reply.nDiamond3);

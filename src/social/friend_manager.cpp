@@ -89,6 +89,8 @@ void FriendManager::AddFriendRst(const STC_GAMECMD_APPLY_FRIEND_T& reply) {
                                {RST_PEER_MAX_FRIEND, MB_TEXT::TARGET_FRIEND_LIST_FULL}})) {
         Prompt(MB_TEXT::APPLY_OK);
     }
+    if (reply.nRst1 == RST_OK || reply.nRst1 == RST_ALREADY_EVENT)
+        ZelCmn::SendMessage(PrefabName::SNSWin, "DismissPanel");
 }
 
 void FriendManager::AgreeFriend(uint64_t account_id) {
@@ -236,7 +238,10 @@ void FriendManager::AddBlackListRst(ByteView payload) {
     using enum STC_GAMECMD_BLACK_LIST_ADD_T::enum_rst;
     WireReader reader(payload);
     const auto head = reader.Read<STC_GAMECMD_BLACK_LIST_ADD_T>();
-    if (!head || Refused(head->nRst1, {{RST_ALREADY_EXIST, MB_TEXT::ADD_BLACKLIST_OK, Refusal::Prompt}})) return;
+    if (!head) return;
+    if (head->nRst1 == RST_OK || head->nRst1 == RST_ALREADY_EXIST)
+        ZelCmn::SendMessage(PrefabName::SNSWin, "DismissPanel");
+    if (Refused(head->nRst1, {{RST_ALREADY_EXIST, MB_TEXT::ADD_BLACKLIST_OK, Refusal::Prompt}})) return;
     if (const auto unit = reader.Read<BlackListUnit>()) {
         black_list.push_back(*unit);
         // The realm has ended any friendship with him; an open list asks again for its page.

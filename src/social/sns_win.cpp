@@ -6,14 +6,9 @@ namespace ostrevan {
 
 COMPONENT(SNSWin);
 
-void SNSWin::AddFriend() {
-    FriendManager::instance().AddFriend(account_id);
-    DismissPanel();
-}
+// Both close when the realm has agreed: after a refusal the choice stays, to be made again.
+void SNSWin::AddFriend() { FriendManager::instance().AddFriend(account_id); }
 
-void SNSWin::AddBlackList() {
-    FriendManager::instance().AddBlackList(account_id);
-    DismissPanel();
-}
+void SNSWin::AddBlackList() { FriendManager::instance().AddBlackList(account_id); }
 
 }  // namespace ostrevan

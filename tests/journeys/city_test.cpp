@@ -239,6 +239,9 @@ TEST_F(CityJourney, AtTheTopVipLevelNoBuilderIsOfferedForSale) {
     Picture("PopWindow/LackBuildQueueWin-all-hired");
     Tap(kQueueWin, "buy_queue_btn");
     Acknowledge(MB_TEXT::BUILDING_QUEUE_MAX);
+    // Building at once is still on offer.
+    EXPECT_TRUE(IsShown(kQueueWin, "instant_build_btn"));
+    Tap(kQueueWin, "close_button");
     Tap(kMenu, "buy_queue_btn");
     Acknowledge(MB_TEXT::BUILDING_QUEUE_MAX);
 }

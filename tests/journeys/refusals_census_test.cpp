@@ -1,10 +1,19 @@
+#include <fmt/format.h>
+
 #include "alliance/guild_manager.h"
+#include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "realm/core/deeds.h"
+#include "records/building_records.h"
+#include "records/friend_records.h"
 #include "records/guild_records.h"
+#include "records/march_records.h"
+#include "records/market_records.h"
 #include "records/purchase_records.h"
 #include "tests/support/alliance_journey.h"
+#include "world/march_manager.h"
+#include "world/reports/siege_wins.h"
 
 namespace ostrevan::test {
 namespace {
@@ -78,6 +87,106 @@ public:
         PassTime(5s);
         EXPECT_EQ(Count(FreeGemWin, "get_btn"), 2u);
     }
+
+    // A refused offer, or alliance request, keeps what was typed, and goes once the realm takes it.
+    void AMarketOfferTheRealmRefuses() {
+        constexpr auto kOffer = MarketOfferWin;
+        constexpr auto kRequest = MarketAllianceRequestWin;
+        LogInAsVeteran();
+        JoinAlliance();
+        Tap("CityMap", "market");
+        Tap(MarketWin, "trade_tab");
+        Tap(MarketWin, "offer_btn");
+        Type(kOffer, "offering/num_input", "20000");
+        Type(kOffer, "lookingfor/num_input", "30000");
+        server().RefuseNext(GAMECMD_MARKET_RESOURCE_ADD_DEAL,
+                            STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst::TOOL_NOT_ENOUGH);
+        Tap(kOffer, "offer_btn");
+        Acknowledge(MB_TEXT::MAKE_OFFER_FAILED);
+        EXPECT_EQ(Text(kOffer, "offering/num_input"), "20000");
+        Tap(kOffer, "offer_btn");
+        EXPECT_FALSE(IsOpen(kOffer));
+
+        Tap(MarketWin, "alliance_tab");
+        Tap(MarketWin, "request_btn");
+        Type(kRequest, "num_input", "8000");
+        server().RefuseNext(GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL,
+                            STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst::REQUIRE_RES_NUM_TOO_MUCH);
+        Tap(kRequest, "request_btn");
+        Acknowledge(MB_TEXT::MAKE_OFFER_FAILED);
+        EXPECT_EQ(Text(kRequest, "num_input"), "8000");
+        Tap(kRequest, "request_btn");
+        EXPECT_FALSE(IsOpen(kRequest));
+    }
+
+    // Every builder busy: hiring one, or building at once, that the realm refuses leaves the offer to take again.
+    void TheBuilderOfferAfterARefusal() {
+        constexpr auto kQueueWin = PrefabName::LackBuildQueueWin;
+        LogInAsVeteran();
+        Tap("MainHud", "switch_scene_btn");
+        const auto queues = static_cast<int>(CommonData::player_online_info.TotalBuildNum);
+        for (int plot = 0; plot <= queues; ++plot) {
+            Tap("FarmMap", fmt::format("Tile{}", 6 + plot));
+            Tap(ResBuildingInfoWin, "button_1");
+        }
+        ASSERT_TRUE(IsOpen(kQueueWin));
+        server().RefuseNext(GAMECMD_BUY_BUILD_QUEUE, STC_GAMECMD_BUY_BUILD_QUEUE_T::enum_rst::DIAMOND_NOT_ENOUGH);
+        Tap(kQueueWin, "buy_queue_btn");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::DIAMOND_NOT_ENOUGH)));
+        TapAt({0, 0});
+        Tap(PrefabName::RechargeWinApple, "close_button");
+        EXPECT_TRUE(IsOpen(kQueueWin));
+        server().RefuseNext(GAMECMD_DIRECT_BUILD_BUILDING,
+                            STC_GAMECMD_DIRECT_BUILD_BUILDING_T::enum_rst::RST_BUILDING_LEVEL_MAX);
+        Tap(kQueueWin, "instant_build_btn");
+        TapText(PopConfirmWin, "OK");
+        Acknowledge(MB_TEXT::BUILDING_TOP_LEVEL);
+        EXPECT_TRUE(IsOpen(kQueueWin));
+        Tap(kQueueWin, "buy_queue_btn");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::BUY_BUILDINGQUEUE_OK, queues + 1)));
+        EXPECT_FALSE(IsOpen(kQueueWin));
+    }
+
+    // The siege's window waits for the realm to call the troops back; a friend's or a block's for the realm to agree.
+    void RecallingASiegeAndChoosingAFriend() {
+        constexpr auto kSiege = PrefabName::SiegeDetailWin;
+        LogInAsVeteran();
+        const realm::Lord& victim = server().LordNamed("Pip");
+        TapTile(victim.position);
+        Tap(WorldPlayerInfoWin, "besiege_btn");
+        DeployMaxForceAndStart();
+        MarchManager& marches = MarchManager::instance();
+        WaitUntil([&] { return !marches.SiegeMap.empty(); });
+        ostrevan::SiegeDetailWin::siege_data = marches.SiegeMap.at(victim.id);
+        marches.ReqSiegeArmyInfo(victim.id, true);
+        Settle();
+        server().IgnoreNext(GAMECMD_CITY_OCCUPY_RECALL_ARMY);
+        Tap(kSiege, "recall_btn");
+        Tap(PopConfirmWin, "Button1");
+        EXPECT_TRUE(IsOpen(kSiege));
+        PassTime(40s);
+        Acknowledge(MB_TEXT::NET_REQ_TIMEOUT);
+        EXPECT_TRUE(IsOpen(kSiege));
+        Tap(kSiege, "recall_btn");
+        Tap(PopConfirmWin, "Button1");
+        EXPECT_TRUE(marches.SiegeMap.empty());
+        EXPECT_FALSE(IsOpen(kSiege));
+        CloseWindows();
+
+        TapTile(server().LordNamed("Wren").position);
+        Tap(WorldPlayerInfoWin, "friend_btn");
+        server().RefuseNext(GAMECMD_APPLY_FRIEND, STC_GAMECMD_APPLY_FRIEND_T::enum_rst::RST_PEER_MAX_FRIEND);
+        Tap(PrefabName::SNSWin, "friend_btn");
+        Acknowledge(MB_TEXT::TARGET_FRIEND_LIST_FULL);
+        EXPECT_TRUE(IsOpen(PrefabName::SNSWin));
+        server().RefuseNext(GAMECMD_BLACK_LIST_ADD, STC_GAMECMD_BLACK_LIST_ADD_T::enum_rst::RST_OBJ_NOT_EXIST);
+        Tap(PrefabName::SNSWin, "block_btn");
+        Acknowledge(MB_TEXT::REFUSED_NOW);
+        EXPECT_TRUE(IsOpen(PrefabName::SNSWin));
+        Tap(PrefabName::SNSWin, "friend_btn");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::APPLY_OK)));
+        EXPECT_FALSE(IsOpen(PrefabName::SNSWin));
+    }
 };
 
 class RefusalsCensusInPlay : public RefusalsCensus, public testing::WithParamInterface<RefusalsCensus::Case> {};
@@ -91,6 +200,18 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalsCensus::Case{"WritingOnTheBoardAfterAnExpulsion",
                                          &RefusalsCensus::WritingOnTheBoardAfterAnExpulsion},
                     RefusalsCensus::Case{"ARatingPaidElsewhere", &RefusalsCensus::ARatingPaidElsewhere}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class RefusalsCensusWindows : public RefusalsCensus, public testing::WithParamInterface<RefusalsCensus::Case> {};
+
+TEST_P(RefusalsCensusWindows, CloseOnlyWhenTheRealmHasDoneIt) { (this->*GetParam().play)(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusalsCensusWindows,
+    testing::Values(RefusalsCensus::Case{"AMarketOfferTheRealmRefuses", &RefusalsCensus::AMarketOfferTheRealmRefuses},
+                    RefusalsCensus::Case{"TheBuilderOfferAfterARefusal", &RefusalsCensus::TheBuilderOfferAfterARefusal},
+                    RefusalsCensus::Case{"RecallingASiegeAndChoosingAFriend",
+                                         &RefusalsCensus::RecallingASiegeAndChoosingAFriend}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

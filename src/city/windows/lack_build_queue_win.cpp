@@ -20,14 +20,15 @@ void LackBuildQueueWin::InitialData(uint32_t excel_id, uint32_t level, uint32_t 
     instant_build_price->SetNumber(ZelCmn::GetBuildingInfoFromMb(excel_id, level + 1).DiamondPrice);
 }
 
+// Both close when the realm has done it: after a refusal the offer stays, to be taken again.
 void LackBuildQueueWin::BuyBuildQueue() {
+    BuildingManager::instance().CloseWhenDone(this);
     BuildingManager::instance().SureBuyBuildQueue();
-    DismissPanel();
 }
 
 void LackBuildQueueWin::InstantBuild() {
+    BuildingManager::instance().CloseWhenDone(this);
     BuildingManager::instance().ReqInstantBuild(now_excel_id, now_auto_id);
-    DismissPanel();
 }
 
 }  // namespace ostrevan

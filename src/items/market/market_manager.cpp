@@ -81,8 +81,10 @@ void MarketManager::AddResourceDeal(RESOURCE_TYPE from_res_type, uint32_t from_r
 }
 
 void MarketManager::AddResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T& reply) {
+    // A refused offer keeps what was typed, to be tried again.
+    if (Refused(reply.nRst1, {}, MB_TEXT::MAKE_OFFER_FAILED)) return;
+    TellWindow("GetResourceDealData");
     ZelCmn::SendMessage(PrefabName::MarketOfferWin, "DismissPanel");
-    if (!Refused(reply.nRst1, {}, MB_TEXT::MAKE_OFFER_FAILED)) TellWindow("GetResourceDealData");
 }
 
 void MarketManager::CancelResourceDeal(uint64_t event_id) {
@@ -146,8 +148,9 @@ void MarketManager::RequestAllianceTrade(RESOURCE_TYPE res_type, uint32_t res_nu
 void MarketManager::RequestAllianceTradeRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T& reply) {
     using enum STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst;
     if (reply.nRst1 == TODAY_REQUIRE_FULL) return Warn(MB_TEXT::RES_REQUEST_FULL);
+    if (Refused(reply.nRst1, {}, MB_TEXT::MAKE_OFFER_FAILED)) return;
+    TellWindow("GetAllianceResourceDealData");
     ZelCmn::SendMessage(PrefabName::MarketAllianceRequestWin, "DismissPanel");
-    if (!Refused(reply.nRst1, {}, MB_TEXT::MAKE_OFFER_FAILED)) TellWindow("GetAllianceResourceDealData");
 }
 
 void MarketManager::CancelAllianceTrade(uint64_t event_id) {

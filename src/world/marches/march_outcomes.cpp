@@ -271,6 +271,7 @@ void MarchManager::RecallSiegeArmyRst(const STC_GAMECMD_CITY_OCCUPY_RECALL_ARMY_
     using enum STC_GAMECMD_CITY_OCCUPY_RECALL_ARMY_T::enum_rst;
     // The siege was broken, or has ended, as the player tapped.
     if (Refused(reply.nRst1, {{RST_NOT_OCCUPY, Refusal::Gone}}, {.ask_again = [this] { AskForTheMarches(); }})) return;
+    Dismiss(PrefabName::SiegeDetailWin);
     SiegeArmyAutoBack({reply.nObjID2});
 }
 

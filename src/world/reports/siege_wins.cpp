@@ -80,8 +80,8 @@ void SiegeDetailWin::RecallTroops() {
 }
 
 void SiegeDetailWin::SureRecallTroops() {
+    // It closes when the realm has called them back.
     MarchManager::instance().RecallSiegeArmy(siege_data.nCharID1);
-    DismissPanel();
 }
 
 }  // namespace ostrevan

@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 
 #include "alliance/guild_manager.h"
+#include "alliance_events/dragons/dragon_summon_manager.h"
+#include "alliance_events/grail/holy_grail_war_manager.h"
+#include "alliance_events/war/alliance_war_manager.h"
 #include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
+#include "modes/buried_treasure/bt_manager.h"
 #include "realm/core/deeds.h"
 #include "records/building_records.h"
 #include "records/friend_records.h"
@@ -11,6 +15,9 @@
 #include "records/march_records.h"
 #include "records/market_records.h"
 #include "records/purchase_records.h"
+#include "records/raid_records.h"
+#include "records/treasure_records.h"
+#include "tables/item_tables.h"
 #include "tests/support/alliance_journey.h"
 #include "world/march_manager.h"
 #include "world/reports/siege_wins.h"
@@ -86,6 +93,72 @@ public:
         EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ALREADY_ENDED)));
         PassTime(5s);
         EXPECT_EQ(Count(FreeGemWin, "get_btn"), 2u);
+    }
+
+    // A team founded on another device, as he founds one here: he is shown its room.
+    void FoundingATreasureTeamWhenAlreadyInOne() {
+        LogInAsVeteran();
+        Tap("CityMenu", "treasure_btn");
+        Tap(BTStageWin, "item00");
+        server().Act(server().Player(),
+                     CTS_GAMECMD_CREATE_BURIED_TREASURE_T{.nStage3 = BTManager::instance().now_stage});
+        Tap(BTTeamListWin, "create_btn");
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ALREADY_IN_TREASURE_TEAM)));
+        PassTime(6s);
+        EXPECT_TRUE(IsOpen(BTRoomWin));
+        EXPECT_FALSE(IsOpen(BTTeamListWin));
+    }
+
+    // The medals went elsewhere while the egg's window was open: it says so and stays, to hatch fewer.
+    void HatchingWithTheMedalsGone() {
+        constexpr auto kEgg = UseDragonEggWin;
+        LogInAsVeteran();
+        Tap("CityMenu", "items_btn");
+        Tap(ItemsWin, "props_tab");
+        Tap(ItemsWin, "other_tab");
+        TapBeside(ItemsWin, "Dragon Egg", "use_btn");
+        Type(kEgg, "num_input", "1");
+        server().RefuseNext(GAMECMD_USE_ITEM_ARMY_WITH_COST,
+                            STC_GAMECMD_USE_ITEM_ARMY_WITH_COST_T::enum_rst::EXT_COST_ITEM_NUM_NOT_ENOUGH);
+        Tap(kEgg, "hatch_btn");
+        Acknowledge(MB_TEXT::MEDALS_NOT_ENOUGH);
+        EXPECT_TRUE(IsOpen(kEgg));
+        EXPECT_EQ(Text(kEgg, "num_input"), "1");
+    }
+
+    // Answers that used to bring only a reload: each now says why first.
+    void AnswersThatOnlyReloaded() {
+        LogInAsVeteran();
+        JoinAlliance();
+        ShowTile(server().LordNamed("Pip").position);
+        const struct {
+            GAME_MSG command;
+            int32_t code;
+            std::function<void()> act;
+            MB_TEXT message;
+            GAME_MSG asked_again;
+        } cases[] = {
+            {GAMECMD_CALL_BOSS_DONATE, -1,
+             [] { DragonSummonManager::instance().DonateResource(RESOURCE_TYPE::FOOD, 1000); }, MB_TEXT::ALREADY_ENDED,
+             GAMECMD_CALL_BOSS_GET_GUILD_STATUS},
+            {GAMECMD_CALL_BOSS_DONATE, -11,
+             [] { DragonSummonManager::instance().DonateResource(RESOURCE_TYPE::FOOD, 1000); }, MB_TEXT::RES_NOT_ENOUGH,
+             GAMECMD_CALL_BOSS_GET_GUILD_STATUS},
+            {GAMECMD_GUILD_WAR_CHANGE_POSITION, -1, [] { AllianceWarManager::instance().ChangeDefenderPos(1, 1, 2); },
+             MB_TEXT::DEFENDER_PLACE_TAKEN, GAMECMD_GUILD_WAR_GET_DEFENDER_LIST},
+            // A target killed, taken or ended since the map was drawn.
+            {GAMECMD_CUP_WAR_GET_CITY, -1, [] { HolyGrailWarManager::instance().GetHolyCityDetailInfo(1, 1); },
+             MB_TEXT::TARGET_NOT_EXIST, GAMECMD_BROWSE_WORLD},
+        };
+        for (const auto& row : cases) {
+            const size_t asked = server().RawRequests(row.asked_again).size();
+            server().RefuseNext(row.command, row.code);
+            row.act();
+            Settle();
+            EXPECT_TRUE(Sees(ostrevan::Text(row.message))) << static_cast<int32_t>(row.command) << " " << row.code;
+            EXPECT_GT(server().RawRequests(row.asked_again).size(), asked) << static_cast<int32_t>(row.command);
+            PassTime(10s);
+        }
     }
 
     // A refused offer, or alliance request, keeps what was typed, and goes once the realm takes it.
@@ -199,7 +272,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalsCensus::Case{"AGiftOpenedElsewhere", &RefusalsCensus::AGiftOpenedElsewhere},
                     RefusalsCensus::Case{"WritingOnTheBoardAfterAnExpulsion",
                                          &RefusalsCensus::WritingOnTheBoardAfterAnExpulsion},
-                    RefusalsCensus::Case{"ARatingPaidElsewhere", &RefusalsCensus::ARatingPaidElsewhere}),
+                    RefusalsCensus::Case{"ARatingPaidElsewhere", &RefusalsCensus::ARatingPaidElsewhere},
+                    RefusalsCensus::Case{"FoundingATreasureTeamWhenAlreadyInOne",
+                                         &RefusalsCensus::FoundingATreasureTeamWhenAlreadyInOne},
+                    RefusalsCensus::Case{"HatchingWithTheMedalsGone", &RefusalsCensus::HatchingWithTheMedalsGone},
+                    RefusalsCensus::Case{"AnswersThatOnlyReloaded", &RefusalsCensus::AnswersThatOnlyReloaded}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class RefusalsCensusWindows : public RefusalsCensus, public testing::WithParamInterface<RefusalsCensus::Case> {};

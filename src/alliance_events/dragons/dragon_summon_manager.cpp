@@ -23,12 +23,13 @@ void DragonSummonManager::DonateResource(RESOURCE_TYPE res_type, uint32_t num) {
 
 void DragonSummonManager::DonateResourceRst(const STC_GAMECMD_CALL_BOSS_DONATE_T& reply) {
     using enum STC_GAMECMD_CALL_BOSS_DONATE_T::enum_rst;
-    if (reply.nRst1 != RST_OK) {
-        if (reply.nRst1 == DONATION_FULL || reply.nRst1 == BOSS_NOT_DEAD) {
-            Warn(MB_TEXT::DRAGON_BEEN_SUMMONED);
-        } else {
-            GetStatus();
-        }
+    if (Refused(reply.nRst1,
+                {{DONATION_FULL, MB_TEXT::DRAGON_BEEN_SUMMONED},
+                 {BOSS_NOT_DEAD, MB_TEXT::DRAGON_BEEN_SUMMONED},
+                 {ACTIVITY_NOT_OPEN, Refusal::Gone},
+                 {NOT_IN_GUILD, Refusal::NotInAlliance},
+                 {SUB_RES_FAIL, MB_TEXT::RES_NOT_ENOUGH}},
+                {.ask_again = [this] { GetStatus(); }})) {
         return GetDragonStatus();
     }
     ZelCmn::SendMessage(PrefabName::DragonSummonDonateWin, "DismissPanel");

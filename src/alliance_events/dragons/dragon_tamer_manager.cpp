@@ -51,7 +51,12 @@ void DragonTamerManager::HatchMonster(uint32_t excel_id, uint32_t num) {
 }
 
 void DragonTamerManager::HatchMonsterRst(const HatchReply& reply) {
-    if (reply.head.nRst1 != HatchReply::Head::enum_rst::RST_OK) return;
+    using enum HatchReply::Head::enum_rst;
+    // The window stays, to hatch fewer.
+    if (Refused(reply.head.nRst1, {{ITEM_NUM_NOT_ENOUGH, MB_TEXT::LACK_ITEM},
+                                   {EXT_COST_ITEM_NUM_NOT_ENOUGH, MB_TEXT::MEDALS_NOT_ENOUGH}})) {
+        return;
+    }
     const uint32_t item = reply.head.nExcelID2;
     ItemsManager& bag = ItemsManager::instance();
     bag.SubItem(item, reply.head.nNum3);

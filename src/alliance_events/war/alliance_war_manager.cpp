@@ -137,6 +137,8 @@ void AllianceWarManager::ChangeDefenderPos(uint32_t PosX, uint32_t PosY, uint32_
 
 // A refusal means that the list was out of date, so either way it is asked again.
 void AllianceWarManager::ChangeDefenderPosRst(const STC_GAMECMD_GUILD_WAR_CHANGE_POSITION_T& reply) {
+    using enum STC_GAMECMD_GUILD_WAR_CHANGE_POSITION_T::enum_rst;
+    Refused(reply.nRst1, {{INVALID_POSITION, MB_TEXT::DEFENDER_PLACE_TAKEN}});
     RefreshCityDefenderList(reply.nPosX2, reply.nPosY3);
 }
 

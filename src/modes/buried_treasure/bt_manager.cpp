@@ -148,8 +148,13 @@ void BTManager::CreateTeam() { SendAndAwait(CTS_GAMECMD_CREATE_BURIED_TREASURE_T
 
 void BTManager::CreateTeamRst(const STC_GAMECMD_CREATE_BURIED_TREASURE_T& reply) {
     using enum STC_GAMECMD_CREATE_BURIED_TREASURE_T::enum_rst;
-    if (reply.nRst1 == RST_NO_LEFT_NUM) SureResetTryNum();
-    if (reply.nRst1 == RST_OK) EnterTeam(reply.nInstanceID2);
+    if (reply.nRst1 == RST_NO_LEFT_NUM) return SureResetTryNum();
+    // Already in a team, founded or joined on another device: the status leads to its room.
+    if (Refused(reply.nRst1, {{RST_IN_INSTANCE, MB_TEXT::ALREADY_IN_TREASURE_TEAM, Refusal::Gone}},
+                {.ask_again = [this] { EnterTeam(bt_status.nInstanceID2); }})) {
+        return;
+    }
+    EnterTeam(reply.nInstanceID2);
 }
 
 void BTManager::JoinTeam(uint64_t instance_id) {

@@ -30,11 +30,12 @@ Link::Link(int32_t connection_id, const Timers& clock, const ConnectionLimits& l
 }
 
 void Link::Receive(ByteView bytes) {
-    last_heard_ = std::chrono::steady_clock::now();
     splitter_.Feed(bytes);
     while (!finished_) {
         const auto frame = splitter_.Next();
         if (!frame) break;
+        // Only a whole frame breaks the silence, or a frame sent a byte at a time would keep a link for ever.
+        last_heard_ = std::chrono::steady_clock::now();
         // A client that sends requests in a heap and reads nothing would have them all answered before a byte left.
         if (!OnFrame(*frame) || output_.size() > limits_.unread) Close();
     }

@@ -21,8 +21,7 @@ struct ConnectionLimits {
     // From the answer to the greeting (on the logic server, the ticket) to a login into an account. The client logs in
     // at once; a player who is choosing the name of his new character has logged in, and is not hurried.
     std::chrono::milliseconds login{10'000};
-    // A link that has sent nothing for this long is closed, and for half as long it no longer keeps its lord from a
-    // new login. The client ticks every 10 s.
+    // A link that has sent no whole frame for this long is closed. The client ticks every 10 s.
     std::chrono::milliseconds silence{30'000};
     // Output that a client leaves unread, after which its link is closed and nothing more that it asked is answered.
     // A reply travels in one frame of a megabyte at most; the largest, a page of the longest mails, takes 0.8 MB.

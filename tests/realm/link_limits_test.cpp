@@ -180,6 +180,22 @@ TEST_F(RealmLimits, ClosesASilentLinkAndLetsANewLoginTakeOverItsLord) {
     EXPECT_EQ(RawClient(server).LogIn(account), QRN_LOGIN_RST_SUCCEED);
 }
 
+TEST_F(RealmLimits, CountsSilenceByWholeFrames) {
+    server.SetLimits({.silence = 600ms});
+    RawClient trickler(server);
+    trickler.Enrol("Trickler");
+    // A frame of a few hundred bytes, sent a byte at a time, takes far longer than the link may be silent.
+    const Bytes frame = DataConvert::PackageData(Bytes(300), 0, MSG_HEAD::MSG_KA);
+    size_t sent = 0;
+    Spend(3s, [&] {
+        if (sent < frame.size()) trickler.SendBytes(ByteView(frame).subspan(sent++, 1));
+        std::this_thread::sleep_for(10ms);
+        return trickler.IsClosed();
+    });
+    EXPECT_LT(sent, frame.size()) << "the frame was never finished";
+    EXPECT_TRUE(trickler.IsClosed()) << "bytes that make no frame are silence";
+}
+
 TEST_F(RealmLimits, ClosesALinkWhoseRepliesAreLeftUnreadAndStopsAnsweringIt) {
     // The largest reply there is: a page of the longest mails.
     constexpr CTS_GAMECMD_GET_MAIL_SENT_T kPage{.nFrom3 = 0, .nTo4 = 99};

@@ -60,8 +60,9 @@ bool Link::OnFrame(const Frame& frame) {
 }
 
 Bytes Link::TakeOutput() {
-    const bool slow =
-        answered_ ? !HasLoggedIn() && Since(answered_at_) > limits_.login : Since(opened_) > limits_.handshake;
+    const bool slow = answered_
+                          ? !IsPlaying() && Since(answered_at_) > (HasLoggedIn() ? limits_.choosing : limits_.login)
+                          : Since(opened_) > limits_.handshake;
     if (slow || Silence() > limits_.silence) Close();
     if (clock_.Now() - last_sent_ >= kTickPeriod) {
         SendBytes(DataConvert::PackageData({}, connection_id_, MSG_HEAD::MSG_KA));

@@ -18,6 +18,7 @@ public:
 
     Bytes TakeOutput() override;
     bool HasLoggedIn() const override { return account_.has_value(); }
+    bool IsPlaying() const override { return lord_ != nullptr; }
 
     // Null until the login has succeeded.
     Lord* Player() const { return lord_; }

@@ -27,6 +27,7 @@ public:
 
     bool IsOpen() const { return peer_ != nullptr; }
     bool HasLoggedIn() const { return peer_ && peer_->HasLoggedIn(); }
+    bool IsPlaying() const { return peer_ && peer_->IsPlaying(); }
 
     void Read() {
         socket_.async_read_some(asio::buffer(received_),
@@ -117,8 +118,9 @@ private:
                 });
                 return;
             }
-            // Connections that never log in must not keep out those that would. One over the limit that finds every
-            // place taken by a login is closed at once, which tells its client more than a wait in the queue would.
+            // Connections that never log in, or never get a lord, must not keep out those that would. One over the
+            // limit that finds every place taken by a player is closed at once, which tells its client more than a wait
+            // in the queue would.
             if (OpenConnections() >= limits_.connections) MakeRoom();
             if (OpenConnections() < limits_.connections) {
                 connections_.push_back(std::make_shared<Connection>(std::move(socket), listener.make_peer(), limits_));
@@ -128,10 +130,14 @@ private:
         });
     }
 
-    // Closes the oldest connection that has not logged in, if there is one.
+    // Closes the oldest connection that has not logged in, or else the oldest that has no lord, if there is one.
     void MakeRoom() {
-        const auto waiting = std::ranges::find_if(
+        auto waiting = std::ranges::find_if(
             connections_, [](const auto& connection) { return connection->IsOpen() && !connection->HasLoggedIn(); });
+        if (waiting == connections_.end()) {
+            waiting = std::ranges::find_if(
+                connections_, [](const auto& connection) { return connection->IsOpen() && !connection->IsPlaying(); });
+        }
         if (waiting != connections_.end()) (*waiting)->Close();
     }
 

@@ -13,14 +13,17 @@ namespace ostrevan::realm {
 
 // What the realm allows its peers. The defaults suit a realm that anyone on the internet can reach.
 struct ConnectionLimits {
-    // At once, on all ports together. One more takes the place of the oldest that has not logged in, and is closed as
-    // soon as it comes if every one has.
+    // At once, on all ports together. One more takes the place of the oldest that has not logged in, or failing that
+    // of the oldest that has no lord yet, and is closed as soon as it comes if every one plays.
     size_t connections = 128;
     // From connecting to the answer to the greeting, which may take no more than a few hundred bytes.
     std::chrono::milliseconds handshake{5'000};
     // From the answer to the greeting (on the logic server, the ticket) to a login into an account. The client logs in
-    // at once; a player who is choosing the name of his new character has logged in, and is not hurried.
+    // at once.
     std::chrono::milliseconds login{10'000};
+    // From the ticket to a lord, for a link that has logged in to an account that has none yet: the player is choosing
+    // the name of his new character, and is not hurried, but does not hold his place for ever.
+    std::chrono::milliseconds choosing{300'000};
     // A link that has sent no whole frame for this long is closed. The client ticks every 10 s.
     std::chrono::milliseconds silence{30'000};
     // Output that a client leaves unread, after which its link is closed and nothing more that it asked is answered.
@@ -38,8 +41,10 @@ public:
     virtual std::vector<uint8_t> TakeOutput() = 0;
     // The connection is closed once its output has left.
     virtual bool IsFinished() const = 0;
-    // Whether it has logged in to an account, which keeps its place when the connections are at their limit.
+    // Whether it has logged in to an account, and whether it plays a lord there: when the connections are at their
+    // limit, those that play keep their places, and those that have logged in give way after those that have not.
     virtual bool HasLoggedIn() const { return false; }
+    virtual bool IsPlaying() const { return false; }
 };
 
 // TCP on the loopback addresses. It has no thread: everything happens inside `Receive` and `Send`.

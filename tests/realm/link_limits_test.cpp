@@ -122,6 +122,31 @@ TEST_F(RealmLimits, GivesATicketLittleTimeToLogInAndKeepsRoomForLogins) {
     EXPECT_FALSE(chooser.IsClosed());
 }
 
+TEST_F(RealmLimits, GivesAnAccountWithoutACharacterMinutesNotForEverAndMakesRoomForPlayers) {
+    // Every place is taken by links that made an account and never a character, the way a player at the new-character
+    // panel does.
+    server.SetLimits({.connections = 3, .login = 100ms, .choosing = 1500ms});
+    std::vector<std::unique_ptr<RawClient>> hogs;
+    for (int i = 0; i < 3; ++i) {
+        auto& hog = hogs.emplace_back(std::make_unique<RawClient>(server));
+        hog->Send(QRN_CLIENT_LPGAMEPLAY_CREATEACCOUNT_T{
+            .szPass5 = MD5::CalcMD5String(""), .szDeviceID7 = "hog-i", .bUseRandomName9 = 1});
+        hog->Skip();
+    }
+    RawClient newcomer(server);
+    newcomer.Enrol("Newcomer");
+    EXPECT_TRUE(server.LordNamed("Newcomer").IsOnline());
+    EXPECT_TRUE(hogs.front()->IsClosed()) << "the oldest link without a lord gives way";
+
+    Spend(2500ms, [&] {
+        Tick(newcomer);
+        for (const auto& hog : hogs) Tick(*hog);
+        return std::ranges::all_of(hogs, [](const auto& hog) { return hog->IsClosed(); });
+    });
+    for (const auto& hog : hogs) EXPECT_TRUE(hog->IsClosed()) << "an account that never gets a character";
+    EXPECT_FALSE(newcomer.IsClosed());
+}
+
 TEST_F(RealmLimits, GivesAHandshakeOnlyWhatItNeeds) {
     // The head of the largest frame, and a good deal of its body.
     const Bytes huge_frame = realm::Encode(CMN_MSG_HEAD_T{1'048'568, 0}, Bytes(64 << 10));

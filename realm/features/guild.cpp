@@ -67,7 +67,7 @@ void Log(const Lord& lord, uint32_t topic, const std::string& deed) {
 
 template <class Page, class Unit>
 Page PageOf(const std::vector<Unit>& all, uint64_t page, uint32_t size) {
-    const auto units = Slice(all, page * size, size);
+    const auto units = realm::Page(all, page, size);
     return {{.nTotalNum2 = Count(all)}, {units.begin(), units.end()}};
 }
 

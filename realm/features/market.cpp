@@ -4,6 +4,7 @@
 #include <map>
 
 #include "realm/core/feature.h"
+#include "realm/core/pages.h"
 #include "records/market_records.h"
 #include "tables/city_tables.h"
 
@@ -155,6 +156,7 @@ bool Matches(RESOURCE_TYPE filter, const Load& load) { return filter == RESOURCE
 // Keeps one page of the units, newest first, and answers with how many there were.
 template <class Unit>
 uint32_t KeepPage(std::vector<Unit>& units, uint64_t page, uint64_t size) {
+    size = std::min(size, kMostOnAPage);
     const auto total = static_cast<uint32_t>(units.size());
     std::ranges::reverse(units);
     units.erase(units.begin(), units.begin() + static_cast<ptrdiff_t>(std::min<uint64_t>(page * size, total)));

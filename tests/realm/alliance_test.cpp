@@ -1,4 +1,5 @@
 #include "realm/core/alliance.h"
+#include "connection/wire/frames.h"
 #include "realm/features/rank_events.h"
 #include "records/guild_records.h"
 #include "records/market_records.h"
@@ -107,6 +108,32 @@ TEST_F(RealmAlliance, OnlyAGiftPackageSendsEveryMemberABox) {
 }
 
 // Whatever the table of rights allows to no post at all.
+TEST_F(RealmAlliance, APageOfTheBoardFitsOneFrameHoweverLargeAPageIsAskedFor) {
+    std::string longest;
+    for (int i = 0; i < 1024; ++i) longest += "あ";
+    // Four members, since one may not add so much to the journal at once.
+    for (const char* name : {"Baldwyn", "Osric", "Wynflaed", "Eadric"}) {
+        Lord& member = Member(name);
+        for (int i = 0; i < 100; ++i) server.Act(member, CTS_GAMECMD_ADD_GUILD_COMMENT_T{.szText4 = longest});
+    }
+    Lord& lord = server.LordNamed("Baldwyn");
+    const auto page = [&](uint32_t number, uint32_t size) {
+        return server.Ask<GuildCommentPage>(lord,
+                                            CTS_GAMECMD_GET_GUILD_COMMENT_T{.nPage3 = number, .nPageSize4 = size});
+    };
+
+    EXPECT_EQ(page(0, 10).units.size(), 10u) << "what the client asks";
+    const GuildCommentPage first = page(0, 100'000);
+    EXPECT_EQ(first.head.nTotalNum2, 400u);
+    EXPECT_LT(Encode(first).size(), static_cast<size_t>(FrameSplitter::socketbuffsize) - 64)
+        << "the reply and its frame's head";
+    ASSERT_FALSE(first.units.empty());
+    // The next page goes on after the cut one, newest first.
+    const GuildCommentPage second = page(1, 100'000);
+    ASSERT_FALSE(second.units.empty());
+    EXPECT_LT(second.units.front().nID4, first.units.back().nID4);
+}
+
 TEST_F(RealmAlliance, ALordWithNoAllianceHasNoRightInOne) {
     AlteredTable rights(CommonMB::GuildRight_Map);
     CommonMB::GuildRight_Map[0] = {0, 1, 1, 1, 1, 1, 1, 1};

@@ -114,7 +114,7 @@ TargetPage ListTargets(Realm& realm, TileKind kind, uint32_t page, uint32_t page
         all.push_back({target.name, tile.x, tile.y, target.level, target.Force(), target.full_force});
     }
     std::ranges::stable_sort(all, {}, &TargetUnit::nLevel5);
-    const auto units = Slice(all, uint64_t{page} * page_size, page_size);
+    const auto units = Page(all, page, page_size);
     return {{.nTotalNum2 = static_cast<uint32_t>(all.size())}, {units.begin(), units.end()}};
 }
 
@@ -129,7 +129,7 @@ std::vector<EventRankUnit> RankLords(const Realm& realm, const Stock<LordId>& sc
 
 EventRankPage PageOfLords(const Realm& realm, const Stock<LordId>& scores, uint32_t page, uint32_t page_size) {
     const std::vector<EventRankUnit> all = RankLords(realm, scores);
-    const auto units = Slice(all, uint64_t{page} * page_size, page_size);
+    const auto units = Page(all, page, page_size);
     return {{.nTotalNum2 = static_cast<uint32_t>(all.size())}, {units.begin(), units.end()}};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,6 +32,8 @@ struct Backend {
     int32_t last_connection_id = 0;
     std::map<int32_t, int32_t> tickets;  // the pass number of each client that the access server has sent on
     std::vector<LogicLink*> links;       // oldest first
+    // For each account that has logged in, when the logins it has had are paid for (`ConnectionLimits::login_pause`).
+    std::map<uint64_t, std::chrono::steady_clock::time_point> logins_due;
 
     // Sees every record first, and returns true for one that it has dealt with. Only tests set it.
     std::function<bool(LogicLink& link, ByteView record)> intercept;

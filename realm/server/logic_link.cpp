@@ -122,6 +122,10 @@ void LogicLink::EnterGame() {
     if (!backend_.realm.CanSave()) return SendLoginResult(LoginResult::QRN_LOGIN_RST_DBERR);
     Lord* lord = backend_.realm.LordOf(account_->id1);
     if (!lord) return SendLoginResult(LoginResult::QRN_LOGIN_RST_NOCHAR);
+    if (!MayLogIn()) {
+        Leave();
+        return SendLoginResult(LoginResult::QRN_LOGIN_RST_LOGININPROCESS);
+    }
     if (lord->IsOnline()) TakeOver(*lord);
     if (lord->IsOnline()) return SendLoginResult(LoginResult::QRN_LOGIN_RST_ALREADYINTHIS);
 
@@ -130,6 +134,18 @@ void LogicLink::EnterGame() {
     backend_.realm.LogIn(*lord_);
     if (!backend_.realm.IsSaved()) return DropEveryLink();
     SendLoginResult(LoginResult::QRN_LOGIN_RST_SUCCEED);
+}
+
+// Each login and logout is kept in the journal, so a client that logs in over and over must not grow it without end.
+// An account may log in a few times at once, and then once for each pause.
+bool LogicLink::MayLogIn() {
+    const auto now = std::chrono::steady_clock::now();
+    const ConnectionLimits& limits = backend_.limits;
+    auto& due = backend_.logins_due[account_->id1];
+    due = std::max(due, now);
+    if (due - now > limits.login_pause * (std::max<size_t>(limits.logins_at_once, 1) - 1)) return false;
+    due += limits.login_pause;
+    return true;
 }
 
 // A client that lost its link, to another network for instance, comes back on a new one while the realm still holds

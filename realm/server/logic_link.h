@@ -48,6 +48,8 @@ private:
     CharacterResult CreateCharacter(const QRN_CLIENT_LPGAMEPLAY_CREATECHAR_T& request);
     RegisterResult Register(const CTS_GAMECMD_REGISTER_ACCOUNT_T& request);
     void EnterGame();
+    // Whether the account may log in once more now, which it then has.
+    bool MayLogIn();
     // Ends any older link's hold on `lord`.
     void TakeOver(Lord& lord);
     void Leave();

@@ -24,6 +24,10 @@ struct ConnectionLimits {
     // From the ticket to a lord, for a link that has logged in to an account that has none yet: the player is choosing
     // the name of his new character, and is not hurried, but does not hold his place for ever.
     std::chrono::milliseconds choosing{300'000};
+    // Logins into one account, on all links together: this many at once, and then one for each pause. Every login and
+    // logout is kept in the journal; a client that lost its link logs in again a few seconds later.
+    size_t logins_at_once = 10;
+    std::chrono::milliseconds login_pause{6'000};
     // A link that has sent no whole frame for this long is closed. The client ticks every 10 s.
     std::chrono::milliseconds silence{30'000};
     // Output that a client leaves unread, after which its link is closed and nothing more that it asked is answered.

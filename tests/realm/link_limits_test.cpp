@@ -205,6 +205,21 @@ TEST_F(RealmLimits, ClosesASilentLinkAndLetsANewLoginTakeOverItsLord) {
     EXPECT_EQ(RawClient(server).LogIn(account), QRN_LOGIN_RST_SUCCEED);
 }
 
+TEST_F(RealmLimits, BoundsHowOftenOneAccountLogsIn) {
+    server.SetLimits({.logins_at_once = 3, .login_pause = 1s});
+    RawClient looper(server);
+    const std::string account = looper.Enrol("Looper");  // the first login
+    int logged_in = 1;
+    for (int i = 0; i < 10; ++i) logged_in += looper.LogIn(account) == QRN_LOGIN_RST_SUCCEED;
+    EXPECT_EQ(logged_in, 3) << "each login and logout is kept in the journal";
+    RawClient(server).Enrol("Neighbour");  // another account logs in as ever
+
+    Spend(1100ms);
+    RawClient returning(server);
+    EXPECT_EQ(returning.LogIn(account), QRN_LOGIN_RST_SUCCEED) << "the account has waited";
+    EXPECT_NE(RawClient(server).LogIn(account), QRN_LOGIN_RST_SUCCEED) << "and may log in once for each wait";
+}
+
 TEST_F(RealmLimits, CountsSilenceByWholeFrames) {
     server.SetLimits({.silence = 600ms});
     RawClient trickler(server);

@@ -150,11 +150,14 @@ bool LogicLink::MayLogIn() {
 
 // A client that lost its link, to another network for instance, comes back on a new one while the realm still holds
 // the old one, on which nothing comes any more. It may not have been silent for long, since the client gives up on a
-// link sooner than the realm does: the right digest is enough to take the lord over from any older link.
+// link sooner than the realm does: the right digest is enough to take the lord over from any older link. That link
+// is told why it is closed, and its client does not log in again by itself, or two devices would take the lord from
+// each other for ever.
 void LogicLink::TakeOver(Lord& lord) {
     for (LogicLink* link : backend_.links) {
         if (link != this && link->lord_ == &lord) {
             link->Leave();
+            link->SendLoginResult(LoginResult::QRN_LOGIN_RST_ALREADYINOTHER);
             link->Close();
         }
     }

@@ -191,6 +191,13 @@ TEST_F(RealmLimits, ClosesASilentLinkAndLetsANewLoginTakeOverItsLord) {
     // A client gives up on a link sooner than the realm does, so however lately the old link spoke, a login takes over.
     RawClient waker(server);
     EXPECT_EQ(waker.LogIn(account), QRN_LOGIN_RST_SUCCEED) << "the old link has just spoken";
+    // The old link hears why it is closed, last, so that its client does not log in again by itself.
+    Bytes last;
+    for (Bytes record; !(record = sleeper.NextRecord()).empty();) last = record;
+    const auto told = DataConvert::ByteToStruct<QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T>(last);
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(told->nRst2, QRN_LOGIN_RST_ALREADYINOTHER);
+    EXPECT_EQ(told->szPass8, "") << "an old link learns nothing of the new login";
     EXPECT_TRUE(sleeper.IsClosed());
 
     Spend(900ms, [&] {

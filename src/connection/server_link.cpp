@@ -101,6 +101,15 @@ std::optional<Bytes> ServerLink::TakeUnit() {
     return unit;
 }
 
+std::optional<Bytes> ServerLink::TakeLastWord() {
+    const std::scoped_lock lock(mutex_);
+    if (tcpstate != TcpSate::CLOSE) return std::nullopt;
+    std::optional<Bytes> last;
+    // Each unit moves the key on, so every one must be read in turn.
+    for (const Bytes& body : messagequeue) last = DataConvert::UnpackData(body, &recvkey);
+    return last;
+}
+
 bool ServerLink::Receive(ByteView bytes) {
     if (tcpstate == TcpSate::CLOSE) return true;  // keeps the first reason
     splitter_.Feed(bytes);

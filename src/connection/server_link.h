@@ -42,6 +42,9 @@ public:
     void CheckAlive();
     // The sub-command and record of the oldest data frame. One with a wrong check byte fails the link instead.
     std::optional<Bytes> TakeUnit();
+    // Once the link has fallen: the last unit that came before it did, read as the logic server's, where a server says
+    // why it closed the link. What came before it is read and dropped.
+    std::optional<Bytes> TakeLastWord();
 
     TcpSate State() const { return tcpstate; }
     bool IsUp() const;

@@ -1,5 +1,7 @@
 #include "connection/tcp_msger.h"
 
+#include <utility>
+
 #include "connection/local_address.h"
 #include "connection/login/logic_deal.h"
 #include "connection/login/login_manager.h"
@@ -9,6 +11,8 @@
 #include "foundation/common_data.h"
 #include "foundation/popups.h"
 #include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "records/login_records.h"
 #include "tables/server_tables.h"
 
 namespace ostrevan {
@@ -110,8 +114,20 @@ bool TcpMsger::Send(ByteView record) {
 
 void TcpMsger::OnFrame() {
     if (tcpstate() == TcpSate::CLOSE) {
+        if (const auto last = link_->TakeLastWord(); last && !last->empty()) {
+            if (SUBCMD{last->front()} == SUBCMD::CLS4Web_CLIENT_DATA) {
+                const auto told = ByteToStruct<QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T>(
+                    ByteView(*last).subspan(WireSize<CMN_MSG_SUBCMD_T>()));
+                using enum QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T::enum_rst;
+                if (told && told->nRst2 == QRN_LOGIN_RST_ALREADYINOTHER) PlayedElsewhere();
+            }
+        }
         Clear();
-        ZelCmn::SendMessage("ReLoginManager", "StartLogin");
+        if (std::exchange(played_elsewhere_, false)) {
+            ZelCmn::ShowWarnWindowCallback(Text(MB_TEXT::PLAYER_ALREADY_ONLINE), [] { ZelCmn::ShowNetErrWindow(); });
+        } else {
+            ZelCmn::SendMessage("ReLoginManager", "StartLogin");
+        }
     }
     DealCmdIn_Logic();
     if (link_->Greeted() && !tickrunning) {

@@ -35,6 +35,10 @@ public:
         return instance().Send(DataConvert::StructToByte(structure));
     }
 
+    // The lord is played on another device now. When the link falls, the player is told so and may log in again, which
+    // takes the lord back; the client does not do it by itself, or the two devices would take it from each other.
+    void PlayedElsewhere() { played_elsewhere_ = true; }
+
     TcpSate tcpstate() const;
     const ServerLink& link() const { return *link_; }
 
@@ -56,6 +60,7 @@ private:
     std::shared_ptr<const FamilyLookUp> probe_;
     bool tickrunning = false;
     bool firstconnect = true;  // a failed connect may still try the other address family
+    bool played_elsewhere_ = false;
 };
 
 }  // namespace ostrevan

@@ -5,6 +5,7 @@
 #include "connection/server_link.h"
 #include "foundation/common_data.h"
 #include "realm/core/lord.h"
+#include "tests/realm/raw_client.h"
 #include "tests/support/hex.h"
 #include "tests/support/journey.h"
 #include "tests/support/test_services.h"
@@ -58,6 +59,29 @@ TEST_F(Connection, ARealmThatComesBackCanBeRejoined) {
     EXPECT_FALSE(IsOpen("NetErrWin"));
     EXPECT_EQ(server().Player().id, lord);
     EXPECT_TRUE(server().Player().IsOnline());
+}
+
+TEST_F(Connection, ALordTakenOverOnAnotherDeviceIsNotTakenBackUnasked) {
+    const auto& account = CommonData::player_online_info;
+    RawClient other_device(server());
+    other_device.Send(QRN_CLIENT_LPGAMEPLAY_LOGIN_T{.szAccount3 = account.AccountName, .szPass9 = account.AccountPass});
+    ASSERT_EQ(other_device.Next<QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T>().nRst2,
+              RawClient::LoginResult::QRN_LOGIN_RST_SUCCEED);
+
+    Settle();
+    Acknowledge(MB_TEXT::PLAYER_ALREADY_ONLINE);
+    EXPECT_TRUE(IsOpen("NetErrWin")) << "to play here again, or quit";
+    PassTime(30s);
+    EXPECT_NE(State(), TcpSate::INCLS);
+    other_device.Skip();
+    EXPECT_FALSE(other_device.IsClosed()) << "the other device keeps the lord";
+    EXPECT_TRUE(server().Player().IsOnline());
+
+    // Asked to, the client takes the lord back.
+    Tap("NetErrWin", "reconnect_btn");
+    Settle();
+    EXPECT_EQ(State(), TcpSate::INCLS);
+    EXPECT_TRUE(other_device.IsClosed());
 }
 
 TEST_F(Connection, AReconnectLearnsThatThisVersionWasRetired) {

@@ -59,6 +59,10 @@ void CannotSave() {
 }
 
 void OnResult(const QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T& result) {
+    // Comes unasked, just before the server closes the link, when a login on another device has taken the lord over.
+    if (!awaited.login && result.nRst2 == QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T::enum_rst::QRN_LOGIN_RST_ALREADYINOTHER) {
+        return TcpMsger::instance().PlayedElsewhere();
+    }
     if (!std::exchange(awaited.login, false)) return;
     switch (result.nRst2) {
         using enum QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T::enum_rst;

@@ -232,6 +232,12 @@ Stacks StacksIn(ByteView army_data) {
     return *DataConvert::ByteToStructArray<ArmyDeploy>(army_data, static_cast<int64_t>(army_data.size() / kEach));
 }
 
+void KeepArmy(std::vector<uint8_t>& army_data) {
+    constexpr size_t kEach = WireSize<ArmyDeploy>();
+    constexpr size_t kTooMany = (kArmyPositions + 1) * kEach;
+    if (army_data.size() > kTooMany) army_data.resize(kTooMany + army_data.size() % kEach);
+}
+
 bool Restation(Lord& lord, const Stacks& from, const Stacks& to) {
     for (const auto& [troop, count] : TroopsOf(from)) lord.troops.Add(troop, count);
     const bool fielded = to.empty() || CanField(lord, to);

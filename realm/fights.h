@@ -83,6 +83,9 @@ Battle Fight(Realm& realm, COMBAT_TYPE type, const Army& attacker, const Army& d
 bool CanField(const Lord& lord, std::span<const ArmyDeploy> stacks);
 // None when the data is not whole blocks.
 Stacks StacksIn(ByteView army_data);
+// Cuts army data to what a request can field, one stack more than there are positions at most, and keeps what makes
+// it unfit (too many stacks, a broken block), so that it is refused the same way again.
+void KeepArmy(std::vector<uint8_t>& army_data);
 // Exchanges troops that stand away from his roster for others, if he can field those once the first are back.
 bool Restation(Lord& lord, const Stacks& from, const Stacks& to);
 // Puts the side's wounded into the lord's care.

@@ -255,7 +255,8 @@ void Arrive(March& march, uint32_t position) {
     lord.Push(GAMECMD_COMBAT_RESULT_GUILD_WAR, result);
 }
 
-MarchStartReply SetOut(Lord& lord, const CTS_GAMECMD_START_COMBAT_GUILD_WAR_T& request) {
+MarchStartReply SetOut(Lord& lord, CTS_GAMECMD_START_COMBAT_GUILD_WAR_T& request) {
+    KeepArmy(request.nArmyData7);
     using enum START_MARCH_RST;
     const uint32_t position = request.nPosition5;
     const bool attacks = position == 0;

@@ -65,8 +65,9 @@ ArenaMirror GetMirror(Lord& lord, const CTS_GAMECMD_GET_ARENA_ARMY_DEPLOY_T&) {
     return {{}, lord.State<Gladiator>().mirror};
 }
 
-STC_GAMECMD_UPLOAD_ARENA_T Upload(Lord& lord, const CTS_GAMECMD_UPLOAD_ARENA_T& request) {
+STC_GAMECMD_UPLOAD_ARENA_T Upload(Lord& lord, CTS_GAMECMD_UPLOAD_ARENA_T& request) {
     using enum STC_GAMECMD_UPLOAD_ARENA_T::enum_rst;
+    KeepArmy(request.nArmyData4);
     const Stacks army = StacksIn(request.nArmyData4);
     if (army.empty()) return Refuse(RST_ERR_POSITION);
     if (!CanField(lord, army)) return Refuse(RST_ARMY_NOT_ENOUGH);

@@ -157,7 +157,8 @@ Battle Storm(Lord& lord, Stacks army, uint32_t id, Cave& cave) {
     }
 }
 
-STC_GAMECMD_START_COMBAT_GLOBAL_MINE_T AttackCave(Lord& lord, const CTS_GAMECMD_START_COMBAT_GLOBAL_MINE_T& request) {
+STC_GAMECMD_START_COMBAT_GLOBAL_MINE_T AttackCave(Lord& lord, CTS_GAMECMD_START_COMBAT_GLOBAL_MINE_T& request) {
+    KeepArmy(request.nArmyData5);
     using enum STC_GAMECMD_START_COMBAT_GLOBAL_MINE_T::enum_rst;
     Cave* cave = FindCave(lord.realm, request.nID3);
     if (!cave) return Refuse(RST_ACTIVITY_CLOSED);
@@ -175,7 +176,8 @@ STC_GAMECMD_START_COMBAT_GLOBAL_MINE_T AttackCave(Lord& lord, const CTS_GAMECMD_
     return {};
 }
 
-STC_GAMECMD_DEFEND_GLOBAL_MINE_T Defend(Lord& lord, const CTS_GAMECMD_DEFEND_GLOBAL_MINE_T& request) {
+STC_GAMECMD_DEFEND_GLOBAL_MINE_T Defend(Lord& lord, CTS_GAMECMD_DEFEND_GLOBAL_MINE_T& request) {
+    KeepArmy(request.nArmyData6);
     using enum CAVE_DEFEND_RST;
     Cave* cave = FindCave(lord.realm, request.nID3);
     const uint32_t position = request.nPosition4;
@@ -191,7 +193,8 @@ STC_GAMECMD_DEFEND_GLOBAL_MINE_T Defend(Lord& lord, const CTS_GAMECMD_DEFEND_GLO
 }
 
 STC_GAMECMD_CHANGE_ARMY_DEPLOY_GLOBAL_MINE_T ChangeTroops(Lord& lord,
-                                                          const CTS_GAMECMD_CHANGE_ARMY_DEPLOY_GLOBAL_MINE_T& request) {
+                                                          CTS_GAMECMD_CHANGE_ARMY_DEPLOY_GLOBAL_MINE_T& request) {
+    KeepArmy(request.nArmyData6);
     using enum CAVE_CHANGE_RST;
     Defender* defender = FindDefender(lord.realm, request.nID3, request.nPosition4);
     if (!defender || defender->lord != &lord) return Refuse(RST_NOT_SELF);

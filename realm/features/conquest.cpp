@@ -77,7 +77,8 @@ void Storm(Lord& lord, const Army& army, bool own_troops) {
               STC_GAMECMD_COMBAT_RESULT_WORLDCONQUEST_T{ForceLeft(conqueror.run)}, battle.Log());
 }
 
-STC_GAMECMD_START_COMBAT_WORLDCONQUEST_T Attack(Lord& lord, const CTS_GAMECMD_START_COMBAT_WORLDCONQUEST_T& request) {
+STC_GAMECMD_START_COMBAT_WORLDCONQUEST_T Attack(Lord& lord, CTS_GAMECMD_START_COMBAT_WORLDCONQUEST_T& request) {
+    KeepArmy(request.nArmyData7);
     using enum STC_GAMECMD_START_COMBAT_WORLDCONQUEST_T::enum_rst;
     Conqueror& conqueror = ConquerorOf(lord);
     const uint32_t stage = request.nStage3;

@@ -80,19 +80,24 @@ void GainExperience(CharEquip& worn, uint32_t amount) {
     }
 }
 
-STC_GAMECMD_FUSE_EQUIPMENT_T Synthesise(Lord& lord, const CTS_GAMECMD_FUSE_EQUIPMENT_T& request) {
+// The request keeps only the pieces that decided it: those consumed, or the one that was refused. They replay the same.
+STC_GAMECMD_FUSE_EQUIPMENT_T Synthesise(Lord& lord, CTS_GAMECMD_FUSE_EQUIPMENT_T& request) {
     using enum STC_GAMECMD_FUSE_EQUIPMENT_T::enum_rst;
     Armoury& armoury = lord.State<Armoury>();
     const auto target =
         std::ranges::find(armoury.worn, request.nEquipID3, [](auto& entry) { return entry.second.nEquipID1; });
-    if (target == armoury.worn.end()) return Refuse(EQUIP_NOT_EXISTS);
+    const auto refuse = [&](auto result, std::vector<uint64_t> kept = {}) {
+        request.EquipArray5 = std::move(kept);
+        return Refuse(result);
+    };
+    if (target == armoury.worn.end()) return refuse(EQUIP_NOT_EXISTS);
     CharEquip& worn = target->second;
-    if (NextLevelOf(worn).ExcelID == 0) return Refuse(EQUIP_LEVEL_MAX);
+    if (NextLevelOf(worn).ExcelID == 0) return refuse(EQUIP_LEVEL_MAX);
 
     const std::set<uint64_t> fed(request.EquipArray5.begin(), request.EquipArray5.end());
     for (const uint64_t id : fed) {
-        if (!armoury.spare.contains(id)) return Refuse(FUSED_EQUIP_NOT_EXISTS);
-        if (SlotOf(armoury.spare[id]) != worn.nEquipType2) return Refuse(EQUIP_TYPE_NOT_SAME);
+        if (!armoury.spare.contains(id)) return refuse(FUSED_EQUIP_NOT_EXISTS, {id});
+        if (SlotOf(armoury.spare[id]) != worn.nEquipType2) return refuse(EQUIP_TYPE_NOT_SAME, {id});
     }
 
     // In the order given, and no more of them than the last level takes.
@@ -105,6 +110,7 @@ STC_GAMECMD_FUSE_EQUIPMENT_T Synthesise(Lord& lord, const CTS_GAMECMD_FUSE_EQUIP
         GainExperience(worn, ZelCmn::CalcSynthExp(worn.nExcelID3, piece.nExcelID2, piece.nLevel3, piece.nExp4));
         consumed.push_back(id);
     }
+    request.EquipArray5 = consumed;
     return {RST_OK, worn.nEquipID1, worn.nLevel4, worn.nExp5, consumed};
 }
 

@@ -32,6 +32,12 @@ struct Hall {
     std::map<uint32_t, GuildTechUnit> technologies;
 };
 
+// A text too long to be kept is cut to one that is still too long, by one character or two units, so that the journal
+// keeps no more of it and its replay is refused the same way.
+void KeepTooLong(std::string& text) {
+    if (utf8::Utf16Length(text) > kLongestText) text = std::string(utf8::Utf16Prefix(text, kLongestText + 2));
+}
+
 struct Membership {
     UnixTime joined = 0;
     uint32_t points = 0;
@@ -276,8 +282,9 @@ STC_GAMECMD_ABDICATE_GUILD_T Abdicate(Lord& lord, const CTS_GAMECMD_ABDICATE_GUI
     return {};
 }
 
-STC_GAMECMD_SET_GUILD_INTRO_T SetIntro(Lord& lord, const CTS_GAMECMD_SET_GUILD_INTRO_T& request) {
+STC_GAMECMD_SET_GUILD_INTRO_T SetIntro(Lord& lord, CTS_GAMECMD_SET_GUILD_INTRO_T& request) {
     using enum STC_GAMECMD_SET_GUILD_INTRO_T::enum_rst;
+    KeepTooLong(request.szIntroduction4);
     if (Rights(lord).ModifyIntro != 1) return Refuse(RST_NO_RIGHT);
     if (utf8::Utf16Length(request.szIntroduction4) > kLongestText) return Refuse(RST_TOO_LONG);
     HallOf(lord).intro = request.szIntroduction4;
@@ -300,12 +307,12 @@ GuildCommentPage GetComments(Lord& lord, const CTS_GAMECMD_GET_GUILD_COMMENT_T& 
     return PageOf<GuildCommentPage>(HallOf(lord).board, request.nPage3, request.nPageSize4);
 }
 
-STC_GAMECMD_ADD_GUILD_COMMENT_T AddComment(Lord& lord, const CTS_GAMECMD_ADD_GUILD_COMMENT_T& request) {
+STC_GAMECMD_ADD_GUILD_COMMENT_T AddComment(Lord& lord, CTS_GAMECMD_ADD_GUILD_COMMENT_T& request) {
+    request.szText4 = std::string(utf8::Utf16Prefix(request.szText4, kLongestText));
     if (!lord.alliance) return Refuse(kNotInGuild);
     const auto id = static_cast<uint32_t>(lord.realm.NewId());
     auto& board = HallOf(lord).board;
-    board.insert(board.begin(),
-                 {lord.id, lord.name, id, Now(lord), std::string(utf8::Utf16Prefix(request.szText4, kLongestText))});
+    board.insert(board.begin(), {lord.id, lord.name, id, Now(lord), request.szText4});
     return {.nID2 = id};
 }
 

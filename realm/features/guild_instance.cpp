@@ -62,8 +62,8 @@ InstanceStageArmy GetStage(Lord& lord, const CTS_GAMECMD_GET_ELITE_CHALLENGE_STA
     return {{.nStage2 = request.nStage3}, UnitsOf(EnemyAt(request.nStage3, lord.alliance->State<Expedition>()))};
 }
 
-STC_GAMECMD_START_COMBAT_ELITECHALLENGE_T Challenge(Lord& lord,
-                                                    const CTS_GAMECMD_START_COMBAT_ELITECHALLENGE_T& request) {
+STC_GAMECMD_START_COMBAT_ELITECHALLENGE_T Challenge(Lord& lord, CTS_GAMECMD_START_COMBAT_ELITECHALLENGE_T& request) {
+    KeepArmy(request.nArmyData5);
     using enum STC_GAMECMD_START_COMBAT_ELITECHALLENGE_T::enum_rst;
     if (!lord.alliance) return Refuse(RST_NOT_IN_GUILD);
     Expedition& expedition = lord.alliance->State<Expedition>();

@@ -361,8 +361,9 @@ TreasureMemberArmy GetArmy(Lord& lord, const CTS_GAMECMD_GET_BURIED_TREASURE_MEM
     return {{{}, member->lord->id, member->lord->name, ForceOf(*member->lord, member->army)}, member->army};
 }
 
-STC_GAMECMD_BURIED_TREASURE_CONFIG_ARMY_T Deploy(Lord& lord, const CTS_GAMECMD_BURIED_TREASURE_CONFIG_ARMY_T& request) {
+STC_GAMECMD_BURIED_TREASURE_CONFIG_ARMY_T Deploy(Lord& lord, CTS_GAMECMD_BURIED_TREASURE_CONFIG_ARMY_T& request) {
     using enum STC_GAMECMD_BURIED_TREASURE_CONFIG_ARMY_T::enum_rst;
+    KeepArmy(request.ArmyBuff4);
     Team* team = TeamOf(lord);
     if (!team) return Refuse(RST_NOT_IN_INSTANCE);
     if (!team->waiting()) return Refuse(RST_INSTANCE_START);

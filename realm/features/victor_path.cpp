@@ -58,7 +58,8 @@ uint32_t StarsFor(const Stacks& army, const Stacks& survivors) {
     return stars;
 }
 
-STC_GAMECMD_START_COMBAT_VICTORPATH_T StartCombat(Lord& lord, const CTS_GAMECMD_START_COMBAT_VICTORPATH_T& request) {
+STC_GAMECMD_START_COMBAT_VICTORPATH_T StartCombat(Lord& lord, CTS_GAMECMD_START_COMBAT_VICTORPATH_T& request) {
+    KeepArmy(request.nArmyData6);
     using enum STC_GAMECMD_START_COMBAT_VICTORPATH_T::enum_rst;
     const VictorPathInfo& level = ZelCmn::GetVPInfoByID(request.nStage3, request.nLevel4);
     if (level.Stage == 0) return Refuse(RST_NO_LEVEL);

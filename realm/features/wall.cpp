@@ -10,8 +10,9 @@ WallArmy Listing(const Wall& wall) { return {{.bAutoUseAssist3 = wall.auto_accep
 
 WallArmy GetWall(Lord& lord, const CTS_GAMECMD_GET_WALL_T&) { return Listing(lord.State<Wall>()); }
 
-STC_GAMECMD_CONFIG_WALL_T ConfigWall(Lord& lord, const CTS_GAMECMD_CONFIG_WALL_T& request) {
+STC_GAMECMD_CONFIG_WALL_T ConfigWall(Lord& lord, CTS_GAMECMD_CONFIG_WALL_T& request) {
     using enum STC_GAMECMD_CONFIG_WALL_T::enum_rst;
+    KeepArmy(request.nArmyData5);
     const size_t count = request.nArmyData5.size() / WireSize<ArmyDeploy>();
     if (count > kArmyPositions) return Refuse(RST_ARMY_POS_TOO_MANY);
     if (request.nArmyData5.size() % WireSize<ArmyDeploy>() != 0) return Refuse(RST_ARMY_POS_ERR);

@@ -161,9 +161,9 @@ PositionMarkList GetFavourites(Lord& lord, const CTS_GAMECMD_POSITION_MARK_GET_R
     return {.units = lord.State<Favourites>().marks};
 }
 
-STC_GAMECMD_POSITION_MARK_ADD_RECORD_T SaveFavourite(Lord& lord,
-                                                     const CTS_GAMECMD_POSITION_MARK_ADD_RECORD_T& request) {
+STC_GAMECMD_POSITION_MARK_ADD_RECORD_T SaveFavourite(Lord& lord, CTS_GAMECMD_POSITION_MARK_ADD_RECORD_T& request) {
     using enum STC_GAMECMD_POSITION_MARK_ADD_RECORD_T::enum_rst;
+    if (request.szName7.size() > kLongestFavouriteName) request.szName7.resize(kLongestFavouriteName + 1);
     if (request.szName7.size() > kLongestFavouriteName) return Refuse(RST_PROMPT_TOO_LONG);
     const PositionMark mark{request.nPosX3, request.nPosY4, request.nType5, request.szName7};
     auto& marks = lord.State<Favourites>().marks;

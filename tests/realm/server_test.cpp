@@ -6,9 +6,16 @@
 
 #include "connection/wire/digest.h"
 #include "records/account_records.h"
+#include "records/arena_records.h"
 #include "records/chat_records.h"
+#include "records/equip_records.h"
+#include "records/guild_records.h"
 #include "records/mail_records.h"
+#include "records/map_records.h"
+#include "records/march_records.h"
 #include "records/player_records.h"
+#include "records/treasure_records.h"
+#include "records/wall_records.h"
 #include "tests/realm/raw_client.h"
 #include "tests/support/realm_test.h"
 
@@ -351,6 +358,56 @@ TEST_F(RealmServer, JournalsWhatItKeepsAndNoMoreThanALordMayAdd) {
     // What was kept replays.
     server.Restart();
     EXPECT_EQ(server.LordNamed("Chatter").wallet, wallet);
+}
+
+// What it keeps of a request that it refuses is refused the same way; what it keeps of one that it does replays so.
+TEST_F(RealmServer, JournalsOfAHugeRequestWhatDecidesItAndNoMore) {
+    Lord& lord = server.AddLord("Hoarder");
+    ASSERT_EQ(server.Ask<BareReply>(lord, CTS_GAMECMD_CREATE_GUILD_T{.szGuildName4 = "Hoard"}).nRst1, 0);
+    const auto last_kept = [&] { return Journal(files).Load().value().back().record5; };
+
+    std::string intro(1024, 'a');  // the longest there may be, then characters that count two
+    for (int each = 0; each < 100'000; ++each) intro += "\U0001F600";
+    const Bytes army(100'000 * WireSize<ArmyDeploy>() + 3);
+    const Bytes whole_army(100'000 * WireSize<ArmyDeploy>());
+    // Each is refused as it would be whole, and what the journal keeps of it is refused the same way.
+    const auto refused_alike = [&](const auto& request, auto result) {
+        const int command = static_cast<int>(request.nGameCmd2);
+        const Bytes reply = server.Act(lord, request);
+        EXPECT_EQ(DataConvert::ByteToStruct<BareReply>(reply).value().nRst1, static_cast<int32_t>(result)) << command;
+        const Bytes kept = last_kept();
+        EXPECT_LT(kept.size(), 2u << 10) << command;
+        const auto again = DataConvert::ByteToStruct<std::decay_t<decltype(request)>>(kept).value();
+        EXPECT_EQ(server.Act(lord, again), reply) << command;
+    };
+    refused_alike(CTS_GAMECMD_SET_GUILD_INTRO_T{.szIntroduction4 = intro},
+                  STC_GAMECMD_SET_GUILD_INTRO_T::enum_rst::RST_TOO_LONG);
+    refused_alike(CTS_GAMECMD_POSITION_MARK_ADD_RECORD_T{.nPosX3 = 3, .nPosY4 = 4, .szName7 = intro},
+                  STC_GAMECMD_POSITION_MARK_ADD_RECORD_T::enum_rst::RST_PROMPT_TOO_LONG);
+    using Arena = STC_GAMECMD_UPLOAD_ARENA_T::enum_rst;
+    refused_alike(CTS_GAMECMD_UPLOAD_ARENA_T{.nArmyData4 = army}, Arena::RST_ERR_POSITION);
+    refused_alike(CTS_GAMECMD_UPLOAD_ARENA_T{.nArmyData4 = whole_army}, Arena::RST_ARMY_NOT_ENOUGH);
+    refused_alike(CTS_GAMECMD_CONFIG_WALL_T{.nArmyData5 = army},
+                  STC_GAMECMD_CONFIG_WALL_T::enum_rst::RST_ARMY_POS_TOO_MANY);
+    refused_alike(CTS_GAMECMD_BURIED_TREASURE_CONFIG_ARMY_T{.ArmyBuff4 = army},
+                  STC_GAMECMD_BURIED_TREASURE_CONFIG_ARMY_T::enum_rst::RST_NOT_IN_INSTANCE);
+    refused_alike(CTS_GAMECMD_START_COMBAT_PVP_T{.ArmyData7 = army}, START_MARCH_RST::RST_OBJ_NOT_EXIST);
+    refused_alike(CTS_GAMECMD_FUSE_EQUIPMENT_T{.EquipArray5 = std::vector<uint64_t>(100'000, 7)},
+                  STC_GAMECMD_FUSE_EQUIPMENT_T::enum_rst::EQUIP_NOT_EXISTS);
+
+    // A comment keeps its first 1,024 characters, and so does the journal.
+    EXPECT_EQ(server.Ask<BareReply>(lord, CTS_GAMECMD_ADD_GUILD_COMMENT_T{.szText4 = intro}).nRst1, 0);
+    EXPECT_LT(last_kept().size(), 2u << 10);
+    const auto hall = [&] {
+        Lord& hoarder = server.LordNamed("Hoarder");
+        return Encode(server.Act(hoarder, CTS_GAMECMD_GET_GUILD_INFO_T{}),
+                      server.Act(hoarder, CTS_GAMECMD_GET_GUILD_COMMENT_T{.nPageSize4 = 10}),
+                      server.Act(hoarder, CTS_GAMECMD_POSITION_MARK_GET_RECORD_T{}),
+                      server.Act(hoarder, CTS_GAMECMD_GET_WALL_T{}));
+    };
+    const Bytes before = hall();
+    server.Restart();
+    EXPECT_EQ(hall(), before);
 }
 
 TEST_F(RealmServer, ADamagedJournalIsReportedAndLeftAlone) {

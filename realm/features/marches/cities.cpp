@@ -203,7 +203,8 @@ void ArriveAsEnemy(March& march) {
     if (holder) holder->lord->Push(GAMECMD_COMBAT_RESULT_PVP, result);
 }
 
-MarchStartReply AttackCity(Lord& lord, const CTS_GAMECMD_START_COMBAT_PVP_T& request) {
+MarchStartReply AttackCity(Lord& lord, CTS_GAMECMD_START_COMBAT_PVP_T& request) {
+    KeepArmy(request.ArmyData7);
     Lord* owner = lord.realm.LordAt({request.nPosX3, request.nPosY4});
     if (!owner) return Refuse(RST_OBJ_NOT_EXIST);
     if (const auto reason = WhyNotAttack(lord, *owner); reason != RST_OK) return Refuse(reason);
@@ -244,7 +245,8 @@ void ArriveAsHelp(March& march) {
     host.Push(GAMECMD_COMBAT_ARRIVE_ASSIST_DEFENDER);
 }
 
-MarchStartResult Reinforce(Lord& lord, const CTS_GAMECMD_START_COMBAT_ASSIST_DEFENDER_T& request) {
+MarchStartResult Reinforce(Lord& lord, CTS_GAMECMD_START_COMBAT_ASSIST_DEFENDER_T& request) {
+    KeepArmy(request.nArmyData5);
     Lord* host = lord.realm.FindLord(request.nObjID3);
     if (!host || host == &lord || !MayHelp(lord, *host)) return Refuse(RST_OBJ_NOT_EXIST);
     const auto reply = Launch({&lord, combat_type_assist_defender, host->position, host->name, nullptr, host},
@@ -359,7 +361,8 @@ void ArriveAsRescue(March& march) {
     host.Push(GAMECMD_MARCH_ADVANCE_NOTIFY_RESCUE);
 }
 
-MarchStartReply Rescue(Lord& lord, const CTS_GAMECMD_START_COMBAT_RESCUE_T& request) {
+MarchStartReply Rescue(Lord& lord, CTS_GAMECMD_START_COMBAT_RESCUE_T& request) {
+    KeepArmy(request.nArmyData7);
     const March* siege = SiegeAround(lord.realm, request.nObjID5);
     if (!siege || siege->lord == &lord || !MayHelp(lord, *siege->host)) return Refuse(RST_OBJ_NOT_EXIST);
     const auto reply = Launch({&lord, combat_type_rescue, siege->target, siege->host->name, siege->lord, siege->host},
@@ -381,7 +384,8 @@ Battle Sally(Lord& lord, const Stacks& army, March& siege) {
     return battle;
 }
 
-STC_GAMECMD_START_COMBAT_COUNTER_T BeatBack(Lord& lord, const CTS_GAMECMD_START_COMBAT_COUNTER_T& request) {
+STC_GAMECMD_START_COMBAT_COUNTER_T BeatBack(Lord& lord, CTS_GAMECMD_START_COMBAT_COUNTER_T& request) {
+    KeepArmy(request.ArmyData6);
     using Result = STC_GAMECMD_START_COMBAT_COUNTER_T::enum_rst;
     March* siege = SiegeOf(lord);
     if (!siege) return Refuse(Result::RST_OBJ_NOT_EXIST);

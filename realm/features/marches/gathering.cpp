@@ -143,11 +143,13 @@ MarchStartReply SetOut(March march, ByteView army_data) {
     return reply;
 }
 
-MarchStartReply Gather(Lord& lord, const CTS_GAMECMD_START_COMBAT_WORLDRES_T& request) {
+MarchStartReply Gather(Lord& lord, CTS_GAMECMD_START_COMBAT_WORLDRES_T& request) {
+    KeepArmy(request.nArmyData6);
     return SetOut({&lord, combat_type_worldres, {request.nPosX3, request.nPosY4}}, request.nArmyData6);
 }
 
-MarchStartReply Mine(Lord& lord, const CTS_GAMECMD_START_COMBAT_DIAMOND_ORE_T& request) {
+MarchStartReply Mine(Lord& lord, CTS_GAMECMD_START_COMBAT_DIAMOND_ORE_T& request) {
+    KeepArmy(request.nArmyData6);
     return SetOut({&lord, combat_type_diamond_ore, {request.nPosX3, request.nPosY4}}, request.nArmyData6);
 }
 

@@ -38,7 +38,8 @@ std::vector<LootUnit> HolyCityFalls(Lord& winner, Target& city) {
     return loot;
 }
 
-MarchStartReply StormHolyCity(Lord& lord, const CTS_GAMECMD_START_COMBAT_CUP_WAR_T& request) {
+MarchStartReply StormHolyCity(Lord& lord, CTS_GAMECMD_START_COMBAT_CUP_WAR_T& request) {
+    KeepArmy(request.nArmyData6);
     const Raid raid{EventId::HolyGrailWar, TileKind::kHolyCity, COMBAT_TYPE::combat_type_cup_war, {}, HolyCityFalls};
     return StartRaid(lord, raid, {request.nPosX3, request.nPosY4}, request.nArmyData6);
 }
@@ -53,7 +54,8 @@ std::vector<LootUnit> PegasusCityFalls(Lord& winner, Target& city) {
     return {horns};
 }
 
-MarchStartReply StormPegasusCity(Lord& lord, const CTS_GAMECMD_START_COMBAT_WORLD_MONSTER_T& request) {
+MarchStartReply StormPegasusCity(Lord& lord, CTS_GAMECMD_START_COMBAT_WORLD_MONSTER_T& request) {
+    KeepArmy(request.nArmyData6);
     const Raid raid{
         EventId::PegasusLegend, TileKind::kPegasusCity, COMBAT_TYPE::combat_type_world_monster, {}, PegasusCityFalls};
     return StartRaid(lord, raid, {request.nPosX3, request.nPosY4}, request.nArmyData6);
@@ -113,7 +115,8 @@ std::vector<LootUnit> DarkCityFalls(Lord& winner, Target& city) {
             {LOOT_TYPE::PROSPERITY, 0, static_cast<int32_t>(prosperity)}};
 }
 
-MarchStartReply StormDarkCity(Lord& lord, const CTS_GAMECMD_START_COMBAT_BLACK_KNIGHT_CITY_T& request) {
+MarchStartReply StormDarkCity(Lord& lord, CTS_GAMECMD_START_COMBAT_BLACK_KNIGHT_CITY_T& request) {
+    KeepArmy(request.nArmyData6);
     if (!lord.alliance) return Refuse(START_MARCH_RST::RST_NO_GUILD);
     if (IsBesieged(CastleOf(lord.realm, *lord.alliance))) return Refuse(START_MARCH_RST::RST_CASTLE_READY);
     const Raid raid{
@@ -160,7 +163,8 @@ std::vector<LootUnit> SiegeIsLifted(Lord& winner, Target& castle) {
     return {};
 }
 
-MarchStartReply RelieveCastle(Lord& lord, const CTS_GAMECMD_START_COMBAT_BLACK_KNIGHT_CASTLE_T& request) {
+MarchStartReply RelieveCastle(Lord& lord, CTS_GAMECMD_START_COMBAT_BLACK_KNIGHT_CASTLE_T& request) {
+    KeepArmy(request.nArmyData6);
     if (!lord.alliance) return Refuse(START_MARCH_RST::RST_NO_GUILD);
     const Target* castle = AskedTarget(lord, request, TileKind::kAllianceCastle);
     if (castle && !IsBesieged(*castle)) return Refuse(kCastleNotReady);

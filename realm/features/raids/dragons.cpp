@@ -77,7 +77,8 @@ std::vector<LootUnit> WildDragonFalls(Lord& winner, Target& dragon) {
     return {eggs};
 }
 
-MarchStartReply HuntWildDragon(Lord& lord, const CTS_GAMECMD_START_COMBAT_WORLD_BOSS_T& request) {
+MarchStartReply HuntWildDragon(Lord& lord, CTS_GAMECMD_START_COMBAT_WORLD_BOSS_T& request) {
+    KeepArmy(request.nArmyData6);
     const Raid raid{EventId::DragonTamer, TileKind::kTamerDragon, COMBAT_TYPE::combat_type_world_boss,
                     LOOT_TYPE::DRAGON_MEDAL, WildDragonFalls};
     return StartRaid(lord, raid, {request.nPosX3, request.nPosY4}, request.nArmyData6);
@@ -146,7 +147,8 @@ std::vector<LootUnit> SummonedDragonFalls(Lord& winner, Target& dragon) {
     return {};
 }
 
-MarchStartReply HuntSummonedDragon(Lord& lord, const CTS_GAMECMD_START_COMBAT_CALL_BOSS_T& request) {
+MarchStartReply HuntSummonedDragon(Lord& lord, CTS_GAMECMD_START_COMBAT_CALL_BOSS_T& request) {
+    KeepArmy(request.nArmyData6);
     if (!lord.alliance) return Refuse(START_MARCH_RST::RST_NO_GUILD);
     const Raid raid{EventId::DragonSummon, TileKind::kSummonedDragon, COMBAT_TYPE::combat_type_call_boss,
                     LOOT_TYPE::SUMMON_MEDAL, SummonedDragonFalls};

@@ -35,7 +35,7 @@ std::optional<std::vector<JournalEntry>> Journal::Load() {
         rest = rest.subspan(WireSize<EntryHead>() + body.size());
     }
     if (!rest.empty()) {
-        whole_entries_.emplace(content->data(), content->size() - rest.size());
+        whole_size_ = content->size() - rest.size();
         Flush();
     }
     return entries;
@@ -50,8 +50,8 @@ bool Journal::Append(const JournalEntry& entry) {
 }
 
 bool Journal::Flush() {
-    if (whole_entries_ && files_.Write(kFileName, *whole_entries_)) whole_entries_.reset();
-    if (!whole_entries_ && !waiting_.empty() && files_.Append(kFileName, waiting_)) waiting_.clear();
+    if (whole_size_ && files_.Truncate(kFileName, *whole_size_)) whole_size_.reset();
+    if (!whole_size_ && !waiting_.empty() && files_.Append(kFileName, waiting_)) waiting_.clear();
     if (IsBehind() != failing_) {
         failing_ = IsBehind();
         if (failing_) Log("realm: cannot write {}; nothing more is confirmed until it can be", Path());

@@ -28,7 +28,7 @@ public:
     explicit Journal(Files& files) : files_(files) {}
 
     // Nothing if the file is damaged, which is then left as it is. A last entry that a kill cut short is no damage:
-    // it is removed before the next entry is written.
+    // the file is cut where it lies to the end of its last whole entry, before the next entry is written.
     std::optional<std::vector<JournalEntry>> Load();
 
     // False while this or an earlier entry waits to be written, as on a full disk. Entries wait in order, so the file
@@ -36,17 +36,17 @@ public:
     bool Append(const JournalEntry& entry);
     // Tries to write what waits. True when nothing does.
     bool Flush();
-    bool IsBehind() const { return !waiting_.empty() || whole_entries_.has_value(); }
+    bool IsBehind() const { return !waiting_.empty() || whole_size_.has_value(); }
     // Whether the file still ends in an entry that was cut short.
-    bool IsCutShort() const { return whole_entries_.has_value(); }
+    bool IsCutShort() const { return whole_size_.has_value(); }
 
     std::string Path() const;
 
 private:
     Files& files_;
     std::string waiting_;
-    // What the file should hold, while a last entry that was cut short could not be removed from it yet.
-    std::optional<std::string> whole_entries_;
+    // The size of its whole entries, while a last entry that was cut short could not be removed from the file yet.
+    std::optional<size_t> whole_size_;
     bool failing_ = false;
 };
 

@@ -253,21 +253,29 @@ TEST_F(RealmServer, JournalsARequestWithoutTheBytesAfterItsRecord) {
     EXPECT_EQ(TestRealm(old.path(), [this] { return now; }).LordNamed("Padder").wallet, paid);
 }
 
-// A disk that can fill up, as the journal meets it.
+// A disk that can fill up, as the journal meets it. Cutting a file needs no room.
 class FillingDisk : public Files {
 public:
     using Files::Files;
     bool Write(std::string_view path, std::string_view content) override {
-        return !full && Files::Write(path, content);
+        return Takes(content) && Files::Write(path, content);
     }
     bool Append(std::string_view path, std::string_view content) override {
         if (appends_left == 0) return false;
         if (appends_left > 0) --appends_left;
-        return !full && Files::Append(path, content);
+        return Takes(content) && Files::Append(path, content);
     }
 
     bool full = false;
     int appends_left = -1;  // before the disk fills up; -1 for ever
+    size_t room = SIZE_MAX;
+
+private:
+    bool Takes(std::string_view content) {
+        if (full || content.size() > room) return false;
+        if (room != SIZE_MAX) room -= content.size();
+        return true;
+    }
 };
 
 TEST_F(RealmServer, ConfirmsNothingThatItCannotWriteAndWritesAgainWhenItCan) {
@@ -313,19 +321,25 @@ TEST_F(RealmServer, ConfirmsNothingThatItCannotWriteAndWritesAgainWhenItCan) {
     EXPECT_TRUE(unsaved.IsClosed());
     disk.appends_left = -1;
 
-    // A start that cannot remove a last entry cut short by a kill says so, and leaves the journal as it is.
+    // A start removes a last entry cut short by a kill where it lies, which takes no room; on a full disk it then says
+    // that it cannot write, and nothing more.
     realm.Kill();
     const std::string journal = disk.Read("journal").value();
     disk.Append("journal", journal.substr(0, 20));
-    const std::string cut_short = disk.Read("journal").value();
     disk.full = true;
     const auto refusal = Server({data.path(), 0, 0, false, [this] { return now; }, {}, &disk}).Start();
-    EXPECT_THAT(refusal, Optional(AllOf(HasSubstr("cannot write"), HasSubstr("cut short"), Not(HasSubstr("damaged")))));
-    EXPECT_EQ(disk.Read("journal"), cut_short);
+    EXPECT_THAT(refusal,
+                Optional(AllOf(HasSubstr("cannot write"), Not(HasSubstr("cut short")), Not(HasSubstr("damaged")))));
+    EXPECT_EQ(disk.Read("journal"), journal);
     disk.full = false;
+
+    // It needs no room for a copy of the journal either.
+    disk.Append("journal", journal.substr(0, 20));
+    disk.room = journal.size() / 2;
     realm.Restart();
     realm.Restart();  // which fails if the piece cut short was left inside the journal
     EXPECT_EQ(diamonds(), at_first - 400);
+    EXPECT_GT(disk.room, 0u);
 }
 
 TEST_F(RealmServer, JournalsWhatItKeepsAndNoMoreThanALordMayAdd) {

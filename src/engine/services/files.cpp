@@ -72,6 +72,11 @@ bool Files::Append(std::string_view path, std::string_view content) {
     return file && WriteTo(*file, O_APPEND, content);
 }
 
+bool Files::Truncate(std::string_view path, size_t size) {
+    const auto file = Resolve(path);
+    return file && truncate(file->c_str(), static_cast<off_t>(size)) == 0;
+}
+
 bool Files::Rename(std::string_view from, std::string_view to) {
     const auto source = Resolve(from);
     const auto target = Resolve(to);

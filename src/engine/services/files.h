@@ -23,6 +23,8 @@ public:
     virtual bool Write(std::string_view path, std::string_view content);
     // All or nothing: what a full disk cut short is taken away again.
     virtual bool Append(std::string_view path, std::string_view content);
+    // Cuts the file to its first `size` bytes where it lies; it needs no room, so it works on a full disk too.
+    virtual bool Truncate(std::string_view path, size_t size);
     bool Rename(std::string_view from, std::string_view to);
 
 private:

@@ -60,6 +60,8 @@ bool Journal::Flush() {
     return !IsBehind();
 }
 
+size_t Journal::SizeOf(const JournalEntry& entry) { return WireSize<EntryHead>() + Encode(entry).size(); }
+
 std::string Journal::Path() const { return files_.Directory() + kFileName; }
 
 }  // namespace ostrevan::realm

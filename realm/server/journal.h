@@ -41,6 +41,8 @@ public:
     bool IsCutShort() const { return whole_size_.has_value(); }
 
     std::string Path() const;
+    // What the entry adds to the file.
+    static size_t SizeOf(const JournalEntry& entry);
 
 private:
     Files& files_;

@@ -22,7 +22,11 @@ std::optional<std::string> SavedRealm::Open(UnixTime now) {
     if (!entries) return fmt::format("{} is damaged or unreadable; remove its folder to start afresh", journal_.Path());
 
     realm_.emplace(entries->empty() ? now : entries->front().time1);
-    for (const JournalEntry& entry : *entries) Apply(entry);
+    newcomers_.since = realm_->Now();
+    for (const JournalEntry& entry : *entries) {
+        Apply(entry);
+        Count(entry);
+    }
 
     // Whoever was online when the realm was killed left then, not now.
     const JournalEntry start{realm_->Now(), Kind::kStart};
@@ -51,15 +55,41 @@ void SavedRealm::LogIn(Lord& lord) { Commit(Kind::kLogIn, lord.id); }
 
 void SavedRealm::LogOut(Lord& lord) { Commit(Kind::kLogOut, lord.id); }
 
+void SavedRealm::Allowance::Accrue(UnixTime now, int64_t most, int64_t per_second) {
+    const auto earned = static_cast<int64_t>(std::max<UnixTime>(now - since, 0)) * per_second;
+    bytes = std::max(bytes, std::min(most, bytes + earned));
+    since = std::max(since, now);
+}
+
+// The seeded lords, who were founded with the realm, start with a whole burst.
+SavedRealm::Allowance& SavedRealm::AllowanceOf(LordId lord, UnixTime now) {
+    Allowance& allowance = allowances_.try_emplace(lord, Allowance{kJournalBurst, now}).first->second;
+    allowance.Accrue(now, kJournalBurst, kJournalPerSecond);
+    return allowance;
+}
+
 // Bounds what one lord can make the journal hold. A lord may go below nothing once, by one request; after that his
 // link is closed, as for a client that no player would run.
-bool SavedRealm::HasAllowance(const Lord& lord) {
-    const UnixTime now = realm_->Now();
-    Allowance& allowance = allowances_.try_emplace(lord.id, Allowance{kJournalBurst, now}).first->second;
-    const auto earned = static_cast<int64_t>(std::max<UnixTime>(now - allowance.since, 0)) * kJournalPerSecond;
-    allowance.bytes = std::min(kJournalBurst, allowance.bytes + earned);
-    allowance.since = now;
-    return allowance.bytes > 0;
+bool SavedRealm::HasAllowance(const Lord& lord) { return AllowanceOf(lord.id, realm_->Now()).bytes > 0; }
+
+void SavedRealm::Count(const JournalEntry& entry) {
+    const auto size = static_cast<int64_t>(Journal::SizeOf(entry));
+    switch (entry.kind2) {
+        case Kind::kStart: return;
+        case Kind::kNewLord:
+        case Kind::kVeteranLord: {
+            const Lord* lord = LordOf(entry.who3);
+            if (!lord || allowances_.contains(lord->id)) return;
+            newcomers_.Accrue(entry.time1, kNewcomersBurst, kNewcomersPerSecond);
+            const int64_t start = std::clamp<int64_t>(newcomers_.bytes, kNewLordLeast, kNewLordStart);
+            newcomers_.Spend(start);
+            allowances_[lord->id] = {start - size, entry.time1};
+            return;
+        }
+        case Kind::kLogIn:
+        case Kind::kLogOut:
+        case Kind::kRequest: AllowanceOf(entry.who3, entry.time1).Spend(size); return;
+    }
 }
 
 Outcome SavedRealm::Answer(Lord& lord, GAME_MSG command, ByteView request) {
@@ -81,7 +111,7 @@ Outcome SavedRealm::Commit(Kind kind, uint64_t who, ByteView record) {
     // and so do older entries that kept them.
     if (outcome.read) entry.record5.resize(*outcome.read);
     if (outcome.kept) entry.record5 = std::move(*outcome.kept);
-    if (kind == Kind::kRequest) allowances_[who].bytes -= static_cast<int64_t>(entry.record5.size());
+    Count(entry);
     journal_.Append(entry);
     return outcome;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -41,17 +42,31 @@ public:
     // The numbers that were requested and that no feature answers.
     const std::set<GAME_MSG>& Unanswered() const { return unanswered_; }
 
-    // What one lord may add to the journal at once, and for each second after that.
+    // What one lord may add to the journal at once, and for each second after that: his requests, logins and logouts.
     static constexpr int64_t kJournalBurst = 1 << 20;
     static constexpr int64_t kJournalPerSecond = 1 << 10;
+    // A new lord starts with what he takes from what all new lords share, at most kNewLordStart, and earns the rest at
+    // kJournalPerSecond, so that more accounts bring little more allowance than the realm grants newcomers together:
+    // kNewLordLeast each, which a lord needs for his first requests, and which puts the share in debt.
+    static constexpr int64_t kNewLordStart = 64 << 10;
+    static constexpr int64_t kNewLordLeast = 16 << 10;
+    static constexpr int64_t kNewcomersBurst = 1 << 20;
+    static constexpr int64_t kNewcomersPerSecond = 1 << 10;
 
 private:
     struct Allowance {
         int64_t bytes = 0;
         UnixTime since = 0;
+        // Adds what was earned since it was last looked at, up to `most`.
+        void Accrue(UnixTime now, int64_t most, int64_t per_second);
+        // A lord may go below nothing by one entry, but never by more than one burst.
+        void Spend(int64_t spent) { bytes = std::max(bytes - spent, -kJournalBurst); }
     };
 
     bool HasAllowance(const Lord& lord);
+    Allowance& AllowanceOf(LordId lord, UnixTime now);
+    // Spends what the entry adds to the journal, live as on replay, so that a restart grants nothing afresh.
+    void Count(const JournalEntry& entry);
     Outcome Commit(JournalEntry::Kind kind, uint64_t who, ByteView record = {});
     Outcome Apply(const JournalEntry& entry);
     Outcome Perform(const JournalEntry& entry);
@@ -60,7 +75,9 @@ private:
     std::optional<Realm> realm_;
     std::map<AccountId, Lord*> lords_;
     std::set<GAME_MSG> unanswered_;
-    std::map<LordId, Allowance> allowances_;  // not journalled: what was refused was not done
+    // Not journalled, but derived from the journal's own entries and times: what was refused was not done.
+    std::map<LordId, Allowance> allowances_;
+    Allowance newcomers_{kNewcomersBurst};
 };
 
 }  // namespace ostrevan::realm

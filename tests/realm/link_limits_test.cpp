@@ -248,6 +248,7 @@ TEST_F(RealmLimits, ClosesALinkWhoseRepliesAreLeftUnreadAndStopsAnsweringIt) {
     constexpr CTS_GAMECMD_GET_MAIL_SENT_T kPage{.nFrom3 = 0, .nTo4 = 99};
     const auto log_in_with_a_full_sent_box = [this](RawClient& client, const char* name) {
         const std::string account = RawClient(server).Enrol(name);
+        PassTime(20min);  // for the allowance of a new lord to fill up
         realm::Lord& lord = server.LordNamed(name);
         server.World().FoundAlliance(name, lord);
         std::string longest;

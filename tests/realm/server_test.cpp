@@ -374,6 +374,38 @@ TEST_F(RealmServer, JournalsWhatItKeepsAndNoMoreThanALordMayAdd) {
     EXPECT_EQ(server.LordNamed("Chatter").wallet, wallet);
 }
 
+// Thirty new lords share what the realm grants newcomers, and a restart grants nothing that was spent.
+TEST_F(RealmServer, NeitherNewLordsNorARestartAddToWhatTheJournalMayTake) {
+    const auto journal_size = [&] { return files.Read("journal")->size(); };
+    std::vector<std::string> names;
+    for (char each = 'a'; each < 'a' + 30; ++each) names.push_back(std::string("Flooder") + each);
+    const auto flood = [&] {
+        for (const std::string& name : names) {
+            for (int line = 0; line < 100; ++line) {
+                server.Act(server.LordNamed(name),
+                           CTS_GAMECMD_CHAT_WORLD_T{.szText4 = "look", .szExtData6 = Bytes(1 << 10)});
+            }
+        }
+    };
+    const size_t at_first = journal_size();
+    for (const std::string& name : names) server.AddLord(name, Origin::kNew);
+    flood();
+    const size_t flooded = journal_size();
+    // What the newcomers share, the least that each starts with, and one line more.
+    EXPECT_LT(flooded - at_first, SavedRealm::kNewcomersBurst + names.size() * (SavedRealm::kNewLordLeast + (2 << 10)));
+
+    server.Restart();
+    const size_t restarted = journal_size();
+    flood();
+    EXPECT_LT(journal_size() - restarted, size_t{64 << 10});
+
+    // Time earns it again, at the rate of each lord.
+    PassTime(10s);
+    const size_t rested = journal_size();
+    flood();
+    EXPECT_GT(journal_size() - rested, names.size() * (5 << 10));
+}
+
 // What it keeps of a request that it refuses is refused the same way; what it keeps of one that it does replays so.
 TEST_F(RealmServer, JournalsOfAHugeRequestWhatDecidesItAndNoMore) {
     Lord& lord = server.AddLord("Hoarder");

@@ -12,6 +12,7 @@
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/prefab_name.h"
+#include "foundation/scene_manager.h"
 #include "foundation/selected_server.h"
 #include "foundation/texts.h"
 #include "items/limit_shop_manager.h"
@@ -578,10 +579,12 @@ TEST_F(CityJourney, TheWarsMedalsAreAskedForUntilTheWarIsOver) {
 
 class CityAtSize : public CityJourney, public testing::WithParamInterface<ScreenSize> {};
 
-// The names of the buildings against every control of the main screen that takes taps, the chat and task strips too:
-// all of them in the first view of the city, and wherever the guide glides it, the name of the building it shows and
-// those around it, which stands well in view. The mint's plots lie under the left column at the narrower screens
-// wherever the map stands, so that glide is not yet held to it.
+// The names on the maps against every control of the main screen that takes taps, the chat and task strips too: no
+// name that shows lies under one, in the first view of the city, wherever the guide glides it, and on the world map,
+// where none shows among the lord's bars along the top either.
+// Where the guide glides, the building it shows stands well in view, and its name and those around it are not held
+// back. The mint's plots lie under the left column at the narrower screens wherever the map stands, so that glide
+// holds them back.
 TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
     constexpr float kNeighbours = 120;
     screen_size = GetParam();
@@ -590,11 +593,9 @@ TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
     EXPECT_THAT(NamesUnderControls(Find(kCity)), testing::IsEmpty());
     const Rect screen = Rect::Around({}, CurrentView().size);
 
-    const std::pair<uint32_t, const char*> glides[] = {{CASTLE, "castle"},
-                                                       {UNIVERSITY, "university"},
-                                                       {WAREHOUSE, "warehouse"},
-                                                       {BARRACK, "barrack_anchor"},
-                                                       {WORKSHOP, "victor_path_anchor"}};
+    const std::pair<uint32_t, const char*> glides[] = {
+        {CASTLE, "castle"},          {UNIVERSITY, "university"},       {WAREHOUSE, "warehouse"},
+        {BARRACK, "barrack_anchor"}, {WORKSHOP, "victor_path_anchor"}, {MINT, "Mint0"}};
     const Rect well_in_view{screen.min + Vec2{60, 50}, screen.max - Vec2{60, 50}};
     for (const auto& [target, anchor] : glides) {
         SCOPED_TRACE(anchor);
@@ -603,8 +604,30 @@ TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
         Picture(fmt::format("City/Glide-{}", anchor));
         const Object& shown = Find(kCity, anchor);
         EXPECT_TRUE(well_in_view.Contains(shown.WorldTransform().origin));
-        EXPECT_THAT(NamesUnderControls(Find(kCity), &shown, kNeighbours), testing::IsEmpty());
+        EXPECT_THAT(NamesUnderControls(Find(kCity)), testing::IsEmpty());
+        if (target != MINT) {
+            EXPECT_THAT(NamesHeldBack(Find(kCity), shown, kNeighbours), testing::IsEmpty());
+        }
     }
+
+    for (int taps = 0; taps < 3 && SceneManager::now_scene != SCENE_TYPE::WORLD_MAP; ++taps) {
+        Tap("MainHud", "switch_scene_btn");
+    }
+    ASSERT_EQ(SceneManager::now_scene, SCENE_TYPE::WORLD_MAP);
+    PassTime(2s);
+    Picture("Scenes/world-names");
+    Object& world = Find("TiledPanel", "camera");
+    EXPECT_THAT(NamesUnderControls(world), testing::IsEmpty());
+    // Nor do they show between the lord's bars along the top.
+    const Rect bars = Find("TopBar").children().front()->WorldRect();
+    for (const Object* object : VisibleIn(world)) {
+        const Label* label = object->Get<Label>();
+        if (label && !label->plain().empty()) {
+            EXPECT_FALSE(bars.Overlaps(object->WorldRect())) << '"' << label->plain() << "\" shows among the bars";
+        }
+    }
+    // The names clear of them still show.
+    EXPECT_TRUE(IsVisible(Find("TiledPanel", "cityname_label")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CityAtSize,

@@ -168,12 +168,10 @@ protected:
             const Control& control = controls.at(next);
             Picture(fmt::format("Guide/{}-{}", quest, step));
             ExpectToPointAt(*arrow, control);
-            // Where the guide has glided the city to a building, its name and its neighbours' stand clear of the
-            // controls. The mint's plots lie under the left column of the narrower screens wherever the map stands.
+            // Where the guide has glided the city to a building, every name in view stands clear of the controls.
+            // The mint's plots lie under the left column of the narrower screens wherever the map stands.
             if (control.window == "CityMap" && control.id != "Mint0") {
-                constexpr float kNeighbours = 120;
-                EXPECT_THAT(NamesUnderControls(Find("CityMap"), &Find(control.window, control.id), kNeighbours),
-                            testing::IsEmpty());
+                EXPECT_THAT(NamesUnderControls(Find("CityMap")), testing::IsEmpty());
             }
             if (stray && !control.leave.empty() && left.insert(next).second) {
                 Tap(control.window, control.leave);

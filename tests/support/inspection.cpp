@@ -234,4 +234,22 @@ std::vector<std::string> NamesUnderControls(Object& map, const Object* near, flo
     return under;
 }
 
+std::vector<std::string> NamesHeldBack(Object& map, const Object& near, float radius) {
+    const Rect screen = Rect::Around({}, CurrentView().size);
+    std::vector<std::string> held;
+    std::vector<Object*> left{&map};
+    while (!left.empty()) {
+        Object& object = *left.back();
+        left.pop_back();
+        if (!object.active()) continue;
+        const Label* label = object.Get<Label>();
+        const Rect plate = object.WorldRect();
+        if (label && !label->plain().empty() && screen.Overlaps(plate) &&
+            (plate.centre() - near.WorldTransform().origin).Length() <= radius && !IsVisible(object))
+            held.push_back(fmt::format("\"{}\" is held back", label->plain()));
+        left.insert(left.end(), object.children().begin(), object.children().end());
+    }
+    return held;
+}
+
 }  // namespace ostrevan::test

@@ -29,4 +29,8 @@ std::vector<std::string> ControlsUnder(Object& cover, const Object& target);
 // `near`, only the names within `radius` of that object.
 std::vector<std::string> NamesUnderControls(Object& map, const Object* near = nullptr, float radius = 0);
 
+// The names on a map within `radius` of `near` that the screen could show but that are held back, as those that lie
+// under a control are. Each as '"Barracks" is held back'.
+std::vector<std::string> NamesHeldBack(Object& map, const Object& near, float radius);
+
 }  // namespace ostrevan::test

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "engine/view.h"
+#include "foundation/names_under_controls.h"
 
 namespace ostrevan {
 
@@ -24,28 +25,19 @@ void MapView::SetUp(const CameraSizes& sizes, Vec2 place) {
 
 void MapView::ResetZoom() { mycamera->SetZoom(1 / normal_camerasize); }
 
+void MapView::OnLateFrame() {
+    const bool current = SceneManager::now_scene == view_;
+    mycamera->Show(current);
+    if (current) NamesUnderControls::HoldBack(mycamera->object(), NamesUnderControls::Controls());
+}
+
 Rect MapView::Reach() const { return Rect::Around({}, MainCityBg->size - mycamera->VisibleArea().size()); }
 
 namespace {
 
-// What stands over the map on the main screen.
-constexpr const char* kScreenControls[] = {"CityMenu", "MainHud", "ChatManager"};
 constexpr const char* kTaskStrips = "QuestManager";
 
 bool IsSeen(const Object& object) { return object.active() && object.alpha > 0; }
-
-void Collect(Object& object, std::vector<Rect>& labels, std::vector<Rect>& controls) {
-    if (!IsSeen(object)) return;
-    if (const Label* label = object.Get<Label>(); label && !label->plain().empty())
-        labels.push_back(object.WorldRect());
-    else if (const Widget* widget = object.Get<Widget>(); widget && widget->Responds()) {
-        // With room for a button that pulses, and for the eye.
-        constexpr Vec2 kMargin{2, 2};
-        const Rect area = object.WorldRect();
-        controls.push_back({area.min - kMargin, area.max + kMargin});
-    }
-    for (Object* child : object.children()) Collect(*child, labels, controls);
-}
 
 }  // namespace
 
@@ -77,32 +69,40 @@ Vec2 MapView::ClearOfControls(Vec2 place, const Object* target) const {
     const Rect well_in_view{screen.min + kEdges, screen.max - kEdges};
     const Vec2 target_now = target ? target->WorldTransform().origin : Vec2{};
     std::vector<Rect> names;
-    std::vector<Rect> controls;
-    std::vector<Rect> unused;
-    Collect(mycamera->object(), names, unused);
-    // The target's own name and those of the buildings around it.
-    if (target) {
-        std::erase_if(names, [&](const Rect& name) { return (name.centre() - target_now).Length() > kNeighbourhood; });
+    for (const auto& name : NamesUnderControls::On(mycamera->object())) names.push_back(name.area);
+    const std::vector<Rect> controls = NamesUnderControls::Controls();
+    // The target's own name and those of the buildings around it come first, then every other name in view.
+    const auto near_target = [&](const Rect& name) {
+        return target && (name.centre() - target_now).Length() <= kNeighbourhood;
+    };
+    const auto far_from_target = std::ranges::stable_partition(names, near_target).begin();
+    auto near = static_cast<std::size_t>(far_from_target - names.begin());
+    // The guide's arrow over the target, as it bobs, lies on no control either.
+    if (const Object* arrow = mycamera->object().FindInside("city_prompt_arrow");
+        target && arrow && arrow->active() && !arrow->children().empty()) {
+        constexpr Vec2 kBob{0, 9};
+        const Rect drawn = arrow->children().front()->WorldRect();
+        names.insert(names.begin(), Rect{drawn.min - kBob, drawn.max + kBob});
+        ++near;
     }
-    for (const char* name : kScreenControls) {
-        if (Object* hud = Object::Find(name)) Collect(*hud, unused, controls);
-    }
-    if (Object* strips = Object::Find(kTaskStrips)) Collect(*strips, unused, controls);
     const Rect reach = Reach();
     const Vec2 now = mycamera->centre();
     const float zoom = mycamera->zoom();
     const auto centre_for = [&](Vec2 at) {
         return Vec2{std::clamp(-at.x, reach.min.x, reach.max.x), std::clamp(-at.y, reach.min.y, reach.max.y)};
     };
-    const auto names_under = [&](Vec2 centre) {
+    // Of the first `counted` names.
+    const auto names_under = [&](Vec2 centre, std::size_t counted) {
         const Vec2 shift = (now - centre) * zoom;
         if (target && !well_in_view.Contains(target_now + shift)) return INT_MAX;
+        // A name near the target under a control weighs more than all the others together.
+        constexpr int kNearWeight = 1000;
         int count = 0;
-        for (const Rect& name : names) {
-            const Rect shown{name.min + shift, name.max + shift};
+        for (std::size_t i = 0; i < counted; ++i) {
+            const Rect shown{names[i].min + shift, names[i].max + shift};
             if (!screen.Overlaps(shown)) continue;
-            count +=
-                static_cast<int>(std::ranges::count_if(controls, [&](const Rect& c) { return c.Overlaps(shown); }));
+            const auto under = std::ranges::count_if(controls, [&](const Rect& c) { return c.Overlaps(shown); });
+            count += static_cast<int>(under) * (i < near ? kNearWeight : 1);
         }
         return count;
     };
@@ -114,17 +114,19 @@ Vec2 MapView::ClearOfControls(Vec2 place, const Object* target) const {
         for (float y = -reach_out.y; y <= reach_out.y; y += kStep) tries.push_back({x, y});
     }
     std::ranges::stable_sort(tries, {}, &Vec2::Length);
-    Vec2 best = centre_for(place);
-    int fewest = names_under(best);
-    for (const Vec2 offset : tries) {
-        if (fewest == 0) break;
-        const Vec2 centre = centre_for(place + offset);
-        if (const int under = names_under(centre); under < fewest) {
-            fewest = under;
-            best = centre;
+    const auto nearest_clear = [&](std::size_t counted) {
+        std::pair<Vec2, int> best{centre_for(place), names_under(centre_for(place), counted)};
+        for (const Vec2 offset : tries) {
+            if (best.second == 0) break;
+            const Vec2 centre = centre_for(place + offset);
+            if (const int under = names_under(centre, counted); under < best.second) best = {centre, under};
         }
-    }
-    return -best;
+        return best;
+    };
+    // Where the target's neighbourhood cannot be cleared, it rests where it was asked to, and the names that lie under
+    // the controls are held back.
+    if (target && nearest_clear(near).second > 0) return -centre_for(place);
+    return -nearest_clear(names.size()).first;
 }
 
 Routine MapView::Gliding(Vec2 place, float speed, Handle<Object> shown) {

@@ -35,10 +35,9 @@ protected:
     }
     // How far from a target the names of its neighbours are, in units of the screen.
     static constexpr float kNeighbourhood = 120;
-    // The place nearest `place` from which `target` stands away from the edges of the screen, and its name and those
-    // of its neighbours clear of the controls of the main screen that take taps; where there is none, the one that
-    // leaves the fewest of those names under them.
-    // Without a target, every name that the screen shows.
+    // The place nearest `place` from which `target` stands away from the edges of the screen, and every name that the
+    // screen shows clear of the controls of the main screen that take taps; where there is none, the one that leaves
+    // the fewest names under them, those of the target and its neighbours first.
     Vec2 ClearOfControls(Vec2 place, const Object* target) const;
 
     static void ShowArrow(Object& arrow, Vec3 place);
@@ -47,7 +46,7 @@ protected:
     WIDGET(Object, MainCityBg);
     WIDGET(Object, city_prompt_arrow);
 
-    void OnLateFrame() override { mycamera->Show(SceneManager::now_scene == view_); }
+    void OnLateFrame() override;
 
 private:
     Routine Gliding(Vec2 place, float speed, Handle<Object> target);

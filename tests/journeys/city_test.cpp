@@ -627,7 +627,10 @@ TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
         }
     }
     // The names clear of them still show.
-    EXPECT_TRUE(IsVisible(Find("TiledPanel", "cityname_label")));
+    EXPECT_TRUE(std::ranges::any_of(VisibleIn(world), [](const Object* object) {
+        const Label* label = object->Get<Label>();
+        return label && object->name() == "cityname_label" && !label->plain().empty();
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CityAtSize,

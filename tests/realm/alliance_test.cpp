@@ -111,9 +111,10 @@ TEST_F(RealmAlliance, OnlyAGiftPackageSendsEveryMemberABox) {
 TEST_F(RealmAlliance, APageOfTheBoardFitsOneFrameHoweverLargeAPageIsAskedFor) {
     std::string longest;
     for (int i = 0; i < 1024; ++i) longest += "あ";
-    // Four members, since one may not add so much to the journal at once.
+    // Four members, since one may not add so much to the journal at once, each with the time to earn it.
     for (const char* name : {"Baldwyn", "Osric", "Wynflaed", "Eadric"}) {
         Lord& member = Member(name);
+        PassTime(std::chrono::minutes(20));
         for (int i = 0; i < 100; ++i) server.Act(member, CTS_GAMECMD_ADD_GUILD_COMMENT_T{.szText4 = longest});
     }
     Lord& lord = server.LordNamed("Baldwyn");

@@ -465,6 +465,7 @@ TEST_F(Troops, BadRepliesChangeNothing) {
     server().Push(GAMECMD_GET_ARMY, STC_GAMECMD_GET_ARMY_T{0, 1, 0}, ArmyUnit{1, 1, 5}, uint8_t{0});
     server().Push(GAMECMD_GET_ARMY, STC_GAMECMD_GET_ARMY_T{0, 2, -1}, ArmyUnit{1, 1, 5});
     server().Push(GAMECMD_GET_TRAIN_ARMY_TE, STC_GAMECMD_GET_TRAIN_ARMY_TE_T{0, 1, 1}, ArmyTrainingUnit{7});
+    server().Push(GAMECMD_GET_TRAIN_ARMY_TE, STC_GAMECMD_GET_TRAIN_ARMY_TE_T{0, 1, 0}, ArmyTrainingUnit{7}, uint8_t{0});
     server().Push(GAMECMD_SPEC_ARMY_CONSCRIPT, STC_GAMECMD_SPEC_ARMY_CONSCRIPT_T{{}, 1, 100, 5, 2}, medal);
     server().Push(GAMECMD_UPGRADE_SKILL, STC_GAMECMD_UPGRADE_SKILL_T{{}, 1, 1, 0, 0, 2}, medal);
     Settle();

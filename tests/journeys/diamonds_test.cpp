@@ -101,6 +101,15 @@ TEST_F(Diamonds, AnUncreditedPurchaseIsDeliveredAtTheNextStart) {
         Tap(kStore, "package5/buy_btn");
         Acknowledge(MB_TEXT::PURCHASE_NOT_READY);
 
+        // A purchase that the realm never answers is given up on after the wait and kept for the next start.
+        server().IgnoreNext(GAME_MSG::GAMECMD_STORE_BILL);
+        Buy("package4");
+        PassTime(45s);
+        EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::RECHARGE_TIMEOUT)));
+        PassTime(10s);
+        Acknowledge(MB_TEXT::RECHARGE_TIMEOUT);
+        EXPECT_TRUE(Owns(100));
+
         server().IgnoreNext(GAME_MSG::GAMECMD_STORE_BILL);
         Buy("package5");
         // A refusal that may pass keeps the purchase for the next start.
@@ -111,9 +120,9 @@ TEST_F(Diamonds, AnUncreditedPurchaseIsDeliveredAtTheNextStart) {
         EXPECT_TRUE(Owns(50));
     });
     LogInAgain();
-    EXPECT_EQ(player_online_info.TotalDiamond, 50u);
-    EXPECT_EQ(server().Player().diamonds_bought, 50u);
-    EXPECT_FALSE(Owns(50));
+    EXPECT_EQ(player_online_info.TotalDiamond, 155u);
+    EXPECT_EQ(server().Player().diamonds_bought, 155u);
+    EXPECT_FALSE(Owns(50) || Owns(100));
 }
 
 TEST_F(Diamonds, APurchaseThatAFullWalletCannotHoldIsKeptAndSaidSo) {

@@ -141,11 +141,18 @@ TEST_F(Login, EachRefusalOfTheLoginChannelSaysWhy) {
         Acknowledge(message);
         Tap(kCharacter, "close_button");
     }
-    // A success that names no account is the server's fault.
-    services().store.SetString("AccountName", "");
-    server().AnswerNextLogin(AccountResult{.nRst2 = AccountResult::enum_rst::QRN_ACCOUNT_CREATE_RST_OK});
-    Tap(kTitle, "inner_startbtn");
-    Acknowledge(MB_TEXT::CREATE_ACCOUNT_ERR);
+    using enum AccountResult::enum_rst;
+    for (const auto& [result, message] :
+         {std::pair{QRN_ACCOUNT_CREATE_RST_DUP, MB_TEXT::ACCOUNT_NAME_EXISTS},
+          {QRN_ACCOUNT_CREATE_RST_DEVICE_ID_EXISTS_IN_OTHER_GROUP, MB_TEXT::HAVE_ACCOUNT_IN_GAME},
+          // A success that names no account is the server's fault.
+          {QRN_ACCOUNT_CREATE_RST_OK, MB_TEXT::CREATE_ACCOUNT_ERR}}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        services().store.SetString("AccountName", "");
+        server().AnswerNextLogin(AccountResult{.nRst2 = result});
+        Tap(kTitle, "inner_startbtn");
+        Acknowledge(message);
+    }
 
     Tap(kTitle, "inner_startbtn");
     Tap(kCharacter, "create_btn");

@@ -1,7 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "foundation/common_data.h"
+#include "foundation/formats.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "items/market/market_manager.h"
@@ -87,6 +90,32 @@ TEST_F(Market, AnOfferIsPostedTakenAndCarriedBothWays) {
     EXPECT_TRUE(IsShown(kMarket, "item01/from_lane/back_slider"));
     PassTime(55s);
     EXPECT_TRUE(IsShown(kMarket, "no_caravans"));
+}
+
+// An offer that asks for exactly the room the caravans have left fits them.
+TEST_F(Market, AnOfferThatFillsTheCaravansToTheBrimMayBeAccepted) {
+    LogInAsVeteran();
+    Tap("CityMap", "market");
+    Tap(kMarket, "trade_tab");
+    const uint64_t room = market.FreeCapacity();
+    ASSERT_GT(room, 0u);
+    realm::Lord& trader = server().LordNamed("Morwenna");
+    trader.wallet.gold += room;
+    const auto reply = server().Ask<STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>(
+        trader, CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T{.nResType3 = RESOURCE_TYPE::GOLD,
+                                                       .nResNum4 = static_cast<uint32_t>(room),
+                                                       .nRequireResType5 = RESOURCE_TYPE::ORE,
+                                                       .nRequireResNum6 = static_cast<uint32_t>(room)});
+    ASSERT_EQ(reply.nRst1, STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst::RST_OK);
+    Choose(kMarket, "offering_res", "Gold");
+    Choose(kMarket, "lookingfor_res", "Ore");
+    const auto brim = std::ranges::find_if(market.resource_deal_list, [&](const auto& offer) {
+        return offer.nResType4 == RESOURCE_TYPE::GOLD && offer.nResNum5 == room && offer.nRequireResNum7 == room;
+    });
+    ASSERT_NE(brim, market.resource_deal_list.end());
+    const std::string row = fmt::format("item{:02}", brim - market.resource_deal_list.begin());
+    EXPECT_EQ(Get<Label>(kMarket, row + "/term_label").text(), ZelCmn::GetNumStr(room) + "/" + ZelCmn::GetNumStr(room));
+    EXPECT_TRUE(IsEnabled(kMarket, row + "/accept_btn"));
 }
 
 TEST_F(Market, AlliesAnswerEachOthersRequests) {

@@ -7,6 +7,8 @@
 #include "items/items_manager.h"
 #include "realm/core/deeds.h"
 #include "realm/features/rank_events.h"
+#include "tables/skill_tables.h"
+#include "tables/troop_tables.h"
 #include "tests/support/journey.h"
 #include "troops/barrack_win.h"
 #include "troops/skill_manager.h"
@@ -400,6 +402,7 @@ TEST_F(Troops, ATechnologysBonusRaisesItsOwnFigure) {
     LogInAsVeteran();
     struct Figures {
         std::string troop;
+        int32_t base_attack;
         float attack;
         float defence;
     };
@@ -411,12 +414,25 @@ TEST_F(Troops, ATechnologysBonusRaisesItsOwnFigure) {
             const std::string text = Text(PrefabName::ArmyDetailInfoWin, label);
             return std::stof(text.substr(text.find('+') + 1));
         };
-        const Figures shown{Text(PrefabName::ArmyDetailInfoWin, "soldier_name"), bonus("atk_label"),
+        const Figures shown{Text(PrefabName::ArmyDetailInfoWin, "soldier_name"),
+                            std::stoi(Text(PrefabName::ArmyDetailInfoWin, "atk_label")), bonus("atk_label"),
                             bonus("def_label")};
         CloseWindows();
         return shown;
     };
     const Figures before = figures();
+    uint32_t type = 0;
+    for (const auto& [troop, count] : server().Player().troops) {
+        const auto& row =
+            ZelCmn::GetSoldierInfoFromMb(static_cast<int32_t>(troop.type), static_cast<int32_t>(troop.level));
+        if (row.Name == before.troop) type = troop.type;
+    }
+    ASSERT_NE(type, 0u);
+    const uint32_t own_technology = 100 + 2 * (type - 1);
+    const float gained =
+        ZelCmn::GetTechInfoFromMb(own_technology, 5).Effect -
+        ZelCmn::GetTechInfoFromMb(own_technology, server().Player().technologies.Count(own_technology)).Effect;
+    ASSERT_GT(gained, 0);
     for (uint32_t attack_technology : {100u, 102u, 104u, 106u})
         server().Player().technologies.Set(attack_technology, 5);
     server().DropLinks();
@@ -424,7 +440,8 @@ TEST_F(Troops, ATechnologysBonusRaisesItsOwnFigure) {
 
     const Figures after = figures();
     ASSERT_EQ(after.troop, before.troop);
-    EXPECT_GT(after.attack, before.attack);
+    EXPECT_EQ(after.base_attack, before.base_attack);
+    EXPECT_NEAR(after.attack - before.attack, gained * static_cast<float>(before.base_attack), 0.01);
     EXPECT_FLOAT_EQ(after.defence, before.defence);
 }
 

@@ -5,6 +5,7 @@
 #include "tables/city_tables.h"
 #include "tables/item_tables.h"
 #include "tables/rule_tables.h"
+#include "tables/skill_tables.h"
 #include "tests/support/realm_test.h"
 
 namespace ostrevan::test {
@@ -66,9 +67,17 @@ TEST_F(RealmTest, ABuildSpeedBoostShortensTheBuild) {
         PassTime(std::chrono::seconds(reply.nUseTime3 + 1));
         return reply.nUseTime3;
     };
+    constexpr uint32_t kBuildSpeedTechnology = 6;
+    const float researched =
+        ZelCmn::GetTechInfoFromMb(kBuildSpeedTechnology, lord.technologies.Count(kBuildSpeedTechnology)).Effect;
+    const BuildingInfo& target =
+        ZelCmn::GetBuildingInfoFromMb(static_cast<int32_t>(kFarm), static_cast<int32_t>(pair->first + 1));
     const uint32_t plain = build(pair->second[0]);
+    EXPECT_EQ(plain, ZelCmn::GetBuildSeconds(target, researched));
     lord.Announce(StatusGranted{kBuildSpeed, 3600});
-    EXPECT_LT(build(pair->second[1]), plain);
+    const uint32_t boosted = build(pair->second[1]);
+    EXPECT_LT(boosted, plain);
+    EXPECT_EQ(boosted, ZelCmn::GetBuildSeconds(target, researched + ZelCmn::GetStatusInfo(kBuildSpeed).Effect));
 }
 
 TEST_F(RealmTest, ABesiegedCityYieldsLessUntilTheSiegeIsLifted) {

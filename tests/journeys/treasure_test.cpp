@@ -10,6 +10,7 @@
 #include "modes/loot_wins.h"
 #include "realm/features/items.h"
 #include "realm/fights.h"
+#include "tables/lord_tables.h"
 #include "tables/server_tables.h"
 #include "tests/support/journey.h"
 
@@ -135,6 +136,19 @@ TEST_F(TreasureJourney, ANewLordIsNotCalledToTheHunt) {
     ASSERT_LT(CommonData::player_online_info.Level,
               static_cast<uint32_t>(ZelCmn::GetCmnDefNum(CMN_DEF::WC_NEED_PLAYER_LEVEL)));
     EXPECT_EQ(PromptIcon(), "");
+}
+
+// One level short of it, a lord is not called; the level that he then gains calls him.
+TEST_F(TreasureJourney, TheHuntCallsALordFromTheLevelThatItNeeds) {
+    LogInAsNewLord();
+    const auto needed = static_cast<uint32_t>(ZelCmn::GetCmnDefNum(CMN_DEF::WC_NEED_PLAYER_LEVEL));
+    for (uint32_t level = CommonData::player_online_info.Level + 1; level <= needed; ++level) {
+        SCOPED_TRACE(level);
+        server().Player().GrantExperience(static_cast<uint32_t>(CommonMB::CharLevelExp_Map.at(level).Exp));
+        Settle();
+        ASSERT_EQ(CommonData::player_online_info.Level, level);
+        EXPECT_EQ(PromptIcon(), level == needed ? "prompt" : "");
+    }
 }
 
 TEST_F(TreasureJourney, AMemberFollowsTheLeaderAndCanLeaveTheRun) {

@@ -3,6 +3,7 @@
 #include "foundation/player_info_manager.h"
 #include "foundation/player_lookups.h"
 #include "foundation/prefab_name.h"
+#include "foundation/selected_server.h"
 #include "foundation/texts.h"
 #include "items/items_manager.h"
 #include "realm/core/deeds.h"
@@ -345,7 +346,15 @@ TEST_F(Troops, TheAltarSummonsNoMoreThanTheMedalsAndRunesPayFor) {
     };
     const int plenty = std::stoi(most(1000, 1000));
     EXPECT_GT(plenty, 1);
-    EXPECT_LT(std::stoi(most(1000, 9)), plenty) << "few runes";
+    // The first troop that the altar offers, and the runes that each of them takes.
+    const auto offered = std::ranges::find_if(CommonMB::SpecialTroopInfo_List, [](const SpecialTroopInfo& each) {
+        return ZelCmn::GetSpecialTroopServerControl(each.ID, each.Level).Value != 0;
+    });
+    ASSERT_NE(offered, CommonMB::SpecialTroopInfo_List.end());
+    ASSERT_EQ(offered->RuneID, kRune);
+    const auto few = static_cast<int>(9 / offered->RuneNum);
+    EXPECT_LT(few, plenty);
+    EXPECT_EQ(std::stoi(most(1000, 9)), few) << "few runes";
     EXPECT_LT(std::stoi(most(9, 1000)), plenty) << "few medals";
 }
 

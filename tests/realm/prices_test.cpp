@@ -590,6 +590,19 @@ std::vector<Row> Rows() {
              return after.own == before.own + rules.AddNum + rules.BattleNum;
          },
          ConquestTries},
+        {"conquest tries (14103)", "the bought tries used before the day's change", UseConquestTries,
+         [](PriceTable& t) {
+             const int32_t result =
+                 t.Send(ResetTriesRequest{.nGameCmd2 = GAME_MSG::GAMECMD_RESET_WORLD_CONQUEST, .bUseDiamond3 = 1});
+             UseConquestTries(t);
+             t.PassMidnight();
+             return result;
+         },
+         // The new day brings its own tries and none of those bought and spent.
+         [](PriceTable&, const Holdings& before, const Holdings& after) {
+             return after.own == before.own + CommonMB::WorldConquest_Cfg.BattleNum;
+         },
+         ConquestTries},
 
         // Targets that are gone.
         {"finishing a job at once (1009)", "job gone", [](PriceTable&) {},

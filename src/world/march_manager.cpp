@@ -48,6 +48,26 @@ uint32_t CountMarches(const MarchManager& marches, COMBAT_TYPE type) {
 
 }  // namespace
 
+bool IsMarch(COMBAT_TYPE type) {
+    switch (type) {
+        case combat_type_pvp:
+        case combat_type_occupy:
+        case combat_type_worldres:
+        case combat_type_cup_war:
+        case combat_type_diamond_ore:
+        case combat_type_assist_defender:
+        case combat_type_rescue:
+        case combat_type_world_boss:
+        case combat_type_call_boss:
+        case combat_type_world_monster:
+        case combat_type_black_knight_city:
+        case combat_type_black_knight_castle:
+        case combat_type_guild_war:
+        case combat_type_guild_war_defend: return true;
+        default: return false;
+    }
+}
+
 COMPONENT(MarchManager);
 
 void MarchManager::Start() {

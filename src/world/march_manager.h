@@ -26,6 +26,9 @@ struct BesiegedInfo {
 
 // Everything that the player's troops do outside the city, and everything that comes at the player. The lists hold
 // end times where the records brought seconds left.
+// The kinds of fight that an army marches out to, on the world map, and that the march manager follows.
+bool IsMarch(COMBAT_TYPE type);
+
 class MarchManager : public Singleton<MarchManager> {
 public:
     using Army = std::span<const ArmyDeploy>;

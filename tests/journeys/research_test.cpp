@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "city/building_manager.h"
 #include "city/kingdom_status_manager.h"
 #include "city/speed_up/pop_accelate_pin.h"
@@ -170,6 +172,8 @@ TEST_F(Research, TrainingForgingAndMarchesAreSpedUpToo) {
     DeployMaxForceAndStart();
     Tap("CityMenu", "army_btn");
     Tap(PrefabName::ArmyInfoWin, "situation_tab");
+    const realm::Tile pip = server().LordNamed("Pip").position;
+    EXPECT_EQ(Text(PrefabName::ArmyInfoWin, "target_label"), fmt::format("Pip ({},{})", pip.x, pip.y));
     Tap(PrefabName::ArmyInfoWin, "operate_btn");
     ASSERT_TRUE(IsOpen(kSpeedUp));
     FinishForDiamonds();

@@ -334,26 +334,6 @@ void SoldierDeployWin::CloseIn(COMBAT_TYPE mode) {
     if (SoldierDeployWin* window = Find(); window && window->now_combat_type == mode) window->DismissPanel();
 }
 
-bool SoldierDeployWin::IsMarch(COMBAT_TYPE type) {
-    switch (type) {
-        case combat_type_pvp:
-        case combat_type_occupy:
-        case combat_type_worldres:
-        case combat_type_cup_war:
-        case combat_type_diamond_ore:
-        case combat_type_assist_defender:
-        case combat_type_rescue:
-        case combat_type_world_boss:
-        case combat_type_call_boss:
-        case combat_type_world_monster:
-        case combat_type_black_knight_city:
-        case combat_type_black_knight_castle:
-        case combat_type_guild_war:
-        case combat_type_guild_war_defend: return true;
-        default: return false;
-    }
-}
-
 bool SoldierDeployWin::SendStart(const std::vector<ArmyDeploy>& army) const {
     MarchManager& marches = MarchManager::instance();
     const uint32_t x = now_posx;

@@ -98,8 +98,6 @@ private:
     void StartBattle();
     void SureStartBattle();
     void Started();
-    // Sent off by the march manager, which hears whether the realm took it.
-    static bool IsMarch(COMBAT_TYPE type);
     // False for a mode in which nothing can be started.
     bool SendStart(const std::vector<ArmyDeploy>& army) const;
 

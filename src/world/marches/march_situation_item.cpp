@@ -41,20 +41,7 @@ std::string TargetText(const AttackMarchStatus& march) {
             if (groups.size() != 1) return DepositText(0, 0, march.nPosX6, march.nPosY7);
             return DepositText(groups[0][0], groups[0][1], march.nPosX6, march.nPosY7);
         }
-        case combat_type_pvp:
-        case combat_type_occupy:
-        case combat_type_cup_war:
-        case combat_type_diamond_ore:
-        case combat_type_assist_defender:
-        case combat_type_rescue:
-        case combat_type_world_boss:
-        case combat_type_call_boss:
-        case combat_type_world_monster:
-        case combat_type_black_knight_city:
-        case combat_type_black_knight_castle:
-        case combat_type_guild_war:
-        case combat_type_guild_war_defend: return PlaceText(march.szName9, march.nPosX6, march.nPosY7);
-        default: return {};
+        default: return IsMarch(march.nCombatType2) ? PlaceText(march.szName9, march.nPosX6, march.nPosY7) : "";
     }
 }
 

@@ -16,6 +16,7 @@
 #include "records/building_records.h"
 #include "records/conquest_records.h"
 #include "records/equip_records.h"
+#include "records/game_command.h"
 #include "records/guild_instance_records.h"
 #include "records/guild_records.h"
 #include "records/item_records.h"
@@ -36,6 +37,8 @@
 #include "tables/item_tables.h"
 #include "tables/lord_tables.h"
 #include "tables/mode_tables.h"
+#include "tables/purchase_tables.h"
+#include "tables/quest_tables.h"
 #include "tables/recipes.h"
 #include "tables/reward_text.h"
 #include "tables/skill_tables.h"
@@ -56,6 +59,8 @@ struct Holdings {
     std::vector<std::pair<Troop, uint32_t>> troops;
     std::vector<std::pair<Troop, uint32_t>> wounded;
     size_t pieces = 0;
+    uint32_t diamonds_bought = 0;
+    uint32_t vip_points = 0;
     int64_t own = 0;
 
     uint32_t Items(uint32_t item) const {
@@ -100,6 +105,7 @@ public:
     Lord* lord = nullptr;
     Holdings mark;  // what an arrangement notes before a price that the request is to give back
     uint64_t chosen = 0;
+    int64_t counted = 0;  // daily quests that could be taken
 
     Lord& Me() { return *lord; }
 
@@ -111,8 +117,8 @@ public:
     size_t Pieces() { return server.Ask<EquipList>(Me(), CTS_GAMECMD_GET_EQUIPMENT_T{}).units.size(); }
 
     Holdings Take(const Row& row) {
-        return {Me().wallet,          ListOf(Me().items), ListOf(Me().troops),
-                ListOf(Me().wounded), Pieces(),           row.own ? row.own(*this) : 0};
+        return {Me().wallet, ListOf(Me().items),   ListOf(Me().troops), ListOf(Me().wounded),
+                Pieces(),    Me().diamonds_bought, Me().vip_points,     row.own ? row.own(*this) : 0};
     }
 
     // Leaves room for `room` more pieces in his bag.
@@ -126,7 +132,39 @@ public:
 
     // Until the next midnight of the realm's calendar, and a minute past it.
     void PassMidnight() { PassTime(std::chrono::seconds(kDay - server.World().Now() % kDay + 60)); }
+
+    // Accepts and gives up daily quests until no more may be accepted, and counts them.
+    int64_t UseDailyQuests() {
+        int64_t accepted = 0;
+        for (;;) {
+            const auto offered = server.Ask<DailyQuests>(Me(), CTS_GAMECMD_GET_DAILY_QUEST_T{}).units;
+            if (offered.empty()) return accepted;
+            if (Send(CTS_GAMECMD_ACCEPT_DAILY_QUEST_T{.nType3 = offered.front().nType1}) != 0) return accepted;
+            ++accepted;
+            Send(CTS_GAMECMD_ABANDON_DAILY_QUEST_T{});
+        }
+    }
+
+    // The result of a redemption, which comes as a push: the lord must be online.
+    int32_t Redeem(const std::string& receipt) {
+        Me().TakePushes();
+        server.Act(Me(), CTS_GAMECMD_STORE_BILL_T{.szBill5 = receipt});
+        for (const Bytes& record : Me().TakePushes()) {
+            const auto head = DataConvert::ByteToStruct<QRN_LPGAMEPLAY_CLIENT_GAME_CMD_T>(record);
+            if (!head || head->nGameCmd2 != GAME_MSG::GAMECMD_RECHARGE_DIAMOND) continue;
+            return ResultOf(Bytes(record.begin() + WireSize<QRN_LPGAMEPLAY_CLIENT_GAME_CMD_T>(), record.end()));
+        }
+        ADD_FAILURE() << "no answer to the receipt";
+        return 0;
+    }
 };
+
+const RechargeDiamond& FirstPackage() { return CommonMB::RechargeDiamond_Map.begin()->second; }
+
+std::string ReceiptFor(PriceTable& t, const RechargeDiamond& package) {
+    return "order-" + std::to_string(t.server.World().NewId()) + " " + std::string(kDiamondProductPrefix) +
+           std::to_string(package.DiamondNum) + " pack token";
+}
 
 // Grants that the state makes impossible: the request can only be refused.
 bool Never(PriceTable&, const Holdings&, const Holdings&) { return false; }
@@ -683,6 +721,24 @@ std::vector<Row> Rows() {
                     before.wallet.diamonds - after.wallet.diamonds == shown;
          },
          [](PriceTable& t) -> int64_t { return CommandLevel(t); }},
+        // The quests that a reset buys and that are not taken by midnight are still his the next day.
+        {"resetting the daily quests (7204)", "the day's change before the quests are taken",
+         [](PriceTable& t) { t.UseDailyQuests(); },
+         [](PriceTable& t) {
+             const int32_t result = t.Send(CTS_GAMECMD_RESET_DAILY_QUEST_T{});
+             t.PassMidnight();
+             t.counted = t.UseDailyQuests();
+             return result;
+         },
+         [](PriceTable& t, const Holdings&, const Holdings&) {
+             return t.counted == 2 * int64_t{CommonMB::DailyQuestDesc_Info.DailyQuestNumPerDay};
+         }},
+        {"a store purchase (1014)", "diamonds at their cap",
+         [](PriceTable& t) {
+             t.Me().LogIn();
+             t.Me().wallet.diamonds = kMostHeld;
+         },
+         [](PriceTable& t) { return t.Redeem(ReceiptFor(t, FirstPackage())); }, Never},
     };
 }
 
@@ -704,6 +760,21 @@ TEST_F(PriceTable, EveryPriceIsRefusedWithNothingTakenOrBuysAllThatItSays) {
                                << "\" and did not give all of it";
         }
     }
+}
+
+// A purchase refused at the cap is not used up: once he has spent, the same receipt credits all of it.
+TEST_F(PriceTable, APurchaseRefusedAtTheCapIsCreditedInFullLater) {
+    lord = &server.AddLord("Buyer");
+    Me().LogIn();
+    Me().wallet.diamonds = kMostHeld;
+    const RechargeDiamond& package = FirstPackage();
+    const std::string receipt = ReceiptFor(*this, package);
+    EXPECT_NE(Redeem(receipt), 0);
+
+    Me().wallet.diamonds = 1'000;
+    EXPECT_EQ(Redeem(receipt), 0);
+    EXPECT_GE(Me().wallet.diamonds, 1'000 + package.DiamondNum + package.GiftDiamondNum);
+    EXPECT_EQ(Me().diamonds_bought, package.DiamondNum + package.GiftDiamondNum);
 }
 
 }  // namespace

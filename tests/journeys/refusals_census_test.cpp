@@ -19,6 +19,7 @@
 #include "records/treasure_records.h"
 #include "tables/item_tables.h"
 #include "tests/support/alliance_journey.h"
+#include "tests/support/refusal_rows.h"
 #include "world/march_manager.h"
 #include "world/reports/siege_wins.h"
 
@@ -30,13 +31,9 @@ using enum GAME_MSG;
 
 // Taps whose answer the realm refuses, or whose window used to close before the answer came: each says why, and what
 // was on the screen stays to be tried again.
-class RefusalsCensus : public AllianceJourney {
+class RefusalsCensus : public RefusalRows<AllianceJourney> {
 public:
-    struct Case {
-        const char* name;
-        void (RefusalsCensus::*play)();
-        friend void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
-    };
+    using Row = RefusalRow<RefusalsCensus>;
 
     // The list still showed an alliance that has since been disbanded.
     void ACardOfADisbandedAlliance() {
@@ -131,34 +128,37 @@ public:
         LogInAsVeteran();
         JoinAlliance();
         ShowTile(server().LordNamed("Pip").position);
-        const struct {
-            GAME_MSG command;
-            int32_t code;
-            std::function<void()> act;
-            MB_TEXT message;
-            GAME_MSG asked_again;
-        } cases[] = {
-            {GAMECMD_CALL_BOSS_DONATE, -1,
-             [] { DragonSummonManager::instance().DonateResource(RESOURCE_TYPE::FOOD, 1000); }, MB_TEXT::ALREADY_ENDED,
+        PlayInTurn(std::vector<Row>{
+            {"a donation to a summoning that has ended",
+             {},
+             GAMECMD_CALL_BOSS_DONATE,
+             -1,
+             [](auto&) { DragonSummonManager::instance().DonateResource(RESOURCE_TYPE::FOOD, 1000); },
+             MB_TEXT::ALREADY_ENDED,
              GAMECMD_CALL_BOSS_GET_GUILD_STATUS},
-            {GAMECMD_CALL_BOSS_DONATE, -11,
-             [] { DragonSummonManager::instance().DonateResource(RESOURCE_TYPE::FOOD, 1000); }, MB_TEXT::RES_NOT_ENOUGH,
+            {"a donation of food no longer held",
+             {},
+             GAMECMD_CALL_BOSS_DONATE,
+             -11,
+             [](auto&) { DragonSummonManager::instance().DonateResource(RESOURCE_TYPE::FOOD, 1000); },
+             MB_TEXT::RES_NOT_ENOUGH,
              GAMECMD_CALL_BOSS_GET_GUILD_STATUS},
-            {GAMECMD_GUILD_WAR_CHANGE_POSITION, -1, [] { AllianceWarManager::instance().ChangeDefenderPos(1, 1, 2); },
-             MB_TEXT::DEFENDER_PLACE_TAKEN, GAMECMD_GUILD_WAR_GET_DEFENDER_LIST},
+            {"a defender's place another has taken",
+             {},
+             GAMECMD_GUILD_WAR_CHANGE_POSITION,
+             -1,
+             [](auto&) { AllianceWarManager::instance().ChangeDefenderPos(1, 1, 2); },
+             MB_TEXT::DEFENDER_PLACE_TAKEN,
+             GAMECMD_GUILD_WAR_GET_DEFENDER_LIST},
             // A target killed, taken or ended since the map was drawn.
-            {GAMECMD_CUP_WAR_GET_CITY, -1, [] { HolyGrailWarManager::instance().GetHolyCityDetailInfo(1, 1); },
-             MB_TEXT::TARGET_NOT_EXIST, GAMECMD_BROWSE_WORLD},
-        };
-        for (const auto& row : cases) {
-            const size_t asked = server().RawRequests(row.asked_again).size();
-            server().RefuseNext(row.command, row.code);
-            row.act();
-            Settle();
-            EXPECT_TRUE(Sees(ostrevan::Text(row.message))) << static_cast<int32_t>(row.command) << " " << row.code;
-            EXPECT_GT(server().RawRequests(row.asked_again).size(), asked) << static_cast<int32_t>(row.command);
-            PassTime(10s);
-        }
+            {"a holy city that has gone",
+             {},
+             GAMECMD_CUP_WAR_GET_CITY,
+             -1,
+             [](auto&) { HolyGrailWarManager::instance().GetHolyCityDetailInfo(1, 1); },
+             MB_TEXT::TARGET_NOT_EXIST,
+             GAMECMD_BROWSE_WORLD},
+        });
     }
 
     // A refused offer, or alliance request, keeps what was typed, and goes once the realm takes it.
@@ -262,34 +262,37 @@ public:
     }
 };
 
-class RefusalsCensusInPlay : public RefusalsCensus, public testing::WithParamInterface<RefusalsCensus::Case> {};
+class RefusalsCensusInPlay : public RefusalsCensus, public testing::WithParamInterface<RefusalsCensus::Row> {};
 
-TEST_P(RefusalsCensusInPlay, TheScreenSaysWhyAndKeepsWhatCanBeTriedAgain) { (this->*GetParam().play)(); }
+TEST_P(RefusalsCensusInPlay, TheScreenSaysWhyAndKeepsWhatCanBeTriedAgain) { PlayRow(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusalsCensusInPlay,
-    testing::Values(RefusalsCensus::Case{"ACardOfADisbandedAlliance", &RefusalsCensus::ACardOfADisbandedAlliance},
-                    RefusalsCensus::Case{"AGiftOpenedElsewhere", &RefusalsCensus::AGiftOpenedElsewhere},
-                    RefusalsCensus::Case{"WritingOnTheBoardAfterAnExpulsion",
-                                         &RefusalsCensus::WritingOnTheBoardAfterAnExpulsion},
-                    RefusalsCensus::Case{"ARatingPaidElsewhere", &RefusalsCensus::ARatingPaidElsewhere},
-                    RefusalsCensus::Case{"FoundingATreasureTeamWhenAlreadyInOne",
-                                         &RefusalsCensus::FoundingATreasureTeamWhenAlreadyInOne},
-                    RefusalsCensus::Case{"HatchingWithTheMedalsGone", &RefusalsCensus::HatchingWithTheMedalsGone},
-                    RefusalsCensus::Case{"AnswersThatOnlyReloaded", &RefusalsCensus::AnswersThatOnlyReloaded}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(
+        RefusalsCensus::Row{.name = "ACardOfADisbandedAlliance", .act = &RefusalsCensus::ACardOfADisbandedAlliance},
+        RefusalsCensus::Row{.name = "AGiftOpenedElsewhere", .act = &RefusalsCensus::AGiftOpenedElsewhere},
+        RefusalsCensus::Row{.name = "WritingOnTheBoardAfterAnExpulsion",
+                            .act = &RefusalsCensus::WritingOnTheBoardAfterAnExpulsion},
+        RefusalsCensus::Row{.name = "ARatingPaidElsewhere", .act = &RefusalsCensus::ARatingPaidElsewhere},
+        RefusalsCensus::Row{.name = "FoundingATreasureTeamWhenAlreadyInOne",
+                            .act = &RefusalsCensus::FoundingATreasureTeamWhenAlreadyInOne},
+        RefusalsCensus::Row{.name = "HatchingWithTheMedalsGone", .act = &RefusalsCensus::HatchingWithTheMedalsGone},
+        RefusalsCensus::Row{.name = "AnswersThatOnlyReloaded", .act = &RefusalsCensus::AnswersThatOnlyReloaded}),
+    RowName{});
 
-class RefusalsCensusWindows : public RefusalsCensus, public testing::WithParamInterface<RefusalsCensus::Case> {};
+class RefusalsCensusWindows : public RefusalsCensus, public testing::WithParamInterface<RefusalsCensus::Row> {};
 
-TEST_P(RefusalsCensusWindows, CloseOnlyWhenTheRealmHasDoneIt) { (this->*GetParam().play)(); }
+TEST_P(RefusalsCensusWindows, CloseOnlyWhenTheRealmHasDoneIt) { PlayRow(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, RefusalsCensusWindows,
-    testing::Values(RefusalsCensus::Case{"AMarketOfferTheRealmRefuses", &RefusalsCensus::AMarketOfferTheRealmRefuses},
-                    RefusalsCensus::Case{"TheBuilderOfferAfterARefusal", &RefusalsCensus::TheBuilderOfferAfterARefusal},
-                    RefusalsCensus::Case{"RecallingASiegeAndChoosingAFriend",
-                                         &RefusalsCensus::RecallingASiegeAndChoosingAFriend}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusalsCensusWindows,
+                         testing::Values(RefusalsCensus::Row{.name = "AMarketOfferTheRealmRefuses",
+                                                             .act = &RefusalsCensus::AMarketOfferTheRealmRefuses},
+                                         RefusalsCensus::Row{.name = "TheBuilderOfferAfterARefusal",
+                                                             .act = &RefusalsCensus::TheBuilderOfferAfterARefusal},
+                                         RefusalsCensus::Row{
+                                             .name = "RecallingASiegeAndChoosingAFriend",
+                                             .act = &RefusalsCensus::RecallingASiegeAndChoosingAFriend}),
+                         RowName{});
 
 }  // namespace
 }  // namespace ostrevan::test

@@ -1,4 +1,3 @@
-#include <cctype>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -16,6 +15,7 @@
 #include "modes/world_conquest/wc_manager.h"
 #include "social/message_manager.h"
 #include "tests/support/journey.h"
+#include "tests/support/refusal_rows.h"
 #include "troops/soldier_manager.h"
 #include "world/march_manager.h"
 
@@ -26,110 +26,157 @@ namespace {
 
 using enum GAME_MSG;
 
-struct Late {
-    std::string what;
-    GAME_MSG refused{};
-    int32_t code = 0;
-    std::function<void(class LateRefusals&)> act;
-    MB_TEXT message = MB_TEXT::ALREADY_ENDED;
-    // Asked again after the refusal; none for a list, which asking again would only have refused once more.
-    std::optional<GAME_MSG> asked_again;
-};
+// Each row: the request that the realm refuses, the call that sends it, what the screen says, and what is asked again
+// after it; none for a list, which asking again would only have refused once more.
+class LateRefusals : public RefusalRows<Journey>, public ::testing::WithParamInterface<RefusalRow<LateRefusals>> {};
 
-void PrintTo(const Late& late, std::ostream* out) { *out << late.what; }
-
-class LateRefusals : public Journey, public ::testing::WithParamInterface<Late> {
-public:
-    using Journey::Settle;
-    using Journey::Tap;
-
-    void Play(const Late& late) {
-        LogInAsVeteran();
-        const size_t asked = late.asked_again ? server().RawRequests(*late.asked_again).size() : 0;
-        server().RefuseNext(late.refused, late.code);
-        late.act(*this);
-        Settle();
-        EXPECT_TRUE(Sees(ostrevan::Text(late.message)));
-        if (late.asked_again) {
-            EXPECT_GT(server().RawRequests(*late.asked_again).size(), asked);
-        }
-    }
-};
+using Late = RefusalRow<LateRefusals>;
 
 const std::vector<Late> kLate = {
-    {"a speed up at zero", GAMECMD_ACCELERATE, -1,
-     [](LateRefusals&) { AccelerateManager::InstantAcc(7, TIME_EVENT::te_type_building); }, MB_TEXT::ALREADY_ENDED,
+    {"a speed up at zero",
+     {},
+     GAMECMD_ACCELERATE,
+     -1,
+     [](auto&) { AccelerateManager::InstantAcc(7, TIME_EVENT::te_type_building); },
+     MB_TEXT::ALREADY_ENDED,
      GAMECMD_GET_BUILDING_TE_LIST},
-    {"a speed up by an item at zero", GAMECMD_USE_ITEM_ACCELERATE, -3,
-     [](LateRefusals&) { AccelerateManager::AccUseItem(7, TIME_EVENT::te_type_research, 1, 1, false); },
-     MB_TEXT::ALREADY_ENDED, GAMECMD_GET_RESEARCH_TE},
-    {"healing troops no longer wounded", GAMECMD_HEAL_ARMY, -10,
-     [](LateRefusals&) { SoldierManager::instance().TreatSoldier(1, 1, 1, false); }, MB_TEXT::WOUNDED_GONE,
+    {"a speed up by an item at zero",
+     {},
+     GAMECMD_USE_ITEM_ACCELERATE,
+     -3,
+     [](auto&) { AccelerateManager::AccUseItem(7, TIME_EVENT::te_type_research, 1, 1, false); },
+     MB_TEXT::ALREADY_ENDED,
+     GAMECMD_GET_RESEARCH_TE},
+    {"healing troops no longer wounded",
+     {},
+     GAMECMD_HEAL_ARMY,
+     -10,
+     [](auto&) { SoldierManager::instance().TreatSoldier(1, 1, 1, false); },
+     MB_TEXT::WOUNDED_GONE,
      GAMECMD_GET_ARMY},
-    {"deploying for a hunt that has begun", GAMECMD_BURIED_TREASURE_CONFIG_ARMY, -2,
-     [](LateRefusals&) { BTManager::instance().ReqDeployTroops({}); }, MB_TEXT::TREASURE_HUNT_BEGUN,
+    {"deploying for a hunt that has begun",
+     {},
+     GAMECMD_BURIED_TREASURE_CONFIG_ARMY,
+     -2,
+     [](auto&) { BTManager::instance().ReqDeployTroops({}); },
+     MB_TEXT::TREASURE_HUNT_BEGUN,
      GAMECMD_GET_BURIED_TREASURE_STATUS},
-    {"deploying after a kick", GAMECMD_BURIED_TREASURE_CONFIG_ARMY, -1,
-     [](LateRefusals&) { BTManager::instance().ReqDeployTroops({}); }, MB_TEXT::TREASURE_TEAM_LEFT,
+    {"deploying after a kick",
+     {},
+     GAMECMD_BURIED_TREASURE_CONFIG_ARMY,
+     -1,
+     [](auto&) { BTManager::instance().ReqDeployTroops({}); },
+     MB_TEXT::TREASURE_TEAM_LEFT,
      GAMECMD_GET_BURIED_TREASURE_STATUS},
-    {"kicking a member who has left", GAMECMD_BURIED_TREASURE_KICK_PLAYER, -3,
-     [](LateRefusals&) { BTManager::instance().FireMember(7); }, MB_TEXT::ALREADY_ENDED,
+    {"kicking a member who has left",
+     {},
+     GAMECMD_BURIED_TREASURE_KICK_PLAYER,
+     -3,
+     [](auto&) { BTManager::instance().FireMember(7); },
+     MB_TEXT::ALREADY_ENDED,
      GAMECMD_GET_BURIED_TREASURE_STATUS},
-    {"starting a hunt after a kick", GAMECMD_START_BURIED_TREASURE, -1,
-     [](LateRefusals&) { BTManager::instance().ReqStartBT(); }, MB_TEXT::TREASURE_TEAM_LEFT,
+    {"starting a hunt after a kick",
+     {},
+     GAMECMD_START_BURIED_TREASURE,
+     -1,
+     [](auto&) { BTManager::instance().ReqStartBT(); },
+     MB_TEXT::TREASURE_TEAM_LEFT,
      GAMECMD_GET_BURIED_TREASURE_STATUS},
-    {"quitting a team after a kick", GAMECMD_EXIT_BURIED_TREASURE, -1,
-     [](LateRefusals&) { BTManager::instance().QuitBT(0); }, MB_TEXT::TREASURE_TEAM_LEFT,
+    {"quitting a team after a kick",
+     {},
+     GAMECMD_EXIT_BURIED_TREASURE,
+     -1,
+     [](auto&) { BTManager::instance().QuitBT(0); },
+     MB_TEXT::TREASURE_TEAM_LEFT,
      GAMECMD_GET_BURIED_TREASURE_STATUS},
-    {"hiring a shadow from a renewed list", GAMECMD_START_COMBAT_WORLDCONQUEST, -21,
-     [](LateRefusals&) { WCManager::instance().StartCombatShadow(1, 7); }, MB_TEXT::SHADOW_NO_LONGER_FOR_HIRE,
+    {"hiring a shadow from a renewed list",
+     {},
+     GAMECMD_START_COMBAT_WORLDCONQUEST,
+     -21,
+     [](auto&) { WCManager::instance().StartCombatShadow(1, 7); },
+     MB_TEXT::SHADOW_NO_LONGER_FOR_HIRE,
      GAMECMD_GET_SHADOW_LIST},
-    {"an alliance stage another member cleared", GAMECMD_START_COMBAT_ELITECHALLENGE, -1,
-     [](LateRefusals&) { GuildInstanceManager::instance().StartCombat(1, {}); }, MB_TEXT::STAGE_ALREADY_CLEARED,
+    {"an alliance stage another member cleared",
+     {},
+     GAMECMD_START_COMBAT_ELITECHALLENGE,
+     -1,
+     [](auto&) { GuildInstanceManager::instance().StartCombat(1, {}); },
+     MB_TEXT::STAGE_ALREADY_CLEARED,
      GAMECMD_GET_ELITE_CHALLENGE_STATUS},
-    {"a refused chest", GAMECMD_FETCH_ELITE_CHALLENGE_AWARD, -1,
-     [](LateRefusals&) { GuildInstanceManager::instance().GetReward(1); }, MB_TEXT::ALREADY_ENDED,
+    {"a refused chest",
+     {},
+     GAMECMD_FETCH_ELITE_CHALLENGE_AWARD,
+     -1,
+     [](auto&) { GuildInstanceManager::instance().GetReward(1); },
+     MB_TEXT::ALREADY_ENDED,
      GAMECMD_GET_ELITE_CHALLENGE_STATUS},
-    {"a cave whose defenders an ally beat", GAMECMD_START_COMBAT_GLOBAL_MINE, -3,
-     [](LateRefusals&) { AllianceCrystalManager::instance().StartCombat(1, {}); }, MB_TEXT::CAVE_DEFENDERS_BEATEN,
+    {"a cave whose defenders an ally beat",
+     {},
+     GAMECMD_START_COMBAT_GLOBAL_MINE,
+     -3,
+     [](auto&) { AllianceCrystalManager::instance().StartCombat(1, {}); },
+     MB_TEXT::CAVE_DEFENDERS_BEATEN,
      GAMECMD_GLOBAL_MINE_GET_STATUS},
-    {"scouting a city that has moved", GAMECMD_SCOUT_PLAYER, -1,
-     [](LateRefusals&) { MarchManager::instance().DetectPlayer(7, 7); }, MB_TEXT::TARGET_NOT_EXIST},
-    {"a marchs troops after it arrived", GAMECMD_GET_ARMY_DEPLOY_IN_MARCH, -1,
-     [](LateRefusals&) { MarchManager::instance().ReqMarchArmyInfo(7); }, MB_TEXT::ALREADY_ENDED, GAMECMD_GET_ARMY},
-    {"a defender who has left", GAMECMD_GET_RECEIVED_ASSIST_DEFENDER_ARMY_DEPLOY, -1,
-     [](LateRefusals&) { MarchManager::instance().ReqReceiveAssistArmyInfo(7, 1); }, MB_TEXT::ALREADY_ENDED,
+    {"scouting a city that has moved",
+     {},
+     GAMECMD_SCOUT_PLAYER,
+     -1,
+     [](auto&) { MarchManager::instance().DetectPlayer(7, 7); },
+     MB_TEXT::TARGET_NOT_EXIST},
+    {"a marchs troops after it arrived",
+     {},
+     GAMECMD_GET_ARMY_DEPLOY_IN_MARCH,
+     -1,
+     [](auto&) { MarchManager::instance().ReqMarchArmyInfo(7); },
+     MB_TEXT::ALREADY_ENDED,
      GAMECMD_GET_ARMY},
-    {"an event target another lord killed", GAMECMD_WORLD_BOSS_GET_CITY, -1,
-     [](LateRefusals&) { DragonTamerManager::instance().GetDragonInfo(7, 7); }, MB_TEXT::TARGET_NOT_EXIST},
-    {"deleting a mail that is gone", GAMECMD_DELETE_MAIL, -1, [](LateRefusals&) { MessageManager::ReqDeleteMail(7); },
-     MB_TEXT::ALREADY_ENDED, GAMECMD_GET_MAIL},
-    {"claiming a mail that is gone", GAMECMD_FETCH_MAIL_AWARD, -1,
-     [](LateRefusals&) { MessageManager::ClaimAwardMail(7); }, MB_TEXT::ALREADY_ENDED, GAMECMD_GET_MAIL},
-    {"the arena ranking refused", GAMECMD_GET_ARENA_LIST, -1,
-     [](LateRefusals&) { ArenaManager::instance().GetRankData(1, 10); }, MB_TEXT::REFUSED_NOW},
-    {"the arena log refused", GAMECMD_GET_ARENA_COMBAT_LOG_ALL, -1,
-     [](LateRefusals&) { ArenaManager::instance().GetChallengeLog(); }, MB_TEXT::REFUSED_NOW},
+    {"a defender who has left",
+     {},
+     GAMECMD_GET_RECEIVED_ASSIST_DEFENDER_ARMY_DEPLOY,
+     -1,
+     [](auto&) { MarchManager::instance().ReqReceiveAssistArmyInfo(7, 1); },
+     MB_TEXT::ALREADY_ENDED,
+     GAMECMD_GET_ARMY},
+    {"an event target another lord killed",
+     {},
+     GAMECMD_WORLD_BOSS_GET_CITY,
+     -1,
+     [](auto&) { DragonTamerManager::instance().GetDragonInfo(7, 7); },
+     MB_TEXT::TARGET_NOT_EXIST},
+    {"deleting a mail that is gone",
+     {},
+     GAMECMD_DELETE_MAIL,
+     -1,
+     [](auto&) { MessageManager::ReqDeleteMail(7); },
+     MB_TEXT::ALREADY_ENDED,
+     GAMECMD_GET_MAIL},
+    {"claiming a mail that is gone",
+     {},
+     GAMECMD_FETCH_MAIL_AWARD,
+     -1,
+     [](auto&) { MessageManager::ClaimAwardMail(7); },
+     MB_TEXT::ALREADY_ENDED,
+     GAMECMD_GET_MAIL},
+    {"the arena ranking refused",
+     {},
+     GAMECMD_GET_ARENA_LIST,
+     -1,
+     [](auto&) { ArenaManager::instance().GetRankData(1, 10); },
+     MB_TEXT::REFUSED_NOW},
+    {"the arena log refused",
+     {},
+     GAMECMD_GET_ARENA_COMBAT_LOG_ALL,
+     -1,
+     [](auto&) { ArenaManager::instance().GetChallengeLog(); },
+     MB_TEXT::REFUSED_NOW},
 };
 
-TEST_P(LateRefusals, SaysWhyAndAsksAgain) { Play(GetParam()); }
-
-// "a refused chest" is named ARefusedChest.
-std::string NameOf(const ::testing::TestParamInfo<Late>& row) {
-    std::string name;
-    bool capital = true;
-    for (const char letter : row.param.what) {
-        if (letter == ' ') {
-            capital = true;
-        } else {
-            name += capital ? static_cast<char>(std::toupper(letter)) : letter;
-            capital = false;
-        }
-    }
-    return name;
+TEST_P(LateRefusals, SaysWhyAndAsksAgain) {
+    LogInAsVeteran();
+    PlayRow(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Late, LateRefusals, ::testing::ValuesIn(kLate), NameOf);
+INSTANTIATE_TEST_SUITE_P(Late, LateRefusals, ::testing::ValuesIn(kLate), RowName{});
 
 }  // namespace
 }  // namespace ostrevan::test

@@ -15,6 +15,7 @@
 #include "records/player_records.h"
 #include "social/chat_manager.h"
 #include "tests/support/alliance_journey.h"
+#include "tests/support/refusal_rows.h"
 #include "tests/support/test_services.h"
 
 namespace ostrevan::test {
@@ -24,13 +25,9 @@ using namespace PrefabName;
 using enum GAME_MSG;
 
 // What one player meets in ordinary play when the realm, or another lord, has moved on since his screen was drawn.
-class OthersMovedOn : public AllianceJourney {
+class OthersMovedOn : public RefusalRows<AllianceJourney> {
 public:
-    struct Case {
-        const char* name;
-        void (OthersMovedOn::*play)();
-        friend void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
-    };
+    using Row = RefusalRow<OthersMovedOn>;
 
     // A chief takes him in while the founding window is open; and founding once he is in, unknown to the client.
     void FoundingAfterAnAcceptance() {
@@ -217,30 +214,19 @@ public:
         EXPECT_EQ(wanderer.alliance, nullptr);
     }
 
-    void NamingAPostAfterADemotion() {
-        LogInAsVeteran();
-        JoinAlliance("DawnWardens", realm::Post::kChief);
-        Tap("CityMenu", "alliance_btn");
-        Tap(GuildInfoWin, "member_tab");
-        TapText(GuildInfoWin, "AldricStone");
-        Tap(GuildMemberWin, "deputy_tab");
-        server().Player().post = realm::Post::kMember;
-        Tap(GuildMemberWin, "save_btn");
-        TapText(PopConfirmWin, "OK");
-        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::POST_NO_LONGER_ALLOWS)));
-        EXPECT_FALSE(IsOpen(GuildMemberWin));
-        PassTime(6s);
-        EXPECT_EQ(GuildManager::instance().my_guild_info.nSelfPosition13, GuildPost::guild_position_member);
-    }
+    void NamingAPostAfterADemotion() { GivingAPostAfterADemotion("deputy_tab"); }
 
     // Handing the chief's post on, after a demotion.
-    void AbdicatingAfterADemotion() {
+    void AbdicatingAfterADemotion() { GivingAPostAfterADemotion("chief_tab"); }
+
+    // A chief, demoted with the notice still on its way, gives AldricStone the post of that tab.
+    void GivingAPostAfterADemotion(const char* post_tab) {
         LogInAsVeteran();
         JoinAlliance("DawnWardens", realm::Post::kChief);
         Tap("CityMenu", "alliance_btn");
         Tap(GuildInfoWin, "member_tab");
         TapText(GuildInfoWin, "AldricStone");
-        Tap(GuildMemberWin, "chief_tab");
+        Tap(GuildMemberWin, post_tab);
         server().Player().post = realm::Post::kMember;
         Tap(GuildMemberWin, "save_btn");
         TapText(PopConfirmWin, "OK");
@@ -301,38 +287,42 @@ public:
     }
 };
 
-class OthersMovedOnInPlay : public OthersMovedOn, public testing::WithParamInterface<OthersMovedOn::Case> {};
+class OthersMovedOnInPlay : public OthersMovedOn, public testing::WithParamInterface<OthersMovedOn::Row> {};
 
-TEST_P(OthersMovedOnInPlay, TheScreenSaysWhyAndShowsWhatIsNow) { (this->*GetParam().play)(); }
+TEST_P(OthersMovedOnInPlay, TheScreenSaysWhyAndShowsWhatIsNow) { PlayRow(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, OthersMovedOnInPlay,
     testing::Values(
-        OthersMovedOn::Case{"FoundingAfterAnAcceptance", &OthersMovedOn::FoundingAfterAnAcceptance},
-        OthersMovedOn::Case{"BuyingAFightAfterMidnight", &OthersMovedOn::BuyingAFightAfterMidnight},
-        OthersMovedOn::Case{"WateringATreeThatOthersMadeRipen", &OthersMovedOn::WateringATreeThatOthersMadeRipen},
-        OthersMovedOn::Case{"RefusingADeviceAccount", &OthersMovedOn::RefusingADeviceAccount},
-        OthersMovedOn::Case{"ReconnectingAfterACutTheRealmDidNotSee",
-                            &OthersMovedOn::ReconnectingAfterACutTheRealmDidNotSee},
-        OthersMovedOn::Case{"PausingOverTheStoresSheet", &OthersMovedOn::PausingOverTheStoresSheet},
-        OthersMovedOn::Case{"LeavingByExpulsionOrDisbanding", &OthersMovedOn::LeavingByExpulsionOrDisbanding}),
-    [](const auto& info) { return std::string(info.param.name); });
+        OthersMovedOn::Row{.name = "FoundingAfterAnAcceptance", .act = &OthersMovedOn::FoundingAfterAnAcceptance},
+        OthersMovedOn::Row{.name = "BuyingAFightAfterMidnight", .act = &OthersMovedOn::BuyingAFightAfterMidnight},
+        OthersMovedOn::Row{.name = "WateringATreeThatOthersMadeRipen",
+                           .act = &OthersMovedOn::WateringATreeThatOthersMadeRipen},
+        OthersMovedOn::Row{.name = "RefusingADeviceAccount", .act = &OthersMovedOn::RefusingADeviceAccount},
+        OthersMovedOn::Row{.name = "ReconnectingAfterACutTheRealmDidNotSee",
+                           .act = &OthersMovedOn::ReconnectingAfterACutTheRealmDidNotSee},
+        OthersMovedOn::Row{.name = "PausingOverTheStoresSheet", .act = &OthersMovedOn::PausingOverTheStoresSheet},
+        OthersMovedOn::Row{.name = "LeavingByExpulsionOrDisbanding",
+                           .act = &OthersMovedOn::LeavingByExpulsionOrDisbanding}),
+    RowName{});
 
 class OthersMovedOnInAlliancesAndFriends : public OthersMovedOn,
-                                           public testing::WithParamInterface<OthersMovedOn::Case> {};
+                                           public testing::WithParamInterface<OthersMovedOn::Row> {};
 
-TEST_P(OthersMovedOnInAlliancesAndFriends, TheScreenSaysWhyAndShowsWhatIsNow) { (this->*GetParam().play)(); }
+TEST_P(OthersMovedOnInAlliancesAndFriends, TheScreenSaysWhyAndShowsWhatIsNow) { PlayRow(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, OthersMovedOnInAlliancesAndFriends,
     testing::Values(
-        OthersMovedOn::Case{"ApplyingWhereTheRealmHasMovedOn", &OthersMovedOn::ApplyingWhereTheRealmHasMovedOn},
-        OthersMovedOn::Case{"AcceptingWhereTheRealmHasMovedOn", &OthersMovedOn::AcceptingWhereTheRealmHasMovedOn},
-        OthersMovedOn::Case{"NamingAPostAfterADemotion", &OthersMovedOn::NamingAPostAfterADemotion},
-        OthersMovedOn::Case{"AbdicatingAfterADemotion", &OthersMovedOn::AbdicatingAfterADemotion},
-        OthersMovedOn::Case{"DecliningAfterADemotion", &OthersMovedOn::DecliningAfterADemotion},
-        OthersMovedOn::Case{"AnsweringFriendsWhoMovedOn", &OthersMovedOn::AnsweringFriendsWhoMovedOn}),
-    [](const auto& info) { return std::string(info.param.name); });
+        OthersMovedOn::Row{.name = "ApplyingWhereTheRealmHasMovedOn",
+                           .act = &OthersMovedOn::ApplyingWhereTheRealmHasMovedOn},
+        OthersMovedOn::Row{.name = "AcceptingWhereTheRealmHasMovedOn",
+                           .act = &OthersMovedOn::AcceptingWhereTheRealmHasMovedOn},
+        OthersMovedOn::Row{.name = "NamingAPostAfterADemotion", .act = &OthersMovedOn::NamingAPostAfterADemotion},
+        OthersMovedOn::Row{.name = "AbdicatingAfterADemotion", .act = &OthersMovedOn::AbdicatingAfterADemotion},
+        OthersMovedOn::Row{.name = "DecliningAfterADemotion", .act = &OthersMovedOn::DecliningAfterADemotion},
+        OthersMovedOn::Row{.name = "AnsweringFriendsWhoMovedOn", .act = &OthersMovedOn::AnsweringFriendsWhoMovedOn}),
+    RowName{});
 
 }  // namespace
 }  // namespace ostrevan::test

@@ -23,6 +23,7 @@
 #include "tables/item_tables.h"
 #include "tables/skill_tables.h"
 #include "tests/support/alliance_journey.h"
+#include "tests/support/refusal_rows.h"
 #include "troops/soldier_manager.h"
 #include "world/march_manager.h"
 
@@ -37,35 +38,26 @@ constexpr auto kMarket = PrefabName::MarketWin;
 constexpr auto kConfirm = PrefabName::PopConfirmWin;
 constexpr uint32_t kRune = 51000;
 
-class Refusals;
-
-struct Case {
-    const char* name;
-    void (Refusals::*play)();
-};
-
-void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
-
-class Refusals : public AllianceJourney, public testing::WithParamInterface<Case> {
+class Refusals : public RefusalRows<AllianceJourney>, public testing::WithParamInterface<RefusalRow<Refusals>> {
 public:
-    static std::vector<Case> Cases() {
+    static std::vector<RefusalRow<Refusals>> Cases() {
         return {
-            {"UpgradeAtOnceWithoutDiamonds", &Refusals::UpgradeAtOnceWithoutDiamonds},
-            {"CommandBoughtForWhatTheWindowShows", &Refusals::CommandBoughtForWhatTheWindowShows},
-            {"CommandBoughtWithoutDiamonds", &Refusals::CommandBoughtWithoutDiamonds},
-            {"UpgradeAtOnceWithoutFood", &Refusals::UpgradeAtOnceWithoutFood},
-            {"SpecialUpgradeWithoutRunes", &Refusals::SpecialUpgradeWithoutRunes},
-            {"GiveUpAFinishedDailyQuest", &Refusals::GiveUpAFinishedDailyQuest},
-            {"AttackAHolyCityAfterItsEvent", &Refusals::AttackAHolyCityAfterItsEvent},
-            {"AttackAPegasusCityAfterItsEvent", &Refusals::AttackAPegasusCityAfterItsEvent},
-            {"AttackAWildDragonAfterItsEvent", &Refusals::AttackAWildDragonAfterItsEvent},
-            {"AttackADarkKnightCityAfterItsEvent", &Refusals::AttackADarkKnightCityAfterItsEvent},
-            {"AcceptAnOfferAnotherLordTook", &Refusals::AcceptAnOfferAnotherLordTook},
-            {"WithdrawAnOfferALordTook", &Refusals::WithdrawAnOfferALordTook},
-            {"WithdrawARequestAnAllyAnswered", &Refusals::WithdrawARequestAnAllyAnswered},
-            {"AMarchTurnedBackLeavesItsTargetOpen", &Refusals::AMarchTurnedBackLeavesItsTargetOpen},
-            {"AResetRefusedLeavesItsOfferOpen", &Refusals::AResetRefusedLeavesItsOfferOpen},
-            {"ARefusedUpgradeLeavesTheBuildingOpen", &Refusals::ARefusedUpgradeLeavesTheBuildingOpen},
+            {.name = "UpgradeAtOnceWithoutDiamonds", .act = &Refusals::UpgradeAtOnceWithoutDiamonds},
+            {.name = "CommandBoughtForWhatTheWindowShows", .act = &Refusals::CommandBoughtForWhatTheWindowShows},
+            {.name = "CommandBoughtWithoutDiamonds", .act = &Refusals::CommandBoughtWithoutDiamonds},
+            {.name = "UpgradeAtOnceWithoutFood", .act = &Refusals::UpgradeAtOnceWithoutFood},
+            {.name = "SpecialUpgradeWithoutRunes", .act = &Refusals::SpecialUpgradeWithoutRunes},
+            {.name = "GiveUpAFinishedDailyQuest", .act = &Refusals::GiveUpAFinishedDailyQuest},
+            {.name = "AttackAHolyCityAfterItsEvent", .act = &Refusals::AttackAHolyCityAfterItsEvent},
+            {.name = "AttackAPegasusCityAfterItsEvent", .act = &Refusals::AttackAPegasusCityAfterItsEvent},
+            {.name = "AttackAWildDragonAfterItsEvent", .act = &Refusals::AttackAWildDragonAfterItsEvent},
+            {.name = "AttackADarkKnightCityAfterItsEvent", .act = &Refusals::AttackADarkKnightCityAfterItsEvent},
+            {.name = "AcceptAnOfferAnotherLordTook", .act = &Refusals::AcceptAnOfferAnotherLordTook},
+            {.name = "WithdrawAnOfferALordTook", .act = &Refusals::WithdrawAnOfferALordTook},
+            {.name = "WithdrawARequestAnAllyAnswered", .act = &Refusals::WithdrawARequestAnAllyAnswered},
+            {.name = "AMarchTurnedBackLeavesItsTargetOpen", .act = &Refusals::AMarchTurnedBackLeavesItsTargetOpen},
+            {.name = "AResetRefusedLeavesItsOfferOpen", .act = &Refusals::AResetRefusedLeavesItsOfferOpen},
+            {.name = "ARefusedUpgradeLeavesTheBuildingOpen", .act = &Refusals::ARefusedUpgradeLeavesTheBuildingOpen},
         };
     }
 
@@ -144,7 +136,7 @@ protected:
     }
 };
 
-TEST_P(Refusals, SayWhy) { (this->*GetParam().play)(); }
+TEST_P(Refusals, SayWhy) { PlayRow(GetParam()); }
 
 void Refusals::UpgradeAtOnceWithoutDiamonds() {
     LogInAsVeteran();
@@ -372,8 +364,7 @@ void Refusals::ARefusedUpgradeLeavesTheBuildingOpen() {
     EXPECT_FALSE(IsOpen(kCastle));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ordinary, Refusals, testing::ValuesIn(Refusals::Cases()),
-                         [](const auto& each) { return std::string(each.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ordinary, Refusals, testing::ValuesIn(Refusals::Cases()), RowName{});
 
 }  // namespace
 }  // namespace ostrevan::test

@@ -15,6 +15,7 @@
 #include "records/treasure_records.h"
 #include "records/victor_path_records.h"
 #include "tests/support/alliance_journey.h"
+#include "tests/support/refusal_rows.h"
 
 namespace ostrevan::test {
 namespace {
@@ -22,27 +23,19 @@ namespace {
 using enum GAME_MSG;
 constexpr auto kDeploy = PrefabName::SoldierDeployWin;
 
-class WaitsForTheRealm;
-
-struct Case {
-    const char* name;
-    void (WaitsForTheRealm::*play)();
-};
-
-void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
-
-class WaitsForTheRealm : public AllianceJourney, public testing::WithParamInterface<Case> {
+class WaitsForTheRealm : public RefusalRows<AllianceJourney>,
+                         public testing::WithParamInterface<RefusalRow<WaitsForTheRealm>> {
 public:
-    static std::vector<Case> Cases() {
+    static std::vector<RefusalRow<WaitsForTheRealm>> Cases() {
         return {
-            {"TheDailyGiftAtTheDaysChange", &WaitsForTheRealm::TheDailyGiftAtTheDaysChange},
-            {"TheDailyGiftClaimedElsewhere", &WaitsForTheRealm::TheDailyGiftClaimedElsewhere},
-            {"AVictorPathFight", &WaitsForTheRealm::AVictorPathFight},
-            {"AConquestFight", &WaitsForTheRealm::AConquestFight},
-            {"ATreasureHuntDeployment", &WaitsForTheRealm::ATreasureHuntDeployment},
-            {"AnAllianceInstanceFight", &WaitsForTheRealm::AnAllianceInstanceFight},
-            {"ACrystalCaveAttack", &WaitsForTheRealm::ACrystalCaveAttack},
-            {"ACounterSiege", &WaitsForTheRealm::ACounterSiege},
+            {.name = "TheDailyGiftAtTheDaysChange", .act = &WaitsForTheRealm::TheDailyGiftAtTheDaysChange},
+            {.name = "TheDailyGiftClaimedElsewhere", .act = &WaitsForTheRealm::TheDailyGiftClaimedElsewhere},
+            {.name = "AVictorPathFight", .act = &WaitsForTheRealm::AVictorPathFight},
+            {.name = "AConquestFight", .act = &WaitsForTheRealm::AConquestFight},
+            {.name = "ATreasureHuntDeployment", .act = &WaitsForTheRealm::ATreasureHuntDeployment},
+            {.name = "AnAllianceInstanceFight", .act = &WaitsForTheRealm::AnAllianceInstanceFight},
+            {.name = "ACrystalCaveAttack", .act = &WaitsForTheRealm::ACrystalCaveAttack},
+            {.name = "ACounterSiege", .act = &WaitsForTheRealm::ACounterSiege},
         };
     }
 
@@ -67,7 +60,7 @@ protected:
     }
 };
 
-TEST_P(WaitsForTheRealm, AndSaysWhyItRefused) { (this->*GetParam().play)(); }
+TEST_P(WaitsForTheRealm, AndSaysWhyItRefused) { PlayRow(GetParam()); }
 
 // The gift shown is yesterday's by the time he claims it: he is told, and shown today's to claim.
 void WaitsForTheRealm::TheDailyGiftAtTheDaysChange() {
@@ -174,8 +167,7 @@ void WaitsForTheRealm::ACounterSiege() {
                      MB_TEXT::DEPLOY_TROOPS_FIRST);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, WaitsForTheRealm, testing::ValuesIn(WaitsForTheRealm::Cases()),
-                         [](const auto& each) { return std::string(each.param.name); });
+INSTANTIATE_TEST_SUITE_P(Refusals, WaitsForTheRealm, testing::ValuesIn(WaitsForTheRealm::Cases()), RowName{});
 
 }  // namespace
 }  // namespace ostrevan::test

@@ -149,7 +149,12 @@ TEST_F(SocialJourney, LordsWriteInTheirOwnScripts) {
     Say(lines[2]);
     Hear(server().LordNamed("Pip"), lines[3]);
     for (size_t i = 0; i < std::size(lines); ++i) {
-        EXPECT_EQ(Text(kChat, fmt::format("item{:02}/content", 4 + i)), lines[i]);
+        const std::string content = fmt::format("item{:02}/content", 4 + i);
+        EXPECT_EQ(Text(kChat, content), lines[i]);
+        // The Arabic and Hebrew lines start at the right edge of the row, the others at its left.
+        const Rect room = Find(kChat, content).LocalRect();
+        const Rect text = Get<Label>(kChat, content).TextRect();
+        EXPECT_NEAR(i < 2 ? text.max.x : text.min.x, i < 2 ? room.max.x : room.min.x, 1) << lines[i];
     }
     Picture("Chat/ChatWin-scripts");
 }

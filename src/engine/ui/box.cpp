@@ -84,6 +84,12 @@ float AlignedOffset(Box::Align align, float spare) {
     return align == Box::Align::kEnd ? spare : 0;
 }
 
+float AlignedOffset(Box::Align align, float spare, bool right_to_left) {
+    if (right_to_left && align != Box::Align::kCenter)
+        align = align == Box::Align::kEnd ? Box::Align::kStart : Box::Align::kEnd;
+    return AlignedOffset(align, spare);
+}
+
 void Distribute(std::span<Share> shares, float room) {
     float total = 0;
     for (Share& share : shares) total += share.size = share.grow > 0 ? share.extent.least : share.extent.natural;

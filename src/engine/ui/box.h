@@ -62,6 +62,8 @@ struct Box {
 
 // How far from the start of its room something lies that leaves `spare` of it over.
 float AlignedOffset(Box::Align align, float spare);
+// The same for a line of text, which stands the other way round when it reads from the right.
+float AlignedOffset(Box::Align align, float spare, bool right_to_left);
 
 // One child's part of a row's width or a column's height.
 struct Share {

@@ -1,8 +1,10 @@
 #include "engine/ui/label.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/painter.h"
+#include "engine/text_direction.h"
 #include "engine/ui/theme.h"
 #include "engine/utf8.h"
 
@@ -64,9 +66,23 @@ Rect Label::TextRect() const {
     const Rect area = ContentArea();
     const Vec2 spare = area.size() - block_.extent;
     const bool centred = box_.justify == Box::Align::kAuto && !wrap_;
-    const float left = area.min.x + AlignedOffset(box_.align, spare.x);
     const float top = area.max.y - AlignedOffset(centred ? Box::Align::kCenter : box_.justify, spare.y);
-    return {{left, top - block_.extent.y}, {left + block_.extent.x, top}};
+    float left = area.min.x + AlignedOffset(box_.align, spare.x);
+    float right = left + block_.extent.x;
+    if (!block_.lines.empty()) {
+        left = kUnbounded;
+        right = -kUnbounded;
+        for (const TextBlock::Line& line : block_.lines) {
+            left = std::min(left, LineLeft(line, area));
+            right = std::max(right, LineLeft(line, area) + line.width);
+        }
+    }
+    return {{left, top - block_.extent.y}, {right, top}};
+}
+
+// A line of a paragraph that reads from the right stands as the label's alignment mirrored.
+float Label::LineLeft(const TextBlock::Line& line, const Rect& area) const {
+    return area.min.x + AlignedOffset(box_.align, area.size().x - line.width, line.right_to_left);
 }
 
 void Label::Paint(Painter& painter) {
@@ -77,11 +93,19 @@ void Label::Paint(Painter& painter) {
     const float line_height = block_.size * kLineHeight;
     float top = area.max.y;
     for (const TextBlock::Line& line : block_.lines) {
-        float left = area.min.x + AlignedOffset(box_.align, block_.extent.x - line.width);
-        for (const TextBlock::Run& run : line.runs) {
+        float left = LineLeft(line, ContentArea());
+        // Read from the right, the runs of a line stand from the right, and each reads as its paragraph does.
+        const auto write = [&](const TextBlock::Run& run) {
             style.color = (run.color ? Shades::Legible(*run.color) : look_.color).On(tone());
-            painter.Write(run.text, {{left, top - line_height}, {left + run.width, top}}, style);
+            const std::string_view mark = MarkToRead(run.text, line.right_to_left);
+            painter.Write(mark.empty() ? run.text : std::string(mark) + run.text,
+                          {{left, top - line_height}, {left + run.width, top}}, style);
             left += run.width;
+        };
+        if (line.right_to_left) {
+            std::ranges::for_each(line.runs | std::views::reverse, write);
+        } else {
+            std::ranges::for_each(line.runs, write);
         }
         top -= line_height;
     }

@@ -40,6 +40,7 @@ private:
 
     void Assign(std::string_view text, bool literal);
     TextBlock Fit(Vec2 room) const;
+    float LineLeft(const TextBlock::Line& line, const Rect& area) const;
 
     std::string source_;
     bool literal_ = false;

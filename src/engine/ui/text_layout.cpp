@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/text_direction.h"
 #include "engine/utf8.h"
 
 namespace ostrevan {
@@ -63,6 +64,11 @@ size_t MostLines(const TextBlock::Limits& limits, float size) {
 }
 
 }  // namespace
+
+std::string_view ParagraphAround(std::string_view text, size_t offset) {
+    const size_t begin = offset == 0 ? 0 : text.rfind('\n', offset - 1) + 1;  // npos + 1 is 0
+    return text.substr(begin, text.find('\n', begin) - begin);
+}
 
 std::optional<Color> ParseRgb(std::string_view digits) {
     uint32_t rgb = 0;
@@ -137,6 +143,7 @@ TextBlock TextBlock::Fit(const StyledText& text, const Limits& limits, const Tex
             range.end = range.begin + FittingCharacters(range.In(text.plain), width, block.size, measure);
         }
         block.lines.push_back(SetLine(text, range, ellipsis, block.size, measure));
+        block.lines.back().right_to_left = ReadsRightToLeft(ParagraphAround(text.plain, range.begin));
         block.extent.x = std::max(block.extent.x, block.lines.back().width);
     }
     block.extent.y = static_cast<float>(shown) * block.size * kLineHeight;

@@ -44,6 +44,9 @@ struct TextRange {
     std::string_view In(std::string_view text) const { return text.substr(begin, end - begin); }
 };
 
+// The paragraph that the character at `offset` belongs to, without its line feeds.
+std::string_view ParagraphAround(std::string_view text, size_t offset);
+
 // Breaks at line feeds, then at spaces, and inside a word only where it is wider than a line.
 std::vector<TextRange> BreakLines(std::string_view text, float width, float size, const TextMeasure& measure);
 
@@ -63,6 +66,7 @@ struct TextBlock {
     struct Line {
         std::vector<Run> runs;
         float width = 0;
+        bool right_to_left = false;  // as its paragraph reads
     };
 
     static TextBlock Fit(const StyledText& text, const Limits& limits, const TextMeasure& measure);

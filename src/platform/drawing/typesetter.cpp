@@ -4,8 +4,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "engine/text_direction.h"
 #include "engine/utf8.h"
-#include "platform/drawing/text_direction.h"
 
 namespace ostrevan::platform {
 namespace {

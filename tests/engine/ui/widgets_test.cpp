@@ -142,6 +142,59 @@ TEST_F(Widgets, InputsTakeTypingPastingAndTabAndHidePasswords) {
     EXPECT_THAT(drawn, ElementsAre("Apäsé", "•••••"));
 }
 
+// Where each line of a label stands, from the top, as "left", "right" or "centre" of the label.
+std::vector<std::string> Sides(const DrawList& picture, Rect label) {
+    std::map<float, Rect> lines;
+    for (const DrawCommand& command : picture) {
+        if (command.kind != DrawCommand::Kind::kText || command.text.empty()) continue;
+        auto [line, is_new] = lines.try_emplace(command.area.min.y, command.area);
+        line->second.min.x = std::min(line->second.min.x, command.area.min.x);
+        line->second.max.x = std::max(line->second.max.x, command.area.max.x);
+    }
+    std::vector<std::string> sides;
+    for (const auto& [top, line] : lines) {
+        const bool left = std::abs(line.min.x - label.min.x) < 1;
+        const bool right = std::abs(line.max.x - label.max.x) < 1;
+        sides.push_back(left && right ? "whole" : left ? "left" : right ? "right" : "centre");
+    }
+    return sides;
+}
+
+// A paragraph that reads from the right stands as its label's alignment mirrored, and its coloured runs stand from
+// the right; one that reads from the left stands as it always did.
+TEST_F(Widgets, ALineThatReadsFromTheRightStandsAtTheMirroredSide) {
+    const struct {
+        const char* align;
+        const char* text;
+        std::vector<std::string> sides;
+    } cases[] = {
+        {"left", "Lord Aldric", {"left"}},
+        {"left", "שלום לכולם", {"right"}},
+        {"left", "مرحبا يا أمير 12", {"right"}},
+        {"left", "12 שלום", {"right"}},
+        {"left", "\u200FHi there", {"right"}},
+        {"left", "Hi שלום", {"left"}},
+        {"right", "שלום", {"left"}},
+        {"right", "Lord", {"right"}},
+        {"center", "שלום", {"centre"}},
+        {"left", "Lord\\nשלום\\nLord", {"left", "right", "left"}},
+    };
+    for (const auto& [align, text, sides] : cases) {
+        if (root) root->Destroy();
+        Load(fmt::format(R"(<column w="300"><label id="line" w="300" lines="3" align="{}" text="{}"/></column>)", align,
+                         text));
+        EXPECT_EQ(Sides(stage.Paint(), CurrentView().ToPixel(Area("line"))), sides) << text;
+    }
+    Get<Label>("line").SetText("[FF0000]שלום[-] עולם");
+    Run(1);
+    std::vector<std::string> drawn;
+    for (const DrawCommand& command : stage.Paint()) {
+        if (command.kind == DrawCommand::Kind::kText) drawn.push_back(command.text);
+    }
+    EXPECT_THAT(drawn, ElementsAre(" עולם", "שלום")) << "from the left: the run written last first";
+    EXPECT_EQ(Sides(stage.Paint(), CurrentView().ToPixel(Area("line"))), std::vector<std::string>{"right"});
+}
+
 TEST_F(Widgets, ADropDownsListGoesWithAChoiceOrWithItsOwner) {
     DropDown& choice = *Load(R"(<dropdown anchor="bottom" items="a|b|c"/>)").Get<DropDown>();
     int chosen = -1;

@@ -1,12 +1,13 @@
-#include "platform/drawing/text_direction.h"
+#include "engine/text_direction.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <ranges>
 
 #include "engine/utf8.h"
 
-namespace ostrevan::platform {
+namespace ostrevan {
 namespace {
 
 enum class Kind : uint8_t { kLeft, kRight, kNumber, kNeutral, kFollowing };
@@ -73,7 +74,9 @@ bool IsInvisibleMark(char32_t code) {
                      {0xFEFF, 0xFEFF}});
 }
 
-std::vector<DirectedRun> VisualRuns(std::string_view line) {
+namespace {
+
+std::vector<Letter> LettersOf(std::string_view line) {
     std::vector<Letter> letters;
     for (size_t at = 0; at < line.size();) {
         const size_t next = utf8::Next(line, at);
@@ -83,10 +86,43 @@ std::vector<DirectedRun> VisualRuns(std::string_view line) {
         letters.push_back({character, kind});
         at = next;
     }
+    return letters;
+}
 
+std::optional<Kind> FirstStrong(const std::vector<Letter>& letters) {
     const auto first_strong = std::ranges::find_if(
         letters, [](const Letter& letter) { return letter.kind == Kind::kLeft || letter.kind == Kind::kRight; });
-    const Kind base = first_strong != letters.end() ? first_strong->kind : Kind::kLeft;
+    if (first_strong == letters.end()) return std::nullopt;
+    return first_strong->kind;
+}
+
+}  // namespace
+
+bool ReadsRightToLeft(std::string_view paragraph) { return FirstStrong(LettersOf(paragraph)) == Kind::kRight; }
+
+std::string_view MarkToRead(std::string_view piece, bool right_to_left) {
+    if (ReadsRightToLeft(piece) == right_to_left) return {};
+    return right_to_left ? "\u200F" : "\u200E";
+}
+
+std::vector<DirectedRun> VisualRuns(std::string_view line) {
+    std::vector<DirectedRun> visual;
+    for (const DirectedSpan& span : VisualSpans(line)) {
+        DirectedRun& run = visual.emplace_back(DirectedRun{"", span.right_to_left});
+        const std::string_view text = line.substr(span.begin, span.end - span.begin);
+        for (size_t at = 0; at < text.size();) {
+            const size_t next = utf8::Next(text, at);
+            if (!IsInvisibleMark(Decode(text.substr(at, next - at)))) run.text += text.substr(at, next - at);
+            at = next;
+        }
+    }
+    return visual;
+}
+
+std::vector<DirectedSpan> VisualSpans(std::string_view line, std::optional<bool> right_to_left) {
+    std::vector<Letter> letters = LettersOf(line);
+    const Kind base =
+        right_to_left ? (*right_to_left ? Kind::kRight : Kind::kLeft) : FirstStrong(letters).value_or(Kind::kLeft);
 
     // A number after left-to-right words is one of them; after right-to-left ones it stands apart, read left to right.
     Kind strong = base;
@@ -121,15 +157,16 @@ std::vector<DirectedRun> VisualRuns(std::string_view line) {
     }
 
     struct Run {
-        DirectedRun run;
+        DirectedSpan span;
         int level;
     };
     std::vector<Run> runs;
     for (const Letter& letter : letters) {
+        const auto begin = static_cast<size_t>(letter.text.data() - line.data());
         if (IsInvisibleMark(Decode(letter.text))) continue;
         if (runs.empty() || runs.back().level != letter.level)
-            runs.push_back({{"", letter.level % 2 == 1}, letter.level});
-        runs.back().run.text += letter.text;
+            runs.push_back({{begin, begin, letter.level % 2 == 1}, letter.level});
+        runs.back().span.end = begin + letter.text.size();
     }
     // From the deepest level up, each stretch at that level or deeper turns round.
     for (int level = 2; level >= 1; --level) {
@@ -143,9 +180,9 @@ std::vector<DirectedRun> VisualRuns(std::string_view line) {
             begin = end;
         }
     }
-    std::vector<DirectedRun> visual;
-    for (Run& run : runs) visual.push_back(std::move(run.run));
+    std::vector<DirectedSpan> visual;
+    for (const Run& run : runs) visual.push_back(run.span);
     return visual;
 }
 
-}  // namespace ostrevan::platform
+}  // namespace ostrevan

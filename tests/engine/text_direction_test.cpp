@@ -1,11 +1,9 @@
-#include "platform/drawing/text_direction.h"
+#include "engine/text_direction.h"
 
 #include <gtest/gtest.h>
 
 namespace ostrevan::test {
 namespace {
-
-using platform::DirectedRun;
 
 std::vector<DirectedRun> Runs(std::initializer_list<std::pair<const char*, bool>> runs) {
     std::vector<DirectedRun> list;
@@ -36,7 +34,7 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         {"ไทย हिन्दी", Runs({{"ไทย हिन्दी", kLtr}})},
     };
     for (const auto& [line, seen] : cases) {
-        const std::vector<DirectedRun> runs = platform::VisualRuns(line);
+        const std::vector<DirectedRun> runs = VisualRuns(line);
         EXPECT_EQ(runs, seen) << line;
     }
 }

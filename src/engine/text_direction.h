@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostrevan {
+
+// A stretch of one line that reads one way. Its text is in the order it was written: a right-to-left stretch is
+// handed to the shaper as such, which lays its letters out from the right.
+struct DirectedRun {
+    std::string text;
+    bool right_to_left = false;
+
+    bool operator==(const DirectedRun&) const = default;
+};
+
+// The same stretch as the bytes of the line it came from, marks that steer the direction included.
+struct DirectedSpan {
+    size_t begin = 0;
+    size_t end = 0;
+    bool right_to_left = false;
+};
+
+// Whether a paragraph reads from the right: its first Hebrew, Arabic or other right-to-left letter comes before any
+// left-to-right one.
+bool ReadsRightToLeft(std::string_view paragraph);
+
+// Cuts one line into runs in the order they stand from left to right. The line reads the way its first Hebrew,
+// Arabic or other letter reads, or as `right_to_left` says where it is a piece of a longer paragraph; words of the
+// other direction keep their own order within it, and a number reads left to right even among Arabic words. Marks
+// that only steer the direction are taken out: they draw as nothing.
+std::vector<DirectedRun> VisualRuns(std::string_view line);
+std::vector<DirectedSpan> VisualSpans(std::string_view line, std::optional<bool> right_to_left = std::nullopt);
+
+// Whether a character is one of those marks, or any other that is never seen.
+bool IsInvisibleMark(char32_t code);
+
+// The mark that makes a piece of a line read as its paragraph does, where it would read otherwise by itself; or
+// nothing.
+std::string_view MarkToRead(std::string_view piece, bool right_to_left);
+
+}  // namespace ostrevan

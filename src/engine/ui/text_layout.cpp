@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/line_breaks.h"
 #include "engine/text_direction.h"
 #include "engine/utf8.h"
 
@@ -19,23 +20,32 @@ std::optional<Color> ColorMarkAt(std::string_view text) {
     return ParseRgb(text.substr(1, kRgbDigits));
 }
 
-// The size of the longest start of `text` that fits, in whole characters.
+// The size of the longest start of `text` that fits, ending where a line may end.
 size_t FittingCharacters(std::string_view text, float width, float size, const TextMeasure& measure) {
     size_t end = 0;
-    while (end < text.size() && measure(text.substr(0, utf8::Next(text, end)), size) <= width + kTolerance) {
-        end = utf8::Next(text, end);
+    for (size_t next = utf8::Next(text, 0); next > end; next = utf8::Next(text, next)) {
+        if (!MayBreakBefore(text, next)) continue;
+        if (measure(text.substr(0, next), size) > width + kTolerance) break;
+        end = next;
     }
+    return end;
+}
+
+// The first sign of a text whole: a letter with its marks.
+size_t FirstSign(std::string_view text) {
+    size_t end = utf8::Next(text, 0);
+    while (!MayBreakBefore(text, end)) end = utf8::Next(text, end);
     return end;
 }
 
 size_t FirstLineSize(std::string_view paragraph, float width, float size, const TextMeasure& measure) {
     if (width >= kUnbounded || measure(paragraph, size) <= width + kTolerance) return paragraph.size();
     size_t end = 0;
-    for (size_t space = paragraph.find(' ', 1); space != std::string_view::npos; space = paragraph.find(' ', end + 1)) {
-        if (measure(paragraph.substr(0, space), size) > width + kTolerance) break;
-        end = space;
+    for (const size_t word_end : WordEnds(paragraph)) {
+        if (measure(paragraph.substr(0, word_end), size) > width + kTolerance) break;
+        end = word_end;
     }
-    return end > 0 ? end : std::max(FittingCharacters(paragraph, width, size, measure), utf8::Next(paragraph, 0));
+    return end > 0 ? end : std::max(FittingCharacters(paragraph, width, size, measure), FirstSign(paragraph));
 }
 
 TextBlock::Line SetLine(const StyledText& text, TextRange range, bool ellipsis, float size,

@@ -36,6 +36,29 @@ TEST(Text, WrapsAtSpacesAndInsideLongWords) {
     EXPECT_EQ(Set("ab", {.size = 8, .room = {0, kUnbounded}, .wrap = true}), "…|…|");
 }
 
+// A line never ends inside a sign: a Thai consonant keeps the vowel and tone marks over and after it, and the vowel
+// written before it; a Devanagari conjunct, Hebrew points and accents stay with their letters. Between words written
+// without spaces a zero-width space is where a line may end.
+TEST(Text, NeverBreaksInsideASignAndBreaksAtAZeroWidthSpace) {
+    const struct {
+        const char* text;
+        float ems;
+        const char* lines;
+    } cases[] = {
+        {"สวัสดีครับ", 5, "สวัส|ดีครั|บ|"},
+        {"ไปเที่ยว", 4, "ไป|เที่|ยว|"},
+        {"ทำไม", 3, "ทำ|ไม|"},
+        {"नमस्ते दोस्त", 4, "नम|स्ते|दो|स्त|"},
+        {"שָׁלוֹם", 3, "שָׁ|לוֹ|ם|"},
+        {"Cafe\u0301s", 4, "Caf|e\u0301s|"},
+        {"สวัสดี\u200Bครับ", 8, "สวัสดี\u200B|ครับ|"},
+    };
+    for (const auto& [text, ems, lines] : cases) {
+        EXPECT_EQ(Set(text, {.room = {ems * 10, kUnbounded}, .wrap = true}), lines) << text;
+    }
+    EXPECT_EQ(Set("สวัสดีครับ", {.room = {48, 10}}), "สวัส…|") << "nor where it is cut";
+}
+
 TEST(Text, ShrinksToEightAndOnlyThenIsCut) {
     const TextBlock shrunk = TextBlock::Fit({"abcdef"}, {.room = {54, 20}}, Monospaced);
     EXPECT_EQ(shrunk.size, 9);

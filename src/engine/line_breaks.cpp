@@ -1,0 +1,63 @@
+#include "engine/line_breaks.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/utf8.h"
+
+namespace ostrevan {
+namespace {
+
+constexpr char32_t kZeroWidthSpace = 0x200B;
+constexpr char32_t kJoiner = 0x200D;
+constexpr char32_t kVirama = 0x094D;
+
+struct Span {
+    char32_t first;
+    char32_t last;
+};
+
+bool In(char32_t code, std::initializer_list<Span> spans) {
+    return std::ranges::any_of(spans, [code](Span span) { return code >= span.first && code <= span.last; });
+}
+
+char32_t CodeAt(std::string_view text, size_t at) {
+    const std::string_view character = text.substr(at, utf8::Next(text, at) - at);
+    const auto lead = static_cast<uint8_t>(character[0]);
+    char32_t code = character.size() == 1 ? lead : lead & (0x7Fu >> character.size());
+    for (const char byte : character.substr(1)) code = code << 6 | (static_cast<uint8_t>(byte) & 0x3Fu);
+    return code;
+}
+
+// Marks written over, under or after a letter, joiners and the like, which belong to the letter before them. In Thai
+// also the vowels that follow their consonant and the sign of repetition.
+bool BelongsToTheLetterBefore(char32_t code) {
+    return In(code, {{0x0300, 0x036F}, {0x0591, 0x05BD},   {0x05BF, 0x05BF},  {0x05C1, 0x05C2}, {0x05C4, 0x05C5},
+                     {0x05C7, 0x05C7}, {0x0610, 0x061A},   {0x064B, 0x065F},  {0x0670, 0x0670}, {0x06D6, 0x06DC},
+                     {0x06DF, 0x06E4}, {0x06E7, 0x06E8},   {0x06EA, 0x06ED},  {0x0900, 0x0903}, {0x093A, 0x093C},
+                     {0x093E, 0x094F}, {0x0951, 0x0957},   {0x0962, 0x0963},  {0x0E30, 0x0E3A}, {0x0E45, 0x0E4E},
+                     {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},   {0x200C, 0x200D},  {0x20D0, 0x20FF}, {0xFE00, 0xFE0F},
+                     {0xFE20, 0xFE2F}, {0x1F3FB, 0x1F3FF}, {0xE0100, 0xE01EF}});
+}
+
+// Thai vowels written before the consonant they follow in speech, and signs that bind the letter after them.
+bool BindsTheLetterAfter(char32_t code) { return In(code, {{0x0E40, 0x0E44}}) || code == kJoiner || code == kVirama; }
+
+}  // namespace
+
+bool MayBreakBefore(std::string_view text, size_t offset) {
+    if (offset == 0 || offset >= text.size()) return true;
+    return !BelongsToTheLetterBefore(CodeAt(text, offset)) &&
+           !BindsTheLetterAfter(CodeAt(text, utf8::Previous(text, offset)));
+}
+
+std::vector<size_t> WordEnds(std::string_view paragraph) {
+    std::vector<size_t> ends;
+    for (size_t at = 0; at < paragraph.size(); at = utf8::Next(paragraph, at)) {
+        if (paragraph[at] == ' ' && at > 0) ends.push_back(at);
+        if (CodeAt(paragraph, at) == kZeroWidthSpace) ends.push_back(utf8::Next(paragraph, at));
+    }
+    return ends;
+}
+
+}  // namespace ostrevan

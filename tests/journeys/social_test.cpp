@@ -156,6 +156,10 @@ TEST_F(SocialJourney, LordsWriteInTheirOwnScripts) {
         const Rect text = Get<Label>(kChat, content).TextRect();
         EXPECT_NEAR(i < 2 ? text.max.x : text.min.x, i < 2 ? room.max.x : room.min.x, 1) << lines[i];
     }
+    // A Hebrew line with figures and Latin, as it is typed: backspace takes the letter written last.
+    Type(kChat, "input_text", "שלום 12 abc");
+    Press(Key::kBackspace);
+    EXPECT_EQ(Get<Input>(kChat, "input_text").text(), "שלום 12 ab");
     Picture("Chat/ChatWin-scripts");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/clock.h"
 #include "engine/painter.h"
 #include "engine/services/services.h"
+#include "engine/text_direction.h"
 #include "engine/ui/theme.h"
 #include "engine/utf8.h"
 
@@ -41,6 +42,7 @@ void Input::Configure(const Element& element) {
 
 void Input::SetText(std::string_view text) {
     editor_.SetText(text);
+    caret_before_next_ = false;
     Refresh();
 }
 
@@ -76,18 +78,98 @@ void Input::Refresh() {
         scrolled_ = {0, follow(scrolled_.y, caret.y, last_line, room.y - LineHeight())};
     } else {
         const float width = look_.Measure()(shown_, look_.size);
-        const float aligned = -AlignedOffset(box_.align, room.x - width);
+        const float aligned = -AlignedOffset(box_.align, room.x - width, ReadsRightToLeft(0));
         scrolled_ = {width < room.x ? aligned : follow(scrolled_.x, caret.x, width, room.x),
                      (LineHeight() - room.y) / 2};
     }
 }
 
-Vec2 Input::CaretPlace() const {
+bool Input::ReadsRightToLeft(size_t line) const {
+    return ostrevan::ReadsRightToLeft(ParagraphAround(shown_, lines_[line].begin));
+}
+
+// A line of a paragraph that reads from the right stands at the right of a field of several lines.
+float Input::LineOffset(size_t line) const {
+    if (!editor_.rules.multiline) return 0;
+    const float width = look_.Measure()(lines_[line].In(shown_), look_.size);
+    return AlignedOffset(Box::Align::kStart, ContentArea().size().x - width, ReadsRightToLeft(line));
+}
+
+std::vector<Input::CaretStop> Input::Stops(size_t line) const {
+    const TextMeasure measure = look_.Measure();
+    const std::string_view text = lines_[line].In(shown_);
+    std::vector<CaretStop> stops;
+    float left = LineOffset(line);
+    for (const DirectedSpan& span : VisualSpans(text, ReadsRightToLeft(line))) {
+        const std::string_view run = text.substr(span.begin, span.end - span.begin);
+        const float width = measure(run, look_.size);
+        std::vector<size_t> offsets{0};
+        while (offsets.back() < run.size()) offsets.push_back(utf8::Next(run, offsets.back()));
+        if (span.right_to_left) std::ranges::reverse(offsets);
+        for (const size_t offset : offsets) {
+            const float inside = measure(run.substr(0, offset), look_.size);
+            stops.push_back({lines_[line].begin + span.begin + offset, offset == 0,
+                             left + (span.right_to_left ? width - inside : inside)});
+        }
+        left += width;
+    }
+    if (stops.empty()) stops.push_back({lines_[line].begin, false, left});
+    return stops;
+}
+
+size_t Input::CaretLine() const {
     const size_t caret = utf8::Prefix(shown_, utf8::Length(text().substr(0, editor_.caret()))).size();
     size_t line = lines_.size() - 1;
     while (line > 0 && lines_[line].begin > caret) --line;
-    const float x = look_.Measure()(TextRange{lines_[line].begin, caret}.In(shown_), look_.size);
-    return {x, static_cast<float>(line) * LineHeight()};
+    return line;
+}
+
+// The stop of the caret: the one that it leans on, else any at its offset, else the nearest.
+size_t Input::CaretStopOn(const std::vector<CaretStop>& stops) const {
+    const size_t caret = utf8::Prefix(shown_, utf8::Length(text().substr(0, editor_.caret()))).size();
+    const auto distance = [caret](const CaretStop& stop) {
+        return stop.offset > caret ? stop.offset - caret : caret - stop.offset;
+    };
+    size_t best = 0;
+    for (size_t i = 0; i < stops.size(); ++i) {
+        const auto rank = [&](const CaretStop& stop) {
+            return std::pair{distance(stop), stop.before_next != caret_before_next_};
+        };
+        if (rank(stops[i]) < rank(stops[best])) best = i;
+    }
+    return best;
+}
+
+void Input::StandAt(const CaretStop& stop) {
+    editor_.MoveCaret(utf8::Prefix(text(), utf8::Length(shown_.substr(0, stop.offset))).size());
+    caret_before_next_ = stop.before_next;
+}
+
+void Input::StepCaret(bool rightwards) {
+    const size_t line = CaretLine();
+    const std::vector<CaretStop> stops = Stops(line);
+    const size_t at = CaretStopOn(stops);
+    constexpr float kApart = 0.01f;
+    if (rightwards) {
+        for (size_t i = at + 1; i < stops.size(); ++i) {
+            if (stops[i].x > stops[at].x + kApart) return StandAt(stops[i]);
+        }
+    } else {
+        for (size_t i = at; i-- > 0;) {
+            if (stops[i].x < stops[at].x - kApart) return StandAt(stops[i]);
+        }
+    }
+    // Past the end of the line, on to the next or back to the one before, as the paragraph reads.
+    const bool onwards = rightwards != ReadsRightToLeft(line);
+    if (!editor_.rules.multiline || (onwards ? line + 1 >= lines_.size() : line == 0)) return;
+    StandAt({onwards ? lines_[line].end : lines_[line].begin});
+    editor_.Press(onwards ? Key::kRight : Key::kLeft);
+}
+
+Vec2 Input::CaretPlace() const {
+    const size_t line = CaretLine();
+    const std::vector<CaretStop> stops = Stops(line);
+    return {stops[CaretStopOn(stops)].x, static_cast<float>(line) * LineHeight()};
 }
 
 Vec2 Input::ToLocal(Vec2 place) const {
@@ -97,14 +179,10 @@ Vec2 Input::ToLocal(Vec2 place) const {
 
 void Input::MoveCaretTo(Vec2 place) {
     const float row = std::clamp(place.y / LineHeight(), 0.f, static_cast<float>(lines_.size() - 1));
-    const TextRange line = lines_[static_cast<size_t>(row)];
-    const auto distance = [&](size_t end) {
-        return std::abs(look_.Measure()(TextRange{line.begin, end}.In(shown_), look_.size) - place.x);
-    };
-    size_t caret = line.begin;
-    while (caret < line.end && distance(utf8::Next(shown_, caret)) <= distance(caret))
-        caret = utf8::Next(shown_, caret);
-    editor_.MoveCaret(utf8::Prefix(text(), utf8::Length(shown_.substr(0, caret))).size());
+    const std::vector<CaretStop> stops = Stops(static_cast<size_t>(row));
+    const auto nearest =
+        std::ranges::min_element(stops, {}, [&](const CaretStop& stop) { return std::abs(stop.x - place.x); });
+    StandAt(*nearest);
 }
 
 void Input::PaintBackground(Painter& painter) {
@@ -121,7 +199,10 @@ void Input::Paint(Painter& painter) {
         painter.Write(text, line, style, area);
     };
     for (size_t i = 0; i < lines_.size(); ++i) {
-        write(lines_[i].In(shown_), ToLocal({0, static_cast<float>(i) * LineHeight()}));
+        const std::string_view line = lines_[i].In(shown_);
+        const std::string_view mark = MarkToRead(line, ReadsRightToLeft(i));
+        write(mark.empty() ? line : std::string(mark) + std::string(line),
+              ToLocal({LineOffset(i), static_cast<float>(i) * LineHeight()}));
     }
     if (focused() && std::fmod(Clock::FrameTime() - last_touched_, kBlinkSeconds) < kBlinkSeconds / 2) {
         const Vec2 top = ToLocal(CaretPlace());
@@ -157,7 +238,10 @@ void Input::OnTap(const Touch& touch) {
 }
 
 void Input::OnText(std::string_view text) {
-    Edit([&] { editor_.Type(text); });
+    Edit([&] {
+        caret_before_next_ = false;
+        editor_.Type(text);
+    });
 }
 
 void Input::OnKey(Key key) {
@@ -170,7 +254,13 @@ void Input::OnKey(Key key) {
         case Key::kPaste: return OnText(Services().device.ClipboardText());
         case Key::kUp: return Edit([&] { MoveCaretTo(CaretPlace() - Vec2{0, LineHeight() / 2}); });
         case Key::kDown: return Edit([&] { MoveCaretTo(CaretPlace() + Vec2{0, LineHeight() * 1.5f}); });
-        default: return Edit([&] { editor_.Press(key); });
+        case Key::kLeft:
+        case Key::kRight: return Edit([&] { StepCaret(key == Key::kRight); });
+        default:
+            return Edit([&] {
+                caret_before_next_ = false;
+                editor_.Press(key);
+            });
     }
 }
 

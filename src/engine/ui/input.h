@@ -44,6 +44,21 @@ private:
     void FocusNext();
     void Refresh();
     float LineHeight() const { return look_.size * kLineHeight; }
+    // Where the caret may stand on a line, from left to right: after a letter, or before the letter at a run's
+    // written start. Offsets are in the shown text.
+    struct CaretStop {
+        size_t offset = 0;
+        bool before_next = false;
+        float x = 0;
+    };
+    bool ReadsRightToLeft(size_t line) const;
+    float LineOffset(size_t line) const;
+    std::vector<CaretStop> Stops(size_t line) const;
+    size_t CaretLine() const;
+    size_t CaretStopOn(const std::vector<CaretStop>& stops) const;
+    void StandAt(const CaretStop& stop);
+    // Left or right as the player sees it, past one letter.
+    void StepCaret(bool rightwards);
     // Places are measured from the top left of the whole text, y down.
     Vec2 CaretPlace() const;
     Vec2 ToLocal(Vec2 place) const;
@@ -59,7 +74,8 @@ private:
     std::string shown_;  // the text, or its bullets
     std::vector<TextRange> lines_{{}};
     Vec2 scrolled_;
-    double last_touched_ = 0;  // the caret stays lit while it moves
+    double last_touched_ = 0;         // the caret stays lit while it moves
+    bool caret_before_next_ = false;  // where a run of the other direction starts, the caret stands by its letter
 };
 
 }  // namespace ostrevan

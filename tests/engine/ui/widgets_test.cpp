@@ -195,6 +195,80 @@ TEST_F(Widgets, ALineThatReadsFromTheRightStandsAtTheMirroredSide) {
     EXPECT_EQ(Sides(stage.Paint(), CurrentView().ToPixel(Area("line"))), std::vector<std::string>{"right"});
 }
 
+// In a line that reads from the right the caret stands where the next letter will appear: after a Hebrew letter at
+// its left, after a Latin one at its right. The arrows move it as it is seen, past one letter at a time, and
+// backspace takes the letter written before it.
+TEST_F(Widgets, TheCaretInARightToLeftLineStandsWhereTheNextLetterGoes) {
+    Load(R"(<column w="300"><input id="field"/></column>)");
+    Tap("field");
+    const auto press = [&](Key key) { Send({.kind = InputEvent::Kind::kKey, .key = key}); };
+    const auto type = [&](const char* text) { Send({.kind = InputEvent::Kind::kText, .text = text}); };
+    const struct {
+        std::function<void()> act;
+        const char* text;
+        const char* left_of_caret;  // what is seen left of the caret, from the left, in written order
+    } steps[] = {
+        {[&] { type("שלום"); }, "שלום", ""},
+        {[&] { type(" 12 abc"); }, "שלום 12 abc", "abc"},
+        {[&] { press(Key::kBackspace); }, "שלום 12 ab", "ab"},
+        {[&] { press(Key::kLeft); }, "שלום 12 ab", "a"},
+        {[&] { press(Key::kLeft); }, "שלום 12 ab", ""},
+        {[&] { press(Key::kLeft); }, "שלום 12 ab", ""},
+        {[&] { press(Key::kRight); }, "שלום 12 ab", "a"},
+        {[&] { press(Key::kHome); }, "שלום 12 ab", "ab 12 שלום"},
+        {[&] { press(Key::kLeft); }, "שלום 12 ab", "ab 12 לום"},
+        {[&] { type("א"); }, "שאלום 12 ab", "ab 12 לום"},
+        {[&] { press(Key::kRight); }, "שאלום 12 ab", "ab 12 אלום"},
+        {[&] { press(Key::kBackspace); }, "אלום 12 ab", "ab 12 אלום"},
+        {[&] { press(Key::kEnd); }, "אלום 12 ab", "ab"},
+        {[&] {
+             Tap(Vec2{Area("field").max.x - 2, Area("field").centre().y});
+         },
+         "אלום 12 ab", "ab 12 אלום"},
+        {[&] { type("ב"); }, "באלום 12 ab", "ab 12 אלום"},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].act();
+        EXPECT_EQ(Get<Input>("field").text(), steps[i].text) << "step " << i;
+        std::optional<DrawCommand> line;
+        std::optional<Rect> caret;
+        for (const DrawCommand& command : stage.Paint()) {
+            if (command.kind == DrawCommand::Kind::kText) line = command;
+            if (command.kind == DrawCommand::Kind::kFill && command.area.size().x < 3) caret = command.area;
+        }
+        ASSERT_TRUE(line && caret) << "step " << i;
+        const float width = screen->TextWidth(line->text, line->style.font, line->style.size);
+        const float left = screen->TextWidth(steps[i].left_of_caret, line->style.font, line->style.size);
+        EXPECT_NEAR(caret->min.x - line->area.min.x, left, 1.5f) << "step " << i << " of " << width;
+        const float right = CurrentView().ToPixel(Area("field")).max.x;
+        EXPECT_LT(right - (line->area.min.x + width), 30) << "step " << i << ": the line stands at the right";
+    }
+
+    // In a field of several lines each paragraph stands at the side it reads from.
+    root->Destroy();
+    Load(R"(<column w="300"><input id="notes" lines="3"/></column>)");
+    Tap("notes");
+    type("Lord");
+    press(Key::kEnter);
+    type("שלום");
+    std::vector<DrawCommand> lines;
+    std::optional<Rect> caret;
+    for (const DrawCommand& command : stage.Paint()) {
+        if (command.kind == DrawCommand::Kind::kText) lines.push_back(command);
+        if (command.kind == DrawCommand::Kind::kFill && command.area.size().x < 3) caret = command.area;
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_TRUE(caret);
+    const Rect field = CurrentView().ToPixel(Area("notes"));
+    const float hebrew = screen->TextWidth(lines[1].text, lines[1].style.font, lines[1].style.size);
+    EXPECT_LT(lines[0].area.min.x - field.min.x, 30);
+    EXPECT_LT(field.max.x - (lines[1].area.min.x + hebrew), 30);
+    EXPECT_NEAR(caret->min.x, lines[1].area.min.x, 1.5f) << "where the next Hebrew letter goes";
+    for (int letter = 0; letter <= 4; ++letter) press(Key::kRight);
+    type("!");
+    EXPECT_EQ(Get<Input>("notes").text(), "Lord!\nשלום") << "past the right end, back to the line before";
+}
+
 TEST_F(Widgets, ADropDownsListGoesWithAChoiceOrWithItsOwner) {
     DropDown& choice = *Load(R"(<dropdown anchor="bottom" items="a|b|c"/>)").Get<DropDown>();
     int chosen = -1;

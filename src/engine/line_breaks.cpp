@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "engine/utf8.h"
+#include "engine/word_list.h"
 
 namespace ostrevan {
 namespace {
@@ -53,7 +54,15 @@ bool MayBreakBefore(std::string_view text, size_t offset) {
 
 std::vector<size_t> WordEnds(std::string_view paragraph) {
     std::vector<size_t> ends;
-    for (size_t at = 0; at < paragraph.size(); at = utf8::Next(paragraph, at)) {
+    size_t thai = std::string_view::npos;  // where the run of Thai letters began
+    for (size_t at = 0; at <= paragraph.size(); at = at < paragraph.size() ? utf8::Next(paragraph, at) : at + 1) {
+        const bool is_thai = at < paragraph.size() && In(CodeAt(paragraph, at), {{0x0E01, 0x0E5B}});
+        if (is_thai && thai == std::string_view::npos) thai = at;
+        if (!is_thai && thai != std::string_view::npos) {
+            for (const size_t end : ThaiWordEnds(paragraph.substr(thai, at - thai))) ends.push_back(thai + end);
+            thai = std::string_view::npos;
+        }
+        if (at == paragraph.size()) break;
         if (paragraph[at] == ' ' && at > 0) ends.push_back(at);
         if (CodeAt(paragraph, at) == kZeroWidthSpace) ends.push_back(utf8::Next(paragraph, at));
     }

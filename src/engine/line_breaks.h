@@ -9,8 +9,9 @@ namespace ostrevan {
 // and the vowel or tone mark above it, a Devanagari conjunct, or a Thai vowel written before its consonant.
 bool MayBreakBefore(std::string_view text, size_t offset);
 
-// Where a line may end between words, in order: before a space, and after a zero-width space, which writers of
-// scripts without spaces put between words.
+// Where a line may end between words, in order: before a space, after a zero-width space, which writers of scripts
+// without spaces may put between words, and between the words of a Thai run, as the distribution's word list finds
+// them.
 std::vector<size_t> WordEnds(std::string_view paragraph);
 
 }  // namespace ostrevan

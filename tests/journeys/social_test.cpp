@@ -143,7 +143,8 @@ TEST_F(SocialJourney, LordsWriteInTheirOwnScripts) {
     LogInAsVeteran();
     Tap(kStrips, "chat_btn");
     const std::string lines[] = {"مرحبا يا أمير، الجسر عند الفجر 12", "\u200Fשלום לכולם, ניפגש בגשר",
-                                 "สวัสดีครับ พบกันที่สะพาน", "नमस्ते, पुल पर मिलते हैं"};
+                                 "สวัสดีครับ พบกันที่สะพานตอนรุ่งเช้าพร้อมกองทัพทั้งหมดของเราและม้าศึกที่ดีที่สุดของอาณาจักร",
+                                 "नमस्ते, पुल पर मिलते हैं"};
     Hear(server().LordNamed("Pip"), lines[0]);
     Hear(server().LordNamed("Pip"), lines[1]);
     Say(lines[2]);

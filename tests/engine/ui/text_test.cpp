@@ -3,6 +3,7 @@
 #include "engine/ui/text_editor.h"
 #include "engine/ui/text_layout.h"
 #include "engine/utf8.h"
+#include "engine/word_list.h"
 
 namespace ostrevan {
 namespace {
@@ -36,16 +37,19 @@ TEST(Text, WrapsAtSpacesAndInsideLongWords) {
     EXPECT_EQ(Set("ab", {.size = 8, .room = {0, kUnbounded}, .wrap = true}), "…|…|");
 }
 
-// A line never ends inside a sign: a Thai consonant keeps the vowel and tone marks over and after it, and the vowel
-// written before it; a Devanagari conjunct, Hebrew points and accents stay with their letters. Between words written
-// without spaces a zero-width space is where a line may end.
-TEST(Text, NeverBreaksInsideASignAndBreaksAtAZeroWidthSpace) {
+// Thai is written without spaces between words: a line ends between two words that the distribution's word list
+// knows, and inside a word only where the word is wider than a line. A line never ends inside a sign: a Thai consonant
+// keeps the vowel and tone marks over and after it, and the vowel written before it; a Devanagari conjunct, Hebrew
+// points and accents stay with their letters. A zero-width space is where a line may end too.
+TEST(Text, BreaksBetweenThaiWordsAndNeverInsideASign) {
     const struct {
         const char* text;
         float ems;
         const char* lines;
     } cases[] = {
-        {"สวัสดีครับ", 5, "สวัส|ดีครั|บ|"},
+        {"สวัสดีครับ", 8, "สวัสดี|ครับ|"},
+        {"ภาษาไทยไม่มีช่องว่างระหว่างคำ", 10, "ภาษาไทยไม่|มีช่องว่าง|ระหว่างคำ|"},
+        {"สวัสดีครับ", 5, "สวัส|ดี|ครับ|"},
         {"ไปเที่ยว", 4, "ไป|เที่|ยว|"},
         {"ทำไม", 3, "ทำ|ไม|"},
         {"नमस्ते दोस्त", 4, "नम|स्ते|दो|स्त|"},
@@ -57,6 +61,17 @@ TEST(Text, NeverBreaksInsideASignAndBreaksAtAZeroWidthSpace) {
         EXPECT_EQ(Set(text, {.room = {ems * 10, kUnbounded}, .wrap = true}), lines) << text;
     }
     EXPECT_EQ(Set("สวัสดีครับ", {.room = {48, 10}}), "สวัส…|") << "nor where it is cut";
+}
+
+// A word list cut short or of another kind is no list, and the lines break as they would without one.
+TEST(Text, AWordListThatIsCutShortIsNone) {
+    const std::string letters("\xD9\xFC\xD9\xFC\0\0\0\1\0\0\x0E\x01\0\0\x0E\x5B", 16);
+    const std::string cells("\xDA\xFC\xDA\xFC\0\0\0\3\0\0\0\0\0\0\0\0\0\0\0\1\0\0\0\2", 24);
+    for (const std::string& bytes : {std::string(), std::string("word"), letters, letters + cells,
+                                     letters + cells + std::string("\xDF\xFC\xDF\xFC\0\0\0\0\0\0\0\5", 12)}) {
+        EXPECT_FALSE(WordList::Read(bytes)) << bytes.size() << " bytes";
+    }
+    EXPECT_TRUE(WordList::Read(letters + cells + std::string("\xDF\xFC\xDF\xFC\0\0\0\0\0\0\0\0", 12)));
 }
 
 TEST(Text, ShrinksToEightAndOnlyThenIsCut) {

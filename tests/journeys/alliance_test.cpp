@@ -45,6 +45,14 @@ TEST_F(AllianceJourney, ALordAppliesWritesDonatesOpensAGiftAndIsExpelled) {
     Type(GuildWriteCommentWin, "content_input", "Hail!");
     Tap(GuildWriteCommentWin, "send_btn");
     EXPECT_EQ(Text(GuildCommentWin, "item00/content"), "Hail!");
+    // A Hebrew comment stands from the right of its row.
+    Tap(GuildCommentWin, "write_btn");
+    Type(GuildWriteCommentWin, "content_input", "שלום לכולם, 12 חיילים");
+    Tap(GuildWriteCommentWin, "send_btn");
+    EXPECT_EQ(Text(GuildCommentWin, "item00/content"), "שלום לכולם, 12 חיילים");
+    EXPECT_GT(Get<Label>(GuildCommentWin, "item00/content").TextRect().max.x,
+              Find(GuildCommentWin, "item00/content").LocalRect().max.x - 1);
+    Picture("Guild/GuildCommentWin-scripts");
     Tap(GuildCommentWin, "close_button");
     KeepOwnBooks();
     Tap(GuildInfoWin, "donate_btn");

@@ -162,6 +162,22 @@ TEST_F(SocialJourney, LordsWriteInTheirOwnScripts) {
     Press(Key::kBackspace);
     EXPECT_EQ(Get<Input>(kChat, "input_text").text(), "שלום 12 ab");
     Picture("Chat/ChatWin-scripts");
+
+    // A mail reads the same way, its Hebrew title and each paragraph from the side it is read from.
+    CloseWindows();
+    server().Act(server().LordNamed("Pip"),
+                 CTS_GAMECMD_ADD_MAIL_BY_NAME_T{
+                     .szToCharName4 = kLordName, .szTitle6 = "שלום", .szText8 = "مرحبا يا أمير\nSee you at dawn."});
+    Settle();
+    Tap(kMenu, "mail_btn");
+    const auto stands_right = [this](std::string_view label) {
+        return Get<Label>(kMail, label).TextRect().max.x > Find(kMail, label).LocalRect().max.x - 1;
+    };
+    EXPECT_TRUE(stands_right("item00/title_label"));
+    Tap(kMail, "item00");
+    EXPECT_TRUE(stands_right("title_label"));
+    EXPECT_TRUE(stands_right("content_label"));
+    Picture("Message/MessageWin-scripts");
 }
 
 class ChatAtSize : public SocialJourney, public testing::WithParamInterface<ScreenSize> {};

@@ -13,14 +13,7 @@ constexpr char32_t kZeroWidthSpace = 0x200B;
 constexpr char32_t kJoiner = 0x200D;
 constexpr char32_t kVirama = 0x094D;
 
-struct Span {
-    char32_t first;
-    char32_t last;
-};
-
-bool In(char32_t code, std::initializer_list<Span> spans) {
-    return std::ranges::any_of(spans, [code](Span span) { return code >= span.first && code <= span.last; });
-}
+using utf8::In;
 
 char32_t CodeAt(std::string_view text, size_t at) {
     const std::string_view character = text.substr(at, utf8::Next(text, at) - at);

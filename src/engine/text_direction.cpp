@@ -15,14 +15,7 @@ enum class Kind : uint8_t { kLeft, kRight, kNumber, kNeutral, kFollowing };
 constexpr char32_t kLeftMark = 0x200E;
 constexpr char32_t kRightMark = 0x200F;
 
-struct Span {
-    char32_t first;
-    char32_t last;
-};
-
-bool In(char32_t code, std::initializer_list<Span> spans) {
-    return std::ranges::any_of(spans, [code](Span span) { return code >= span.first && code <= span.last; });
-}
+using utf8::In;
 
 char32_t Decode(std::string_view character) {
     const auto lead = static_cast<uint8_t>(character[0]);

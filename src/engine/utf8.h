@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,5 +21,15 @@ std::string_view Utf16Prefix(std::string_view text, size_t units);
 
 // The text with `replacement` in place of every byte that is no part of a well-formed character.
 std::string Repair(std::string_view text, std::string_view replacement = "?");
+
+// A run of characters, from `first` to `last` inclusive, as the tables of scripts and signs list them.
+struct Span {
+    char32_t first;
+    char32_t last;
+};
+
+inline bool In(char32_t code, std::initializer_list<Span> spans) {
+    return std::ranges::any_of(spans, [code](Span span) { return code >= span.first && code <= span.last; });
+}
 
 }  // namespace ostrevan::utf8

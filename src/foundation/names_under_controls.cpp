@@ -1,9 +1,12 @@
 #include "foundation/names_under_controls.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "engine/view.h"
 
 namespace ostrevan::NamesUnderControls {
 namespace {
@@ -11,8 +14,10 @@ namespace {
 // What stands over a map on the main screen.
 constexpr const char* kScreenControls[] = {"CityMenu", "MainHud", "ChatManager", "QuestManager"};
 
+bool IsSeen(const Object& object) { return object.active() && object.alpha > 0; }
+
 void CollectControls(const Object& object, std::vector<Rect>& controls) {
-    if (!object.active() || object.alpha <= 0) return;
+    if (!IsSeen(object)) return;
     if (const Widget* widget = object.Get<Widget>(); widget && widget->Responds()) {
         constexpr Vec2 kMargin{2, 2};
         const Rect area = object.WorldRect();
@@ -38,6 +43,10 @@ void CollectNames(Object& object, std::vector<Name>& names) {
     for (Object* child : object.children()) CollectNames(*child, names);
 }
 
+bool Whole(const Rect& name, const Rect& screen) { return screen.Contains(name.min) && screen.Contains(name.max); }
+
+Rect Moved(const Rect& area, Vec2 by) { return {area.min + by, area.max + by}; }
+
 }  // namespace
 
 std::vector<Rect> Controls() {
@@ -45,15 +54,10 @@ std::vector<Rect> Controls() {
     for (const char* name : kScreenControls) {
         if (const Object* hud = Object::Find(name)) CollectControls(*hud, controls);
     }
-    return controls;
-}
-
-std::vector<Rect> ControlsAndBars() {
-    std::vector<Rect> controls = Controls();
     // The bar's own rectangle runs down the side of the screen; its rows are what it shows.
-    if (const Object* bars = Object::Find("TopBar"); bars && bars->active() && bars->alpha > 0) {
+    if (const Object* bars = Object::Find("TopBar"); bars && IsSeen(*bars)) {
         for (const Object* row : bars->children()) {
-            if (row->active() && row->alpha > 0) controls.push_back(row->WorldRect());
+            if (IsSeen(*row)) controls.push_back(row->WorldRect());
         }
     }
     return controls;
@@ -65,11 +69,77 @@ std::vector<Name> On(Object& map) {
     return names;
 }
 
+bool StandsClear(const Rect& name, const Rect& screen, const std::vector<Rect>& controls) {
+    return Whole(name, screen) && std::ranges::none_of(controls, [&](const Rect& c) { return c.Overlaps(name); });
+}
+
 void HoldBack(Object& map, const std::vector<Rect>& controls) {
+    const Rect screen = Rect::Around({}, CurrentView().size);
     for (const Name& name : On(map)) {
-        const bool under = std::ranges::any_of(controls, [&](const Rect& c) { return c.Overlaps(name.area); });
-        name.plate->alpha = under ? 0.f : 1.f;
+        // One wholly out of sight is left as it is, to show when it comes into view.
+        if (!screen.Overlaps(name.area)) continue;
+        name.plate->alpha = StandsClear(name.area, screen, controls) ? 1.f : 0.f;
     }
+}
+
+Vec2 ClearestMove(const Rest& rest) {
+    // Of each name, the controls that it could meet within the moves tried.
+    struct Kept {
+        Rect area;
+        std::vector<Rect> controls;
+    };
+    // Of the names that need not show, those that no move brings into view are left out.
+    const auto keep = [&](const std::vector<Rect>& names, bool must_show) {
+        std::vector<Kept> kept;
+        for (const Rect& area : names) {
+            const Rect reached{area.min - rest.within, area.max + rest.within};
+            if (!must_show && !rest.screen.Overlaps(reached)) continue;
+            Kept& each = kept.emplace_back(Kept{area, {}});
+            std::ranges::copy_if(rest.controls, std::back_inserter(each.controls),
+                                 [&](const Rect& c) { return c.Overlaps(reached); });
+        }
+        return kept;
+    };
+    const std::array<std::vector<Kept>, 3> tiers{keep(rest.own, true), keep(rest.near, false),
+                                                 keep(rest.others, false)};
+
+    std::vector<Vec2> tries;
+    for (float x = -rest.within.x; x <= rest.within.x; x += rest.step) {
+        for (float y = -rest.within.y; y <= rest.within.y; y += rest.step) tries.push_back({x, y});
+    }
+    std::ranges::stable_sort(tries, {}, &Vec2::Length);
+    const auto allowed = [&](Vec2 move) {
+        return Vec2{std::clamp(move.x, rest.allowed.min.x, rest.allowed.max.x),
+                    std::clamp(move.y, rest.allowed.min.y, rest.allowed.max.y)};
+    };
+
+    // How many names of each kind are not clear, the target's own first; INT_MAX where the target leaves the view.
+    using Count = std::array<int, 3>;
+    constexpr Count kWorst{INT_MAX, INT_MAX, INT_MAX};
+    std::pair<Vec2, Count> best{allowed({}), kWorst};
+    const auto count_at = [&](Vec2 move) {
+        if (rest.target && !rest.well_in_view.Contains(*rest.target + move)) return kWorst;
+        Count count{};
+        for (size_t tier = 0; tier < tiers.size(); ++tier) {
+            for (const Kept& name : tiers[tier]) {
+                const Rect shown = Moved(name.area, move);
+                // The target's own names must show; the others only where the screen shows any of them.
+                if (tier > 0 && !rest.screen.Overlaps(shown)) continue;
+                if (!StandsClear(shown, rest.screen, name.controls)) ++count[tier];
+                // Already worse than the best so far.
+                if (std::ranges::lexicographical_compare(best.second, count)) return kWorst;
+            }
+        }
+        return count;
+    };
+    constexpr Count kClear{};
+    best.second = count_at(best.first);
+    for (const Vec2 offset : tries) {
+        if (best.second == kClear) break;
+        const Vec2 move = allowed(offset);
+        if (const Count count = count_at(move); count < best.second) best = {move, count};
+    }
+    return best.first;
 }
 
 }  // namespace ostrevan::NamesUnderControls

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/object.h"
@@ -7,14 +8,12 @@
 namespace ostrevan {
 
 // The names on a map (the city's buildings, the world's cities and camps) against the controls of the main screen
-// that stand over it.
+// that stand over it and against the screen's edges.
 namespace NamesUnderControls {
 
 // Where every control of the main screen that takes taps stands, the chat and task strips too, with room for a button
-// that pulses and for the eye.
+// that pulses and for the eye, and each row of the lord's bars along the top.
 std::vector<Rect> Controls();
-// Those and the whole band of the lord's bars along the top, gaps and all.
-std::vector<Rect> ControlsAndBars();
 
 // A name on a map: the plate it is drawn on, or the label itself where it has none, and where that stands now.
 struct Name {
@@ -24,9 +23,34 @@ struct Name {
 // Every name that the map shows or holds back because it lies under a control.
 std::vector<Name> On(Object& map);
 
-// Holds back each name on the map that lies under one of the controls, where the camera could not take it clear, so
-// that it neither shows through the controls nor runs into their labels; shows the others.
+// A name there shows whole on the screen and clear of every one of the controls.
+bool StandsClear(const Rect& name, const Rect& screen, const std::vector<Rect>& controls);
+
+// Holds back each name on the map that the screen shows only in part or that lies under one of the controls, where
+// the camera could not take it clear, so that it neither shows through the controls nor runs into their labels nor
+// off the screen; shows the others.
 void HoldBack(Object& map, const std::vector<Rect>& controls);
+
+// What the screen shows as a map comes to rest at the place asked for, in units of the screen.
+struct Rest {
+    Rect screen;
+    std::vector<Rect> controls;
+    // The names of what the map is taken to, then those of its neighbours, then every other name on the map.
+    std::vector<Rect> own;
+    std::vector<Rect> near;
+    std::vector<Rect> others;
+    // Where what the map is taken to stands, which must stay within `well_in_view`.
+    std::optional<Vec2> target;
+    Rect well_in_view;
+    // How far the picture may move from the place asked for: within `within` each way, and where the map's edges
+    // allow, in steps of `step`.
+    Vec2 within;
+    Rect allowed;
+    float step = 1;
+};
+// How far to move the picture from the place asked for: the nearest move after which the fewest of the target's own
+// names are not clear, and of those the fewest of its neighbours', and then of all the others.
+Vec2 ClearestMove(const Rest& rest);
 
 }  // namespace NamesUnderControls
 }  // namespace ostrevan

@@ -1,3 +1,6 @@
+#include <cfloat>
+#include <tuple>
+
 #include "alliance_events/war/alliance_war_manager.h"
 #include "city/building_manager.h"
 #include "city/buildings/city_building.h"
@@ -579,12 +582,12 @@ TEST_F(CityJourney, TheWarsMedalsAreAskedForUntilTheWarIsOver) {
 
 class CityAtSize : public CityJourney, public testing::WithParamInterface<ScreenSize> {};
 
-// The names on the maps against every control of the main screen that takes taps, the chat and task strips too: no
-// name that shows lies under one, in the first view of the city, wherever the guide glides it, and on the world map,
-// where none shows among the lord's bars along the top either.
+// The names on the maps against every control of the main screen that takes taps, the chat and task strips too, and
+// the lord's bars along the top: no name that shows lies under one or shows only in part at the screen's edge, in the
+// first view of the city, wherever the guide glides it, on the farm and on the world map.
 // Where the guide glides, the building it shows stands well in view, and its name and those around it are not held
 // back. The mint's plots lie under the left column at the narrower screens wherever the map stands, so that glide
-// holds them back.
+// holds some of them back, but not the one it shows.
 TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
     constexpr float kNeighbours = 120;
     screen_size = GetParam();
@@ -593,11 +596,15 @@ TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
     EXPECT_THAT(NamesUnderControls(Find(kCity)), testing::IsEmpty());
     const Rect screen = Rect::Around({}, CurrentView().size);
 
-    const std::pair<uint32_t, const char*> glides[] = {
-        {CASTLE, "castle"},          {UNIVERSITY, "university"},       {WAREHOUSE, "warehouse"},
-        {BARRACK, "barrack_anchor"}, {WORKSHOP, "victor_path_anchor"}, {MINT, "Mint0"}};
+    // What the guide shows, the point it shows it by, and what that stands on.
+    const std::tuple<uint32_t, const char*, const char*> glides[] = {{CASTLE, "castle", "castle"},
+                                                                     {UNIVERSITY, "university", "university"},
+                                                                     {WAREHOUSE, "warehouse", "warehouse"},
+                                                                     {BARRACK, "barrack_anchor", "barrack"},
+                                                                     {WORKSHOP, "victor_path_anchor", "market"},
+                                                                     {MINT, "Mint0", "Mint0"}};
     const Rect well_in_view{screen.min + Vec2{60, 50}, screen.max - Vec2{60, 50}};
-    for (const auto& [target, anchor] : glides) {
+    for (const auto& [target, anchor, building] : glides) {
         SCOPED_TRACE(anchor);
         Guide("LocatePosition", target);
         PassTime(2s);
@@ -605,14 +612,23 @@ TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
         const Object& shown = Find(kCity, anchor);
         EXPECT_TRUE(well_in_view.Contains(shown.WorldTransform().origin));
         EXPECT_THAT(NamesUnderControls(Find(kCity)), testing::IsEmpty());
+        // Its own name and level always show.
+        EXPECT_THAT(NamesHeldBack(Find(kCity, building), shown, FLT_MAX), testing::IsEmpty());
         if (target != MINT) {
             EXPECT_THAT(NamesHeldBack(Find(kCity), shown, kNeighbours), testing::IsEmpty());
         }
     }
 
+    bool farm_seen = false;
     for (int taps = 0; taps < 3 && SceneManager::now_scene != SCENE_TYPE::WORLD_MAP; ++taps) {
         Tap("MainHud", "switch_scene_btn");
+        if (SceneManager::now_scene != SCENE_TYPE::FARM_CITY) continue;
+        PassTime(2s);
+        Picture("City/Farm-names");
+        EXPECT_THAT(NamesUnderControls(Find(kFarmMap)), testing::IsEmpty());
+        farm_seen = true;
     }
+    EXPECT_TRUE(farm_seen);
     ASSERT_EQ(SceneManager::now_scene, SCENE_TYPE::WORLD_MAP);
     PassTime(2s);
     Picture("Scenes/world-names");

@@ -221,12 +221,20 @@ std::vector<std::string> NamesUnderControls(Object& map, const Object* near, flo
                 controls.emplace_back(object->name(), object->WorldRect());
         }
     }
+    // The lord's bars along the top, each row of them.
+    if (Object* bars = Object::Find("TopBar"); bars && IsVisible(*bars)) {
+        for (Object* row : bars->children()) {
+            if (IsVisible(*row)) controls.emplace_back("the lord's bars", row->WorldRect());
+        }
+    }
     std::vector<std::string> under;
     for (Object* object : VisibleIn(map)) {
         const Label* label = object->Get<Label>();
         const Rect plate = object->WorldRect();
         if (!label || label->plain().empty() || !screen.Overlaps(plate)) continue;
         if (near && (plate.centre() - near->WorldTransform().origin).Length() > radius) continue;
+        if (!screen.Contains(plate.min) || !screen.Contains(plate.max))
+            under.push_back(fmt::format("\"{}\" runs off the screen", label->plain()));
         for (const auto& [name, area] : controls) {
             if (area.Overlaps(plate)) under.push_back(fmt::format("\"{}\" lies under {}", label->plain(), name));
         }

@@ -1,7 +1,6 @@
 #include "city/views/map_view.h"
 
 #include <algorithm>
-#include <climits>
 #include <utility>
 #include <vector>
 
@@ -62,71 +61,68 @@ Routine MapView::SettleFirstView() {
     mycamera->LookAt(-ClearOfControls(home, nullptr));
 }
 
+namespace {
+
+// Whether a name stands on the plate of what the map is taken to: inside the target, or inside the thing on the map
+// whose place holds the target, as a building holds the point that the guide shows it by.
+bool IsOwnName(const Object& plate, const Object& target, Vec2 target_at) {
+    for (const Object* holder = &plate; holder; holder = holder->parent()) {
+        if (holder == &target) return true;
+        if (holder->parent() == target.parent()) return holder->WorldRect().Contains(target_at);
+    }
+    return false;
+}
+
+}  // namespace
+
 Vec2 MapView::ClearOfControls(Vec2 place, const Object* target) const {
-    const Rect screen = Rect::Around({}, CurrentView().size);
+    NamesUnderControls::Rest rest;
+    rest.screen = Rect::Around({}, CurrentView().size);
     // Clear of the columns of buttons down the sides and the bars along the top and the foot.
     constexpr Vec2 kEdges{70, 55};
-    const Rect well_in_view{screen.min + kEdges, screen.max - kEdges};
+    rest.well_in_view = {rest.screen.min + kEdges, rest.screen.max - kEdges};
+    rest.controls = NamesUnderControls::Controls();
     const Vec2 target_now = target ? target->WorldTransform().origin : Vec2{};
-    std::vector<Rect> names;
-    for (const auto& name : NamesUnderControls::On(mycamera->object())) names.push_back(name.area);
-    const std::vector<Rect> controls = NamesUnderControls::Controls();
-    // The target's own name and those of the buildings around it come first, then every other name in view.
-    const auto near_target = [&](const Rect& name) {
-        return target && (name.centre() - target_now).Length() <= kNeighbourhood;
-    };
-    const auto far_from_target = std::ranges::stable_partition(names, near_target).begin();
-    auto near = static_cast<std::size_t>(far_from_target - names.begin());
+    if (target) rest.target = target_now;
+    // The target's own name and those of the buildings around it come first, then every other name.
+    for (const auto& name : NamesUnderControls::On(mycamera->object())) {
+        if (target && IsOwnName(*name.plate, *target, target_now))
+            rest.own.push_back(name.area);
+        else if (target && (name.area.centre() - target_now).Length() <= kNeighbourhood)
+            rest.near.push_back(name.area);
+        else
+            rest.others.push_back(name.area);
+    }
     // The guide's arrow over the target, as it bobs, lies on no control either.
     if (const Object* arrow = mycamera->object().FindInside("city_prompt_arrow");
         target && arrow && arrow->active() && !arrow->children().empty()) {
         constexpr Vec2 kBob{0, 9};
         const Rect drawn = arrow->children().front()->WorldRect();
-        names.insert(names.begin(), Rect{drawn.min - kBob, drawn.max + kBob});
-        ++near;
+        rest.own.push_back({drawn.min - kBob, drawn.max + kBob});
     }
+    // The picture moves the other way from the map's centre, by the zoom.
     const Rect reach = Reach();
     const Vec2 now = mycamera->centre();
     const float zoom = mycamera->zoom();
-    const auto centre_for = [&](Vec2 at) {
-        return Vec2{std::clamp(-at.x, reach.min.x, reach.max.x), std::clamp(-at.y, reach.min.y, reach.max.y)};
+    const auto move_for = [&](Vec2 centre) { return (now - centre) * zoom; };
+    const Vec2 asked{std::clamp(-place.x, reach.min.x, reach.max.x), std::clamp(-place.y, reach.min.y, reach.max.y)};
+    const Vec2 from_asked = move_for(asked);
+    const auto shift = [&](std::vector<Rect>& areas) {
+        for (Rect& area : areas) area = {area.min + from_asked, area.max + from_asked};
     };
-    // Of the first `counted` names.
-    const auto names_under = [&](Vec2 centre, std::size_t counted) {
-        const Vec2 shift = (now - centre) * zoom;
-        if (target && !well_in_view.Contains(target_now + shift)) return INT_MAX;
-        // A name near the target under a control weighs more than all the others together.
-        constexpr int kNearWeight = 1000;
-        int count = 0;
-        for (std::size_t i = 0; i < counted; ++i) {
-            const Rect shown{names[i].min + shift, names[i].max + shift};
-            if (!screen.Overlaps(shown)) continue;
-            const auto under = std::ranges::count_if(controls, [&](const Rect& c) { return c.Overlaps(shown); });
-            count += static_cast<int>(under) * (i < near ? kNearWeight : 1);
-        }
-        return count;
-    };
-    // Within half a screen of the place asked for.
+    shift(rest.own);
+    shift(rest.near);
+    shift(rest.others);
+    if (rest.target) *rest.target = *rest.target + from_asked;
+    // Within half a screen of the place asked for, in steps of a few units of the map.
     constexpr float kStep = 3;
-    const Vec2 reach_out = CurrentView().size / zoom / 2;
-    std::vector<Vec2> tries;
-    for (float x = -reach_out.x; x <= reach_out.x; x += kStep) {
-        for (float y = -reach_out.y; y <= reach_out.y; y += kStep) tries.push_back({x, y});
-    }
-    std::ranges::stable_sort(tries, {}, &Vec2::Length);
-    const auto nearest_clear = [&](std::size_t counted) {
-        std::pair<Vec2, int> best{centre_for(place), names_under(centre_for(place), counted)};
-        for (const Vec2 offset : tries) {
-            if (best.second == 0) break;
-            const Vec2 centre = centre_for(place + offset);
-            if (const int under = names_under(centre, counted); under < best.second) best = {centre, under};
-        }
-        return best;
-    };
-    // Where the target's neighbourhood cannot be cleared, it rests where it was asked to, and the names that lie under
-    // the controls are held back.
-    if (target && nearest_clear(near).second > 0) return -centre_for(place);
-    return -nearest_clear(names.size()).first;
+    rest.step = kStep * zoom;
+    rest.within = CurrentView().size / 2;
+    const Vec2 reach_min = move_for(reach.max) - from_asked;
+    const Vec2 reach_max = move_for(reach.min) - from_asked;
+    rest.allowed = {reach_min, reach_max};
+    const Vec2 move = NamesUnderControls::ClearestMove(rest);
+    return -(asked - move / zoom);
 }
 
 Routine MapView::Gliding(Vec2 place, float speed, Handle<Object> shown) {

@@ -36,8 +36,9 @@ protected:
     // How far from a target the names of its neighbours are, in units of the screen.
     static constexpr float kNeighbourhood = 120;
     // The place nearest `place` from which `target` stands away from the edges of the screen, and every name that the
-    // screen shows clear of the controls of the main screen that take taps; where there is none, the one that leaves
-    // the fewest names under them, those of the target and its neighbours first.
+    // screen shows whole and clear of the controls of the main screen that take taps; where there is none, the one
+    // that leaves the fewest of the target's own names under them or off the screen, then of its neighbours', then of
+    // the others.
     Vec2 ClearOfControls(Vec2 place, const Object* target) const;
 
     static void ShowArrow(Object& arrow, Vec3 place);

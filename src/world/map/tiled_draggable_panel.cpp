@@ -40,7 +40,7 @@ void TiledDraggablePanel::OnFrame() {
     if (std::exchange(was_moving_, moving) != moving) TiledStorgeCacheData::instance().SetAutoDelay(moving);
     // The names of what stands under the bars along the top and the buttons are held back.
     if (SceneManager::now_scene == SCENE_TYPE::WORLD_MAP)
-        NamesUnderControls::HoldBack(camera->object(), NamesUnderControls::ControlsAndBars());
+        NamesUnderControls::HoldBack(camera->object(), NamesUnderControls::Controls());
 }
 
 void TiledDraggablePanel::SetLocation(int32_t X, int32_t Y) {

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/ui/label.h"
+#include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
 #include "engine/view.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 // What stands over a map on the main screen.
 constexpr const char* kScreenControls[] = {"CityMenu", "MainHud", "ChatManager", "QuestManager"};
+// How long a name takes to fade out or in.
+constexpr float kFadeSeconds = 0.3f;
 
 bool IsSeen(const Object& object) { return object.active() && object.alpha > 0; }
 
@@ -47,6 +50,18 @@ bool Whole(const Rect& name, const Rect& screen) { return screen.Contains(name.m
 
 Rect Moved(const Rect& area, Vec2 by) { return {area.min + by, area.max + by}; }
 
+// From where it stands now, unless it is on its way there.
+void FadeTo(Object& plate, float alpha) {
+    const Tween* fading = nullptr;
+    for (Component* component : plate.components()) {
+        if (const auto* tween = dynamic_cast<const Tween*>(component);
+            tween && tween->property == Tween::Property::kAlpha)
+            fading = tween;
+    }
+    const bool on_its_way = fading && fading->playing() ? fading->to.x == alpha : plate.alpha == alpha;
+    if (!on_its_way) Tween::Start(plate, Tween::Property::kAlpha, {alpha, 0}, kFadeSeconds);
+}
+
 }  // namespace
 
 std::vector<Rect> Controls() {
@@ -78,7 +93,7 @@ void HoldBack(Object& map, const std::vector<Rect>& controls) {
     for (const Name& name : On(map)) {
         // One wholly out of sight is left as it is, to show when it comes into view.
         if (!screen.Overlaps(name.area)) continue;
-        name.plate->alpha = StandsClear(name.area, screen, controls) ? 1.f : 0.f;
+        FadeTo(*name.plate, StandsClear(name.area, screen, controls) ? 1.f : 0.f);
     }
 }
 

@@ -1,4 +1,6 @@
 #include <cfloat>
+#include <cmath>
+#include <map>
 #include <tuple>
 
 #include "alliance_events/war/alliance_war_manager.h"
@@ -7,6 +9,7 @@
 #include "city/views/farm_city.h"
 #include "city/windows/building_status_item.h"
 #include "engine/camera.h"
+#include "engine/clock.h"
 #include "engine/depth_stack.h"
 #include "engine/layout/layout_files.h"
 #include "engine/ui/widgets.h"
@@ -14,6 +17,7 @@
 #include "engine/window.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
+#include "foundation/names_under_controls.h"
 #include "foundation/prefab_name.h"
 #include "foundation/scene_manager.h"
 #include "foundation/selected_server.h"
@@ -587,7 +591,7 @@ class CityAtSize : public CityJourney, public testing::WithParamInterface<Screen
 // first view of the city, wherever the guide glides it, on the farm and on the world map.
 // Where the guide glides, the building it shows stands well in view, and its name and those around it are not held
 // back. The mint's plots lie under the left column at the narrower screens wherever the map stands, so that glide
-// holds some of them back, but not the one it shows.
+// holds some of them back, but not the one it shows. A name held back or shown again fades out or in.
 TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
     constexpr float kNeighbours = 120;
     screen_size = GetParam();
@@ -604,10 +608,30 @@ TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
                                                                      {WORKSHOP, "victor_path_anchor", "market"},
                                                                      {MINT, "Mint0", "Mint0"}};
     const Rect well_in_view{screen.min + Vec2{60, 50}, screen.max - Vec2{60, 50}};
+    // A name that is held back, or shown again, fades out or in: between two frames none goes from shown to hidden
+    // or back at once.
+    std::map<const Object*, float> shown_as;
+    std::vector<std::string> popped;
+    int fading = 0;
+    const auto watch_names = [&] {
+        for (const auto& name : NamesUnderControls::On(Find(kCity))) {
+            const float alpha = name.plate->alpha;
+            if (const auto before = shown_as.find(name.plate);
+                before != shown_as.end() && std::abs(alpha - before->second) > 0.9f)
+                popped.push_back(fmt::format("{} from {} to {}", PathOf(*name.plate), before->second, alpha));
+            if (alpha > 0 && alpha < 1) ++fading;
+            shown_as[name.plate] = alpha;
+        }
+    };
     for (const auto& [target, anchor, building] : glides) {
         SCOPED_TRACE(anchor);
-        Guide("LocatePosition", target);
-        PassTime(2s);
+        shown_as.clear();
+        ZelCmn::SendMessage(kCity, "LocatePosition", target);
+        const double rests_by = Clock::FrameTime() + 4;
+        WaitUntil([&] {
+            watch_names();
+            return Clock::FrameTime() >= rests_by;
+        });
         Picture(fmt::format("City/Glide-{}", anchor));
         const Object& shown = Find(kCity, anchor);
         EXPECT_TRUE(well_in_view.Contains(shown.WorldTransform().origin));
@@ -618,6 +642,9 @@ TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
             EXPECT_THAT(NamesHeldBack(Find(kCity), shown, kNeighbours), testing::IsEmpty());
         }
     }
+
+    EXPECT_THAT(popped, testing::IsEmpty());
+    EXPECT_GT(fading, 0);
 
     bool farm_seen = false;
     for (int taps = 0; taps < 3 && SceneManager::now_scene != SCENE_TYPE::WORLD_MAP; ++taps) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/handle.h"
+#include "engine/routine.h"
 #include "engine/stage.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int kNoticeWeight = 1000;
 constexpr float kEdge = 4;
 constexpr float kStep = 4;
+// How often a notice that is shown looks again at what lies behind it.
+constexpr float kLookAgainSeconds = 0.2f;
 
 std::vector<Handle<Object>>& Notices() {
     static std::vector<Handle<Object>> notices;
@@ -50,37 +53,41 @@ void CollectReadable(Object& object, std::vector<Rect>& areas) {
     for (Object* child : object.children()) CollectReadable(*child, areas);
 }
 
-}  // namespace
-
-Spot Find(Object& box) {
-    std::erase_if(Notices(), [](const Handle<Object>& notice) { return !notice; });
-    if (std::ranges::none_of(Notices(), [&](const Handle<Object>& notice) { return notice.Is(&box); }))
-        Notices().emplace_back(&box);
-    const Object& own_root = RootOf(box);
-
+// What a box could lie over: the texts and controls of the open windows but its own, and the other notices shown.
+struct Behind {
     std::vector<Rect> readable;
+    std::vector<Rect> notices;
+    bool operator==(const Behind&) const = default;
+};
+
+Behind BehindOf(const Object& box) {
+    Behind behind;
+    const Object& own_root = RootOf(box);
     for (Object* root : Stage::Current().roots()) {
         if (root == &own_root || !IsSeen(*root) || !root->Get<WindowBase>()) continue;
-        CollectReadable(*root, readable);
+        CollectReadable(*root, behind.readable);
     }
-    std::vector<Rect> notices;
     for (const Handle<Object>& notice : Notices()) {
-        if (notice.Is(&box) || !IsSeen(*notice) || Holds(box, notice.get())) continue;
+        if (!notice || notice.Is(&box) || !IsSeen(*notice) || Holds(box, notice.get())) continue;
         bool shown = true;
         for (const Object* up = notice->parent(); up; up = up->parent()) shown = shown && IsSeen(*up);
-        if (shown) notices.push_back(notice->WorldRect());
+        if (shown) behind.notices.push_back(notice->WorldRect());
     }
+    return behind;
+}
 
+int HiddenBy(const Behind& behind, const Rect& area) {
+    int hidden = 0;
+    for (const Rect& other : behind.notices) hidden += other.Overlaps(area) ? kNoticeWeight : 0;
+    for (const Rect& text : behind.readable) hidden += text.Overlaps(area) ? 1 : 0;
+    return hidden;
+}
+
+Spot Search(const Object& box, const Behind& behind) {
     const Vec2 size = box.size;
     const Rect screen = Rect::Around({}, CurrentView().size);
     const Vec2 now = box.WorldRect().centre();
-    const auto hidden_at = [&](Vec2 centre) {
-        const Rect area = Rect::Around(centre, size);
-        int hidden = 0;
-        for (const Rect& other : notices) hidden += other.Overlaps(area) ? kNoticeWeight : 0;
-        for (const Rect& text : readable) hidden += text.Overlaps(area) ? 1 : 0;
-        return hidden;
-    };
+    const auto hidden_at = [&](Vec2 centre) { return HiddenBy(behind, Rect::Around(centre, size)); };
     Spot best{now, hidden_at(now)};
     const float half_room_x = std::max(0.f, (screen.size().x - size.x) / 2 - kEdge);
     const float half_room_y = std::max(0.f, (screen.size().y - size.y) / 2 - kEdge);
@@ -104,11 +111,41 @@ Spot Find(Object& box) {
     return best;
 }
 
+// Until the box is no longer shown: when what lies behind it has changed and it now hides something, it moves to the
+// place that hides the fewest, which may be where it is.
+Routine KeepingClear(Handle<Object> box, Behind searched) {
+    for (;;) {
+        co_await Seconds(kLookAgainSeconds);
+        if (!box || !IsSeen(*box)) co_return;
+        Behind behind = BehindOf(*box);
+        if (behind == searched) continue;
+        searched = std::move(behind);
+        // At its full size, which a tween that grows it has not reached yet.
+        if (HiddenBy(searched, Rect::Around(box->WorldRect().centre(), box->size)) > 0) {
+            MoveTo(*box, Search(*box, searched));
+        }
+    }
+}
+
+}  // namespace
+
+Spot Find(Object& box) {
+    std::erase_if(Notices(), [](const Handle<Object>& notice) { return !notice; });
+    if (std::ranges::none_of(Notices(), [&](const Handle<Object>& notice) { return notice.Is(&box); }))
+        Notices().emplace_back(&box);
+    return Search(box, BehindOf(box));
+}
+
 void MoveTo(Object& box, const Spot& spot) {
     Widget* widget = box.Get<Widget>();
     if (!widget) return;
     const Vec2 slot = box.WorldRect().centre() - widget->offset();
     widget->MoveTo(spot.centre - slot);
+}
+
+void Place(Widget& box) {
+    MoveTo(box.object(), Find(box.object()));
+    box.StartRoutine("KeepClear", KeepingClear(Handle<Object>(&box.object()), BehindOf(box.object())));
 }
 
 }  // namespace ostrevan::NoticePlace

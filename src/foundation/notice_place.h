@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object.h"
+#include "engine/ui/widget.h"
 
 namespace ostrevan {
 
@@ -18,6 +19,10 @@ struct Spot {
 Spot Find(Object& box);
 // Moves the box there, keeping its layout.
 void MoveTo(Object& box, const Spot& spot);
+// Moves the laid-out box to the place Find gives, and keeps it clear while it is shown: what lies behind it may change
+// after it appears (a list laid out anew once the answer it speaks of is handled, a window that closes), and it then
+// moves to a place that hides less.
+void Place(Widget& box);
 
 }  // namespace NoticePlace
 

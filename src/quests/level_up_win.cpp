@@ -29,7 +29,7 @@ Routine LevelUpWin::Hail() {
         panel->Reflow();
         const NoticePlace::Spot spot = NoticePlace::Find(panel->object());
         if (spot.hidden == 0) {
-            NoticePlace::MoveTo(panel->object(), spot);
+            NoticePlace::Place(*panel);
             break;
         }
         co_await Seconds(kRetrySeconds);

@@ -341,7 +341,7 @@ void QuestManager::ShowRewardWin(const std::string& text, bool auto_close) {
     // Clear of the windows' texts and the other notices, in front of a box that speaks of the same thing.
     pop_text->MoveTo({});
     pop_text->Reflow();
-    NoticePlace::MoveTo(pop_text->object(), NoticePlace::Find(pop_text->object()));
+    NoticePlace::Place(*pop_text);
     position_tween->on_finish = [this] { pop_text->Show(position_tween->forward()); };
     position_tween->PlayForward();
     if (auto_close)

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "city/building_manager.h"
+#include "city/technology_manager.h"
 #include "connection/loading_manager.h"
 #include "engine/stage.h"
 #include "engine/ui/theme.h"
@@ -13,8 +14,11 @@
 #include "foundation/store_links.h"
 #include "foundation/texts.h"
 #include "quests/quest_manager.h"
+#include "realm/features/world_map.h"
+#include "realm/fights.h"
 #include "records/item_records.h"
 #include "records/quest_records.h"
+#include "tables/item_tables.h"
 #include "tables/lord_tables.h"
 #include "tables/rank_events.h"
 #include "tables/server_tables.h"
@@ -22,6 +26,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/sight.h"
 #include "tests/support/test_services.h"
+#include "world/march_manager.h"
 
 namespace ostrevan::test {
 namespace {
@@ -154,6 +159,101 @@ TEST_F(Journey, NoticesStandInFrontOfTheirWindowsAndClearOfOneAnother) {
     EXPECT_FALSE(banner.WorldRect().Overlaps(Find(PrefabName::PopWarnWin, "frame").WorldRect()));
     hides_nothing_of(banner, PrefabName::PopWarnWin);
 }
+
+// A notice that closes by itself, as the player meets it over the row it speaks of, at each size of screen: it hides
+// neither that row's texts nor any control.
+class NoticesAtSize : public Journey, public testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(NoticesAtSize, AToastStandsClearOfTheRowItSpeaksOf) {
+    constexpr auto kArmy = PrefabName::ArmyInfoWin;
+    constexpr auto kUniversity = PrefabName::UniversityWin;
+    constexpr auto kKingdom = PrefabName::KingdomStatusWin;
+    constexpr uint32_t kOrePack = 2021;
+    screen_size = GetParam();
+    LogInAsVeteran();
+    realm::Lord& lord = server().Player();
+
+    struct Scene {
+        const char* name;
+        // Plays up to the notice, and gives the text that it must show.
+        std::function<std::string()> play;
+        const char* window;
+        // The list under it, none of whose texts it may hide.
+        const char* list;
+        // The text that the player reads next in the row it speaks of, and how that begins.
+        const char* next;
+        std::string reads = "";
+    };
+    const Scene scenes[] = {
+        {"a gatherer recalled from the list of marches",
+         [&] {
+             const realm::Tile field = TilesOf(server().World(), TileKind::kResource).at(0);
+             realm::Stacks few{BestStacks(lord).front()};
+             few[0].nNum5 = 200;
+             MarchManager::instance().StartResMarch(field.x, field.y, few);
+             Settle();
+             PassTime(
+                 std::chrono::seconds(server().World().Left(MarchManager::instance().MarchMap.begin()->first) + 3));
+             Tap("CityMenu", "army_btn");
+             Tap(kArmy, "situation_tab");
+             Tap(kArmy, "item00/operate_btn");
+             return ostrevan::Text(MB_TEXT::MARCH_BEGIN_RETURN);
+         },
+         kArmy, "situation_grid", "situation_grid/item00/progress_label", ostrevan::Text(MB_TEXT::MARCH_RETURN, "")},
+        {"a research finished at once while another waits",
+         [&] {
+             Tap("CityMap", "university");
+             Tap(kUniversity, "tech_tab");
+             for (const char* row : {"item00", "item01"}) {
+                 Tap(kUniversity, row);
+                 Tap(kUniversity, "research_panel/button_1");
+             }
+             const uint32_t technology = TechnologyManager::ResearchingTechMap.begin()->second.nExcelID2;
+             const uint32_t level = TechnologyManager::instance().GetTopTech(technology).nLevel2 + 1;
+             Tap(kUniversity, "item00/speed_up_btn");
+             Tap(PrefabName::AccelerateWin, "instant_btn");
+             return ostrevan::Text(MB_TEXT::TECH_RESEARCH_OK, level, ZelCmn::GetTechDescFromMb(technology).Name);
+         },
+         // The one that waited runs now, first in the list, and counts down.
+         kUniversity, "tech_grid", "tech_grid/item00/research_time_label"},
+        {"an ore pack used from the kingdom's ore",
+         [&] {
+             lord.GrantItem(kOrePack, 3);
+             Settle();
+             Tap("CityMenu", "status_btn");
+             Tap(kKingdom, "res_tab");
+             TapText(kKingdom, "Ore");
+             const std::string name = ZelCmn::GetItemInfo(kOrePack).Name;
+             TapBeside(kKingdom, name, "use_btn");
+             return ostrevan::Text(MB_TEXT::USE_ITEM_OK, name);
+         },
+         kKingdom, "props_grid", "cap_label", ostrevan::Text(MB_TEXT::CAPCITY_TITLE)},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        CloseWindows();
+        const std::string said = scene.play();
+        Picture(
+            fmt::format("PopWindow/PromptWin-beside-{}", scene.window + std::string_view(scene.window).find('/') + 1));
+        Object& toast = Find(PrefabName::PromptWin, "box");
+        ASSERT_TRUE(IsVisible(toast));
+        EXPECT_EQ(Text(PrefabName::PromptWin, "pop_text"), said);
+        const std::string next = Text(scene.window, scene.next);
+        EXPECT_FALSE(next.empty());
+        EXPECT_TRUE(next.starts_with(scene.reads)) << next;
+        const std::vector<std::string> hidden = TextsHiddenBy(toast);
+        for (const std::string& text : Texts(scene.window, scene.list)) {
+            EXPECT_THAT(hidden, testing::Not(testing::Contains(text)));
+        }
+        EXPECT_THAT(ControlsUnder(toast, toast), testing::IsEmpty());
+        PassTime(6s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NoticesAtSize,
+                         testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{960, 640},
+                                         ScreenSize{2340, 1080}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
 TEST_F(Journey, TheTopBarColoursAResourceByHowFullItsStoreIs) {
     LogInAsVeteran();

@@ -18,7 +18,7 @@ void PromptWin::RevealPanel(bool auto_close, const std::string& content) {
     collider->Show(!auto_close);
     box->MoveTo(kHome);
     box->Reflow();
-    NoticePlace::MoveTo(box->object(), NoticePlace::Find(box->object()));
+    NoticePlace::Place(*box);
     popwin_scale->PlayForward();
     StopRoutine(kCloseCountdown);
     if (auto_close)

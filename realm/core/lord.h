@@ -80,6 +80,8 @@ public:
     void Grant(const Goods& gain) { wallet.Add(gain); }
     void Grant(std::span<const LootUnit> loot, Notice notice = Notice::kPush);
     void GrantExperience(uint32_t amount);
+    // Whether `amount` more experience would all be counted.
+    bool HasRoomForExperience(uint64_t amount) const { return experience + amount <= kMaxAmount; }
     // Raises the VIP level with them, and tells nobody.
     void GrantVipPoints(uint32_t points);
     void GrantItem(uint32_t item, uint32_t count, Notice notice = Notice::kPush);

@@ -80,6 +80,7 @@ STC_GAMECMD_USE_ITEM_ACCELERATE_T UseSpeedUp(Lord& lord, const CTS_GAMECMD_USE_I
 
 void GrantGoods(Lord& lord, std::string_view content);
 void GrantMuster(Lord& lord, std::string_view content);
+void GrantLore(Lord& lord, std::string_view content);
 
 bool HasRoomForTroops(const Lord& lord, std::string_view content, uint32_t times) {
     return std::ranges::all_of(ParseNumberGroups(content, 3), [&](const auto& fields) {
@@ -116,6 +117,8 @@ Reply Use(Lord& lord, const Request& request, UseItemType use, void (*grant)(Lor
     if (request.nNum4 <= kMostUsedAtOnce) {
         if (grant == GrantGoods && !HasRoomForGoods(lord, content, request.nNum4)) return Refuse(ADD_ITEM_FAIL);
         if (grant == GrantMuster && !HasRoomForTroops(lord, content, request.nNum4)) return Refuse(ADD_ARMY_FAIL);
+        if (grant == GrantLore && !lord.HasRoomForExperience(uint64_t{ParseCount(content).value_or(0)} * request.nNum4))
+            return Refuse(ADD_EXP_FAIL);
     }
     const Spent spent = Spend(lord, use, item, request.nNum4, buy_first);
     if (spent.result != RST_OK) return Refuse(spent.result);

@@ -186,6 +186,10 @@ STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T Offer(Lord& lord, const CTS_GAMECMD_MARKE
     if (!IsResource(request.nRequireResType5)) return {REQUIRE_RES_TYPE_ERR};
     if (request.nResType3 == request.nRequireResType5) return {RES_SAME_TYPE};
     if (wanted == 0 || wanted < rules.MinBenefit * offered || wanted > rules.MaxBeneift * offered) return {BENEFIT_ERR};
+    // What the caravans bring back must find room, as he holds now.
+    if (!lord.wallet.HasRoomFor(Goods::Of(request.nRequireResType5, request.nRequireResNum6))) {
+        return {RST_HELD_TOO_MANY};
+    }
     const auto load = Pack(lord, request.nResType3, request.nResNum4);
     if (!load) return {TOOL_NOT_ENOUGH};
     if (!lord.Pay(load->AsGoods())) return {DEL_RES_FAIL};

@@ -174,7 +174,7 @@ void ItemsManager::UseExpItem(uint32_t excel_id, uint32_t num, bool buy_first) {
 }
 
 void ItemsManager::UseExpItemRst(const STC_GAMECMD_USE_ITEM_EXP_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    if (Refused(reply.nRst1, {{UseItemResult::ADD_EXP_FAIL, MB_TEXT::EXP_HELD_AT_MOST}})) return;
     if (reply.bBuyFirst4 == 1) PlayerInfoManager::instance().SubDiamonds(reply.nDiamond5);
     UseItemRst(reply.nExcelID2, reply.nNum3);
 }

@@ -158,7 +158,8 @@ static_assert(WireSize<STC_GAMECMD_REFUSE_FRIEND_APPLY_T>() == 12);
 using STC_GAMECMD_DELETE_FRIEND_T = STC_GAMECMD_REFUSE_FRIEND_APPLY_T;
 
 struct STC_GAMECMD_BUY_FRIEND_LIST_T {
-    enum class enum_rst : int32_t { RST_OK = 0, LACK_DIAMOND = -1 };
+    // RST_PLACES_AT_MOST is this realm's own.
+    enum class enum_rst : int32_t { RST_OK = 0, LACK_DIAMOND = -1, RST_PLACES_AT_MOST = -2 };
     enum_rst nRst1{};
     uint32_t nDiamond2 = 0;
     WIRE_FIELDS(nRst1, nDiamond2);

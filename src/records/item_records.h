@@ -61,6 +61,7 @@ enum class UseItemResult : int32_t {
     ADD_ITEM_FAIL = -11,
     ADD_ARMY_FAIL = -11,
     ADD_EQUIP_FAIL = -12,
+    ADD_EXP_FAIL = -11,  // this realm's own, for an experience item
     RST_LACK_DIAMOND = -20,
     RST_CITY_OCCUPIED = -99,
 };

@@ -66,6 +66,7 @@ struct STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T {
         BENEFIT_ERR = -3,
         TOOL_NOT_ENOUGH = -4,
         RES_SAME_TYPE = -5,
+        RST_HELD_TOO_MANY = -6,  // this realm's own
         DEL_RES_FAIL = -10
     };
     enum_rst nRst1{};

@@ -157,7 +157,11 @@ void FriendManager::ExpandFriendList() {
 }
 
 void FriendManager::BuyFriendQuotaRst(const STC_GAMECMD_BUY_FRIEND_LIST_T& reply) {
-    if (Refused(reply.nRst1, {{STC_GAMECMD_BUY_FRIEND_LIST_T::enum_rst::LACK_DIAMOND, Refusal::Recharge}})) return;
+    using enum STC_GAMECMD_BUY_FRIEND_LIST_T::enum_rst;
+    if (Refused(reply.nRst1,
+                {{LACK_DIAMOND, Refusal::Recharge}, {RST_PLACES_AT_MOST, MB_TEXT::FRIEND_PLACES_AT_MOST}})) {
+        return;
+    }
     ++CommonData::player_online_info.FriendBuyTimes;
     TellFriendWin("InitialData");
     Prompt(MB_TEXT::BUY_OK);

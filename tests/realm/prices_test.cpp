@@ -11,11 +11,13 @@
 #include "realm/core/alliance.h"
 #include "realm/core/realm.h"
 #include "realm/features/items.h"
+#include "realm/features/marches/marches.h"
 #include "realm/fights.h"
 #include "records/arena_records.h"
 #include "records/building_records.h"
 #include "records/conquest_records.h"
 #include "records/equip_records.h"
+#include "records/friend_records.h"
 #include "records/game_command.h"
 #include "records/guild_instance_records.h"
 #include "records/guild_records.h"
@@ -29,6 +31,7 @@
 #include "records/reset_records.h"
 #include "records/skill_records.h"
 #include "records/speed_up_records.h"
+#include "records/status_records.h"
 #include "records/treasure_records.h"
 #include "records/troop_records.h"
 #include "records/victor_path_records.h"
@@ -41,7 +44,9 @@
 #include "tables/quest_tables.h"
 #include "tables/recipes.h"
 #include "tables/reward_text.h"
+#include "tables/rule_tables.h"
 #include "tables/skill_tables.h"
+#include "tables/troop_prices.h"
 #include "tests/support/realm_test.h"
 
 namespace ostrevan::test {
@@ -343,6 +348,51 @@ auto BuyTriesBeforeMidnight(GAME_MSG command) {
         return result;
     };
 }
+
+bool IsSummoned(uint32_t type, uint32_t level) {
+    return ZelCmn::GetSpecialTroopServerControlOn(kServerId, type, level).Value != 0;
+}
+
+// The first troop that the altar summons and can raise a step.
+Troop Summoned() {
+    for (const SpecialTroopInfo& row : CommonMB::SpecialTroopInfo_List) {
+        if (IsSummoned(row.ID, row.Level) && IsSummoned(row.ID, row.Level + kSpecialLevelStep))
+            return {row.ID, row.Level};
+    }
+    return {};
+}
+
+Troop SummonedUpgraded() { return {Summoned().type, Summoned().level + kSpecialLevelStep}; }
+
+// The medals and runes for `count` of the altar's troops at the given price.
+
+void GiveAltarItems(PriceTable& table, const TroopPrice& price, uint32_t count) {
+    for (const ItemUnit& each : {price.medals, price.runes}) {
+        if (each.nNum2 != 0) table.Me().items.Add(each.nExcelID1, uint64_t{each.nNum2} * count);
+    }
+}
+
+const SpecialTroopInfo& AltarRow(Troop troop) { return ZelCmn::GetSpecialTroopInfoFromMb(troop.type, troop.level); }
+
+// The kind and seconds that an item of status gives.
+std::vector<uint32_t> StatusOf(uint32_t item) { return ParseNumberGroups(ZelCmn::GetItemInfo(item).ItemStr, 2).at(0); }
+
+int64_t StatusSecondsLeft(PriceTable& table) {
+    const uint32_t status = StatusOf(FirstItemOf(UseItemType::STATUS))[0];
+    for (const StatusUnit& unit : table.server.Ask<StatusList>(table.Me(), CTS_GAMECMD_GET_STATUS_T{}).units) {
+        if (unit.nExcelID2 == status) return unit.nLeftTime3;
+    }
+    return 0;
+}
+
+int64_t ShadowsOffered(PriceTable& table) {
+    return static_cast<int64_t>(table.server.Ask<ShadowList>(table.Me(), CTS_GAMECMD_GET_SHADOW_LIST_T{}).units.size());
+}
+
+uint32_t TopLevel() { return CommonMB::CharLevelExp_Map.rbegin()->first; }
+
+// The medal that hatching an egg takes, and how many for one.
+LootUnit HatchingPrice(uint32_t egg) { return ParseItemRewards(ZelCmn::GetItemInfo(egg).ItemStr).at(0); }
 
 std::vector<Row> Rows() {
     return {
@@ -739,6 +789,132 @@ std::vector<Row> Rows() {
              t.Me().wallet.diamonds = kMostHeld;
          },
          [](PriceTable& t) { return t.Redeem(ReceiptFor(t, FirstPackage())); }, Never},
+
+        // The altar, the bag's other uses, the dragon's eggs, and the prices of lists and places.
+        {"the altar's summoning (3101)", "room for one less than asked",
+         [](PriceTable& t) {
+             t.Me().troops.Set(Summoned(), kMaxAmount - 1);
+             GiveAltarItems(t, TroopPrice::OfSummoning(AltarRow(Summoned())), 2);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_SPEC_ARMY_CONSCRIPT_T{
+                 .nExcelID3 = Summoned().type, .nLevel4 = Summoned().level, .nNum5 = 2});
+         },
+         TroopsGained(Summoned(), 2)},
+        {"the altar's upgrade (3102)", "counter at its cap",
+         [](PriceTable& t) {
+             t.Me().troops.Set(Summoned(), 1);
+             t.Me().troops.Set(SummonedUpgraded(), kMaxAmount);
+             GiveAltarItems(t, TroopPrice::OfUpgrade(AltarRow(Summoned()), AltarRow(SummonedUpgraded())), 1);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_SPEC_ARMY_UPGRADE_T{.nExcelID3 = Summoned().type,
+                                                           .nLevel4 = SummonedUpgraded().level,
+                                                           .nFromLevel5 = Summoned().level,
+                                                           .nNum6 = 1});
+         },
+         TroopsGained(SummonedUpgraded(), 1)},
+        {"a status item bought and used (5100)", "the same status running",
+         [](PriceTable& t) {
+             t.Send(CTS_GAMECMD_USE_ITEM_STATUS_T{
+                 .nExcelID3 = FirstItemOf(UseItemType::STATUS), .nNum4 = 1, .bBuyFirst5 = 1});
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_USE_ITEM_STATUS_T{
+                 .nExcelID3 = FirstItemOf(UseItemType::STATUS), .nNum4 = 2, .bBuyFirst5 = 1});
+         },
+         [](PriceTable&, const Holdings& before, const Holdings& after) {
+             return after.own == before.own + 2 * int64_t{StatusOf(FirstItemOf(UseItemType::STATUS))[1]};
+         },
+         StatusSecondsLeft},
+        {"an experience item used (5109)", "counter at its cap",
+         [](PriceTable& t) {
+             t.Me().level = TopLevel();
+             t.Me().experience = kMaxAmount;
+             t.Me().items.Set(FirstItemOf(UseItemType::EXP), 1);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_USE_ITEM_EXP_T{.nExcelID3 = FirstItemOf(UseItemType::EXP), .nNum4 = 1});
+         },
+         Never, [](PriceTable& t) -> int64_t { return t.Me().experience; }},
+        {"a random move (5105)", "city besieged",
+         [](PriceTable& t) {
+             t.Me().items.Set(FirstItemOf(UseItemType::RANDOMMOVE), 1);
+             Lord& rival = t.server.AddLord("Besieger" + t.Me().name);
+             ArmyDeploy few = BestStacks(rival).front();
+             few.nNum5 = 100;
+             t.server.Act(rival, CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = t.Me().position.x,
+                                                                .nPosY4 = t.Me().position.y,
+                                                                .nMode5 = PVP_TYPE::combat_pvp_mode_occupy,
+                                                                .ArmyData7 = DataConvert::StructToByte(few)});
+             for (int minute = 0; minute < 30 && !SiegeOf(t.Me()); ++minute) t.PassTime(60s);
+             ASSERT_NE(SiegeOf(t.Me()), nullptr);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_USE_ITEM_MOVE_RAND_T{.nExcelID3 = FirstItemOf(UseItemType::RANDOMMOVE)});
+         },
+         Never},
+        {"an alliance renamed (5106)", "no alliance",
+         [](PriceTable& t) { t.Me().items.Set(ItemExcelID::MODIFY_GUILD_NAME, 1); },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_CHANGE_NAME_T{.nType3 = NameType::type_guild_name, .szName5 = "Newfold"});
+         },
+         Never},
+        {"an alliance renamed (5106)", "name taken",
+         [](PriceTable& t) {
+             t.Me().items.Set(ItemExcelID::MODIFY_GUILD_NAME, 1);
+             t.Send(CTS_GAMECMD_CREATE_GUILD_T{.szGuildName4 = "Fold" + t.Me().name});
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_CHANGE_NAME_T{.nType3 = NameType::type_guild_name, .szName5 = "DawnWardens"});
+         },
+         Never},
+        {"the daily quests drawn anew (7203)", "a quest accepted",
+         [](PriceTable& t) {
+             const auto offered = t.server.Ask<DailyQuests>(t.Me(), CTS_GAMECMD_GET_DAILY_QUEST_T{}).units;
+             t.Send(CTS_GAMECMD_ACCEPT_DAILY_QUEST_T{.nType3 = offered.at(0).nType1});
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_REFRESH_DAILY_QUEST_T{}); }, Never},
+        {"friend places bought (8207)", "counter at its cap",
+         [](PriceTable& t) { t.Me().friend_places_bought = kMaxAmount / CommonMB::FriendQuota_Info.Num; },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_BUY_FRIEND_LIST_T{}); }, Never,
+         [](PriceTable& t) -> int64_t { return t.Me().friend_places_bought; }},
+        {"conquest shadows drawn anew (19002)", "a shadow hired from the list",
+         [](PriceTable& t) {
+             t.chosen = FirstShadow(t);
+             HireShadow(t);
+             t.Send(CTS_GAMECMD_DESTROY_WORLD_CONQUEST_T{});
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_REFRESH_SHADOW_LIST_T{}); },
+         // The list is full again: the one hired is replaced.
+         OwnGained(1), ShadowsOffered},
+        {"a market offer posted (20100)", "counter at its cap",
+         [](PriceTable& t) {
+             t.Me().wallet.food = 1'000'000;
+             t.Me().wallet.ore = kMaxAmount;
+         },
+         [](PriceTable& t) {
+             const int32_t result =
+                 t.Send(CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T{.nResType3 = RESOURCE_TYPE::FOOD,
+                                                               .nResNum4 = 1'000,
+                                                               .nRequireResType5 = RESOURCE_TYPE::ORE,
+                                                               .nRequireResNum6 = 1'000});
+             if (result == 0) t.PassTime(2h);  // for a neighbour to take it, and the caravans to come
+             return result;
+         },
+         Never},
+        {"a dragon hatched (5112)", "counter at its cap",
+         [](PriceTable& t) {
+             const uint32_t egg = ItemExcelID::NORMAL_DRAGON_EGG;
+             t.Me().items.Set(egg, 1);
+             t.Me().items.Add(HatchingPrice(egg).nExtData2, static_cast<uint32_t>(HatchingPrice(egg).nNum3));
+             t.Me().troops.Set({4, 100}, kMaxAmount);
+         },
+         [](PriceTable& t) {
+             return t.Send(
+                 CTS_GAMECMD_USE_ITEM_ARMY_WITH_COST_T{.nExcelID3 = ItemExcelID::NORMAL_DRAGON_EGG, .nNum4 = 1});
+         },
+         TroopsGained({4, 100}, 1)},
     };
 }
 

@@ -167,6 +167,7 @@ HatchReply Hatch(Lord& lord, const CTS_GAMECMD_USE_ITEM_ARMY_WITH_COST_T& reques
     const uint32_t medal = prices.front().nExtData2;
     const uint64_t cost = uint64_t{count} * static_cast<uint32_t>(prices.front().nNum3);
     if (lord.items.Count(medal) < cost) return Refuse(EXT_COST_ITEM_NUM_NOT_ENOUGH);
+    if (!lord.HasRoomForTroops(hatchling->troop, count)) return Refuse(ADD_ARMY_FAIL);
 
     lord.TakeItem(item, count, Notice::kSilent);
     lord.TakeItem(medal, static_cast<uint32_t>(cost), Notice::kSilent);

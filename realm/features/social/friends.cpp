@@ -167,7 +167,12 @@ STC_GAMECMD_DELETE_FRIEND_T PartWays(Lord& lord, const CTS_GAMECMD_DELETE_FRIEND
 
 STC_GAMECMD_BUY_FRIEND_LIST_T BuyPlaces(Lord& lord, const CTS_GAMECMD_BUY_FRIEND_LIST_T&) {
     using enum STC_GAMECMD_BUY_FRIEND_LIST_T::enum_rst;
-    const auto price = static_cast<uint32_t>(CommonMB::FriendQuota_Info.Price);
+    const FriendQuotaInfo& quota = CommonMB::FriendQuota_Info;
+    const auto price = static_cast<uint32_t>(quota.Price);
+    // The places, bought ones and all, must still be counted.
+    if (uint64_t{quota.FriendBasicNum} + (uint64_t{lord.friend_places_bought} + 1) * quota.Num > kMaxAmount) {
+        return Refuse(RST_PLACES_AT_MOST);
+    }
     if (!lord.Pay({.diamonds = price})) return Refuse(LACK_DIAMOND);
     ++lord.friend_places_bought;
     return {.nDiamond2 = price};

@@ -54,7 +54,8 @@ void DragonTamerManager::HatchMonsterRst(const HatchReply& reply) {
     using enum HatchReply::Head::enum_rst;
     // The window stays, to hatch fewer.
     if (Refused(reply.head.nRst1, {{ITEM_NUM_NOT_ENOUGH, MB_TEXT::LACK_ITEM},
-                                   {EXT_COST_ITEM_NUM_NOT_ENOUGH, MB_TEXT::MEDALS_NOT_ENOUGH}})) {
+                                   {EXT_COST_ITEM_NUM_NOT_ENOUGH, MB_TEXT::MEDALS_NOT_ENOUGH},
+                                   {ADD_ARMY_FAIL, MB_TEXT::TROOPS_HELD_TOO_MANY}})) {
         return;
     }
     const uint32_t item = reply.head.nExcelID2;

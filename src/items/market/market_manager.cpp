@@ -82,7 +82,9 @@ void MarketManager::AddResourceDeal(RESOURCE_TYPE from_res_type, uint32_t from_r
 
 void MarketManager::AddResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T& reply) {
     // A refused offer keeps what was typed, to be tried again.
-    if (Refused(reply.nRst1, {}, MB_TEXT::MAKE_OFFER_FAILED)) return;
+    using enum STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst;
+    if (Refused(reply.nRst1, {{RST_HELD_TOO_MANY, MB_TEXT::OFFER_RETURN_HELD_TOO_MANY}}, MB_TEXT::MAKE_OFFER_FAILED))
+        return;
     TellWindow("GetResourceDealData");
     ZelCmn::SendMessage(PrefabName::MarketOfferWin, "DismissPanel");
 }

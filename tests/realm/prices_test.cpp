@@ -876,7 +876,10 @@ std::vector<Row> Rows() {
          },
          [](PriceTable& t) { return t.Send(CTS_GAMECMD_REFRESH_DAILY_QUEST_T{}); }, Never},
         {"friend places bought (8207)", "counter at its cap",
-         [](PriceTable& t) { t.Me().friend_places_bought = kMaxAmount / CommonMB::FriendQuota_Info.Num; },
+         [](PriceTable& t) {
+             const FriendQuotaInfo& quota = CommonMB::FriendQuota_Info;
+             t.Me().friend_places_bought = (kMaxAmount - quota.FriendBasicNum) / quota.Num;
+         },
          [](PriceTable& t) { return t.Send(CTS_GAMECMD_BUY_FRIEND_LIST_T{}); }, Never,
          [](PriceTable& t) -> int64_t { return t.Me().friend_places_bought; }},
         {"conquest shadows drawn anew (19002)", "a shadow hired from the list",

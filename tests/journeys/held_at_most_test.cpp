@@ -1,0 +1,132 @@
+#include "foundation/common_data.h"
+#include "foundation/prefab_name.h"
+#include "foundation/texts.h"
+#include "items/items_manager.h"
+#include "tables/item_kinds.h"
+#include "tables/item_tables.h"
+#include "tables/lord_tables.h"
+#include "tables/rule_tables.h"
+#include "tests/support/journey.h"
+
+namespace ostrevan::test {
+namespace {
+
+using namespace PrefabName;
+
+// What a price would buy cannot all be counted: the realm refuses before it takes anything, the player is told why,
+// and the client takes nothing either.
+class HeldAtMost : public Journey {
+public:
+    struct Case {
+        const char* name;
+        void (HeldAtMost::*play)();
+        friend void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
+    };
+
+    void OpenBag() {
+        Tap("CityMenu", "items_btn");
+        Tap(ItemsWin, "props_tab");
+        Tap(ItemsWin, "other_tab");
+    }
+
+    uint32_t InBag(uint32_t item) { return ItemsManager::instance().GetItem(item).nNum2; }
+
+    // At the top level, with all the experience that can be counted.
+    void AnExperienceItemWithExperienceAtItsCap() {
+        constexpr uint32_t kLore = 11001;
+        LogInAsVeteran();
+        realm::Lord& lord = server().Player();
+        lord.level = CommonMB::CharLevelExp_Map.rbegin()->first;
+        lord.experience = kMostHeld;
+        lord.GrantItem(kLore, 1);
+        Settle();
+        OpenBag();
+        const uint32_t held = InBag(kLore);
+        KeepOwnBooks();
+        TapBeside(ItemsWin, ZelCmn::GetItemInfo(kLore).Name, "use_btn");
+        Acknowledge(MB_TEXT::EXP_HELD_AT_MOST);
+        EXPECT_EQ(InBag(kLore), held);
+        KeepOwnBooks(false);
+        EXPECT_EQ(lord.items.Count(kLore), held);
+    }
+
+    // As many dragons as the army counts: the egg's window stays, to hatch another kind.
+    void AnEggWithItsDragonsAtTheCap() {
+        LogInAsVeteran();
+        realm::Lord& lord = server().Player();
+        lord.troops.Set({4, 100}, kMostHeld);
+        lord.GrantItem(ItemExcelID::MEDAL, 100);
+        Settle();
+        OpenBag();
+        const uint32_t eggs = InBag(ItemExcelID::NORMAL_DRAGON_EGG);
+        const uint32_t medals = InBag(ItemExcelID::MEDAL);
+        KeepOwnBooks();
+        TapBeside(ItemsWin, "Dragon Egg", "use_btn");
+        Type(UseDragonEggWin, "num_input", "1");
+        Tap(UseDragonEggWin, "hatch_btn");
+        Acknowledge(MB_TEXT::TROOPS_HELD_TOO_MANY);
+        EXPECT_TRUE(IsOpen(UseDragonEggWin));
+        EXPECT_EQ(InBag(ItemExcelID::NORMAL_DRAGON_EGG), eggs);
+        EXPECT_EQ(InBag(ItemExcelID::MEDAL), medals);
+        KeepOwnBooks(false);
+        EXPECT_EQ(lord.items.Count(ItemExcelID::NORMAL_DRAGON_EGG), eggs);
+    }
+
+    // Every storehouse full: what the offer asks for in return could not come in. The offer keeps what was typed.
+    void AnOfferAskingForWhatTheStorehouseCannotHold() {
+        LogInAsVeteran();
+        realm::Lord& lord = server().Player();
+        lord.wallet.food = lord.wallet.wood = lord.wallet.ore = lord.wallet.gold = kMostHeld;
+        Settle();
+        Tap("CityMap", "market");
+        Tap(MarketWin, "trade_tab");
+        Tap(MarketWin, "offer_btn");
+        Type(MarketOfferWin, "offering/num_input", "20000");
+        Type(MarketOfferWin, "lookingfor/num_input", "30000");
+        Tap(MarketOfferWin, "offer_btn");
+        Acknowledge(MB_TEXT::OFFER_RETURN_HELD_TOO_MANY);
+        EXPECT_EQ(Text(MarketOfferWin, "offering/num_input"), "20000");
+        EXPECT_EQ(lord.wallet.food, kMostHeld);
+    }
+
+    // A friend list that has grown as far as it can be counted.
+    void FriendPlacesPastTheMost() {
+        LogInAsVeteran();
+        realm::Lord& lord = server().Player();
+        const FriendQuotaInfo& quota = CommonMB::FriendQuota_Info;
+        lord.friend_places_bought = (kMostHeld - quota.FriendBasicNum) / quota.Num;
+        Tolerate(
+            std::to_string(quota.FriendBasicNum + lord.friend_places_bought * quota.Num));  // a count no label fits
+        lord.PushRecord();
+        Settle();
+        const uint32_t diamonds = lord.wallet.diamonds;
+        Tap("CityMenu", "friend_btn");
+        const std::string places = Text(FriendWin, "friend_num");
+        Tap(FriendWin, "apply_btn");
+        KeepOwnBooks();
+        Tap(FriendApplyWin, "expand_btn");
+        Tap(PopConfirmWin, "Button1");
+        Acknowledge(MB_TEXT::FRIEND_PLACES_AT_MOST);
+        EXPECT_EQ(CommonData::player_online_info.Diamond, diamonds);
+        KeepOwnBooks(false);
+        EXPECT_EQ(Text(FriendWin, "friend_num"), places);
+        EXPECT_EQ(lord.wallet.diamonds, diamonds);
+    }
+};
+
+class HeldAtMostInPlay : public HeldAtMost, public testing::WithParamInterface<HeldAtMost::Case> {};
+
+TEST_P(HeldAtMostInPlay, APriceWhoseGainCouldNotAllBeCountedIsRefusedAndSaysWhy) { (this->*GetParam().play)(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Prices, HeldAtMostInPlay,
+    testing::Values(HeldAtMost::Case{"AnExperienceItemWithExperienceAtItsCap",
+                                     &HeldAtMost::AnExperienceItemWithExperienceAtItsCap},
+                    HeldAtMost::Case{"AnEggWithItsDragonsAtTheCap", &HeldAtMost::AnEggWithItsDragonsAtTheCap},
+                    HeldAtMost::Case{"AnOfferAskingForWhatTheStorehouseCannotHold",
+                                     &HeldAtMost::AnOfferAskingForWhatTheStorehouseCannotHold},
+                    HeldAtMost::Case{"FriendPlacesPastTheMost", &HeldAtMost::FriendPlacesPastTheMost}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ostrevan::test

@@ -114,6 +114,8 @@ TradeResult Take(Lord& lord, uint64_t id) {
     if (!lord.wallet.HasRoomFor(deal.gives.AsGoods())) return TradeResult::RST_HELD_TOO_MANY;
     const auto load = Pack(lord, deal.wants.type, deal.wants.amount);
     if (!load) return TradeResult::TOOL_NOT_ENOUGH;
+    // And so must what he sends, as the other lord holds now.
+    if (!deal.owner->wallet.HasRoomFor(load->AsGoods())) return TradeResult::RST_PARTNER_HELD_TOO_MANY;
     if (!lord.Pay(load->AsGoods())) return TradeResult::RES_NOT_ENOUGH;
 
     deals.erase(found);

@@ -106,6 +106,7 @@ struct STC_GAMECMD_MARKET_RESOURCE_TRADE_T {
         SELF_TRADE = -3,
         NOT_ONE_GUILD = -4,
         RST_HELD_TOO_MANY = -5,
+        RST_PARTNER_HELD_TOO_MANY = -6,
         RES_NOT_ENOUGH = -10
     };
     enum_rst nRst1{};

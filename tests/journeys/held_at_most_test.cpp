@@ -2,11 +2,12 @@
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "items/items_manager.h"
+#include "realm/core/alliance.h"
 #include "tables/item_kinds.h"
 #include "tables/item_tables.h"
 #include "tables/lord_tables.h"
 #include "tables/rule_tables.h"
-#include "tests/support/journey.h"
+#include "tests/support/alliance_journey.h"
 
 namespace ostrevan::test {
 namespace {
@@ -15,7 +16,7 @@ using namespace PrefabName;
 
 // What a price would buy cannot all be counted: the realm refuses before it takes anything, the player is told why,
 // and the client takes nothing either.
-class HeldAtMost : public Journey {
+class HeldAtMost : public AllianceJourney {
 public:
     struct Case {
         const char* name;
@@ -89,6 +90,24 @@ public:
         EXPECT_EQ(lord.wallet.food, kMostHeld);
     }
 
+    // Every ally's storehouse full: what he would send could not come in, and the requests are asked for again.
+    void AnAllyWhoseStorehouseIsFull() {
+        LogInAsVeteran();
+        JoinAlliance("DawnWardens");
+        for (realm::Lord* ally : server().Player().alliance->Members()) {
+            if (ally != &server().Player()) ally->wallet = {kMostHeld, kMostHeld, kMostHeld, kMostHeld, 0};
+        }
+        realm::Lord& lord = server().Player();
+        lord.wallet.food = lord.wallet.wood = lord.wallet.ore = lord.wallet.gold = 10'000'000;
+        Settle();
+        Tap("CityMap", "market");
+        Tap(MarketWin, "alliance_tab");
+        const size_t asked = server().RawRequests(GAME_MSG::GAMECMD_GUILD_MARKET_RESOURCE_BROWSE).size();
+        Tap(MarketWin, "item00/accept_btn");
+        Acknowledge(MB_TEXT::PARTNER_HELD_TOO_MANY);
+        EXPECT_GT(server().RawRequests(GAME_MSG::GAMECMD_GUILD_MARKET_RESOURCE_BROWSE).size(), asked);
+    }
+
     // A friend list that has grown as far as it can be counted.
     void FriendPlacesPastTheMost() {
         LogInAsVeteran();
@@ -125,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HeldAtMost::Case{"AnEggWithItsDragonsAtTheCap", &HeldAtMost::AnEggWithItsDragonsAtTheCap},
                     HeldAtMost::Case{"AnOfferAskingForWhatTheStorehouseCannotHold",
                                      &HeldAtMost::AnOfferAskingForWhatTheStorehouseCannotHold},
+                    HeldAtMost::Case{"AnAllyWhoseStorehouseIsFull", &HeldAtMost::AnAllyWhoseStorehouseIsFull},
                     HeldAtMost::Case{"FriendPlacesPastTheMost", &HeldAtMost::FriendPlacesPastTheMost}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -918,6 +918,55 @@ std::vector<Row> Rows() {
                  CTS_GAMECMD_USE_ITEM_ARMY_WITH_COST_T{.nExcelID3 = ItemExcelID::NORMAL_DRAGON_EGG, .nNum4 = 1});
          },
          TroopsGained({4, 100}, 1)},
+
+        // Found from what takes from a lord.
+        {"a chest of goods (5103)", "counter at its cap",
+         [](PriceTable& t) {
+             const uint32_t chest = FirstItemOf(UseItemType::CHEST);
+             FillWallet(t);
+             for (const auto& fields : ParseNumberGroups(ZelCmn::GetItemInfo(chest).ItemStr, 2)) {
+                 if (!IsResource(static_cast<RESOURCE_TYPE>(fields[0]))) t.Me().items.Set(fields[0], kMaxAmount);
+             }
+             t.Me().items.Set(chest, 1);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_USE_ITEM_BOX_T{.nExcelID3 = FirstItemOf(UseItemType::CHEST), .nNum4 = 1});
+         },
+         Never},
+        {"a march on a city (12200)", "target gone", [](PriceTable&) {},
+         [](PriceTable& t) {
+             const Tile empty = t.server.World().FreeTileNear(t.Me().position, 5);
+             return t.Send(CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = empty.x,
+                                                          .nPosY4 = empty.y,
+                                                          .nMode5 = PVP_TYPE::combat_pvp_mode_loot,
+                                                          .ArmyData7 = t.ArmyData(BestStacks(t.Me()))});
+         },
+         Never},
+        {"a siege called back (34504)", "siege gone", [](PriceTable&) {},
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_CITY_OCCUPY_RECALL_ARMY_T{.nObjID3 = t.server.World().FindLord("Pip")->id});
+         },
+         Never},
+        // What he sends an ally must find room when it comes.
+        {"an alliance request answered (20203)", "the asker's store at its cap",
+         [](PriceTable& t) {
+             t.server.World().FindAlliance("DawnWardens")->Admit(t.Me());
+             const auto asked = t.server
+                                    .Ask<RequestPage>(t.Me(),
+                                                      CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T{
+                                                          .nRequireResType3 = RESOURCE_TYPE::ALL, .nPageSize5 = 1})
+                                    .units.at(0);
+             t.chosen = asked.nEventID1;
+             Lord& asker = *t.server.World().FindLord(asked.nCharID2);
+             asker.wallet = {kMaxAmount, kMaxAmount, kMaxAmount, kMaxAmount, asker.wallet.diamonds};
+             t.Me().wallet.food = t.Me().wallet.wood = t.Me().wallet.ore = t.Me().wallet.gold = 10'000'000;
+         },
+         [](PriceTable& t) {
+             const int32_t result = t.Send(CTS_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T{.nEventID3 = t.chosen});
+             if (result == 0) t.PassTime(2h);  // for the caravans to come
+             return result;
+         },
+         Never},
     };
 }
 

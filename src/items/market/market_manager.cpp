@@ -105,7 +105,8 @@ void MarketManager::TradeResourceRst(const STC_GAMECMD_MARKET_RESOURCE_TRADE_T& 
     using enum STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst;
     if (Refused(reply.nRst1,
                 {{DEAL_NOT_EXISTS, MB_TEXT::MARKET_OFFER_TAKEN, Refusal::Gone},
-                 {RST_HELD_TOO_MANY, MB_TEXT::TRADE_HELD_TOO_MANY}},
+                 {RST_HELD_TOO_MANY, MB_TEXT::TRADE_HELD_TOO_MANY},
+                 {RST_PARTNER_HELD_TOO_MANY, MB_TEXT::PARTNER_HELD_TOO_MANY}},
                 {.ask_again = [] { TellWindow("GetResourceDealData"); }})) {
         return;
     }
@@ -168,7 +169,10 @@ void MarketManager::TradeAllianceResRequest(uint64_t event_id) {
 }
 
 void MarketManager::TradeAllianceResRequestRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T& reply) {
-    TellWindow(Refused(reply.nRst1) ? "GetAllianceResourceDealData" : "ChangeTradingPanel");
+    const bool refused =
+        Refused(reply.nRst1, {{STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T::enum_rst::RST_PARTNER_HELD_TOO_MANY,
+                               MB_TEXT::PARTNER_HELD_TOO_MANY}});
+    TellWindow(refused ? "GetAllianceResourceDealData" : "ChangeTradingPanel");
 }
 
 void MarketManager::GetAllianceResourceTradingData() { SendAndAwait(CTS_GAMECMD_GUILD_MARKET_RESOURCE_GET_TRADE_T{}); }

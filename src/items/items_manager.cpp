@@ -80,6 +80,10 @@ void ItemsManager::AddItem(uint32_t excel_id, uint32_t num) {
     CheckEvent(excel_id);
 }
 
+bool ItemsManager::HasRoomFor(uint32_t excel_id, uint64_t num) const {
+    return GetItem(excel_id).nNum2 + num <= kMostHeld;
+}
+
 void ItemsManager::AddItemArray(std::span<const ItemUnit> items) {
     for (const ItemUnit& stack : items) AddItem(stack.nExcelID1, stack.nNum2);
 }

@@ -32,6 +32,8 @@ public:
 
     ItemUnit GetItem(uint32_t excel_id) const;
     void AddItem(uint32_t excel_id, uint32_t num);
+    // Whether `num` more would all be counted.
+    bool HasRoomFor(uint32_t excel_id, uint64_t num) const;
     void AddItemArray(std::span<const ItemUnit> items);
     void SubItem(uint32_t excel_id, uint32_t num);
     // Appends the speed-ups that are held to one list, and those that are only on sale to the other.

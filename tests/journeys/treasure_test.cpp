@@ -1,16 +1,21 @@
 #include <functional>
+#include <set>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "connection/loading_manager.h"
 #include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
+#include "foundation/texts.h"
 #include "items/items_manager.h"
 #include "modes/buried_treasure/bt_manager.h"
 #include "modes/loot_wins.h"
 #include "realm/features/items.h"
 #include "realm/fights.h"
+#include "tables/item_tables.h"
 #include "tables/lord_tables.h"
+#include "tables/mode_tables.h"
 #include "tables/server_tables.h"
 #include "tests/support/journey.h"
 
@@ -105,10 +110,20 @@ TEST_F(TreasureJourney, ATeamFightsThroughTheLevelsAndTakesTheLoot) {
     EXPECT_FALSE(IsShown(kStages, "item01/lock_icon"));
 }
 
-TEST_F(TreasureJourney, ThePiecesOfTheLootAreKeptInAFullBag) {
+// A won hunt cannot be refused: its pieces are kept in a full bag, and the items the bag cannot count are named.
+TEST_F(TreasureJourney, ThePiecesOfTheLootAreKeptInAFullBagAndTheItemsItCannotCountAreNamed) {
     LogInAsVeteran();
     realm::Lord& player = server().Player();
     realm::MakeEquipment(player, 101, realm::EquipmentRoom(player));
+    std::set<uint32_t> findable;
+    for (uint32_t level = 1; level <= kTreasureLevels; ++level) {
+        for (const BTDrop& drop : ZelCmn::GetBTLevelInfoFromMb(1, level).Drops()) {
+            if (drop.loot.nType1 == LOOT_TYPE::ITEM) findable.insert(drop.loot.nExtData2);
+        }
+    }
+    for (uint32_t item : findable) player.items.Set(item, kMostHeld);
+    ItemsManager::instance().ReqItemData();
+    Settle();
     const size_t pieces = ItemsManager::EquipMap.size();
     OpenTeams();
     Tap(kTeams, "create_btn");
@@ -125,8 +140,19 @@ TEST_F(TreasureJourney, ThePiecesOfTheLootAreKeptInAFullBag) {
     }
     const auto found = std::ranges::count(hunt().loot_list, LOOT_TYPE::EQUIP, &BuriedTreasureLoot::nType2);
     ASSERT_GT(found, 0);
+    std::set<uint32_t> items_found;
+    for (const BuriedTreasureLoot& loot : hunt().loot_list) {
+        if (loot.nType2 == LOOT_TYPE::ITEM) items_found.insert(loot.nExtData3);
+    }
+    ASSERT_FALSE(items_found.empty());
+    std::string names;
+    for (uint32_t item : items_found) names += (names.empty() ? "" : ", ") + ZelCmn::GetItemInfo(item).Name;
     EXPECT_EQ(Count(kBattle, "reward_icon"), 5);
+    EXPECT_EQ(Text(PrefabName::PopWarnWin, "pop_text"), ostrevan::Text(MB_TEXT::LOOT_HELD_TOO_MANY, names));
+    Picture("BT/BTBattleWin-bag-full");
+    Tap(PrefabName::PopWarnWin, "Button");
     EXPECT_EQ(ItemsManager::EquipMap.size(), pieces + static_cast<size_t>(found));
+    for (uint32_t item : findable) EXPECT_EQ(ItemsManager::instance().GetItem(item).nNum2, kMostHeld) << item;
     Tap(kBattle, "done_btn");
 }
 

@@ -1,6 +1,8 @@
 #include "modes/buried_treasure/bt_manager.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "city/building_manager.h"
@@ -9,11 +11,13 @@
 #include "connection/server_time.h"
 #include "foundation/common_data.h"
 #include "foundation/popups.h"
+#include "items/items_manager.h"
 #include "items/use_item_win.h"
 #include "modes/buried_treasure/bt_battle_win.h"
 #include "modes/buried_treasure/bt_level_troop_win.h"
 #include "modes/buried_treasure/bt_team_wins.h"
 #include "modes/reset_tries.h"
+#include "tables/item_tables.h"
 #include "tables/reward_text.h"
 #include "tables/server_tables.h"
 #include "troops/battle/battle_manager.h"
@@ -360,6 +364,22 @@ void BTManager::AnalyzeLootStr(std::string_view str) {
         }
     }
     SendMessage(PrefabName::BTBattleWin, "InitialRewardData");
+    WarnOfWhatTheBagCannotCount();
+}
+
+// The rewards shown are the team's; the items that his bag cannot count are not kept, and he is told which. The bag
+// still holds what it did before the hunt: the loot's items follow this notice.
+void BTManager::WarnOfWhatTheBagCannotCount() const {
+    std::map<uint32_t, uint64_t> found;
+    for (const BuriedTreasureLoot& loot : loot_list) {
+        if (loot.nType2 == LOOT_TYPE::ITEM) found[loot.nExtData3] += loot.nNum4;
+    }
+    std::string names;
+    for (const auto& [item, count] : found) {
+        if (ItemsManager::instance().HasRoomFor(item, count)) continue;
+        names += (names.empty() ? "" : ", ") + ZelCmn::GetItemInfo(item).Name;
+    }
+    if (!names.empty()) ZelCmn::ShowWarnWindow(Text(MB_TEXT::LOOT_HELD_TOO_MANY, names));
 }
 
 bool BTManager::IsMe(uint64_t account_id) { return account_id == CommonData::player_online_info.AccountID; }

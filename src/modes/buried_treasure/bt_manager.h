@@ -62,6 +62,7 @@ public:
     void GetBattleLogRst(const STC_GAMECMD_GET_COMBAT_LOG_BURIED_TREASURE_T& reply);
     void BattleCountDownEnd(const STC_GAMECMD_MARCH_BACK_BURIED_TREASURE_T& notice);
     void AnalyzeLootStr(std::string_view str);
+    void WarnOfWhatTheBagCannotCount() const;
 
     static bool IsMe(uint64_t account_id);
     bool IsLeader(uint64_t account_id) const { return account_id == bt_status.nCreatorID10; }

@@ -16,6 +16,7 @@
 #include "records/arena_records.h"
 #include "records/building_records.h"
 #include "records/conquest_records.h"
+#include "records/crystal_cave_records.h"
 #include "records/equip_records.h"
 #include "records/friend_records.h"
 #include "records/game_command.h"
@@ -945,6 +946,23 @@ std::vector<Row> Rows() {
         {"a siege called back (34504)", "siege gone", [](PriceTable&) {},
          [](PriceTable& t) {
              return t.Send(CTS_GAMECMD_CITY_OCCUPY_RECALL_ARMY_T{.nObjID3 = t.server.World().FindLord("Pip")->id});
+         },
+         Never},
+        {"a piece fused (6006)", "a fed piece gone",
+         [](PriceTable& t) {
+             MakeEquipment(t.Me(), 101, 2);
+             t.chosen = t.server.Ask<EquipList>(t.Me(), CTS_GAMECMD_GET_EQUIPMENT_T{}).units.at(0).nEquipID1;
+             t.Send(CTS_GAMECMD_EQUIP_EQUIPMENT_T{.nEquipID3 = t.chosen});
+         },
+         [](PriceTable& t) {
+             const uint64_t fed = t.server.Ask<EquipList>(t.Me(), CTS_GAMECMD_GET_EQUIPMENT_T{}).units.at(0).nEquipID1;
+             return t.Send(CTS_GAMECMD_FUSE_EQUIPMENT_T{.nEquipID3 = t.chosen, .EquipArray5 = {fed, fed + 1'000'000}});
+         },
+         Never},
+        {"a cave attacked (13200)", "cave gone", [](PriceTable&) {},
+         [](PriceTable& t) {
+             return t.Send(
+                 CTS_GAMECMD_START_COMBAT_GLOBAL_MINE_T{.nID3 = 999, .nArmyData5 = t.ArmyData(BestStacks(t.Me()))});
          },
          Never},
         // What he sends an ally must find room when it comes.

@@ -12,6 +12,7 @@ namespace ostrevan::realm {
 namespace {
 
 using TradeResult = STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst;
+using CancelResult = STC_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T::enum_rst;
 
 // The reply to a request has no result of its own for this; the client shows its general refusal.
 constexpr auto kNoAlliance = static_cast<STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst>(-4);
@@ -131,13 +132,22 @@ TradeResult Take(Lord& lord, uint64_t id) {
     return TradeResult::RST_OK;
 }
 
-bool Withdraw(Lord& lord, uint64_t id) {
+// What the offer holds goes back only where his storehouse can take all of it.
+CancelResult Withdraw(Lord& lord, uint64_t id) {
     auto& deals = MarketOf(lord).deals;
     const auto found = deals.find(id);
-    if (found == deals.end() || found->second.owner != &lord) return false;
+    if (found == deals.end() || found->second.owner != &lord) return CancelResult::DEAL_NOT_EXISTS;
+    if (!lord.wallet.HasRoomFor(found->second.gives.AsGoods())) return CancelResult::RST_HELD_TOO_MANY;
     lord.Grant(found->second.gives.AsGoods());
     deals.erase(found);
-    return true;
+    return CancelResult::RST_OK;
+}
+
+// An offer whose time is up comes back, or stays posted until there is room for it.
+void Lapse(Lord& lord, uint64_t id) {
+    if (Withdraw(lord, id) == CancelResult::RST_HELD_TOO_MANY) {
+        lord.realm.After(kRestockWait, [&lord, id] { Lapse(lord, id); });
+    }
 }
 
 void Post(const Deal& deal) {
@@ -150,7 +160,7 @@ void Post(const Deal& deal) {
             if (other->IsSeeded() && Take(*other, id) == TradeResult::RST_OK) return;
         }
     });
-    lord.realm.After(CommonMB::MarketConfig_Cfg.SysCancelTime, [&lord, id] { Withdraw(lord, id); });
+    lord.realm.After(CommonMB::MarketConfig_Cfg.SysCancelTime, [&lord, id] { Lapse(lord, id); });
 }
 
 bool Matches(RESOURCE_TYPE filter, const Load& load) { return filter == RESOURCE_TYPE::ALL || filter == load.type; }
@@ -240,8 +250,7 @@ STC_GAMECMD_MARKET_RESOURCE_TRADE_T Accept(Lord& lord, const Request& request) {
 
 template <class Request>
 STC_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T CancelDeal(Lord& lord, const Request& request) {
-    using Result = STC_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T::enum_rst;
-    return {Withdraw(lord, request.nEventID3) ? Result::RST_OK : Result::DEAL_NOT_EXISTS, request.nEventID3};
+    return {Withdraw(lord, request.nEventID3), request.nEventID3};
 }
 
 template <class List, class Request>

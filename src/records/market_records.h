@@ -83,7 +83,7 @@ struct CTS_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T {
 static_assert(WireSize<CTS_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T>() == 13);
 
 struct STC_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T {
-    enum class enum_rst : int32_t { RST_OK = 0, DEAL_NOT_EXISTS = -1 };
+    enum class enum_rst : int32_t { RST_OK = 0, DEAL_NOT_EXISTS = -1, RST_HELD_TOO_MANY = -2 };
     enum_rst nRst1{};
     uint64_t nEventID2 = 0;
     WIRE_FIELDS(nRst1, nEventID2);

@@ -90,6 +90,31 @@ public:
         EXPECT_EQ(lord.wallet.food, kMostHeld);
     }
 
+    // The storehouse filled after the offer was posted: it stays posted, to be withdrawn once there is room.
+    void WithdrawingAnOfferIntoAFullStorehouse() {
+        LogInAsVeteran();
+        Tap("CityMap", "market");
+        Tap(MarketWin, "trade_tab");
+        Tap(MarketWin, "offer_btn");
+        Type(MarketOfferWin, "offering/num_input", "20000");
+        Type(MarketOfferWin, "lookingfor/num_input", "30000");
+        Tap(MarketOfferWin, "offer_btn");
+        ASSERT_TRUE(IsShown(MarketWin, "item00/cancel_btn"));
+        realm::Lord& lord = server().Player();
+        lord.wallet.food = lord.wallet.wood = lord.wallet.ore = lord.wallet.gold = kMostHeld;
+        Settle();
+        Tap(MarketWin, "item00/cancel_btn");
+        TapText(PopConfirmWin, "OK");
+        Acknowledge(MB_TEXT::WITHDRAW_HELD_TOO_MANY);
+        EXPECT_TRUE(IsShown(MarketWin, "item00/cancel_btn"));
+
+        lord.wallet.food = lord.wallet.wood = lord.wallet.ore = lord.wallet.gold = 0;
+        Settle();
+        Tap(MarketWin, "item00/cancel_btn");
+        TapText(PopConfirmWin, "OK");
+        EXPECT_FALSE(IsShown(MarketWin, "item00/cancel_btn"));
+    }
+
     // Every ally's storehouse full: what he would send could not come in, and the requests are asked for again.
     void AnAllyWhoseStorehouseIsFull() {
         LogInAsVeteran();
@@ -139,13 +164,14 @@ TEST_P(HeldAtMostInPlay, APriceWhoseGainCouldNotAllBeCountedIsRefusedAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Prices, HeldAtMostInPlay,
-    testing::Values(HeldAtMost::Case{"AnExperienceItemWithExperienceAtItsCap",
-                                     &HeldAtMost::AnExperienceItemWithExperienceAtItsCap},
-                    HeldAtMost::Case{"AnEggWithItsDragonsAtTheCap", &HeldAtMost::AnEggWithItsDragonsAtTheCap},
-                    HeldAtMost::Case{"AnOfferAskingForWhatTheStorehouseCannotHold",
-                                     &HeldAtMost::AnOfferAskingForWhatTheStorehouseCannotHold},
-                    HeldAtMost::Case{"AnAllyWhoseStorehouseIsFull", &HeldAtMost::AnAllyWhoseStorehouseIsFull},
-                    HeldAtMost::Case{"FriendPlacesPastTheMost", &HeldAtMost::FriendPlacesPastTheMost}),
+    testing::Values(
+        HeldAtMost::Case{"AnExperienceItemWithExperienceAtItsCap", &HeldAtMost::AnExperienceItemWithExperienceAtItsCap},
+        HeldAtMost::Case{"AnEggWithItsDragonsAtTheCap", &HeldAtMost::AnEggWithItsDragonsAtTheCap},
+        HeldAtMost::Case{"AnOfferAskingForWhatTheStorehouseCannotHold",
+                         &HeldAtMost::AnOfferAskingForWhatTheStorehouseCannotHold},
+        HeldAtMost::Case{"WithdrawingAnOfferIntoAFullStorehouse", &HeldAtMost::WithdrawingAnOfferIntoAFullStorehouse},
+        HeldAtMost::Case{"AnAllyWhoseStorehouseIsFull", &HeldAtMost::AnAllyWhoseStorehouseIsFull},
+        HeldAtMost::Case{"FriendPlacesPastTheMost", &HeldAtMost::FriendPlacesPastTheMost}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -341,6 +341,28 @@ MarketResourceDeal_Browse NewestOffer(PriceTable& table) {
         .units.at(0);
 }
 
+// The oldest offer that he has posted, or 0.
+uint64_t OwnOffer(PriceTable& table) {
+    const auto own =
+        table.server
+            .Ask<OfferPage>(table.Me(), CTS_GAMECMD_MARKET_RESOURCE_BROWSE_T{.nOfferResType3 = RESOURCE_TYPE::ALL,
+                                                                             .nRequireResType4 = RESOURCE_TYPE::ALL,
+                                                                             .nPageSize6 = 100,
+                                                                             .bSelf7 = 1})
+            .units;
+    return own.empty() ? 0 : own.back().nEventID1;
+}
+
+// Posts an offer of 1,000 food for 1,000 ore, and answers with its id, or 0 when he has none posted.
+uint64_t PostFoodForOre(PriceTable& table) {
+    table.Me().wallet.food = std::max(table.Me().wallet.food, 1'000'000u);
+    table.Send(CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T{.nResType3 = RESOURCE_TYPE::FOOD,
+                                                      .nResNum4 = 1'000,
+                                                      .nRequireResType5 = RESOURCE_TYPE::ORE,
+                                                      .nRequireResNum6 = 1'000});
+    return OwnOffer(table);
+}
+
 // Buys tries of the given command with diamonds, and lets the day change before they are used.
 auto BuyTriesBeforeMidnight(GAME_MSG command) {
     return [command](PriceTable& t) {
@@ -948,6 +970,12 @@ std::vector<Row> Rows() {
              return t.Send(CTS_GAMECMD_CITY_OCCUPY_RECALL_ARMY_T{.nObjID3 = t.server.World().FindLord("Pip")->id});
          },
          Never},
+        {"a market offer withdrawn (20102)", "counter at its cap",
+         [](PriceTable& t) {
+             t.chosen = PostFoodForOre(t);
+             t.Me().wallet.food = kMaxAmount;
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T{.nEventID3 = t.chosen}); }, Never},
         {"a piece fused (6006)", "a fed piece gone",
          [](PriceTable& t) {
              MakeEquipment(t.Me(), 101, 2);
@@ -1021,6 +1049,25 @@ TEST_F(PriceTable, APurchaseRefusedAtTheCapIsCreditedInFullLater) {
     EXPECT_EQ(Redeem(receipt), 0);
     EXPECT_GE(Me().wallet.diamonds, 1'000 + package.DiamondNum + package.GiftDiamondNum);
     EXPECT_EQ(Me().diamonds_bought, package.DiamondNum + package.GiftDiamondNum);
+}
+
+// An offer whose time runs out while his storehouse is full stays posted, and comes back whole once there is room.
+TEST_F(PriceTable, AnOfferThatLapsesIntoAFullStorehouseComesBackWholeOnceThereIsRoom) {
+    lord = &server.AddLord("Trader");
+    // Nobody takes it: none of his neighbours has ore to spare.
+    for (Lord* other : server.World().Lords()) {
+        if (other != &Me()) other->wallet.ore = 0;
+    }
+    const uint64_t offer = PostFoodForOre(*this);
+    ASSERT_NE(offer, 0u);
+    Me().wallet.food = kMaxAmount;
+    PassTime(std::chrono::seconds(CommonMB::MarketConfig_Cfg.SysCancelTime + 60));
+    EXPECT_EQ(OwnOffer(*this), offer) << "the offer lapsed into a full storehouse";
+
+    Me().wallet.food = 5'000;
+    PassTime(2h);
+    EXPECT_GE(Me().wallet.food, 6'000u);
+    EXPECT_EQ(OwnOffer(*this), 0u);
 }
 
 }  // namespace

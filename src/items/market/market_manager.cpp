@@ -23,7 +23,7 @@ void Withdrawn(const STC_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T& reply, MB_TEXT g
         Prompt(gone);
         return TellWindow("ChangeTradingPanel");
     }
-    Refused(reply.nRst1, {}, {.ask_again = ask_again});
+    Refused(reply.nRst1, {{RST_HELD_TOO_MANY, MB_TEXT::WITHDRAW_HELD_TOO_MANY}}, {.ask_again = ask_again});
     if (reply.nRst1 == RST_OK) ask_again();
 }
 

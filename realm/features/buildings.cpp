@@ -113,10 +113,14 @@ STC_GAMECMD_DIRECT_BUILD_BUILDING_T BuildAtOnce(Lord& lord, const CTS_GAMECMD_DI
 // Gives half of the price back.
 STC_GAMECMD_CANCEL_BUILD_BUILDING_T Cancel(Lord& lord, const CTS_GAMECMD_CANCEL_BUILD_BUILDING_T& request) {
     using enum STC_GAMECMD_CANCEL_BUILD_BUILDING_T::enum_rst;
-    const auto entry = lord.State<Builders>().works.extract(request.nEventID3);
-    if (!entry) return Refuse(EVENT_NOT_EXIST);
+    auto& works = lord.State<Builders>().works;
+    const auto found = works.find(request.nEventID3);
+    if (found == works.end()) return Refuse(EVENT_NOT_EXIST);
+    const Goods refund = Goods::ResourcesOf(found->second.Target()) / 2;
+    if (!lord.wallet.HasRoomFor(refund)) return Refuse(RST_HELD_TOO_MANY);
+    const auto entry = works.extract(found);
     lord.realm.Cancel(entry.key());
-    lord.Grant(Goods::ResourcesOf(entry.mapped().Target()) / 2);
+    lord.Grant(refund);
     return {RST_OK, entry.key(), entry.mapped().type, entry.mapped().place};
 }
 

@@ -222,6 +222,17 @@ Bytes GetQueue(Lord& lord, const CTS_GAMECMD_GET_TRAIN_ARMY_TE_T&) {
     return Encode(head, training, waiting);
 }
 
+// Whether all that taking the batch out would give back is counted.
+bool HasRoomForReturn(const Lord& lord, const Batch& batch) {
+    const Goods resources = Goods::ResourcesOf(batch.price) * batch.count;
+    if (!lord.wallet.HasRoomFor(batch.task == 0 ? resources : resources / 2)) return false;
+    for (const ItemUnit& each : {batch.price.medals, batch.price.runes}) {
+        if (!lord.HasRoomFor(each.nExcelID1, uint64_t{each.nNum2} * batch.count)) return false;
+    }
+    return batch.kind != BatchKind::upgrade_army ||
+           lord.HasRoomForTroops({batch.troop.type, batch.troop.level - 1}, batch.count);
+}
+
 // Takes a batch out of the queue, and gives back its resources (half of them once it has started), its items and any
 // troops that went into it. The result has the level at which those return.
 Batch Withdraw(Lord& lord, std::deque<Batch>::iterator place) {
@@ -243,6 +254,7 @@ STC_GAMECMD_CANCEL_TE_TRAIN_ARMY_T Cancel(Lord& lord, const CTS_GAMECMD_CANCEL_T
     using enum STC_GAMECMD_CANCEL_TE_TRAIN_ARMY_T::enum_rst;
     auto& batches = lord.State<Barrack>().batches;
     if (batches.empty() || batches.front().task != request.nEventID3) return Refuse(RST_NO_EVENT);
+    if (!HasRoomForReturn(lord, batches.front())) return Refuse(RST_HELD_TOO_MANY);
     lord.realm.Cancel(request.nEventID3);
     const Batch batch = Withdraw(lord, batches.begin());
     const Batch next = StartNext(lord);
@@ -254,6 +266,7 @@ STC_GAMECMD_CANCEL_ARMY_WAIT_QUEUE_T CancelWaiting(Lord& lord, const CTS_GAMECMD
     auto& batches = lord.State<Barrack>().batches;
     const auto place = std::ranges::find(batches, request.nQueueID3, &Batch::queue_id);
     if (place == batches.end() || place->task != 0) return Refuse(kNoSuchBatch);
+    if (!HasRoomForReturn(lord, *place)) return Refuse(kReturnHeldTooMany);
     const Batch batch = Withdraw(lord, place);
     return {0, batch.queue_id, batch.kind, batch.troop.type, batch.troop.level, batch.count};
 }

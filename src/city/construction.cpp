@@ -145,7 +145,8 @@ void BuildingManager::CancelBuildRst(const STC_GAMECMD_CANCEL_BUILD_BUILDING_T& 
     using enum STC_GAMECMD_CANCEL_BUILD_BUILDING_T::enum_rst;
     Answered(reply.nRst1 == RST_OK);
     // It finished as the player tapped.
-    if (Refused(reply.nRst1, {{EVENT_NOT_EXIST, Refusal::Gone}}, {.ask_again = [this] { AskForTheBuildings(); }})) {
+    if (Refused(reply.nRst1, {{EVENT_NOT_EXIST, Refusal::Gone}, {RST_HELD_TOO_MANY, MB_TEXT::RETURN_HELD_TOO_MANY}},
+                {.ask_again = [this] { AskForTheBuildings(); }})) {
         return;
     }
     if (Building* building = FindBuilding(reply.nExcelID3, reply.nAutoID4)) building->CancelBuildRst(reply.nExcelID3);

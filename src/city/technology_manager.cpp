@@ -120,7 +120,10 @@ void TechnologyManager::CancelResearchTech(uint64_t event_id) {
 
 void TechnologyManager::CancelResearchTechRst(const STC_GAMECMD_CANCEL_TE_RESEARCH_T& reply) {
     // It finished, or its turn came, as the player tapped.
-    if (Refused(reply.nRst1, {{kNoSuchResearch, Refusal::Gone}}, {.ask_again = [] { GetResearchingTech(); }})) return;
+    if (Refused(reply.nRst1, {{kNoSuchResearch, Refusal::Gone}, {kReturnHeldTooMany, MB_TEXT::RETURN_HELD_TOO_MANY}},
+                {.ask_again = [] { GetResearchingTech(); }})) {
+        return;
+    }
     ResearchingTechMap.erase(reply.nEventID2);
     Promote(reply.nNewQueueID4, Started(reply.nNewEventID3, reply.nNewExcelID6, reply.nNewLevel7, reply.nNewTime5));
     RefreshWindow();
@@ -132,7 +135,10 @@ void TechnologyManager::CancelWaitResearch(uint32_t queue_id) {
 }
 
 void TechnologyManager::CancelWaitResearchRst(const STC_GAMECMD_CANCEL_RESEARCH_WAIT_QUEUE_T& reply) {
-    if (Refused(reply.nRst1, {{kNoSuchResearch, Refusal::Gone}}, {.ask_again = [] { GetResearchingTech(); }})) return;
+    if (Refused(reply.nRst1, {{kNoSuchResearch, Refusal::Gone}, {kReturnHeldTooMany, MB_TEXT::RETURN_HELD_TOO_MANY}},
+                {.ask_again = [] { GetResearchingTech(); }})) {
+        return;
+    }
     ResearchWaitTechMap.erase(reply.nQueueID2);
     RefreshWindow();
 }

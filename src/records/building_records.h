@@ -215,6 +215,7 @@ struct STC_GAMECMD_CANCEL_BUILD_BUILDING_T {
     enum class enum_rst : int32_t {
         RST_OK = 0,
         EVENT_NOT_EXIST = -1,
+        RST_HELD_TOO_MANY = kReturnHeldTooMany,
     };
     enum_rst nRst1{};
     uint64_t nEventID2 = 0;

@@ -7,6 +7,8 @@ namespace ostrevan {
 
 // The most that anybody can hold of one thing, on both sides: the client shows some amounts as signed numbers.
 inline constexpr uint32_t kMostHeld = std::numeric_limits<int32_t>::max();
+// The refusal of a job taken out of its queue whose return would not all be counted.
+inline constexpr int32_t kReturnHeldTooMany = -2;
 
 // The kind of fight or deployment.
 enum class COMBAT_TYPE : int32_t {

@@ -234,6 +234,7 @@ struct STC_GAMECMD_CANCEL_TE_TRAIN_ARMY_T {
     enum class enum_rst : int32_t {
         RST_OK = 0,
         RST_NO_EVENT = -1,
+        RST_HELD_TOO_MANY = kReturnHeldTooMany,
     };
     enum_rst nRst1{};
     uint64_t nEventID2 = 0;

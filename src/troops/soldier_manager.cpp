@@ -308,7 +308,10 @@ void SoldierManager::CancelTrainSoldier(uint64_t event_id) {
 void SoldierManager::CancelTrainSoldierRst(const STC_GAMECMD_CANCEL_TE_TRAIN_ARMY_T& reply) {
     using enum STC_GAMECMD_CANCEL_TE_TRAIN_ARMY_T::enum_rst;
     // It finished as the player tapped.
-    if (Refused(reply.nRst1, {{RST_NO_EVENT, Refusal::Gone}}, {.ask_again = [this] { AskForTheBatches(); }})) return;
+    if (Refused(reply.nRst1, {{RST_NO_EVENT, Refusal::Gone}, {RST_HELD_TOO_MANY, MB_TEXT::RETURN_HELD_TOO_MANY}},
+                {.ask_again = [this] { AskForTheBatches(); }})) {
+        return;
+    }
     DeleteFromTrainList(reply.nEventID2);
     StartWaiting({reply.nNewEventID7,
                   reply.nNewQueueID8,
@@ -325,7 +328,10 @@ void SoldierManager::CancelWaitTrainSoldier(uint32_t queue_id) {
 
 void SoldierManager::CancelWaitTrainSoldierRst(const STC_GAMECMD_CANCEL_ARMY_WAIT_QUEUE_T& reply) {
     // Its turn came as the player tapped.
-    if (Refused(reply.nRst1, {{kNoSuchBatch, Refusal::Gone}}, {.ask_again = [this] { AskForTheBatches(); }})) return;
+    if (Refused(reply.nRst1, {{kNoSuchBatch, Refusal::Gone}, {kReturnHeldTooMany, MB_TEXT::RETURN_HELD_TOO_MANY}},
+                {.ask_again = [this] { AskForTheBatches(); }})) {
+        return;
+    }
     DeleteFromWaitList(reply.nQueueID2);
     if (reply.nType3 == BatchKind::upgrade_army) AddSoldier(reply.nExcelID4, reply.nLevel5, reply.nNum6);
     RefreshBarrack();

@@ -115,6 +115,48 @@ public:
         EXPECT_FALSE(IsShown(MarketWin, "item00/cancel_btn"));
     }
 
+    // Jobs taken out of their queues once the storehouse is full: each goes on, and says why.
+    void JobsTakenOutWithAFullStorehouse() {
+        LogInAsVeteran();
+        Tap("CityMap", "castle");
+        Tap(CastleInfoWin, "button_1");
+        Tap("CityMap", "university");
+        Tap(UniversityWin, "tech_tab");
+        for (const char* row : {"item00", "item01"}) {
+            Tap(UniversityWin, row);
+            Tap(UniversityWin, "research_panel/button_1");
+        }
+        Tap(UniversityWin, "close_button");
+        Tap("CityMap", "barrack");
+        for (int batch = 0; batch < 2; ++batch) {
+            Tap(BarrackWin, "soldier_tab");
+            TapText(BarrackWin, "Militia");
+            Type(BarrackWin, "num_input", "10");
+            Tap(BarrackWin, "order_btn");
+        }
+        realm::Lord& lord = server().Player();
+        lord.wallet = {kMostHeld, kMostHeld, kMostHeld, kMostHeld, lord.wallet.diamonds};
+        Settle();
+
+        const auto refused = [&](const char* window, const char* control) {
+            SCOPED_TRACE(std::string(window) + " " + control);
+            Tap(window, control);
+            TapText(PopConfirmWin, "OK");
+            Acknowledge(MB_TEXT::RETURN_HELD_TOO_MANY);
+            EXPECT_TRUE(IsShown(window, control));
+        };
+        refused(BarrackWin, "item00/cancel_btn");
+        refused(BarrackWin, "item01/cancel_btn");
+        Tap(BarrackWin, "close_button");
+        Tap("CityMap", "university");
+        Tap(UniversityWin, "tech_tab");
+        refused(UniversityWin, "item00/cancel_btn");
+        refused(UniversityWin, "item01/cancel_btn");
+        Tap(UniversityWin, "close_button");
+        Tap("CityMap", "castle");
+        refused(CastleInfoWin, "button_1");
+    }
+
     // Every ally's storehouse full: what he would send could not come in, and the requests are asked for again.
     void AnAllyWhoseStorehouseIsFull() {
         LogInAsVeteran();
@@ -170,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeldAtMost::Case{"AnOfferAskingForWhatTheStorehouseCannotHold",
                          &HeldAtMost::AnOfferAskingForWhatTheStorehouseCannotHold},
         HeldAtMost::Case{"WithdrawingAnOfferIntoAFullStorehouse", &HeldAtMost::WithdrawingAnOfferIntoAFullStorehouse},
+        HeldAtMost::Case{"JobsTakenOutWithAFullStorehouse", &HeldAtMost::JobsTakenOutWithAFullStorehouse},
         HeldAtMost::Case{"AnAllyWhoseStorehouseIsFull", &HeldAtMost::AnAllyWhoseStorehouseIsFull},
         HeldAtMost::Case{"FriendPlacesPastTheMost", &HeldAtMost::FriendPlacesPastTheMost}),
     [](const auto& info) { return std::string(info.param.name); });

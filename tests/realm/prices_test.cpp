@@ -353,6 +353,17 @@ uint64_t OwnOffer(PriceTable& table) {
     return own.empty() ? 0 : own.back().nEventID1;
 }
 
+// Raises the first farm that may rise, and answers with the job's id.
+uint64_t BuildAFarm(PriceTable& table) {
+    for (const auto& [place, building] : table.Me().buildings) {
+        if (building.type != kFarm || building.level >= table.Me().BuildingLevel(kCastle)) continue;
+        const auto reply = table.server.Ask<STC_GAMECMD_BUILD_BUILDING_T>(
+            table.Me(), CTS_GAMECMD_BUILD_BUILDING_T{.nExcelID3 = static_cast<uint32_t>(kFarm), .nAutoID4 = place});
+        if (reply.nRst1 == STC_GAMECMD_BUILD_BUILDING_T::enum_rst::RST_OK) return reply.nEventID2;
+    }
+    return 0;
+}
+
 // Posts an offer of 1,000 food for 1,000 ore, and answers with its id, or 0 when he has none posted.
 uint64_t PostFoodForOre(PriceTable& table) {
     table.Me().wallet.food = std::max(table.Me().wallet.food, 1'000'000u);
@@ -991,6 +1002,52 @@ std::vector<Row> Rows() {
          [](PriceTable& t) {
              return t.Send(
                  CTS_GAMECMD_START_COMBAT_GLOBAL_MINE_T{.nID3 = 999, .nArmyData5 = t.ArmyData(BestStacks(t.Me()))});
+         },
+         Never},
+        // What a job taken out of its queue gives back must all be counted.
+        {"a building taken out (2009)", "counter at its cap",
+         [](PriceTable& t) {
+             t.chosen = BuildAFarm(t);
+             FillWallet(t);
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_CANCEL_BUILD_BUILDING_T{.nEventID3 = t.chosen}); }, Never},
+        {"a study taken out (9005)", "counter at its cap",
+         [](PriceTable& t) {
+             t.chosen =
+                 t.server
+                     .Ask<STC_GAMECMD_RESEARCH_T>(t.Me(), CTS_GAMECMD_RESEARCH_T{.nExcelID3 = Researchable(t).at(0)})
+                     .nEventID2;
+             FillWallet(t);
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_CANCEL_TE_RESEARCH_T{.nEventID3 = t.chosen}); }, Never},
+        {"a waiting study taken out (9006)", "counter at its cap",
+         [](PriceTable& t) {
+             const std::vector<uint32_t> technologies = Researchable(t);
+             QueueTwo(t, CTS_GAMECMD_RESEARCH_T{.nExcelID3 = technologies.at(0)},
+                      CTS_GAMECMD_RESEARCH_T{.nExcelID3 = technologies.at(1)}, &STC_GAMECMD_RESEARCH_T::nQueueID3);
+             FillWallet(t);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_CANCEL_RESEARCH_WAIT_QUEUE_T{.nQueueID3 = static_cast<uint32_t>(t.chosen)});
+         },
+         Never},
+        {"a troop batch taken out (3009)", "counter at its cap",
+         [](PriceTable& t) {
+             t.chosen = t.server
+                            .Ask<STC_GAMECMD_CONSCRIPT_ARMY_T>(
+                                t.Me(), CTS_GAMECMD_CONSCRIPT_ARMY_T{.nExcelID3 = 1, .nLevel4 = 1, .nNum5 = 10})
+                            .nEventID5;
+             FillWallet(t);
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_CANCEL_TE_TRAIN_ARMY_T{.nEventID3 = t.chosen}); }, Never},
+        {"a waiting troop batch taken out (3010)", "counter at its cap",
+         [](PriceTable& t) {
+             const CTS_GAMECMD_CONSCRIPT_ARMY_T batch{.nExcelID3 = 1, .nLevel4 = 1, .nNum5 = 10};
+             QueueTwo(t, batch, batch, &STC_GAMECMD_CONSCRIPT_ARMY_T::nQueueID6);
+             FillWallet(t);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_CANCEL_ARMY_WAIT_QUEUE_T{.nQueueID3 = static_cast<uint32_t>(t.chosen)});
          },
          Never},
         // What he sends an ally must find room when it comes.

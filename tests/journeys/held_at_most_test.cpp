@@ -73,18 +73,23 @@ public:
         EXPECT_EQ(lord.items.Count(ItemExcelID::NORMAL_DRAGON_EGG), eggs);
     }
 
-    // Every storehouse full: what the offer asks for in return could not come in. The offer keeps what was typed.
-    void AnOfferAskingForWhatTheStorehouseCannotHold() {
-        LogInAsVeteran();
-        realm::Lord& lord = server().Player();
-        lord.wallet.food = lord.wallet.wood = lord.wallet.ore = lord.wallet.gold = kMostHeld;
-        Settle();
+    // Offers 20,000 of the market's first goods for 30,000 of its first wanted ones.
+    void PostAnOffer() {
         Tap("CityMap", "market");
         Tap(MarketWin, "trade_tab");
         Tap(MarketWin, "offer_btn");
         Type(MarketOfferWin, "offering/num_input", "20000");
         Type(MarketOfferWin, "lookingfor/num_input", "30000");
         Tap(MarketOfferWin, "offer_btn");
+    }
+
+    // Every storehouse full: what the offer asks for in return could not come in. The offer keeps what was typed.
+    void AnOfferAskingForWhatTheStorehouseCannotHold() {
+        LogInAsVeteran();
+        realm::Lord& lord = server().Player();
+        lord.wallet.food = lord.wallet.wood = lord.wallet.ore = lord.wallet.gold = kMostHeld;
+        Settle();
+        PostAnOffer();
         Acknowledge(MB_TEXT::OFFER_RETURN_HELD_TOO_MANY);
         EXPECT_EQ(Text(MarketOfferWin, "offering/num_input"), "20000");
         EXPECT_EQ(lord.wallet.food, kMostHeld);
@@ -93,12 +98,7 @@ public:
     // The storehouse filled after the offer was posted: it stays posted, to be withdrawn once there is room.
     void WithdrawingAnOfferIntoAFullStorehouse() {
         LogInAsVeteran();
-        Tap("CityMap", "market");
-        Tap(MarketWin, "trade_tab");
-        Tap(MarketWin, "offer_btn");
-        Type(MarketOfferWin, "offering/num_input", "20000");
-        Type(MarketOfferWin, "lookingfor/num_input", "30000");
-        Tap(MarketOfferWin, "offer_btn");
+        PostAnOffer();
         ASSERT_TRUE(IsShown(MarketWin, "item00/cancel_btn"));
         realm::Lord& lord = server().Player();
         lord.wallet.food = lord.wallet.wood = lord.wallet.ore = lord.wallet.gold = kMostHeld;

@@ -154,8 +154,11 @@ void BuildingManager::BeginWorldTimeCutDown(const STC_GAMECMD_GET_SERVER_TIME_T&
     if (!WorldTime) return;
     WorldTime->Show();
     const auto show = [this] {
-        WorldTime->SetText(
-            DataConvert::WorldTimeIntStr(static_cast<uint32_t>(DataConvert::DateTimeToInt() - WorldTimeModify)));
+        const std::string time =
+            DataConvert::WorldTimeIntStr(static_cast<uint32_t>(DataConvert::DateTimeToInt() - WorldTimeModify));
+        // It reads the minute: most turns find it as it was.
+        if (time == WorldTime->text()) return Routine::ChangedNothing();
+        WorldTime->SetText(time);
     };
     Every(kClockPeriod, show, "Clock");
 }

@@ -113,7 +113,9 @@ bool TcpMsger::Send(ByteView record) {
 }
 
 void TcpMsger::OnFrame() {
+    bool changed = false;
     if (tcpstate() == TcpSate::CLOSE) {
+        changed = true;
         if (const auto last = link_->TakeLastWord(); last && !last->empty()) {
             if (SUBCMD{last->front()} == SUBCMD::CLS4Web_CLIENT_DATA) {
                 const auto told = ByteToStruct<QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T>(
@@ -129,12 +131,14 @@ void TcpMsger::OnFrame() {
             ZelCmn::SendMessage("ReLoginManager", "StartLogin");
         }
     }
-    DealCmdIn_Logic();
+    changed |= DealCmdIn_Logic();
     if (link_->Greeted() && !tickrunning) {
         tickrunning = true;
+        changed = true;
         StartRoutine(StartSendTick());
         StartRoutine(StartRecvTick());
     }
+    if (!changed) ChangedNothing();
 }
 
 void TcpMsger::OnQuit() { Clear(); }
@@ -146,31 +150,41 @@ void TcpMsger::Clear() {
     LogicDeal::ForgetRequests();
 }
 
-void TcpMsger::DealCmdIn_Logic() {
+bool TcpMsger::DealCmdIn_Logic() {
     const std::optional<Bytes> unit = link_->TakeUnit();
-    if (!unit) return;
+    if (!unit) return false;
     switch (SUBCMD{unit->front()}) {
         case SUBCMD::CLS4Web_CLIENT_DATA:
-            return LogicDeal::DealCmdIn_Logic(ByteView(*unit).subspan(WireSize<CMN_MSG_SUBCMD_T>()));
+            LogicDeal::DealCmdIn_Logic(ByteView(*unit).subspan(WireSize<CMN_MSG_SUBCMD_T>()));
+            break;
         case SUBCMD::VARDO4Web_CLIENT_GOTOCLS4Web: {
             const auto redirect = ByteToStruct<VARDO4Web_CLIENT_GOTOCLS4Web_T>(*unit);
-            if (!redirect) return link_->Fail("bad redirect");
+            if (!redirect) {
+                link_->Fail("bad redirect");
+                break;
+            }
             link_->Redirect(*redirect);
-            return ConnectCls(redirect->nPort2);
+            ConnectCls(redirect->nPort2);
+            break;
         }
         case SUBCMD::VARDO4Web_CLIENT_VARDO4WebINFO: {
             const auto info = ByteToStruct<VARDO4Web_CLIENT_VARDO4WebINFO_T>(*unit);
-            if (!info) return link_->Fail("bad server information");
+            if (!info) {
+                link_->Fail("bad server information");
+                break;
+            }
             select_server.ServerVersion = info->szVer4;
-            return;
+            break;
         }
-        default: return;
+        default: break;
     }
+    return true;
 }
 
 Routine TcpMsger::StartSendTick() {
     for (;;) {
         link_->SendTickData();
+        Routine::ChangedNothing();
         co_await Seconds(kSendTickSeconds);
     }
 }
@@ -178,7 +192,9 @@ Routine TcpMsger::StartSendTick() {
 Routine TcpMsger::StartRecvTick() {
     for (;;) {
         co_await Seconds(kRecvCheckSeconds);
+        // A link found dead is seen closed in the next frame.
         link_->CheckAlive();
+        Routine::ChangedNothing();
     }
 }
 

@@ -51,7 +51,8 @@ private:
     void Connect(uint16_t port, TcpSate server, std::chrono::milliseconds timeout);
     void TryConnectAgain();
     bool Send(ByteView record);
-    void DealCmdIn_Logic();
+    // True when a unit came in.
+    bool DealCmdIn_Logic();
     void Clear();
     Routine StartSendTick();
     Routine StartRecvTick();

@@ -58,7 +58,13 @@ void Camera::OnFrame() {
         velocity_ = velocity_ * kept;
     }
     // Also at rest, since the screen may have changed its size.
+    const Vec2 centre = centre_;
+    const float zoom = zoom_;
+    const Vec3 position = object().position;
+    const Vec3 scale = object().scale;
     Place(centre_ + glide, zoom_);
+    if (centre == centre_ && zoom == zoom_ && position == object().position && scale == object().scale)
+        ChangedNothing();
 }
 
 void Camera::OnTap(const Touch& touch) {

@@ -51,6 +51,8 @@ void Component::After(float seconds, std::function<void()> action, std::string_v
     StartRoutine(name, Delayed(seconds, std::move(action)));
 }
 
+void Component::ChangedNothing() { Stage::Current().step_changed_nothing_ = true; }
+
 void Component::Every(float seconds, std::function<void()> action, std::string_view name) {
     StartRoutine(name, Repeated(seconds, std::move(action)));
 }

@@ -62,6 +62,9 @@ public:
 
 protected:
     struct Declared {};
+    // Said in OnFrame or OnLateFrame when this frame's step left the picture as it was, so that a scene at rest is not
+    // drawn again. A step that does not say so is taken to have changed something.
+    void ChangedNothing();
     Declared DeclareOperations(std::initializer_list<Operation> operations);
 
 private:

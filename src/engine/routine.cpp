@@ -10,6 +10,20 @@ namespace {
 // Ten frames of a tenth of a second should be a second, though their sum falls a hair short of one.
 constexpr double kTolerance = 1e-5;
 
+uint64_t resumptions = 0;
+bool resumed_quietly = false;
+
+// Waits for the next frame in which the condition holds.
+struct Condition : std::suspend_always {
+    std::function<bool()> holds;
+
+    void await_suspend(Routine::Frame caller) {
+        caller.promise().wake_frame = Clock::FrameCount() + 1;
+        caller.promise().wake_time = Clock::FrameTime();
+        caller.promise().condition = std::move(holds);
+    }
+};
+
 }  // namespace
 
 Routine::Routine(Routine&& other) noexcept : frame_(std::exchange(other.frame_, {})) {}
@@ -24,7 +38,11 @@ bool Routine::Step() {
     if (Clock::FrameCount() < wait.wake_frame || Clock::FrameTime() + kTolerance < wait.wake_time) return false;
     if (wait.condition && !wait.condition()) return false;
     wait.condition = nullptr;
+    ++resumptions;
+    // A routine that another one runs says for itself whether it changed anything.
+    const bool outer_quiet = std::exchange(resumed_quietly, false);
     frame_.resume();
+    if (std::exchange(resumed_quietly, outer_quiet)) --resumptions;
     return frame_.done();
 }
 
@@ -37,8 +55,12 @@ void Seconds::await_suspend(Routine::Frame caller) const {
     caller.promise().wake_time = Clock::FrameTime() + seconds_;
 }
 
+uint64_t Routine::Resumptions() { return resumptions; }
+
+void Routine::ChangedNothing() { resumed_quietly = true; }
+
 Routine Until(std::function<bool()> condition) {
-    while (!condition()) co_await NextFrame();
+    if (!condition()) co_await Condition{{}, std::move(condition)};
 }
 
 }  // namespace ostrevan

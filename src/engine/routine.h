@@ -30,6 +30,12 @@ public:
 
     // Runs on to the next wait if the current one is over. True once the routine has ended.
     bool Step();
+    // Counts the times any routine went on from a wait: while it stands, no routine has run any code but its
+    // conditions.
+    static uint64_t Resumptions();
+    // Said by a routine before its next wait when what it did since the last one left the picture as it was, such as
+    // a keep-alive that was sent.
+    static void ChangedNothing();
 
     bool await_ready() { return Step(); }
     void await_suspend(Frame caller);
@@ -53,7 +59,8 @@ private:
 
 inline Seconds NextFrame() { return Seconds(0); }
 
-// Waits until the condition, tried now and then once a frame, holds.
+// Waits until the condition, tried now and then once a frame, holds. A frame in which it does not hold runs nothing
+// else.
 Routine Until(std::function<bool()> condition);
 
 }  // namespace ostrevan

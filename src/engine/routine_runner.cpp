@@ -15,8 +15,10 @@ void RoutineRunner::Stop(const Tracked& owner, std::optional<std::string_view> n
     }
 }
 
-void RoutineRunner::StepAll() {
+bool RoutineRunner::StepAll() {
+    const uint64_t resumptions = Routine::Resumptions();
     for (Running& each : running_) Step(each);
+    return Routine::Resumptions() != resumptions;
 }
 
 void RoutineRunner::Step(Running& running) {

@@ -16,7 +16,8 @@ public:
     void Start(Tracked& owner, std::string_view name, Routine routine);
     // Without a name, all of the owner's. A routine may stop itself: it runs on to its next wait.
     void Stop(const Tracked& owner, std::optional<std::string_view> name);
-    void StepAll();
+    // True when any of them went on from its wait.
+    bool StepAll();
     // Frees those that have ended. Never called while one is running.
     void Sweep();
 

@@ -39,6 +39,16 @@ public:
     // In the last frame.
     bool every_frame_wanted() const { return every_frame_wanted_; }
 
+    // Whether the last frame may have changed the picture: input came in before it, or some code of the game ran in it
+    // (a routine went on, a component started or took a step, a scene was loaded, an object was shown, hidden, moved
+    // to another parent or destroyed), or the screen changed its size. A step or a routine that changed nothing may say
+    // so (Component::ChangedNothing, Routine::ChangedNothing); one that does not is taken to have changed something,
+    // so a piece that forgets costs a picture, never a stale one.
+    bool picture_changed() const { return changed_; }
+    // Neither the last frame nor this one so far has changed anything: what only follows the scene, such as names kept
+    // clear of the controls, is as it was.
+    bool Calm() const { return !changed_ && !last_changed_; }
+
     Screen& screen() const { return screen_; }
     const std::vector<Object*>& roots() const { return roots_; }
     PointerRouter& input() { return input_; }
@@ -57,7 +67,7 @@ private:
     void Enrol(Component& component);
     void FreeAtFrameEnd(Object* object) { doomed_.push_back(object); }
     void StartComponents();
-    static void RunEach(Components& components, void (Component::*step)(), bool Component::*wanted);
+    void RunEach(Components& components, void (Component::*step)(), bool Component::*wanted);
     void LoadQueuedScenes();
     void FreeDoomed();
     static void AnnounceDestruction(const Object& object);
@@ -78,6 +88,12 @@ private:
     bool paused_ = false;
     bool quitting_ = false;
     bool every_frame_wanted_ = false;
+    bool changed_ = true;
+    bool last_changed_ = true;
+    bool input_since_frame_ = false;
+    uint64_t rearrangements_framed_ = 0;
+    bool step_changed_nothing_ = false;
+    Vec2 screen_size_;
 };
 
 }  // namespace ostrevan

@@ -50,8 +50,8 @@ bool Whole(const Rect& name, const Rect& screen) { return screen.Contains(name.m
 
 Rect Moved(const Rect& area, Vec2 by) { return {area.min + by, area.max + by}; }
 
-// From where it stands now, unless it is on its way there.
-void FadeTo(Object& plate, float alpha) {
+// From where it stands now, unless it is on its way there. True when it sets out.
+bool FadeTo(Object& plate, float alpha) {
     const Tween* fading = nullptr;
     for (Component* component : plate.components()) {
         if (const auto* tween = dynamic_cast<const Tween*>(component);
@@ -60,6 +60,7 @@ void FadeTo(Object& plate, float alpha) {
     }
     const bool on_its_way = fading && fading->playing() ? fading->to.x == alpha : plate.alpha == alpha;
     if (!on_its_way) Tween::Start(plate, Tween::Property::kAlpha, {alpha, 0}, kFadeSeconds);
+    return !on_its_way;
 }
 
 }  // namespace
@@ -88,13 +89,15 @@ bool StandsClear(const Rect& name, const Rect& screen, const std::vector<Rect>& 
     return Whole(name, screen) && std::ranges::none_of(controls, [&](const Rect& c) { return c.Overlaps(name); });
 }
 
-void HoldBack(Object& map, const std::vector<Rect>& controls) {
+bool HoldBack(Object& map, const std::vector<Rect>& controls) {
     const Rect screen = Rect::Around({}, CurrentView().size);
+    bool changed = false;
     for (const Name& name : On(map)) {
         // One wholly out of sight is left as it is, to show when it comes into view.
         if (!screen.Overlaps(name.area)) continue;
-        FadeTo(*name.plate, StandsClear(name.area, screen, controls) ? 1.f : 0.f);
+        changed |= FadeTo(*name.plate, StandsClear(name.area, screen, controls) ? 1.f : 0.f);
     }
+    return changed;
 }
 
 Vec2 ClearestMove(const Rest& rest) {

@@ -28,8 +28,8 @@ bool StandsClear(const Rect& name, const Rect& screen, const std::vector<Rect>& 
 
 // Holds back each name on the map that the screen shows only in part or that lies under one of the controls, where
 // the camera could not take it clear, so that it neither shows through the controls nor runs into their labels nor
-// off the screen; shows the others. A name fades out and in.
-void HoldBack(Object& map, const std::vector<Rect>& controls);
+// off the screen; shows the others. A name fades out and in. True when any name set out to fade.
+bool HoldBack(Object& map, const std::vector<Rect>& controls);
 
 // What the screen shows as a map comes to rest at the place asked for, in units of the screen.
 struct Rest {

@@ -168,7 +168,8 @@ void SceneManager::SearchInMap() { TiledStorgeCacheData::instance().SearchPostio
 
 // The gate opens just before the handler of its last reply runs, and that reply may be the player's own record.
 void SceneManager::OnLateFrame() {
-    if (std::exchange(login_over_due_, false)) RunLoginOver();
+    if (!std::exchange(login_over_due_, false)) return ChangedNothing();
+    RunLoginOver();
 }
 
 void SceneManager::RunLoginOver() {

@@ -38,6 +38,8 @@ public:
     // Saves drawing that sprite again at the next start.
     virtual void KeepOnDisk(std::string_view sprite, const std::string& directory) = 0;
     virtual std::vector<InputEvent> TakeInput() = 0;
+    // Since the last picture, the window was uncovered, resized or lost what it showed, and needs another.
+    virtual bool PictureLost() const = 0;
 };
 
 }  // namespace ostrevan::platform

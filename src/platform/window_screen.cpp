@@ -90,6 +90,7 @@ public:
 
     void Present(const DrawList& picture) override {
         if (minimised_) return;
+        picture_lost_ = false;
         SDL_RenderSetViewport(renderer_.get(), &viewport_);
         const std::vector<Rect>& drawn = painter_.Paint(picture, PixelSize(), Painter::Quality::kQuick);
         if (drawn.empty()) return;
@@ -109,6 +110,8 @@ public:
         }
         return input;
     }
+
+    bool PictureLost() const override { return picture_lost_; }
 
 private:
     void SetIcon() {
@@ -131,6 +134,7 @@ private:
         viewport_.x = (output_.w - viewport_.w) / 2;
         viewport_.y = (output_.h - viewport_.h) / 2;
         painter_.Invalidate();
+        picture_lost_ = true;
     }
 
     // The window is sent only the areas that were drawn again, already drawn into its surface.
@@ -190,6 +194,7 @@ private:
             case SDL_RENDER_DEVICE_RESET:
                 painter_.DropTextures();
                 painter_.Invalidate();
+                picture_lost_ = true;
                 break;
             case SDL_QUIT: return InputEvent{Kind::kQuit};
         }
@@ -208,6 +213,7 @@ private:
     SDL_Rect viewport_{};
     float pixels_per_point_ = 1;
     bool minimised_ = false;
+    bool picture_lost_ = true;
 };
 
 }  // namespace

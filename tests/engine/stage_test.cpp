@@ -3,7 +3,9 @@
 #include "engine/camera.h"
 #include "engine/depth_stack.h"
 #include "engine/painter.h"
+#include "engine/routine.h"
 #include "engine/singleton.h"
+#include "engine/ui/tween.h"
 #include "engine/window.h"
 #include "tests/support/bare_stage.h"
 
@@ -166,6 +168,55 @@ TEST_F(StageTest, APinchZoomsAboutThePointBetweenTheFingers) {
 
     EXPECT_EQ(camera.zoom(), 2);
     EXPECT_EQ(camera.object().WorldTransform().ToLocal({110, 0}), (Vec2{110, 0}));
+}
+
+}  // namespace
+}  // namespace ostrevan
+
+namespace ostrevan {
+namespace {
+
+Routine SayWhenReady(const bool* ready, Probe* probe) {
+    co_await Until([ready] { return *ready; });
+    probe->Say("ready");
+}
+
+// At rest a frame only checks what is due; whatever runs the game's code calls for a picture, and then rest returns.
+TEST_F(StageTest, OnlyAFrameThatRunsSomethingCallsForAPicture) {
+    Probe& probe = NewProbe("probe");
+    bool ready = false;
+    probe.StartRoutine(SayWhenReady(&ready, &probe));
+    const auto changed_frames = [&](int count) {
+        int changed = 0;
+        while (count-- > 0) {
+            stage.Frame(0.1f);
+            changed += stage.picture_changed();
+        }
+        return changed;
+    };
+    changed_frames(3);
+    EXPECT_EQ(changed_frames(20), 0);
+
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } changes[] = {
+        {"a tap", [&] { Finger(kDown, {}), Finger(kUp, {}); }},
+        {"a condition that comes to hold", [&] { ready = true; }},
+        {"a timer", [&] { probe.After(0.5f, [&] { probe.Say("due"); }); }},
+        {"a tween",
+         [&] {
+             Tween::Start(probe.object(), Tween::Property::kAlpha, {0.5f, 0}, 0.3f);
+         }},
+        {"an object shown", [&] { Object::Create("new", &probe.object()); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.act();
+        EXPECT_GT(changed_frames(10), 0);
+        EXPECT_EQ(changed_frames(20), 0);
+    }
+    EXPECT_THAT(notes, ElementsAre("tapped probe", "ready", "due"));
 }
 
 }  // namespace

@@ -350,9 +350,11 @@ void ScriptedPlayer::Step(double seconds) {
     calendar += seconds;
     Exchange();
     running.stage.Frame(static_cast<float>(seconds));
+    if (after_each_frame) after_each_frame();
     for (int frames = 0; Exchange(); ++frames) {
         if (frames == kMostExchangeFrames) Stop(Where::current(), "requests and replies go back and forth without end");
         running.stage.Frame(kExchangeFrame);
+        if (after_each_frame) after_each_frame();
     }
 }
 

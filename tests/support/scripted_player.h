@@ -105,6 +105,9 @@ protected:
     const std::string& directory() const { return directory_.path(); }
     int64_t Now() const { return static_cast<int64_t>(calendar); }
 
+    // Called after each frame that the client plays.
+    std::function<void()> after_each_frame;
+
     Settings settings;
     ScreenSize screen_size;           // or OSTREVAN_SIZE=WxH from the environment
     double calendar = 1'800'000'000;  // Unix seconds; a Friday, 08:00 UTC

@@ -132,10 +132,17 @@ void MainCity::OnCreated() {
 
 void MainCity::OnFrame() {
     const float cloud_xmax = cloud1->size.x + MainCityBg->size.x / 2;
+    const Rect screen = Rect::Around({}, CurrentView().size);
+    bool seen = false;
     for (Object* cloud : {cloud1.get(), cloud2.get()}) {
+        const auto in_view = [&] { return cloud->ActiveInScene() && cloud->WorldRect().Overlaps(screen); };
+        seen |= in_view();
         float& x = cloud->position.x;
         x = x < -cloud_xmax ? cloud_xmax : x - kCloudSpeed * Clock::FrameDelta();
+        seen |= in_view();
     }
+    // A cloud drifts on out of sight too, but only one in view changes the picture.
+    if (!seen) ChangedNothing();
 }
 
 void MainCity::LocateArrow(uint32_t building_sort) {
@@ -168,9 +175,12 @@ void MainCity::PointAtControl(std::span<const ControlArrow> arrows, uint32_t tar
 }
 
 void MainCity::OnLateFrame() {
-    MapView::OnLateFrame();
-    LeadBackIfLost();
-    if (!std::exchange(ui_arrow_moved_, false)) return;
+    bool changed = KeepNamesClear();
+    changed |= LeadBackIfLost();
+    if (!std::exchange(ui_arrow_moved_, false)) {
+        if (!changed) ChangedNothing();
+        return;
+    }
     // Just in front of the window that the arrow points into, or of the menu when none is open, so that a window
     // opened over that one covers the arrow. The target's window has taken its depth by the frame's end.
     constexpr float kHalfStep = 0.5f;
@@ -188,11 +198,12 @@ bool MainCity::ShowsAnArrow() const {
     return std::ranges::any_of(arrows, &Object::active) || (farm_arrow && farm_arrow->active());
 }
 
-void MainCity::LeadBackIfLost() {
+bool MainCity::LeadBackIfLost() {
     // What the player did may still be answered, which moves the guide on.
-    if (!arrow_taken_ || !LoadingManager::instance().Awaited().empty()) return;
+    if (!arrow_taken_ || !LoadingManager::instance().Awaited().empty()) return false;
     arrow_taken_ = false;
     if (!ShowsAnArrow()) NewbieQuestManager::instance().LeadBack();
+    return true;
 }
 
 void MainCity::RemoveArrow(uint32_t building_sort) {

@@ -34,7 +34,8 @@ private:
 
     // Whether an arrow is on screen; if none is after one was taken away, the guide is asked to lead back.
     bool ShowsAnArrow() const;
-    void LeadBackIfLost();
+    // True when it asked.
+    bool LeadBackIfLost();
 
     uint32_t arrow_position = 0;
     // An arrow has been taken away this frame, or while a reply was awaited.

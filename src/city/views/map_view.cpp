@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/stage.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "engine/view.h"
@@ -25,9 +26,17 @@ void MapView::SetUp(const CameraSizes& sizes, Vec2 place) {
 void MapView::ResetZoom() { mycamera->SetZoom(1 / normal_camerasize); }
 
 void MapView::OnLateFrame() {
+    if (!KeepNamesClear()) ChangedNothing();
+}
+
+bool MapView::KeepNamesClear() {
     const bool current = SceneManager::now_scene == view_;
+    const bool shown = mycamera->object().active();
     mycamera->Show(current);
-    if (current) NamesUnderControls::HoldBack(mycamera->object(), NamesUnderControls::Controls());
+    // While nothing changes, the names stay as they are.
+    const bool held = current && !Stage::Current().Calm() &&
+                      NamesUnderControls::HoldBack(mycamera->object(), NamesUnderControls::Controls());
+    return held || shown != current;
 }
 
 Rect MapView::Reach() const { return Rect::Around({}, MainCityBg->size - mycamera->VisibleArea().size()); }

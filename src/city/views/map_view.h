@@ -48,6 +48,9 @@ protected:
     WIDGET(Object, city_prompt_arrow);
 
     void OnLateFrame() override;
+    // Shows the camera while this view is the current one, and keeps the names there clear of the controls. True
+    // when it changed anything.
+    bool KeepNamesClear();
 
 private:
     Routine Gliding(Vec2 place, float speed, Handle<Object> target);

@@ -15,7 +15,8 @@ void ReLoginManager::StartLogin() {
 }
 
 void ReLoginManager::OnFrame() {
-    if (LoginManager::enable_login.exchange(false)) SendLoginRecord();
+    if (!LoginManager::enable_login.exchange(false)) return ChangedNothing();
+    SendLoginRecord();
 }
 
 }  // namespace ostrevan

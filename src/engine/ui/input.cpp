@@ -47,8 +47,8 @@ void Input::SetText(std::string_view text) {
 }
 
 void Input::TakeFocus() {
-    last_touched_ = Clock::FrameTime();
     SetFocus(this);
+    Touched();
     Refresh();
 }
 
@@ -220,7 +220,7 @@ void Input::Edit(Change change) {
     if (!enabled()) return;
     const std::string former = text();
     change();
-    last_touched_ = Clock::FrameTime();
+    Touched();
     Refresh();
     if (text() != former) Fire(on_change, std::string(text()));
 }
@@ -262,6 +262,18 @@ void Input::OnKey(Key key) {
                 editor_.Press(key);
             });
     }
+}
+
+void Input::Touched() {
+    last_touched_ = Clock::FrameTime();
+    StartRoutine("Blink", Blinking());
+}
+
+// The caret blinks on the frame clock, so the picture changes at each turn even when nothing else does.
+Routine Input::Blinking() {
+    constexpr double kTurn = kBlinkSeconds / 2;
+    while (focused())
+        co_await Seconds(static_cast<float>(kTurn - std::fmod(Clock::FrameTime() - last_touched_, kTurn)));
 }
 
 void Input::OnFocusLost() {

@@ -41,6 +41,9 @@ private:
 
     template <class Change>
     void Edit(Change change);
+    // The caret is lit, and blinks on from now.
+    void Touched();
+    Routine Blinking();
     void FocusNext();
     void Refresh();
     float LineHeight() const { return look_.size * kLineHeight; }

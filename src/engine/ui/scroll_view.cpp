@@ -115,7 +115,7 @@ bool ScrollView::OnWheel(Vec2, float notches) {
 
 void ScrollView::OnFrame() {
     const float seconds = Clock::FrameDelta();
-    if (!elastic_ || seconds <= 0) return;
+    if (!elastic_ || seconds <= 0) return ChangedNothing();
     const float dragged = std::exchange(dragged_this_frame_, 0);
     if (dragging_ || std::abs(velocity_) > kSlowest || std::abs(Overshoot()) > kSettled)
         Stage::Current().WantEveryFrame();

@@ -52,8 +52,9 @@ void SpriteClip::Start(std::string_view clip, bool loop) {
 }
 
 void SpriteClip::OnFrame() {
-    if (!playing_) return;
+    if (!playing_) return ChangedNothing();
     progress_ = std::min(progress_ + Clock::FrameDelta() * frames_per_second, static_cast<float>(frames_.size()));
+    if (progress_ < 1) return ChangedNothing();
     while (playing_ && alive() && progress_ >= 1) {
         progress_ -= 1;
         if (frame_ + 1 == frames_.size() && !loop_) {

@@ -79,11 +79,11 @@ void Tween::Reset() {
 }
 
 void Tween::OnFrame() {
-    if (!playing_) return;
+    if (!playing_) return ChangedNothing();
     if (loop == Loop::kOnce) Stage::Current().WantEveryFrame();
     const float elapsed = std::max(Clock::FrameDelta() - waiting_, 0.f);
     waiting_ = std::max(waiting_ - Clock::FrameDelta(), 0.f);
-    if (waiting_ > 0) return;
+    if (waiting_ > 0) return ChangedNothing();
 
     // Counted in the direction of play, so that 1 is the end either way.
     float run = (forward_ ? progress_ : 1 - progress_) + (seconds > 0 ? elapsed / seconds : 1);
@@ -95,11 +95,14 @@ void Tween::OnFrame() {
         run = std::fmod(run, 1.f);
     }
     progress_ = forward_ ? run : 1 - run;
+    const Vec2 before = target_ ? Present() : Vec2{};
     if (loop != Loop::kOnce && seconds > kLoopStepSeconds) {
         const float step = kLoopStepSeconds / seconds;
-        return Apply(std::min(std::round(progress_ / step) * step, 1.f));
+        Apply(std::min(std::round(progress_ / step) * step, 1.f));
+    } else {
+        Apply();
     }
-    Apply();
+    if (target_ && playing_ && Present() == before) ChangedNothing();
     if (!playing_) Fire(on_finish);
 }
 

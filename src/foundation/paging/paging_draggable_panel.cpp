@@ -97,8 +97,9 @@ bool PagingDraggablePanel::shouldMove() const {
 
 void PagingDraggablePanel::OnLateFrame() {
     if (!mShouldMove || mPressed || currentMomentum.Length() <= kAtRest) {
+        // What stands still stays where it is; only the momentum fades.
         Damp(kHeldDamping);
-        return;
+        return ChangedNothing();
     }
     MoveAbsolute(Damp(momentumStrength));
     RestrictWithinBounds(false, uiPaging->ContentBounds());

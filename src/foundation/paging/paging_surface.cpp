@@ -31,7 +31,8 @@ void PagingSurface::OnCreated() {
 }
 
 void PagingSurface::OnLateFrame() {
-    if (std::exchange(hasChanged, false)) NumberSlots();
+    if (!std::exchange(hasChanged, false)) return ChangedNothing();
+    NumberSlots();
 }
 
 void PagingSurface::NumberSlots() {

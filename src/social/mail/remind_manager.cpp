@@ -8,7 +8,14 @@ namespace {
 class RemindManager : public Component {
     static constexpr float kPeriod = 2;
 
-    void OnStart() override { Every(kPeriod, MessageManager::CheckUnreadAnnounce, "CheckRemind"); }
+    void OnStart() override {
+        Every(
+            kPeriod,
+            [] {
+                if (MessageManager::CheckUnreadAnnounce() == 0) Routine::ChangedNothing();
+            },
+            "CheckRemind");
+    }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/stage.h"
 #include "foundation/names_under_controls.h"
 #include "foundation/scene_manager.h"
 #include "foundation/sound_manager.h"
@@ -38,9 +39,12 @@ void TiledDraggablePanel::OnFrame() {
     const Vec2 centre = camera->centre();
     const bool moving = camera->IsMoving() && centre != std::exchange(last_centre_, centre);
     if (std::exchange(was_moving_, moving) != moving) TiledStorgeCacheData::instance().SetAutoDelay(moving);
-    // The names of what stands under the bars along the top and the buttons are held back.
-    if (SceneManager::now_scene == SCENE_TYPE::WORLD_MAP)
-        NamesUnderControls::HoldBack(camera->object(), NamesUnderControls::Controls());
+    // The names of what stands under the bars along the top and the buttons are held back. While nothing changes they
+    // stay as they are.
+    if (SceneManager::now_scene != SCENE_TYPE::WORLD_MAP || Stage::Current().Calm() ||
+        !NamesUnderControls::HoldBack(camera->object(), NamesUnderControls::Controls())) {
+        ChangedNothing();
+    }
 }
 
 void TiledDraggablePanel::SetLocation(int32_t X, int32_t Y) {

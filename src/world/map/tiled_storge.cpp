@@ -57,7 +57,7 @@ void TiledStorge::ReUnpack1() {
 }
 
 void TiledStorge::OnLateFrame() {
-    if (!std::exchange(any_changed_, false)) return;
+    if (!std::exchange(any_changed_, false)) return ChangedNothing();
     for (const Handle<TiledStorgeSlot>& each : mCacheSlots) {
         if (!each->Redraw(*figure)) any_changed_ = true;
     }

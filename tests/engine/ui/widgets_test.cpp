@@ -347,5 +347,24 @@ TEST_F(Widgets, AClipShowsEachFrameAndEndsOnce) {
                                   "gallery_lamp_1", "gallery_lamp_0"));
 }
 
+// Left alone, a focused field blinks its caret: every frame in which it turns calls for a picture.
+TEST_F(Widgets, AFocusedCaretBlinksWhileNothingElseHappens) {
+    Load(R"(<column w="300"><input id="field"/></column>)");
+    Tap("field");
+    Run(10);
+    DrawList last = stage.Paint();
+    int turns = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Run(1);
+        DrawList picture = stage.Paint();
+        if (picture != last) {
+            ++turns;
+            EXPECT_TRUE(stage.picture_changed()) << "frame " << frame;
+        }
+        last = std::move(picture);
+    }
+    EXPECT_GE(turns, 5);
+}
+
 }  // namespace
 }  // namespace ostrevan::test

@@ -21,6 +21,20 @@ DrawList Painter::PaintScene(const std::vector<Object*>& roots, const View& view
     return picture;
 }
 
+bool Painter::OutOfSight(const Object& object, const Rect& area, const View& view) {
+    const Rect screen{{}, view.pixels};
+    // As Add reaches.
+    const Transform place = object.WorldTransform();
+    const Rect pixels = view.ToPixel(place.ToWorld(area));
+    const float diagonal = pixels.size().Length();
+    const Rect reach = place.rotation == 0 ? pixels : Rect::Around(pixels.centre(), {diagonal, diagonal});
+    if (!reach.Overlaps(screen)) return true;
+    for (const Object* above = object.parent(); above; above = above->parent()) {
+        if (above->clips_children && !view.ToPixel(above->WorldRect()).Overlaps(screen)) return true;
+    }
+    return false;
+}
+
 void Painter::Visit(const Object& object) {
     if (!object.active() || object.alpha <= 0) return;
     const State outer = state_;

@@ -14,6 +14,9 @@ namespace ostrevan {
 class Painter {
 public:
     static DrawList PaintScene(const std::vector<Object*>& roots, const View& view);
+    // Nothing drawn in that area of the object's own space can be in the picture: it lies off the screen, or inside a
+    // clip that is.
+    static bool OutOfSight(const Object& object, const Rect& area, const View& view);
 
     void Fill(const Rect& area, Color color);
     // With `crop`, only what lies inside it is drawn.

@@ -1,5 +1,7 @@
 #include "foundation/top_bar.h"
 
+#include <utility>
+
 #include "city/building_manager.h"
 #include "foundation/formats.h"
 #include "foundation/icon_names.h"
@@ -22,9 +24,14 @@ constexpr uint32_t kMint = 200;
 
 const CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
 
-void CheckResColor(Label& label, uint32_t producer, uint32_t amount, uint32_t protected_amount) {
-    if (amount >= ZelCmn::GetResCapacity(producer)) return label.SetColor(Ink::kBad);
-    label.SetColor(amount < protected_amount ? Ink::kText : Ink::kAccent);
+// True when the colour changed.
+bool CheckResColor(Label& label, std::optional<Ink>& shown, uint32_t producer, uint32_t amount,
+                   uint32_t protected_amount) {
+    const Ink ink = amount >= ZelCmn::GetResCapacity(producer) ? Ink::kBad
+                    : amount < protected_amount                ? Ink::kText
+                                                               : Ink::kAccent;
+    label.SetColor(ink);
+    return std::exchange(shown, ink) != ink;
 }
 
 }  // namespace
@@ -48,16 +55,21 @@ void TopBar::UpdateTopBarPlayerInfo() {
 
 void TopBar::WatchStores() {
     Every(
-        kStoreCheckSeconds, [this] { CheckRes(); }, "CheckRes");
+        kStoreCheckSeconds,
+        [this] {
+            if (!CheckRes()) Routine::ChangedNothing();
+        },
+        "CheckRes");
 }
 
-void TopBar::CheckRes() {
-    if (player.Level < kStoreWarningLevel) return;
+bool TopBar::CheckRes() {
+    if (player.Level < kStoreWarningLevel) return false;
     const uint32_t safe = ZelCmn::GetResProtected();
-    CheckResColor(*FoodLabel, kFarm, player.Food, safe);
-    CheckResColor(*WoodLabel, kSawmill, player.Wood, safe);
-    CheckResColor(*OreLabel, kSmelter, player.Ore, safe);
-    CheckResColor(*GoldLabel, kMint, player.Gold, safe);
+    bool changed = CheckResColor(*FoodLabel, store_inks_[0], kFarm, player.Food, safe);
+    changed |= CheckResColor(*WoodLabel, store_inks_[1], kSawmill, player.Wood, safe);
+    changed |= CheckResColor(*OreLabel, store_inks_[2], kSmelter, player.Ore, safe);
+    changed |= CheckResColor(*GoldLabel, store_inks_[3], kMint, player.Gold, safe);
+    return changed;
 }
 
 }  // namespace ostrevan

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/singleton.h"
 #include "engine/ui/widgets.h"
@@ -29,7 +31,11 @@ private:
     void OnCreated() override;
     void ShowPlayerInfo();
     void UpdateTopBarPlayerInfo();
-    void CheckRes();
+    // True when a colour changed.
+    bool CheckRes();
+
+    // What the stores' labels were last coloured, none at first.
+    std::array<std::optional<Ink>, 4> store_inks_;
 };
 
 }  // namespace ostrevan

@@ -7,15 +7,17 @@
 namespace ostrevan::test {
 namespace {
 
-// Stops what only repeats, pulses, bobs and looping clips, so that what a test makes happen is all that changes.
-void StopRepeating(const std::vector<Object*>& objects) {
+// Stops what only repeats, pulses and bobs, and with `clips` the clips too, so that what a test makes happen is all
+// that changes.
+void StopRepeating(const std::vector<Object*>& objects, bool clips) {
     for (Object* object : objects) {
         for (Component* component : object->components()) {
-            if (auto* tween = dynamic_cast<Tween*>(component); tween && tween->loop != Tween::Loop::kOnce)
-                tween->Stop();
-            if (auto* clip = dynamic_cast<SpriteClip*>(component)) clip->Stop();
+            auto* tween = dynamic_cast<Tween*>(component);
+            if (tween && tween->loop != Tween::Loop::kOnce) tween->Stop();
+            auto* clip = dynamic_cast<SpriteClip*>(component);
+            if (clip && clips) clip->Stop();
         }
-        StopRepeating(object->children());
+        StopRepeating(object->children(), clips);
     }
 }
 
@@ -24,6 +26,7 @@ void StopRepeating(const std::vector<Object*>& objects) {
 class RestingJourney : public Journey {
 protected:
     struct Frames {
+        int played = 0;
         int drawn = 0;   // said to be changed
         int wasted = 0;  // said to be changed, the same picture
         int stale = 0;   // said to be unchanged, another picture
@@ -33,6 +36,7 @@ protected:
         after_each_frame = [this] {
             const Stage& stage = Stage::Current();
             DrawList picture = stage.Paint();
+            ++frames.played;
             if (stage.picture_changed()) {
                 ++frames.drawn;
                 if (picture == last_) ++frames.wasted;
@@ -57,14 +61,28 @@ private:
     DrawList last_;
 };
 
+// A message from the realm may change nothing on screen, and a scene that comes into view starts what it holds.
+constexpr int kMostWasted = 2;
+
 TEST_F(RestingJourney, ASceneAtRestIsDrawnOnlyWhenItsPictureChanges) {
     LogInAsVeteran();
     Watch();
-    for (const char* scene : {"city", "farm", "world map"}) {
-        SCOPED_TRACE(scene);
+    const struct {
+        const char* name;
+        // Once the pulses are stopped, what is left changes now and then: the clock, the chest, a fire, and in the
+        // city the clouds drifting through the view.
+        double most_drawn;
+    } scenes[] = {{"city", 1}, {"farm", 0.3}, {"world map", 0.3}};
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.name);
         const Frames rest = AtRest();
         EXPECT_EQ(rest.stale, 0);
-        EXPECT_EQ(rest.wasted, 0);
+        EXPECT_LE(rest.wasted, kMostWasted);
+        StopRepeating(Stage::Current().roots(), /*clips=*/false);
+        const Frames quieter = AtRest();
+        EXPECT_EQ(quieter.stale, 0);
+        EXPECT_LE(quieter.wasted, kMostWasted);
+        EXPECT_LE(quieter.drawn, scene.most_drawn * quieter.played);
         Tap("MainHud", "switch_scene_btn");
     }
 }
@@ -72,7 +90,7 @@ TEST_F(RestingJourney, ASceneAtRestIsDrawnOnlyWhenItsPictureChanges) {
 TEST_F(RestingJourney, ACountdownAMessageAndATapShowAtOnce) {
     LogInAsVeteran();
     PassTime(10s);
-    StopRepeating(Stage::Current().roots());
+    StopRepeating(Stage::Current().roots(), /*clips=*/true);
     Watch();
     PassTime(5s);
     Tap("CityMap", "castle");

@@ -5,6 +5,7 @@
 #include "engine/clock.h"
 #include "engine/layout/element.h"
 #include "engine/log.h"
+#include "engine/painter.h"
 #include "engine/services/screen.h"
 #include "engine/view.h"
 
@@ -55,15 +56,29 @@ void SpriteClip::OnFrame() {
     if (!playing_) return ChangedNothing();
     progress_ = std::min(progress_ + Clock::FrameDelta() * frames_per_second, static_cast<float>(frames_.size()));
     if (progress_ < 1) return ChangedNothing();
+    const Rect was = ArtRect();
+    const size_t shown = frame_;
+    bool told = false;
     while (playing_ && alive() && progress_ >= 1) {
         progress_ -= 1;
         if (frame_ + 1 == frames_.size() && !loop_) {
             playing_ = false;
+            if (!on_finish) break;
             return Fire(on_finish);
         }
         frame_ = (frame_ + 1) % frames_.size();
         SetSprite(frames_[frame_]);
+        told |= static_cast<bool>(on_frame);
         Fire(on_frame, static_cast<int>(frame_));
+    }
+    if (told) return;
+    // Only the frame shown changes the picture, and it may not: the clip may have come round to the same frame or
+    // stopped on its last, or lie out of sight, such as a fire beyond the edge of the world map or on the map put away
+    // beside the city.
+    const View view = CurrentView();
+    if (frame_ == shown ||
+        (Painter::OutOfSight(object(), was, view) && Painter::OutOfSight(object(), ArtRect(), view))) {
+        ChangedNothing();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "alliance/guild_manager.h"
 #include "connection/loading_manager.h"
+#include "engine/object.h"
 #include "engine/utf8.h"
 #include "foundation/common_data.h"
 #include "foundation/windows/bulletin_win.h"
@@ -125,6 +126,11 @@ MB_TEXT Refusal::DefaultText(Kind kind) {
 
 bool ShowRefusal(int32_t code, std::initializer_list<Refusal> refusals, const Afterwards& afterwards) {
     if (code == 0) return false;
+    if (!afterwards.shown_in.empty() && std::ranges::none_of(afterwards.shown_in, [](std::string_view window) {
+            return Object::Find(window) != nullptr;
+        })) {
+        return true;
+    }
     // Copied, since what is shown may close the window that owns the callback.
     const auto ask_again = afterwards.ask_again;
     if (const auto listed = std::ranges::find(refusals, code, &Refusal::code); listed != refusals.end()) {

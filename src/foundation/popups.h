@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/texts.h"
 
@@ -94,6 +95,9 @@ struct Afterwards {
     // Asks the realm again for what the window shows: after a Gone row, and after a code that the table does not name,
     // since the client's picture of things may be old.
     std::function<void()> ask_again;
+    // For a request that a timer or a reconnect makes as well as the player: the windows that show its answer. While
+    // none of them is open nothing on screen depends on the answer, and a refusal says nothing and asks nothing again.
+    std::vector<std::string_view> shown_in;
 };
 
 bool ShowRefusal(int32_t code, std::initializer_list<Refusal> refusals, const Afterwards& afterwards);

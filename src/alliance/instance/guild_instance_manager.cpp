@@ -14,6 +14,8 @@ namespace {
 
 // What the realm answers for a chest that has been opened, or whose stage is not cleared.
 constexpr int32_t kChestRefused = -1;
+// What the realm answers for the stages to a lord in no alliance.
+constexpr int32_t kNotInAlliance = -1;
 
 }  // namespace
 
@@ -28,7 +30,11 @@ void GuildInstanceManager::GetInstanceInfo(bool show_loading) {
 }
 
 void GuildInstanceManager::GetInstanceInfoRst(const InstanceStatus& reply) {
-    if (reply.head.nRst1 != 0) return;
+    // Also asked after a fight, when the map may have closed.
+    if (Refused(reply.head.nRst1, {{kNotInAlliance, Refusal::NotInAlliance}},
+                {.shown_in = {PrefabName::GuildInstanceScene}})) {
+        return;
+    }
     left_num = reply.head.nLeftNum2;
     if (auto* map = GuildInstanceScene::Find()) map->InitialData(reply.units);
 }

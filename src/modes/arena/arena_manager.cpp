@@ -38,7 +38,8 @@ void ArenaManager::GetChallengeData() { SendAndAwait(CTS_GAMECMD_GET_ARENA_INFO_
 void ArenaManager::GetChallengeDataRst(const ArenaOpponents& reply) {
     using enum STC_GAMECMD_GET_ARENA_INFO_T::enum_rst;
     const auto& info = reply.head;
-    if (info.nRst1 != RST_OK && info.nRst1 != NOT_UPLOAD) return;
+    // Asked by the window's tabs, and by its cool-down, a speed-up and a fight's end.
+    if (info.nRst1 != NOT_UPLOAD && Refused(info.nRst1, {}, {.shown_in = {PrefabName::ArenaWin}})) return;
     upload_troops = info.nRst1 == RST_OK;
     if (upload_troops) {
         my_rank = info.nRank2;
@@ -68,7 +69,7 @@ void ArenaManager::GetMirrorData() { SendAndAwait(CTS_GAMECMD_GET_ARENA_ARMY_DEP
 
 void ArenaManager::GetMirrorDataRst(const ArenaMirror& reply) {
     using enum STC_GAMECMD_GET_ARENA_ARMY_DEPLOY_T::enum_rst;
-    if (reply.head.nRst1 != RST_OK && reply.head.nRst1 != NOT_UPLOAD) return;
+    if (reply.head.nRst1 != NOT_UPLOAD && Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::ArenaWin}})) return;
     mirror_list = reply.units;
     RefreshArena();
 }

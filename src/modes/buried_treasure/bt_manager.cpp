@@ -26,6 +26,9 @@
 namespace ostrevan {
 namespace {
 
+// What the realm answers for the members of a team that is no more.
+constexpr int32_t kTeamGone = -1;
+
 using enum BT_PLAYER_STATUS;
 using enum BT_STATUS;
 using ZelCmn::SendMessage;
@@ -85,10 +88,17 @@ void BTManager::OpenBTStageWin() {
 bool BTManager::ReqBTStatus() { return SendAndAwait(CTS_GAMECMD_GET_BURIED_TREASURE_STATUS_T{}); }
 
 void BTManager::ReqBTStatusRst(const STC_GAMECMD_GET_BURIED_TREASURE_STATUS_T& reply) {
-    if (reply.nRst1 != 0) return;
+    const bool opening = std::exchange(open_bt_win, false);
+    // Asked also at login and after a reconnect, where only an open window of the hunt depends on it.
+    if (Refused(reply.nRst1, {},
+                opening ? Afterwards{}
+                        : Afterwards{
+                              .shown_in = {PrefabName::BTStageWin, PrefabName::BTRoomWin, PrefabName::BTBattleWin}})) {
+        return;
+    }
     bt_status = reply;
     const uint64_t team = bt_status.nInstanceID2;
-    if (!std::exchange(open_bt_win, false)) {
+    if (!opening) {
         if (team != 0) return ReqTeamInfo(/*open_room=*/false, team, /*show_loading=*/false);
         CloseRoom();
         CloseBTWin();
@@ -128,7 +138,7 @@ void BTManager::ResetTryNumRst(const ResetTriesReply& reply) {
 void BTManager::ReqTeamList() { SendAndAwait(CTS_GAMECMD_GET_BURIED_TREASURE_LIST_T{.nStage3 = now_stage}); }
 
 void BTManager::ReqTeamListRst(const TreasureTeams& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (Refused(reply.head.nRst1)) return;
     team_list = reply.units;
     Refresh(PrefabName::BTTeamListWin);
 }
@@ -139,11 +149,21 @@ void BTManager::ReqTeamInfo(bool open_room, uint64_t instance, bool show_loading
 }
 
 void BTManager::ReqTeamInfoRst(const TreasureMembers& reply) {
-    if (reply.head.nRst1 != 0) return;
+    // A team that has broken up: the status says where the lord stands now. Asked also by the hunt's pushes and at
+    // login, where only an open window of the team depends on it.
+    const bool opening = std::exchange(open_room_win, false);
+    const bool gone = reply.head.nRst1 == kTeamGone;
+    if (Refused(reply.head.nRst1, {{kTeamGone, MB_TEXT::TEAM_DISBAND, Refusal::Gone}},
+                {.ask_again = gone ? std::function<void()>([this] { ReqBTStatus(); }) : nullptr,
+                 .shown_in = opening ? std::vector<std::string_view>{}
+                                     : std::vector<std::string_view>{PrefabName::BTRoomWin, PrefabName::BTTeamInfoWin,
+                                                                     PrefabName::BTBattleWin}})) {
+        return;
+    }
     bt_status.nCreatorID10 = reply.head.nCreatorID2;
     team_left_time = DataConvert::DateTimeToInt() + reply.head.nEndLeftTime3;
     member_list = reply.units;
-    if (IsWaiting() && std::exchange(open_room_win, false)) BTRoomWin::OpenWindow();
+    if (IsWaiting() && opening) BTRoomWin::OpenWindow();
     Refresh(PrefabName::BTTeamInfoWin);
     RefreshMembers();
 }
@@ -297,7 +317,7 @@ void BTManager::ReqStartBTRst(const STC_GAMECMD_START_BURIED_TREASURE_T& reply) 
 void BTManager::ReqLevelData() { SendAndAwait(CTS_GAMECMD_GET_BURIED_TREASURE_LEVEL_STATUS_T{}); }
 
 void BTManager::ReqLevelDataRst(const TreasureLevelStatus& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::BTBattleWin}})) return;
     level_status = reply.head;
     march_back_time = DataConvert::DateTimeToInt() + reply.head.nMarchBackLeftTime2;
     loot_list = reply.units;
@@ -307,7 +327,7 @@ void BTManager::ReqLevelDataRst(const TreasureLevelStatus& reply) {
 void BTManager::CheckLevelTroops() { SendAndAwait(CTS_GAMECMD_GET_BURIED_TREASURE_DEFENDER_ARMY_T{}); }
 
 void BTManager::CheckLevelTroopsRst(const TreasureGuards& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (Refused(reply.head.nRst1)) return;
     if (auto* window = BTLevelTroopWin::OpenWindow()) {
         window->InitialBTArmy(bt_status.nStage7, reply.head.Level2, reply.units);
     }

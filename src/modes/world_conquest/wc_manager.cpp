@@ -55,7 +55,11 @@ bool WCManager::ReqWCStatus() { return SendAndAwait(CTS_GAMECMD_GET_WORLD_CONQUE
 
 void WCManager::ReqWCStatusRst(const STC_GAMECMD_GET_WORLD_CONQUEST_STATUS_T& reply) {
     const bool open = std::exchange(open_wc_win, false);
-    if (reply.nRst1 != 0) return;
+    // Asked also after a fight, with the windows of the conquest perhaps closed.
+    if (Refused(reply.nRst1, {},
+                open ? Afterwards{} : Afterwards{.shown_in = {PrefabName::WCStageWin, PrefabName::WCStageInfoWin}})) {
+        return;
+    }
     wc_status = reply;
     if (!open) return;
     if (InRun()) {
@@ -112,7 +116,8 @@ void WCManager::QuitWCRst(const STC_GAMECMD_DESTROY_WORLD_CONQUEST_T& reply) {
 void WCManager::ReqShadowList() { SendAndAwait(CTS_GAMECMD_GET_SHADOW_LIST_T{}); }
 
 void WCManager::ReqShadowListRst(const ShadowList& reply) {
-    if (reply.head.nRst1 != 0) return;
+    // Asked also as the conquest opens, before a window shows the shadows, and when the list is renewed.
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::WCStageInfoWin}})) return;
     shadow_refresh_end_time = DataConvert::DateTimeToInt() + reply.head.nLeftTime3;
     shadow_refresh_total_time = reply.head.nTotalTime2;
     shadow_list = reply.units;

@@ -1,0 +1,128 @@
+#include <cctype>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "foundation/prefab_name.h"
+#include "foundation/texts.h"
+#include "modes/arena/arena_manager.h"
+#include "modes/buried_treasure/bt_manager.h"
+#include "modes/world_conquest/wc_manager.h"
+#include "tests/support/alliance_journey.h"
+
+// The lists that a window shows, asked for by the player's tap or by a timer, a push or a reconnect: when the realm
+// refuses one while a window shows it, the player is told, since what he sees is no longer sure; when no window shows
+// it, nothing on screen depends on it and nothing is said.
+namespace ostrevan::test {
+namespace {
+
+using enum GAME_MSG;
+
+struct Quiet {
+    std::string what;
+    std::function<void(class QuietLists&)> arrange;
+    GAME_MSG refused{};
+    int32_t code = 0;
+    std::function<void(QuietLists&)> act;
+    // What the player is told; none where no window shows the list.
+    std::optional<MB_TEXT> message;
+    std::optional<GAME_MSG> asked_again;
+    // A window that the refusal leaves closed.
+    const char* closed = nullptr;
+};
+
+void PrintTo(const Quiet& quiet, std::ostream* out) { *out << quiet.what; }
+
+class QuietLists : public AllianceJourney, public ::testing::WithParamInterface<Quiet> {
+public:
+    using AllianceJourney::JoinAlliance;
+    using Journey::Tap;
+
+    void Play(const Quiet& quiet) {
+        LogInAsVeteran();
+        if (quiet.arrange) quiet.arrange(*this);
+        const size_t asked = quiet.asked_again ? server().RawRequests(*quiet.asked_again).size() : 0;
+        server().RefuseNext(quiet.refused, quiet.code);
+        quiet.act(*this);
+        Settle();
+        if (quiet.message) {
+            EXPECT_TRUE(Sees(ostrevan::Text(*quiet.message)));
+        } else {
+            EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::REFUSED_NOW)));
+            EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::ALREADY_ENDED)));
+        }
+        if (quiet.asked_again) {
+            EXPECT_GT(server().RawRequests(*quiet.asked_again).size(), asked);
+        }
+        if (quiet.closed) {
+            EXPECT_FALSE(IsOpen(quiet.closed));
+        }
+    }
+};
+
+constexpr int32_t kOther = -9;
+
+const auto kOpenArena = [](QuietLists& t) { t.Tap("CityMap", "arena"); };
+const auto kOpenHunt = [](QuietLists& t) { t.Tap("CityMenu", "treasure_btn"); };
+const auto kOpenStage = [](QuietLists& t) {
+    t.Tap("CityMenu", "conquest_btn");
+    t.Tap(PrefabName::WCStageWin, "item00");
+};
+const auto kInAlliance = [](QuietLists& t) {
+    t.JoinAlliance();
+    t.Tap("CityMenu", "alliance_btn");
+};
+
+const std::vector<Quiet> kQuiet = {
+    {"the arenas opponents with the arena open", kOpenArena, GAMECMD_GET_ARENA_INFO, kOther,
+     [](QuietLists&) { ArenaManager::instance().GetChallengeData(); }, MB_TEXT::REFUSED_NOW},
+    {"the arenas defence with the arena open", kOpenArena, GAMECMD_GET_ARENA_ARMY_DEPLOY, kOther,
+     [](QuietLists&) { ArenaManager::instance().GetMirrorData(); }, MB_TEXT::REFUSED_NOW},
+    {"the arenas opponents after a fight with the arena closed", nullptr, GAMECMD_GET_ARENA_INFO, kOther,
+     [](QuietLists&) { ArenaManager::instance().GetChallengeData(); }},
+    {"the hunts status as the hunt opens", nullptr, GAMECMD_GET_BURIED_TREASURE_STATUS, kOther, kOpenHunt,
+     MB_TEXT::REFUSED_NOW},
+    {"the hunts status at a reconnect with no window of it", nullptr, GAMECMD_GET_BURIED_TREASURE_STATUS, kOther,
+     [](QuietLists&) { BTManager::instance().ReqBTStatus(); }},
+    {"the hunts teams of a stage", kOpenHunt, GAMECMD_GET_BURIED_TREASURE_LIST, kOther,
+     [](QuietLists& t) { t.Tap(PrefabName::BTStageWin, "item00"); }, MB_TEXT::REFUSED_NOW},
+    {"the members of a team that broke up", nullptr, GAMECMD_GET_BURIED_TREASURE_TEAM_DATA, -1,
+     [](QuietLists&) { BTManager::instance().ReqTeamInfo(/*open_room=*/true, 7, /*show_loading=*/true); },
+     MB_TEXT::TEAM_DISBAND, GAMECMD_GET_BURIED_TREASURE_STATUS, PrefabName::BTRoomWin},
+    {"the conquests status as the conquest opens", nullptr, GAMECMD_GET_WORLD_CONQUEST_STATUS, kOther,
+     [](QuietLists& t) { t.Tap("CityMenu", "conquest_btn"); }, MB_TEXT::REFUSED_NOW, std::nullopt,
+     PrefabName::WCStageWin},
+    {"the conquests status after a fight with its windows closed", nullptr, GAMECMD_GET_WORLD_CONQUEST_STATUS, kOther,
+     [](QuietLists&) { WCManager::instance().ReqWCStatus(); }},
+    {"the conquests shadows with a stage open", kOpenStage, GAMECMD_GET_SHADOW_LIST, kOther,
+     [](QuietLists&) { WCManager::instance().ReqShadowList(); }, MB_TEXT::REFUSED_NOW},
+    {"the alliance instances stages", kInAlliance, GAMECMD_GET_ELITE_CHALLENGE_STATUS, kOther,
+     [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "instance_btn"); }, MB_TEXT::REFUSED_NOW},
+    {"the alliance instances stages after leaving the alliance", kInAlliance, GAMECMD_GET_ELITE_CHALLENGE_STATUS, -1,
+     [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "instance_btn"); }, MB_TEXT::YOU_NOT_IN_GUILD, std::nullopt,
+     PrefabName::GuildInstanceScene},
+};
+
+TEST_P(QuietLists, SayWhyWhereAWindowShowsThem) { Play(GetParam()); }
+
+// "the arenas defence" is named TheArenasDefence.
+std::string NameOf(const ::testing::TestParamInfo<Quiet>& row) {
+    std::string name;
+    bool capital = true;
+    for (const char letter : row.param.what) {
+        if (letter == ' ') {
+            capital = true;
+        } else {
+            name += capital ? static_cast<char>(std::toupper(letter)) : letter;
+            capital = false;
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, QuietLists, ::testing::ValuesIn(kQuiet), NameOf);
+
+}  // namespace
+}  // namespace ostrevan::test

@@ -32,17 +32,22 @@ bool DefenseManager::GetDefenseData(bool march_detail) {
 }
 
 void DefenseManager::GetDefenseDataRst(const WallArmy& reply) {
-    if (reply.head.nRst1 == 0) {
-        auto_accept_assist = reply.head.bAutoUseAssist3;
-        defense_soldier_map = SelectionOf(reply.units);
-        select_soldier_map = defense_soldier_map;
-        // An open wall window shows the wall as it now stands, so that it saves what it shows.
-        if (auto* window = CityWallWin::Find()) window->RefreshData();
+    const auto wall = std::exchange(building_unit, std::nullopt);
+    const bool march_detail = std::exchange(show_march_ui, false);
+    // Asked also at login and after a reconnect, when only an open wall window shows the defence.
+    if (Refused(reply.head.nRst1, {},
+                wall || march_detail ? Afterwards{} : Afterwards{.shown_in = {PrefabName::CityWallWin}})) {
+        return;
     }
-    if (const auto wall = std::exchange(building_unit, std::nullopt)) {
+    auto_accept_assist = reply.head.bAutoUseAssist3;
+    defense_soldier_map = SelectionOf(reply.units);
+    select_soldier_map = defense_soldier_map;
+    // An open wall window shows the wall as it now stands, so that it saves what it shows.
+    if (auto* window = CityWallWin::Find()) window->RefreshData();
+    if (wall) {
         if (auto* window = CityWallWin::OpenWindow()) window->InitialData(*wall);
     }
-    if (std::exchange(show_march_ui, false)) {
+    if (march_detail) {
         MarchDetailWin::combat_type = COMBAT_TYPE::combat_type_defense;
         if (auto* window = MarchDetailWin::OpenWindow()) {
             window->InitialData(SoldierManager::ArmyUnitToDeploy(defense_soldier_map));
@@ -79,7 +84,7 @@ void DefenseManager::SetAutoAcceptAssist(uint8_t accept) {
 }
 
 void DefenseManager::SetAutoAcceptAssistRst(const STC_GAMECMD_ASSIST_DEFENDER_SET_AUTO_ASSIST_T& reply) {
-    if (reply.nRst1 != 0) return;
+    if (Refused(reply.nRst1)) return;
     auto_accept_assist = reply.bAutoAssist2;
     ZelCmn::SendMessage(PrefabName::CityWallWin, "RefreshData");
 }

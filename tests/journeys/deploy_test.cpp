@@ -210,6 +210,7 @@ TEST_F(DeployJourney, TroopsAreStationedOnTheWallAndCountAsTheLordsOwnThere) {
 
     server().RefuseNext(GAMECMD_ASSIST_DEFENDER_SET_AUTO_ASSIST, -1);
     Tap(kWall, "auto_accept_assist");
+    Acknowledge(MB_TEXT::REFUSED_NOW);
     EXPECT_FALSE(Get<Toggle>(kWall, "auto_accept_assist").checked());
     Tap(kWall, "auto_accept_assist");
     EXPECT_TRUE(Get<Toggle>(kWall, "auto_accept_assist").checked());

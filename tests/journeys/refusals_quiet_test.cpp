@@ -9,8 +9,10 @@
 #include "foundation/texts.h"
 #include "modes/arena/arena_manager.h"
 #include "modes/buried_treasure/bt_manager.h"
+#include "modes/victor_path/vp_manager.h"
 #include "modes/world_conquest/wc_manager.h"
 #include "tests/support/alliance_journey.h"
+#include "world/defense_manager.h"
 
 // The lists that a window shows, asked for by the player's tap or by a timer, a push or a reconnect: when the realm
 // refuses one while a window shows it, the player is told, since what he sees is no longer sure; when no window shows
@@ -70,6 +72,10 @@ const auto kOpenStage = [](QuietLists& t) {
     t.Tap("CityMenu", "conquest_btn");
     t.Tap(PrefabName::WCStageWin, "item00");
 };
+const auto kOpenWall = [](QuietLists& t) {
+    t.Tap("CityMap", "citywall");
+    t.Tap(PrefabName::CityWallWin, "defense_tab");
+};
 const auto kInAlliance = [](QuietLists& t) {
     t.JoinAlliance();
     t.Tap("CityMenu", "alliance_btn");
@@ -103,6 +109,17 @@ const std::vector<Quiet> kQuiet = {
     {"the alliance instances stages after leaving the alliance", kInAlliance, GAMECMD_GET_ELITE_CHALLENGE_STATUS, -1,
      [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "instance_btn"); }, MB_TEXT::YOU_NOT_IN_GUILD, std::nullopt,
      PrefabName::GuildInstanceScene},
+    {"the wall as it opens", nullptr, GAMECMD_GET_WALL, kOther, [](QuietLists& t) { t.Tap("CityMap", "citywall"); },
+     MB_TEXT::REFUSED_NOW, std::nullopt, PrefabName::CityWallWin},
+    {"the wall at a reconnect with the wall closed", nullptr, GAMECMD_GET_WALL, kOther,
+     [](QuietLists&) { DefenseManager::instance().GetDefenseData(false); }},
+    {"accepting reinforcements by themselves", kOpenWall, GAMECMD_ASSIST_DEFENDER_SET_AUTO_ASSIST, kOther,
+     [](QuietLists& t) { t.Tap(PrefabName::CityWallWin, "auto_accept_assist"); }, MB_TEXT::REFUSED_NOW},
+    {"the stars of a stage of the victors path as it opens", [](QuietLists& t) { t.Tap("CityMenu", "campaign_btn"); },
+     GAMECMD_GET_VICTOR_PATH_STAR, kOther, [](QuietLists& t) { t.Tap(PrefabName::VPLaunchWin, "Stage1"); },
+     MB_TEXT::REFUSED_NOW, std::nullopt, PrefabName::VPStageWin},
+    {"the victors path at a reconnect with its map closed", nullptr, GAMECMD_GET_VICTOR_PATH_STATUS, kOther,
+     [](QuietLists&) { VPManager::instance().GetVPStatus(); }},
 };
 
 TEST_P(QuietLists, SayWhyWhereAWindowShowsThem) { Play(GetParam()); }

@@ -19,7 +19,8 @@ COMPONENT(VPManager);
 void VPManager::GetVPStatus() { SendRequest(CTS_GAMECMD_GET_VICTOR_PATH_STATUS_T{}); }
 
 void VPManager::GetVPStatusRst(const STC_GAMECMD_GET_VICTOR_PATH_STATUS_T& reply) {
-    if (reply.nRst1 != 0) return;
+    // Asked at login and after a reconnect: only an open map of the stages shows it.
+    if (Refused(reply.nRst1, {}, {.shown_in = {PrefabName::VPLaunchWin}})) return;
     try_num = reply.nLeftNum2;
     max_stage = std::clamp(reply.nStage4, 1u, STAGE_MAX);
     if (reply.nLevel5 == LEVEL_MAX) StageCleared(max_stage);
@@ -36,7 +37,8 @@ void VPManager::GetVPLevelStar(uint32_t stage, bool show_loading) {
 }
 
 void VPManager::GetVPLevelStarRst(const VictorPathStars& reply) {
-    if (reply.head.nRst1 != 0) return;
+    // Asked as a stage opens from the map, and after a fight for the stage that is open.
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::VPLaunchWin, PrefabName::VPStageWin}})) return;
     // An open window keeps its depth, behind the log of the fight that it is refreshed for.
     VPStageWin* window = VPStageWin::Find();
     if (!window) window = VPStageWin::OpenWindow();

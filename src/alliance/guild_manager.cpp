@@ -133,20 +133,30 @@ bool GuildManager::ReqGuildList(uint32_t page, uint32_t page_size, bool show_loa
     return RequestPage(CTS_GAMECMD_GET_GUILD_LIST_T{.nPage3 = page, .nPageSize4 = page_size}, show_loading);
 }
 
-void GuildManager::ReqGuildListRst(const GuildPage& reply) {
-    if (reply.head.nRst1 == 0) {
-        guild_num_max = reply.head.nTotalNum2;
-        guild_list = reply.units;
-        guild_v2_list.clear();
+// The list of alliances is also asked as the lord's own alliance opens, before a window shows it.
+bool GuildManager::AlliancesRefused(int32_t result) {
+    const bool opening = std::exchange(OpenCreateGuildWin, false);
+    if (!Refused(
+            result, {},
+            opening ? Afterwards{} : Afterwards{.shown_in = {PrefabName::GuildCreateWin, PrefabName::GuildInfoWin}})) {
+        OpenCreateGuildWin = opening;
+        return false;
     }
+    return true;
+}
+
+void GuildManager::ReqGuildListRst(const GuildPage& reply) {
+    if (AlliancesRefused(reply.head.nRst1)) return;
+    guild_num_max = reply.head.nTotalNum2;
+    guild_list = reply.units;
+    guild_v2_list.clear();
     ShowGuildList();
 }
 
 void GuildManager::ReqGuildListV2Rst(const GuildPageV2& reply) {
-    if (reply.head.nRst1 == 0) {
-        guild_num_max = reply.head.nTotalNum2;
-        guild_v2_list = reply.units;
-    }
+    if (AlliancesRefused(reply.head.nRst1)) return;
+    guild_num_max = reply.head.nTotalNum2;
+    guild_v2_list = reply.units;
     ShowGuildList();
 }
 
@@ -164,7 +174,7 @@ void GuildManager::SearchGuild(const std::string& guild_name) {
 }
 
 void GuildManager::SearchGuildRst(const GuildSearchList& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (Refused(reply.head.nRst1)) return;
     search_guild_list = reply.units;
     Redraw(PrefabName::GuildCreateWin, true);
 }
@@ -208,7 +218,7 @@ void GuildManager::CancelApplyJoinGuild(uint64_t guild_id) {
 }
 
 void GuildManager::CancelApplyJoinGuildRst(const STC_GAMECMD_CANCEL_JOIN_GUILD_T& reply) {
-    if (reply.nRst1 == 0) RefreshDataAfterApply(false, reply.nGuildID2);
+    if (!Refused(reply.nRst1)) RefreshDataAfterApply(false, reply.nGuildID2);
 }
 
 void GuildManager::RefreshDataAfterApply(bool apply, uint64_t guild_id) {
@@ -348,7 +358,11 @@ void GuildManager::ReqMyGuildDataRst(ByteView reply) {
 void GuildManager::ReqMyGuildMemberData() { SendRequest(CTS_GAMECMD_GET_GUILD_MEMBER_T{}); }
 
 void GuildManager::ReqMyGuildMemberDataRst(const GuildMemberList& reply) {
-    if (reply.head.nRst1 != 0) return;
+    // Asked as the alliance opens, and again after each change of its members.
+    if (Refused(reply.head.nRst1, {{kNotInGuild, Refusal::NotInAlliance}},
+                {.shown_in = {PrefabName::GuildInfoWin, PrefabName::GuildMemberWin}})) {
+        return;
+    }
     my_guild_info.nMemberNum10 = reply.head.nNum2;
     member_list = reply.units;
     std::ranges::stable_sort(member_list, SortMemberList);
@@ -362,7 +376,11 @@ void GuildManager::ShowApplyData(bool open_win) {
 
 void GuildManager::ShowApplyDataRst(const GuildApplyList& reply) {
     const bool open = std::exchange(OpenGuildApplyWin, false);
-    if (reply.head.nRst1 != 0) return;
+    // Asked as the alliance opens, and after an applicant is answered, as well as by the Applicants button.
+    if (Refused(reply.head.nRst1, {{kNotInGuild, Refusal::NotInAlliance}},
+                open ? Afterwards{} : Afterwards{.shown_in = {PrefabName::GuildApplyWin}})) {
+        return;
+    }
     apply_list = reply.units;
     if (!open) return ZelCmn::SendMessage(PrefabName::GuildApplyWin, "InitialData");
     if (auto* window = GuildApplyWin::OpenWindow()) window->InitialData();
@@ -498,10 +516,11 @@ void GuildManager::ReqGuildEvent(uint32_t type, uint32_t page, uint32_t page_siz
 }
 
 void GuildManager::ReqGuildEventRst(const GuildEventPage& reply) {
-    if (reply.head.nRst1 == 0) {
-        guild_event_max = reply.head.nTotalNum2;
-        event_list = reply.units;
+    if (Refused(reply.head.nRst1, {{kNotInGuild, Refusal::NotInAlliance}}, {.shown_in = {PrefabName::GuildInfoWin}})) {
+        return;
     }
+    guild_event_max = reply.head.nTotalNum2;
+    event_list = reply.units;
     Redraw(PrefabName::GuildInfoWin, true);
 }
 
@@ -512,7 +531,8 @@ bool GuildManager::HasUnseenComments() const {
 void GuildManager::GetCommentMaxID() { SendAndAwait(CTS_GAMECMD_GET_GUILD_COMMENT_MAX_ID_T{}); }
 
 void GuildManager::GetCommentMaxIDRst(const STC_GAMECMD_GET_GUILD_COMMENT_MAX_ID_T& reply) {
-    if (reply.nRst1 != 0) return;
+    // Only the mark of unread posts on the alliance's window depends on it.
+    if (Refused(reply.nRst1, {}, {.shown_in = {PrefabName::GuildInfoWin}})) return;
     comment_max_id = reply.nMaxID2;
     ZelCmn::SendMessage(PrefabName::GuildInfoWin, "RefreshCommentWarn");
 }
@@ -522,7 +542,7 @@ void GuildManager::GetComment(uint32_t page, uint32_t pagesize) {
 }
 
 void GuildManager::GetCommentRst(const GuildCommentPage& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (Refused(reply.head.nRst1, {{kNotInGuild, Refusal::NotInAlliance}})) return;
     total_comment_num = reply.head.nTotalNum2;
     guild_comment_list = reply.units;
     for (const GuildComment& comment : reply.units) comment_max_id = std::max(comment_max_id, comment.nID4);
@@ -561,7 +581,12 @@ void GuildManager::GetGiftList(bool openwin) {
 }
 
 void GuildManager::GetGiftListRst(const GuildGiftList& reply) {
-    if (reply.head.nRst1 != 0) return;
+    // Asked also after a gift is opened, when the list may have closed.
+    if (Refused(reply.head.nRst1, {{kNotInGuild, Refusal::NotInAlliance}},
+                OpenGuildGiftWin ? Afterwards{} : Afterwards{.shown_in = {PrefabName::GuildGiftWin}})) {
+        OpenGuildGiftWin = false;
+        return;
+    }
     gift_list = reply.units;
     for (RechargeGuildAward& gift : gift_list) gift.end_time = DataConvert::DateTimeToInt() + gift.nLeftTime2;
     have_gift = std::ranges::any_of(gift_list, IsUnopened);
@@ -597,20 +622,22 @@ void GuildManager::SetAllianceGift(uint8_t send_gift) {
 }
 
 void GuildManager::SetAllianceGiftRst(const STC_GAMECMD_SET_IS_RECHARGE_GUILD_AWARD_T& reply) {
-    ReqControlAllianceGiftRst(reply);
+    if (!Refused(reply.nRst1)) OpenRechargeGuildGift = reply.bIsRechageGuildAward2 == 1;
     ZelCmn::SendMessage(PrefabName::GuildGiftWin, "InitialData");
 }
 
 void GuildManager::ReqControlAllianceGift() { SendAndAwait(CTS_GAMECMD_GET_IS_RECHARGE_GUILD_AWARD_T{}); }
 
 void GuildManager::ReqControlAllianceGiftRst(const STC_GAMECMD_GET_IS_RECHARGE_GUILD_AWARD_T& reply) {
-    if (reply.nRst1 == 0) OpenRechargeGuildGift = reply.bIsRechageGuildAward2 == 1;
+    // Asked at login: only the alliance's window shows the switch.
+    if (Refused(reply.nRst1, {}, {.shown_in = {PrefabName::GuildInfoWin}})) return;
+    OpenRechargeGuildGift = reply.bIsRechageGuildAward2 == 1;
 }
 
 void GuildManager::GetAllianceWarSitutation() { SendAndAwait(CTS_GAMECMD_GET_GUILD_COMBAT_STATUS_T{}); }
 
 void GuildManager::GetAllianceWarSitutationRst(const GuildCombatList& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (Refused(reply.head.nRst1, {{kNotInGuild, Refusal::NotInAlliance}})) return;
     war_situation_list = reply.units;
     if (reply.units.empty()) SetWarSituation(false);
     if (auto* window = GuildWarSituationWin::OpenWindow()) window->InitialData();
@@ -635,7 +662,14 @@ void GuildManager::ReqGuildTechInfo(bool open_donate_win) {
 void GuildManager::ReqGuildTechInfoRst(ByteView buff) {
     WireReader reader(buff);
     const auto head = reader.Read<STC_GAMECMD_GET_GUILD_TECH_T>();
-    if (!head || head->nRst1 != 0) return;
+    if (!head) return;
+    // Asked at login too, where a lord in no alliance is refused as a matter of course: only the donations' window,
+    // or the Donate button, then depends on it.
+    const bool opening = std::exchange(OpenDonateWin, false);
+    if (Refused(head->nRst1, {{kNotInGuild, Refusal::NotInAlliance}},
+                opening ? Afterwards{} : Afterwards{.shown_in = {PrefabName::GuildDonateWin}})) {
+        return;
+    }
     my_guild_info.nLevel12 = head->nGuildLevel2;
     my_guild_info.nDev7 = head->nGuildDev3;
     const auto techs = reader.ReadArray<GuildTechUnit>(head->nGuildTechUnitNum4);
@@ -646,7 +680,7 @@ void GuildManager::ReqGuildTechInfoRst(ByteView buff) {
         guild_donation_map.clear();
         for (const GuildResDonationUnit& unit : *donations) guild_donation_map[unit.nResType1] = unit;
     }
-    if (!std::exchange(OpenDonateWin, false)) return;
+    if (!opening) return;
     if (auto* window = GuildDonateWin::OpenWindow()) window->InitialData(true);
 }
 

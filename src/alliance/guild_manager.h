@@ -140,6 +140,8 @@ public:
 private:
     void OnStart() override;
     void ShowGuildList();
+    // True after showing the refusal of a page of alliances.
+    bool AlliancesRefused(int32_t result);
     void RefreshDataAfterApply(bool apply, uint64_t guild_id);
     void AlreadyInAlliance();
     void AskForTheListAgain();

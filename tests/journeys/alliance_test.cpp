@@ -172,6 +172,7 @@ TEST_F(AllianceJourney, AChiefKeepsOrderAndHandsOver) {
     server().RefuseNext(GAME_MSG::GAMECMD_SET_IS_RECHARGE_GUILD_AWARD, -1);
     Tap(GuildGiftWin, "alliance_gift_check");
     TapText(PopConfirmWin, "OK");
+    Acknowledge(MB_TEXT::REFUSED_NOW);
     EXPECT_TRUE(Get<Toggle>(GuildGiftWin, "alliance_gift_check").checked());
     Picture("Guild/GiftRules");
     Tap(GuildGiftWin, "alliance_gift_check");

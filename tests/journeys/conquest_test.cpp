@@ -121,6 +121,7 @@ TEST_F(ConquestJourney, ARunIsResumedOrGivenUpAndBadRepliesDoNoHarm) {
     CloseWindows();
     server().RefuseNext(GAME_MSG::GAMECMD_GET_WORLD_CONQUEST_STATUS, -1);
     Tap("CityMenu", "conquest_btn");
+    Acknowledge(MB_TEXT::REFUSED_NOW);
     EXPECT_TRUE(WCManager::instance().InRun());
     EXPECT_FALSE(IsOpen(kStages));
 

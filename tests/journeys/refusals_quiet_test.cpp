@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/guild_manager.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "modes/arena/arena_manager.h"
@@ -41,6 +42,7 @@ class QuietLists : public AllianceJourney, public ::testing::WithParamInterface<
 public:
     using AllianceJourney::JoinAlliance;
     using Journey::Tap;
+    using Journey::Type;
 
     void Play(const Quiet& quiet) {
         LogInAsVeteran();
@@ -120,6 +122,31 @@ const std::vector<Quiet> kQuiet = {
      MB_TEXT::REFUSED_NOW, std::nullopt, PrefabName::VPStageWin},
     {"the victors path at a reconnect with its map closed", nullptr, GAMECMD_GET_VICTOR_PATH_STATUS, kOther,
      [](QuietLists&) { VPManager::instance().GetVPStatus(); }},
+    {"the alliances as their list opens", nullptr, GAMECMD_GET_GUILD_LIST, kOther,
+     [](QuietLists& t) { t.Tap("CityMenu", "alliance_btn"); }, MB_TEXT::REFUSED_NOW, std::nullopt,
+     PrefabName::GuildCreateWin},
+    {"searching for an alliance", [](QuietLists& t) { t.Tap("CityMenu", "alliance_btn"); }, GAMECMD_SEARCH_GUILD,
+     kOther,
+     [](QuietLists& t) {
+         t.Tap(PrefabName::GuildCreateWin, "search_tab");
+         t.Type(PrefabName::GuildCreateWin, "search_name_input", "Dawn");
+         t.Tap(PrefabName::GuildCreateWin, "search_btn");
+     },
+     MB_TEXT::REFUSED_NOW},
+    {"the alliances board after an expulsion", kInAlliance, GAMECMD_GET_GUILD_COMMENT, kNotInGuild,
+     [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "comment_btn"); }, MB_TEXT::YOU_NOT_IN_GUILD, std::nullopt,
+     PrefabName::GuildInfoWin},
+    {"the alliances fights", kInAlliance, GAMECMD_GET_GUILD_COMBAT_STATUS, kOther,
+     [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "war_btn"); }, MB_TEXT::REFUSED_NOW, std::nullopt,
+     PrefabName::GuildWarSituationWin},
+    {"the alliances gifts", kInAlliance, GAMECMD_GET_RECHARGE_GUILD_AWARD, kOther,
+     [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "gift_btn"); }, MB_TEXT::REFUSED_NOW, std::nullopt,
+     PrefabName::GuildGiftWin},
+    {"the donations after an expulsion", kInAlliance, GAMECMD_GET_GUILD_TECH, kNotInGuild,
+     [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "donate_btn"); }, MB_TEXT::YOU_NOT_IN_GUILD, std::nullopt,
+     PrefabName::GuildDonateWin},
+    {"the technology of no alliance at login", nullptr, GAMECMD_GET_GUILD_TECH, kNotInGuild,
+     [](QuietLists&) { GuildManager::instance().ReqGuildTechInfo(false); }},
 };
 
 TEST_P(QuietLists, SayWhyWhereAWindowShowsThem) { Play(GetParam()); }

@@ -63,7 +63,8 @@ void TechnologyManager::GetResearchingTech() { SendRequest(CTS_GAMECMD_GET_RESEA
 void TechnologyManager::GetResearchingTechRst(ByteView buff) {
     WireReader reader(buff);
     const auto head = reader.Read<STC_GAMECMD_GET_RESEARCH_TE_T>();
-    if (!head || head->nRst1 != 0) return;
+    // Asked at login, after a reconnect and as research ends: only the university lists it.
+    if (!head || Refused(head->nRst1, {}, {.shown_in = {PrefabName::UniversityWin}})) return;
     auto running = reader.ReadArray<ResearchTimeEvent>(head->nResearchingNum2);
     const auto waiting = reader.ReadArray<ResearchWaitUnit>(head->nWaitNum3);
     if (!reader.AtEnd()) return;

@@ -8,6 +8,7 @@
 #include "engine/text_format.h"
 #include "engine/window.h"
 #include "foundation/common_data.h"
+#include "foundation/popups.h"
 #include "foundation/prefab_name.h"
 #include "items/equip_manager.h"
 #include "quests/task_manager.h"
@@ -141,7 +142,7 @@ void NewbieQuestManager::ClaimReward() {
 void NewbieQuestManager::ClaimRewardRst(const STC_GAMECMD_FINISH_NEWBIE_QUEST_T& reply) {
     using enum STC_GAMECMD_FINISH_NEWBIE_QUEST_T::enum_rst;
     // A claim whose first reply was lost has still been paid: go on, or the chain could never end.
-    if (reply.nRst1 != RST_OK && reply.nRst1 != RST_ALREADY_FINISHED) return;
+    if (reply.nRst1 != RST_ALREADY_FINISHED && Refused(reply.nRst1)) return;
     CommonData::player_online_info.NewbieGuideStep = CurrentQuest();
     ZelCmn::SendMessage("NewbieQuestWin", "NextStep");
 }

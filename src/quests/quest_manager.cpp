@@ -263,7 +263,8 @@ void QuestManager::ReqContinuesLoginReward() { SendRequest(CTS_GAMECMD_GET_ONLIN
 void QuestManager::ReqContinuesLoginRewardRst(ByteView buff) {
     WireReader reader(buff);
     const auto head = reader.Read<STC_GAMECMD_GET_ONLINE_QUEST_T>();
-    if (!head || head->nRst1 != 0 || head->nNum2 != 1) return;
+    // Asked at login and after a claim: only the window of the day's reward shows it.
+    if (!head || Refused(head->nRst1, {}, {.shown_in = {PrefabName::LoginRewardWin}}) || head->nNum2 != 1) return;
     const auto quest = reader.Read<OnlineQuest>();
     const auto records = reader.ReadArray<OnlineQuestRecord>(head->nRecordNum3);
     if (!reader.AtEnd()) return;

@@ -85,7 +85,12 @@ void SoldierManager::GetSoldierInfo() { SendRequest(CTS_GAMECMD_GET_ARMY_T{}); }
 void SoldierManager::GetSoldierInfoRst(ByteView payload) {
     WireReader reader(payload);
     const auto head = reader.Read<STC_GAMECMD_GET_ARMY_T>();
-    if (!head || head->nRst1 != 0) return;
+    // Asked at login, after a reconnect and whenever troops come or go: only these windows list them.
+    if (!head ||
+        Refused(head->nRst1, {},
+                {.shown_in = {PrefabName::ArmyInfoWin, PrefabName::SoldierDeployWin, PrefabName::BarrackWin}})) {
+        return;
+    }
     const auto healthy = reader.ReadArray<ArmyUnit>(head->nNum2);
     const auto wounded = reader.ReadArray<HurtArmyUnit>(head->nHurtNum3);
     if (reader.AtEnd()) {
@@ -189,7 +194,8 @@ void SoldierManager::AskForTheBatches() {
 void SoldierManager::GetTrainSoldierTERst(ByteView payload) {
     WireReader reader(payload);
     const auto head = reader.Read<STC_GAMECMD_GET_TRAIN_ARMY_TE_T>();
-    if (!head || head->nRst1 != 0) return;
+    // Asked at login, after a reconnect and as a batch ends: only the barracks list the batches.
+    if (!head || Refused(head->nRst1, {}, {.shown_in = {PrefabName::BarrackWin}})) return;
     const auto training = reader.ReadArray<ArmyTrainingUnit>(head->nTrainingNum2);
     const auto waiting = reader.ReadArray<ArmyWaitUnit>(head->nWaitNum3);
     if (reader.AtEnd()) {

@@ -9,6 +9,7 @@
 #include "connection/server_time.h"
 #include "engine/window.h"
 #include "foundation/common_data.h"
+#include "foundation/popups.h"
 #include "foundation/prefab_name.h"
 #include "troops/soldier_manager.h"
 #include "world/map/tiled_storge_cache_data.h"
@@ -18,6 +19,12 @@ namespace ostrevan {
 namespace {
 
 using enum COMBAT_TYPE;
+
+// The lists of marches are asked at login, after a reconnect, and as marches start, arrive and return: a refusal is
+// said only while one of `windows` lists them. False for a refusal.
+bool Listed(int32_t result, std::initializer_list<const char*> windows) {
+    return !Refused(result, {}, {.shown_in = {windows.begin(), windows.end()}});
+}
 
 constexpr uint32_t kMinute = 60;
 
@@ -80,7 +87,7 @@ void MarchManager::Start() {
 void MarchManager::GetAtkWarSituation() { SendRequest(CTS_GAMECMD_GET_ATTACK_MARCH_STATUS_T{}); }
 
 void MarchManager::GetAtkWarSituationRst(const OwnMarchList& reply) {
-    if (reply.head.nRst1 == 0) {
+    if (Listed(reply.head.nRst1, {PrefabName::ArmyInfoWin, PrefabName::SoldierDeployWin})) {
         MarchMap.clear();
         for (AttackMarchStatus march : reply.units) {
             march.nMarchTime4 = EndTime(march.nMarchTime4);
@@ -98,7 +105,7 @@ void MarchManager::GetAtkWarSituationRst(const OwnMarchList& reply) {
 void MarchManager::GetDefWarSituation() { SendRequest(CTS_GAMECMD_GET_DEFEND_MARCH_STATUS_T{}); }
 
 void MarchManager::GetDefWarSituationRst(const IncomingMarchList& reply) {
-    if (reply.head.nRst1 == 0) {
+    if (Listed(reply.head.nRst1, {PrefabName::DefenseWarnWin})) {
         const auto& player = CommonData::player_online_info;
         DefList.clear();
         for (const DefendMarchStatus& march : reply.units) {
@@ -114,7 +121,7 @@ void MarchManager::GetDefWarSituationRst(const IncomingMarchList& reply) {
 void MarchManager::GetCollectSituation() { SendRequest(CTS_GAMECMD_GET_COLLECT_MARCH_STATUS_T{}); }
 
 void MarchManager::GetCollectSituationRst(const CollectList& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (!Listed(reply.head.nRst1, {PrefabName::ArmyInfoWin})) return;
     for (const auto& [id, stay] : std::exchange(CollectMap, {})) MarkTile(stay, false);
     for (CollectMarchStatus stay : reply.units) {
         if (stay.nCombatType11 == combat_type_diamond_ore) {
@@ -131,7 +138,7 @@ void MarchManager::GetCollectSituationRst(const CollectList& reply) {
 void MarchManager::GetSentAssistSituation() { SendRequest(CTS_GAMECMD_GET_SENT_ASSIST_DEFENDER_T{}); }
 
 void MarchManager::GetSentAssistSituationRst(const SentAssistList& reply) {
-    if (reply.head.nRst1 == 0) {
+    if (Listed(reply.head.nRst1, {PrefabName::ArmyInfoWin})) {
         SentAssistMap.clear();
         for (const SentAssistDefender& help : reply.units) SentAssistMap[AssistKey(help.nAccountID1, help.nID2)] = help;
         RefreshMarchWin();
@@ -142,7 +149,8 @@ void MarchManager::GetSentAssistSituationRst(const SentAssistList& reply) {
 void MarchManager::GetReceiveAssistSituation() { SendRequest(CTS_GAMECMD_GET_RECEIVED_ASSIST_DEFENDER_T{}); }
 
 void MarchManager::GetReceiveAssistSituationRst(const ReceivedAssistReply& reply) {
-    if (reply.head.nRst1 == 0) {
+    if (Listed(reply.head.nRst1,
+               {PrefabName::AssistCounterSiegeWin, PrefabName::AssistWarnWin, PrefabName::BesiegedWarnWin})) {
         ReceivedAssistList = reply.units;
         for (ReceivedAssistDefender& help : ReceivedAssistList) help.nLeftTime6 = EndTime(help.nLeftTime6);
     }
@@ -155,7 +163,7 @@ void MarchManager::GetReceiveAssistSituationRst(const ReceivedAssistReply& reply
 void MarchManager::GetSiegeSituation() { SendRequest(CTS_GAMECMD_CITY_OCCUPY_GET_SELF_OCCUPY_T{}); }
 
 void MarchManager::GetSiegeSituationRst(const SiegeList& reply) {
-    if (reply.head.nRst1 == 0) {
+    if (Listed(reply.head.nRst1, {PrefabName::ArmyInfoWin})) {
         siege_time_unit = reply.head.nProduceTimeUnit2;
         while (!SiegeMap.empty()) DropSiege(SiegeMap.begin()->first);
         for (SelfOccupy siege : reply.units) {
@@ -171,7 +179,7 @@ void MarchManager::GetSiegeSituationRst(const SiegeList& reply) {
 void MarchManager::GetBesiegedSitutation() { SendRequest(CTS_GAMECMD_CITY_OCCUPY_GET_OCCUPIED_STATUS_T{}); }
 
 void MarchManager::GetBesiegedSitutationRst(const STC_GAMECMD_CITY_OCCUPY_GET_OCCUPIED_STATUS_T& reply) {
-    if (reply.nRst1 == 0) {
+    if (Listed(reply.nRst1, {PrefabName::BesiegedWarnWin, PrefabName::BattleLogWin})) {
         Besieged_Info = {
             reply.nOccupierID2,       reply.szName4, reply.nPosX5, reply.nPosY6, reply.nArmyForce7, reply.szGuildName9,
             EndTime(reply.LeftTime10)};
@@ -184,7 +192,7 @@ void MarchManager::GetBesiegedSitutationRst(const STC_GAMECMD_CITY_OCCUPY_GET_OC
 void MarchManager::GetAllianceWarSituation() { SendRequest(CTS_GAMECMD_GUILD_WAR_GET_DEFEND_MARCH_STATUS_T{}); }
 
 void MarchManager::GetAllianceWarSituationRst(const WarMarchList& reply) {
-    if (reply.head.nRst1 == 0) {
+    if (Listed(reply.head.nRst1, {PrefabName::AllianceWarWarnWin})) {
         AllianceWarWarnList = reply.units;
         for (auto& march : AllianceWarWarnList) march.nMarchTime4 = EndTime(march.nMarchTime4);
         std::ranges::stable_sort(AllianceWarWarnList, std::greater(), &GuildWarDefendMarchStatus::bIsInArea15);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "alliance/guild_manager.h"
+#include "city/technology_manager.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "modes/arena/arena_manager.h"
@@ -13,7 +14,9 @@
 #include "modes/victor_path/vp_manager.h"
 #include "modes/world_conquest/wc_manager.h"
 #include "tests/support/alliance_journey.h"
+#include "troops/soldier_manager.h"
 #include "world/defense_manager.h"
+#include "world/march_manager.h"
 
 // The lists that a window shows, asked for by the player's tap or by a timer, a push or a reconnect: when the realm
 // refuses one while a window shows it, the player is told, since what he sees is no longer sure; when no window shows
@@ -147,6 +150,22 @@ const std::vector<Quiet> kQuiet = {
      PrefabName::GuildDonateWin},
     {"the technology of no alliance at login", nullptr, GAMECMD_GET_GUILD_TECH, kNotInGuild,
      [](QuietLists&) { GuildManager::instance().ReqGuildTechInfo(false); }},
+    {"the marches with the army open", [](QuietLists& t) { t.Tap("CityMenu", "army_btn"); },
+     GAMECMD_GET_ATTACK_MARCH_STATUS, kOther, [](QuietLists&) { MarchManager::instance().GetAtkWarSituation(); },
+     MB_TEXT::REFUSED_NOW},
+    {"the marches as one returns with no window of them", nullptr, GAMECMD_GET_ATTACK_MARCH_STATUS, kOther,
+     [](QuietLists&) { MarchManager::instance().GetAtkWarSituation(); }},
+    {"the research under way with the university open", [](QuietLists& t) { t.Tap("CityMap", "university"); },
+     GAMECMD_GET_RESEARCH_TE, kOther, [](QuietLists&) { TechnologyManager::instance().GetResearchingTech(); },
+     MB_TEXT::REFUSED_NOW},
+    {"the troops with the barracks open", [](QuietLists& t) { t.Tap("CityMap", "barrack"); }, GAMECMD_GET_ARMY, kOther,
+     [](QuietLists&) { SoldierManager::instance().GetSoldierInfo(); }, MB_TEXT::REFUSED_NOW},
+    {"the troops as a batch ends in a city with no window", nullptr, GAMECMD_GET_ARMY, kOther,
+     [](QuietLists&) { SoldierManager::instance().GetSoldierInfo(); }},
+    {"the lotterys prizes", nullptr, GAMECMD_GET_LOTTERY_CONTENT, kOther,
+     [](QuietLists& t) { t.Tap("CityMenu", "DrawBtn"); }, MB_TEXT::REFUSED_NOW},
+    {"the free diamonds offers", nullptr, GAMECMD_GET_FREE_DIAMOND_STATUS, kOther,
+     [](QuietLists& t) { t.Tap("CityMenu", "FreeGemBtn"); }, MB_TEXT::REFUSED_NOW},
 };
 
 TEST_P(QuietLists, SayWhyWhereAWindowShowsThem) { Play(GetParam()); }

@@ -99,12 +99,13 @@ TEST_F(Workshop, EquipmentAndDiamondsAreMadeOneBatchAtATime) {
     Picture("Workshop/Jobs");
     EXPECT_EQ(Held(ItemExcelID::CRYSTAL), 0u);
 
-    // Replies that fail or cannot be read leave the jobs as they are.
+    // Replies that fail or cannot be read leave the jobs as they are; with the workshop open, a refusal is said.
     server().Push(GAME_MSG::GAMECMD_GET_MAKE_EQUIPMENT_QUEUE, BareReply{-1});
     server().Push(GAME_MSG::GAMECMD_GET_MAKE_DIAMOND_QUEUE, BareReply{});
     WorkshopManager::MakingWaitPropsMap[7] = {7, kSpeedUp, 1};
     server().Push(GAME_MSG::GAMECMD_GET_MAKE_ITEM_QUEUE, STC_GAMECMD_GET_MAKE_ITEM_QUEUE_T{.nTEUnitNum2 = 1});
     Settle();
+    Acknowledge(MB_TEXT::REFUSED_NOW);
     EXPECT_NE(WorkshopManager::MakingEquipsEvent.nEventID1, 0u);
     EXPECT_NE(WorkshopManager::MakingGemEvent.nEventID1, 0u);
     EXPECT_EQ(WorkshopManager::MakingWaitPropsMap.erase(7), 1u);

@@ -32,12 +32,14 @@ void Promote(uint32_t queue_id, const TEMakeItemUnit& job) {
     WorkshopManager::MakingWaitPropsMap.erase(queue_id);
 }
 
-// The job that follows a successful result.
+// The job that follows a successful result. The workshop's queues are asked at login, after a reconnect and as a job
+// ends: only the workshop lists them.
 template <class Job>
 std::optional<Job> ReadJob(ByteView buff) {
     WireReader reader(buff);
     const auto head = reader.Read<BareReply>();
-    return head && head->nRst1 == 0 ? reader.Read<Job>() : std::nullopt;
+    if (!head || Refused(head->nRst1, {}, {.shown_in = {PrefabName::WorkShopWin}})) return std::nullopt;
+    return reader.Read<Job>();
 }
 
 }  // namespace
@@ -61,7 +63,7 @@ void WorkshopManager::GetMakePropsEvent() { SendRequest(CTS_GAMECMD_GET_MAKE_ITE
 void WorkshopManager::GetMakePropsEventRst(ByteView buff) {
     WireReader reader(buff);
     const auto head = reader.Read<STC_GAMECMD_GET_MAKE_ITEM_QUEUE_T>();
-    if (!head || head->nRst1 != 0) return;
+    if (!head || Refused(head->nRst1, {}, {.shown_in = {PrefabName::WorkShopWin}})) return;
     auto running = reader.ReadArray<TEMakeItemUnit>(head->nTEUnitNum2);
     const auto waiting = reader.ReadArray<MakeItemWaitQueueUnit>(head->nWaitUnitNum3);
     if (!reader.AtEnd()) return;

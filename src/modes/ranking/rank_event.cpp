@@ -4,6 +4,7 @@
 #include "engine/clock.h"
 #include "engine/window.h"
 #include "foundation/common_data.h"
+#include "foundation/popups.h"
 #include "foundation/selected_server.h"
 
 namespace ostrevan {
@@ -21,7 +22,7 @@ bool RankList::Take(const EventRankPage& page, uint64_t own_id) {
 void RankEvent::GetStatus() { SendAndAwait(EventScoreRequest{.nGameCmd2 = CommandsOf(id()).status}); }
 
 void RankEvent::GetStatusRst(const EventScoreReply& reply) {
-    if (reply.nRst1 != 0) return;
+    if (Refused(reply.nRst1, {}, {.shown_in = {window()}})) return;
     SetStatus(reply.nScore2, reply.nEndLeftTime3);
     RefreshWindow();
 }

@@ -1,5 +1,6 @@
 #include "modes/ranking/riseof_empire_manager.h"
 
+#include "foundation/popups.h"
 #include "foundation/prefab_name.h"
 
 namespace ostrevan {
@@ -12,7 +13,10 @@ void RiseofEmpireManager::GetStatus(bool show) {
 }
 
 void RiseofEmpireManager::GetStatusRst(const EventScoreReply& reply) {
-    if (reply.nRst1 != 0) return;
+    // Asked at login as well as by the event's button.
+    if (Refused(reply.nRst1, {}, show_win ? Afterwards{} : Afterwards{.shown_in = {window()}})) {
+        return;
+    }
     SetStatus(reply.nScore2, reply.nEndLeftTime3);
     if (show_win) {
         RefreshWindow();

@@ -25,7 +25,8 @@ void FreeGemManager::ReqClaimFreeGem(FreeOffer excel_id) {
 }
 
 void FreeGemManager::ReqFreeGemDataRst(const FreeDiamondList& reply) {
-    if (reply.head.nRst1 != 0) return;
+    // Asked at login as well as as the offers open.
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::FreeGemWin}})) return;
     FreeGemStatusMap.clear();
     for (const FreeDiamondStatus& unit : reply.units) FreeGemStatusMap[unit.nExcelID1] = unit;
     if (auto* window = FreeGemWin::Find()) window->InitialData();

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "alliance/guild_manager.h"
+#include "alliance_events/dragons/dragon_summon_manager.h"
+#include "alliance_events/war/alliance_war_manager.h"
 #include "city/technology_manager.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
@@ -166,6 +168,15 @@ const std::vector<Quiet> kQuiet = {
      [](QuietLists& t) { t.Tap("CityMenu", "DrawBtn"); }, MB_TEXT::REFUSED_NOW},
     {"the free diamonds offers", nullptr, GAMECMD_GET_FREE_DIAMOND_STATUS, kOther,
      [](QuietLists& t) { t.Tap("CityMenu", "FreeGemBtn"); }, MB_TEXT::REFUSED_NOW},
+    {"an area of the alliance war as the war ends", kInAlliance, GAMECMD_GUILD_WAR_GET_AREA, -1,
+     [](QuietLists&) { AllianceWarManager::instance().GetAreaCityInfo(0, 0); }, MB_TEXT::ALREADY_ENDED,
+     GAMECMD_GUILD_WAR_GET_STATUS, PrefabName::AllianceWarAreaWin},
+    {"a castles defender who has left", kInAlliance, GAMECMD_GUILD_WAR_GET_ARMY_DEPLOY, -1,
+     [](QuietLists&) { AllianceWarManager::instance().GetDefenderDeploy(1, 0, 0); }, MB_TEXT::ALREADY_ENDED,
+     GAMECMD_GUILD_WAR_GET_DEFENDER_LIST, PrefabName::MarchDetailWin},
+    {"the donors to the summoned dragon", kInAlliance, GAMECMD_CALL_BOSS_GET_DONATION_RANK, kOther,
+     [](QuietLists&) { DragonSummonManager::instance().GetDragonDonationRecord(); }, MB_TEXT::REFUSED_NOW, std::nullopt,
+     PrefabName::DragonDonationRecordWin},
 };
 
 TEST_P(QuietLists, SayWhyWhereAWindowShowsThem) { Play(GetParam()); }

@@ -2,12 +2,14 @@
 
 #include "alliance_events/dark_knight/dark_knight_win.h"
 #include "connection/requests.h"
+#include "foundation/popups.h"
 #include "world/map/tiled_storge_cache_data.h"
 
 namespace ostrevan {
 
 void DarkKnightManager::GetStatusRst(const STC_GAMECMD_BLACK_KNIGHT_GET_STATUS_T& reply) {
-    if (reply.nRst1 != 0) return;
+    // Asked as the event's window or one of its cities opens.
+    if (Refused(reply.nRst1, {}, {.shown_in = {PrefabName::DarkKnightWin, PrefabName::DarkKnightCityWin}})) return;
     status = reply;
     SetStatus(reply.nScore2, reply.nEndLeftTime3);
     RefreshWindow();
@@ -18,7 +20,7 @@ void DarkKnightManager::GetDarkKnightCityList(uint32_t page, uint32_t page_size)
 }
 
 void DarkKnightManager::GetDarkKnightCityListRst(const DarkCityPage& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::DarkCityListWin}})) return;
     prosperity_medal_ratio = reply.head.nDevScoreRatio3;
     if (auto* list = DarkCityListWin::Find()) list->InitialData(reply);
 }
@@ -64,7 +66,8 @@ void DarkKnightManager::GetRankForAllianceCastle(uint32_t x, uint32_t y, uint32_
 }
 
 void DarkKnightManager::GetRankForAllianceCastleRst(const EventRankPage& reply) {
-    if (auto* detail = AllianceCastleSiegeWin::Find(); detail && reply.head.nRst1 == 0) detail->InitialRankData(reply);
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::AllianceCastleSiegeWin}})) return;
+    if (auto* detail = AllianceCastleSiegeWin::Find()) detail->InitialRankData(reply);
 }
 
 void DarkKnightManager::GetRankForDarkKnightCity(uint32_t x, uint32_t y, uint32_t page, uint32_t page_size) {
@@ -73,7 +76,8 @@ void DarkKnightManager::GetRankForDarkKnightCity(uint32_t x, uint32_t y, uint32_
 }
 
 void DarkKnightManager::GetRankForDarkKnightCityRst(const ProsperityPage& reply) {
-    if (auto* detail = AllianceCastleWin::Find(); detail && reply.head.nRst1 == 0) detail->InitialRankData(reply);
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::AllianceCastleWin}})) return;
+    if (auto* detail = AllianceCastleWin::Find()) detail->InitialRankData(reply);
 }
 
 }  // namespace ostrevan

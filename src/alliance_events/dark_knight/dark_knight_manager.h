@@ -11,6 +11,7 @@ class DarkKnightManager : public Singleton<DarkKnightManager, RankEvent> {
 public:
     EventId id() const override { return EventId::DarkKnight; }
     const char* window() const override { return PrefabName::DarkKnightWin; }
+    const char* target_window() const override { return PrefabName::DarkKnightCityWin; }
 
     void GetStatusRst(const STC_GAMECMD_BLACK_KNIGHT_GET_STATUS_T& reply);
     void GetDarkKnightCityList(uint32_t page, uint32_t page_size);

@@ -72,7 +72,11 @@ void DarkKnightCityWin::InitialData(const DarkCity& city) {
     ShowCity(city.head, city.units, info, ZelCmn::GetDarkCityIcon(info.CityType));
     prosperity_label->SetNumber(info.Prospority);
     medal_label->SetNumber(MedalsOf(info));
+    FollowEventEnd();
+    if (!DarkKnightManager::instance().IsRunning()) DarkKnightManager::instance().GetStatus();
 }
+
+void DarkKnightCityWin::FollowEventEnd() { OfferAttackUntil(*attack_btn, DarkKnightManager::instance().endtime); }
 
 void AllianceCastleWin::InitialData(const AllianceCastle::Head& castle) {
     ShowTarget(castle);

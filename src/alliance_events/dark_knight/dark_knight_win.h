@@ -50,8 +50,11 @@ public:
     void InitialData(const DarkCity& city);
 
 private:
-    OPERATIONS(AttackTarget);
+    OPERATIONS(AttackTarget, FollowEventEnd);
     WIDGET(Label, medal_label);
+    WIDGET(Button, attack_btn);
+
+    void FollowEventEnd();
     WIDGET(Label, prosperity_label);
 
     void AttackTarget() { Attack(COMBAT_TYPE::combat_type_black_knight_city); }

@@ -43,7 +43,7 @@ void DragonSummonManager::DonateResourceRst(const STC_GAMECMD_CALL_BOSS_DONATE_T
 void DragonSummonManager::GetDragonDonationRecord() { SendAndAwait(CTS_GAMECMD_CALL_BOSS_GET_DONATION_RANK_T{}); }
 
 void DragonSummonManager::GetDragonDonationRecordRst(const DonorList& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (Refused(reply.head.nRst1)) return;
     if (auto* record = DragonDonationRecordWin::OpenWindow()) record->InitialData(reply.units);
 }
 
@@ -64,7 +64,8 @@ void DragonSummonManager::GetRankForDragon(uint32_t x, uint32_t y, uint32_t page
 }
 
 void DragonSummonManager::GetRankForDragonRst(const EventRankPage& reply) {
-    if (auto* detail = DragonInfoSummonWin::Find(); detail && reply.head.nRst1 == 0) detail->InitialRankData(reply);
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::DragonInfoSummonWin}})) return;
+    if (auto* detail = DragonInfoSummonWin::Find()) detail->InitialRankData(reply);
 }
 
 }  // namespace ostrevan

@@ -13,7 +13,7 @@ void DragonTamerManager::GetDragonList(uint32_t page, uint32_t pagesize) {
 }
 
 void DragonTamerManager::GetDragonListRst(const TargetPage& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {window()}})) return;
     DragonList = reply;
     RefreshWindow();
 }
@@ -34,7 +34,8 @@ void DragonTamerManager::GetRankForDragon(uint32_t x, uint32_t y) {
 }
 
 void DragonTamerManager::GetRankForDragonRst(const DragonAllianceList& reply) {
-    if (auto* detail = DragonInfoWin::Find(); detail && reply.head.nRst1 == 0) detail->InitialRankData(reply.units);
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::DragonInfoWin}})) return;
+    if (auto* detail = DragonInfoWin::Find()) detail->InitialRankData(reply.units);
 }
 
 void DragonTamerManager::GetRankForAllianceMember(uint32_t x, uint32_t y) {
@@ -42,8 +43,8 @@ void DragonTamerManager::GetRankForAllianceMember(uint32_t x, uint32_t y) {
 }
 
 void DragonTamerManager::GetRankForAllianceMemberRst(const DragonMemberList& reply) {
-    if (auto* record = DragonAllianceRecordWin::Find(); record && reply.head.nRst1 == 0)
-        record->InitialData(reply.units);
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::DragonAllianceRecordWin}})) return;
+    if (auto* record = DragonAllianceRecordWin::Find()) record->InitialData(reply.units);
 }
 
 void DragonTamerManager::HatchMonster(uint32_t excel_id, uint32_t num) {

@@ -64,7 +64,11 @@ void DragonInfoWin::InitialData(const WorldBossCityDetail& dragon) {
     ShowTarget(dragon);
     ShowHint(*desc_1_label, kDamageHintRow);
     ShowHint(*desc_2_label, kAlliesHintRow);
+    FollowEventEnd();
+    if (!DragonTamerManager::instance().IsRunning()) DragonTamerManager::instance().GetStatus();
 }
+
+void DragonInfoWin::FollowEventEnd() { OfferAttackUntil(*attack_btn, DragonTamerManager::instance().endtime); }
 
 void DragonInfoWin::InitialRankData(std::span<const WorldBossCityRankGuild> alliances) {
     const auto& player = CommonData::player_online_info;

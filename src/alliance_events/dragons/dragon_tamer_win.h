@@ -36,13 +36,15 @@ public:
     void InitialRankData(std::span<const WorldBossCityRankGuild> alliances);
 
 private:
-    OPERATIONS(AttackDragon, CheckAllianceData);
+    OPERATIONS(AttackDragon, CheckAllianceData, FollowEventEnd);
+    WIDGET(Button, attack_btn);
     WIDGET(Label, desc_1_label);
     WIDGET(Label, desc_2_label);
     WIDGET(StandingList, standings);
 
     void AttackDragon() { Attack(COMBAT_TYPE::combat_type_world_boss); }
     void CheckAllianceData();
+    void FollowEventEnd();
 };
 
 // What each member of the player's alliance has won from one dragon.

@@ -2,6 +2,7 @@
 
 #include "alliance_events/grail/holy_grail_war_win.h"
 #include "connection/requests.h"
+#include "foundation/popups.h"
 
 namespace ostrevan {
 
@@ -10,7 +11,7 @@ void HolyGrailWarManager::GetGrailList(uint32_t page, uint32_t pagesize) {
 }
 
 void HolyGrailWarManager::GetGrailListRst(const TargetPage& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {window()}})) return;
     CupWarCityList = reply;
     RefreshWindow();
 }

@@ -45,6 +45,10 @@ void HolyCityWin::InitialData(const GuardedCity& city) {
     std::vector<LootUnit> rewards = ParseRewardsByTypeID(info.RewardStr);
     rewards.insert(rewards.begin(), LootUnit{LOOT_TYPE::GRAIL, 0, static_cast<int32_t>(info.GrailNum)});
     reward_obj->SetRewards(rewards, RewardRows::Amounts::kShort);
+    FollowEventEnd();
+    if (!HolyGrailWarManager::instance().IsRunning()) HolyGrailWarManager::instance().GetStatus();
 }
+
+void HolyCityWin::FollowEventEnd() { OfferAttackUntil(*attack_btn, HolyGrailWarManager::instance().endtime); }
 
 }  // namespace ostrevan

@@ -30,10 +30,12 @@ public:
     void InitialData(const GuardedCity& city);
 
 private:
-    OPERATIONS(AttackTarget);
+    OPERATIONS(AttackTarget, FollowEventEnd);
     WIDGET(RewardRows, reward_obj);
+    WIDGET(Button, attack_btn);
 
     void AttackTarget() { Attack(COMBAT_TYPE::combat_type_cup_war); }
+    void FollowEventEnd();
 };
 
 }  // namespace ostrevan

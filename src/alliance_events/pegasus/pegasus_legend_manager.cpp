@@ -3,15 +3,20 @@
 #include "alliance_events/pegasus/pegasus_legend_win.h"
 #include "connection/requests.h"
 #include "engine/clock.h"
+#include "engine/window.h"
+#include "foundation/popups.h"
+#include "foundation/prefab_name.h"
 
 namespace ostrevan {
 
 void PegasusLegendManager::GetStatus() { SendAndAwait(CTS_GAMECMD_WORLD_MONSTER_GET_STATUS_T{}); }
 
 void PegasusLegendManager::GetStatusRst(const STC_GAMECMD_WORLD_MONSTER_GET_STATUS_T& reply) {
-    if (reply.nRst1 != 0) return;
+    // Asked as the event's window or one of its cities opens.
+    if (Refused(reply.nRst1, {}, {.shown_in = {PrefabName::PegasusLegendWin, PrefabName::PegasusCityWin}})) return;
     endtime = Clock::Now() + reply.nEndLeftTime2;
     if (auto* window = PegasusLegendWin::Find()) window->InitialData();
+    ZelCmn::SendMessage(PrefabName::PegasusCityWin, "FollowEventEnd");
 }
 
 void PegasusLegendManager::GetPegasusList(uint32_t page, uint32_t pagesize) {
@@ -19,7 +24,7 @@ void PegasusLegendManager::GetPegasusList(uint32_t page, uint32_t pagesize) {
 }
 
 void PegasusLegendManager::GetPegasusListRst(const TargetPage& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::PegasusLegendWin}})) return;
     PegasusList = reply;
     if (auto* window = PegasusLegendWin::Find()) window->InitialData();
 }

@@ -1,6 +1,7 @@
 #include "alliance_events/pegasus/pegasus_legend_win.h"
 
 #include "alliance_events/pegasus/pegasus_legend_manager.h"
+#include "engine/clock.h"
 #include "foundation/icon_names.h"
 #include "foundation/windows/setting_win.h"
 
@@ -33,6 +34,10 @@ void PegasusLegendWin::OpenPegasusHelp() { SettingWin::OpenHelp(HelpTopic::OpenP
 
 void PegasusCityWin::InitialData(const GuardedCity& city) {
     ShowCity(city.head, city.units, ZelCmn::GetPegasusCityInfo(city.head.nLevel6), ZelCmn::GetPegasusCityIcon());
+    FollowEventEnd();
+    if (PegasusLegendManager::instance().endtime <= Clock::Now()) PegasusLegendManager::instance().GetStatus();
 }
+
+void PegasusCityWin::FollowEventEnd() { OfferAttackUntil(*attack_btn, PegasusLegendManager::instance().endtime); }
 
 }  // namespace ostrevan

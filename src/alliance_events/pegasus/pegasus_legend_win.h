@@ -31,7 +31,10 @@ public:
     void InitialData(const GuardedCity& city);
 
 private:
-    OPERATIONS(AttackTarget);
+    OPERATIONS(AttackTarget, FollowEventEnd);
+    WIDGET(Button, attack_btn);
+
+    void FollowEventEnd();
 
     void AttackTarget() { Attack(COMBAT_TYPE::combat_type_world_monster); }
 };

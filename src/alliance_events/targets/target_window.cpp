@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/clock.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/popups.h"
 #include "foundation/scene_manager.h"
+#include "foundation/widgets/countdown_label.h"
 #include "foundation/widgets/row_list.h"
 #include "world/deploy/soldier_deploy_win.h"
 #include "world/favorites/collect_pos_win.h"
@@ -87,6 +89,17 @@ void TargetWindow::Attack(COMBAT_TYPE type) {
             window.InitialDragonData(tile_x, tile_y, type);
         }
     });
+}
+
+void TargetWindow::OfferAttackUntil(Button& attack, int64_t end) {
+    const bool runs = end > Clock::Now();
+    attack.SetEnabled(runs);
+    StopRoutine("event_end");
+    if (runs) {
+        // The button is the window's own, and the routine ends with the window.
+        StartRoutine("event_end", CountDown(
+                                      end, {}, [&attack] { attack.SetEnabled(false); }, CountdownEnd::kAtZero));
+    }
 }
 
 void GuardedCityWindow::ShowCity(const TargetDetail& city, std::span<const CombatArmyUnit> army, const Garrison& full,

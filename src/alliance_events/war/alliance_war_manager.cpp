@@ -29,7 +29,8 @@ bool CastleIsGone(GUILD_WAR_RST result) {
 }  // namespace
 
 void AllianceWarManager::GetStatusRst(const STC_GAMECMD_GUILD_WAR_GET_STATUS_T& reply) {
-    if (reply.nRst1 != 0) return;
+    // Asked from the list of events and by the battlefield.
+    if (Refused(reply.nRst1, {}, {.shown_in = {PrefabName::EventWin, PrefabName::AllianceWarBattlefield}})) return;
     SetStatus(reply.nScore2, reply.nLeftTime3);
     medal_refresh_time = Period(reply.nAddScoreTime6);
     roundendtime = Clock::Now() + reply.nRoundLeftTime4;
@@ -51,7 +52,8 @@ void AllianceWarManager::GetStatusRst(const STC_GAMECMD_GUILD_WAR_GET_STATUS_T& 
 void AllianceWarManager::GetAllianceWarMedal() { SendRequest(CTS_GAMECMD_GUILD_WAR_GET_SCORE_T{}); }
 
 void AllianceWarManager::GetAllianceWarMedalRst(const STC_GAMECMD_GUILD_WAR_GET_SCORE_T& reply) {
-    if (reply.nRst1 != 0) return;
+    // Asked by the city's timer: only the battlefield shows the medals.
+    if (Refused(reply.nRst1, {}, {.shown_in = {PrefabName::AllianceWarBattlefield}})) return;
     if (reply.bEventOpen3 != 1) return BuildingManager::instance().CloseAllianceWarMedalRefresh();
     score = reply.nScore2;
     ZelCmn::SendMessage(AllianceWarBattlefield::kPath, "RefreshMedal");
@@ -67,7 +69,7 @@ void AllianceWarManager::GetMapData(bool loading) {
 }
 
 void AllianceWarManager::GetMapDataRst(const WarAreaList& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::AllianceWarBattlefield}})) return;
     AreaList = reply.units;
     AreaRowNum = static_cast<uint32_t>(std::sqrt(static_cast<float>(AreaList.size())));
     ZelCmn::SendMessage(AllianceWarBattlefield::kPath, "InitiaArealData");
@@ -78,7 +80,11 @@ void AllianceWarManager::GetAreaCityInfo(uint32_t row, uint32_t col) {
 }
 
 void AllianceWarManager::GetAreaCityInfoRst(const WarCastleList& reply) {
-    if (reply.head.nRst1 != 0) return;
+    // The war ended as the area was tapped: the status closes the battlefield.
+    if (Refused(reply.head.nRst1, {{GUILD_WAR_RST::RST_ACTIVITY_CLOSED, Refusal::Gone}},
+                {.ask_again = [this] { GetStatus(); }})) {
+        return;
+    }
     AreaCityList = reply.units;
     if (auto* area = AllianceWarAreaWin::OpenWindow()) area->InitialData();
 }
@@ -115,7 +121,12 @@ void AllianceWarManager::GetDefenderDeploy(uint32_t position, uint32_t posx, uin
 }
 
 void AllianceWarManager::GetDefenderDeployRst(const WarDefenderArmy& reply) {
-    if (reply.head.nRst1 != GUILD_WAR_RST::RST_OK) return;
+    // The defender has left the castle as he was tapped: its list shows who holds it now.
+    if (Refused(
+            reply.head.nRst1, {{GUILD_WAR_RST::RST_ACTIVITY_CLOSED, Refusal::Gone}},
+            {.ask_again = [this, x = reply.head.nPosX2, y = reply.head.nPosY3] { RefreshCityDefenderList(x, y); }})) {
+        return;
+    }
     MarchDetailWin::combat_type = COMBAT_TYPE::combat_type_guild_war_defend;
     MarchDetailWin::posx = reply.head.nPosX2;
     MarchDetailWin::posy = reply.head.nPosY3;
@@ -145,7 +156,7 @@ void AllianceWarManager::ChangeDefenderPosRst(const STC_GAMECMD_GUILD_WAR_CHANGE
 void AllianceWarManager::GetAllianceWarQuest() { SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_QUEST_T{}); }
 
 void AllianceWarManager::GetAllianceWarQuestRst(const WarQuestList& reply) {
-    if (reply.head.nRst1 != 0) return;
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::AllianceWarBattlefield}})) return;
     QuestStatusMap.clear();
     for (const GuildWarQuest& quest : reply.units) QuestStatusMap[quest.nClass1] = quest;
 }
@@ -158,7 +169,11 @@ GuildWarQuest AllianceWarManager::GetQuestStatus(uint32_t star) const {
 void AllianceWarManager::GetFinishQuestArea() { SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_QUEST_AREA_LOG_T{}); }
 
 void AllianceWarManager::GetFinishQuestAreaRst(const WarQuestAreaList& reply) {
-    if (reply.head.nRst1 != 0) return;
+    // Asked as the battlefield opens and as a round ends.
+    if (Refused(reply.head.nRst1, {},
+                {.shown_in = {PrefabName::AllianceWarBattlefield, PrefabName::AllianceWarQuestWin}})) {
+        return;
+    }
     QuestFinishAreaList = reply.units;
     ZelCmn::SendMessage(AllianceWarBattlefield::kPath, "RereshQuestFinishData");
     ZelCmn::SendMessage(AllianceWarQuestWin::kPath, "InitialData");

@@ -49,6 +49,7 @@ const ServerEventInfo& RankEvent::Tuning() const { return ZelCmn::GetEventTuning
 void RankEvent::SetStatus(uint32_t own_score, uint32_t seconds_left) {
     score = own_score;
     endtime = Clock::Now() + seconds_left;
+    if (const char* target = target_window()) ZelCmn::SendMessage(target, "FollowEventEnd");
 }
 
 void RankEvent::RefreshWindow() const { ZelCmn::SendMessage(window(), "InitialData"); }

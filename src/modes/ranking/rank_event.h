@@ -34,6 +34,8 @@ class RankEvent : public Component {
 public:
     virtual EventId id() const = 0;
     virtual const char* window() const = 0;
+    // The window of one of the event's targets, which each status tells of the event's end (`FollowEventEnd`).
+    virtual const char* target_window() const { return nullptr; }
 
     void GetStatus();
     // An event with a longer reply hides this one, and calls SetStatus and RefreshWindow itself.

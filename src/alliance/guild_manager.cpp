@@ -599,8 +599,9 @@ void GuildManager::ClaimAllianceGift(uint64_t event_id) {
 }
 
 void GuildManager::ClaimAllianceGiftRst(const GuildGiftContents& reply) {
-    // Opened on another device, or run out as it was tapped: the list shows what is left.
-    if (Refused(reply.head.nRst1, {{kNotInGuild, Refusal::Gone}},
+    // Opened on another device, or run out as it was tapped: the list shows what is left. Whatever the code, the box
+    // was not opened.
+    if (Refused(reply.head.nRst1, {{Refusal::kEveryOtherCode, Refusal::Gone}},
                 {.ask_again = [this] { GetGiftList(GuildGiftWin::Find() != nullptr); }})) {
         return;
     }

@@ -133,7 +133,9 @@ bool ShowRefusal(int32_t code, std::initializer_list<Refusal> refusals, const Af
     }
     // Copied, since what is shown may close the window that owns the callback.
     const auto ask_again = afterwards.ask_again;
-    if (const auto listed = std::ranges::find(refusals, code, &Refusal::code); listed != refusals.end()) {
+    auto listed = std::ranges::find(refusals, code, &Refusal::code);
+    if (listed == refusals.end()) listed = std::ranges::find(refusals, Refusal::kEveryOtherCode, &Refusal::code);
+    if (listed != refusals.end()) {
         Show(*listed);
         if (listed->kind == Refusal::Kind::Gone && ask_again) ask_again();
     } else {

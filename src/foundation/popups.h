@@ -83,6 +83,10 @@ struct Refusal {
 
     static MB_TEXT DefaultText(Kind kind);
 
+    // The code of a row that answers every code that the rows before it do not name, for a request whose every
+    // failure means the same to the player.
+    static constexpr int32_t kEveryOtherCode = INT32_MIN;
+
     int32_t code;
     MB_TEXT text;
     Kind kind;

@@ -33,8 +33,11 @@ void FreeGemManager::ReqFreeGemDataRst(const FreeDiamondList& reply) {
 }
 
 void FreeGemManager::ReqClaimFreeGemRst(const STC_GAMECMD_FETCH_FREE_DIAMOND_T& reply) {
-    // Already paid, on another device: the offers show what is left.
-    if (Refused(reply.nRst1, {{-1, Refusal::Gone}}, {.ask_again = [this] { ReqFreeGemData(); }})) return;
+    // Already paid, on another device: the offers show what is left. Whatever the code, nothing was paid.
+    if (Refused(reply.nRst1, {{Refusal::kEveryOtherCode, Refusal::Gone}},
+                {.ask_again = [this] { ReqFreeGemData(); }})) {
+        return;
+    }
     PlayerInfoManager::instance().AddDiamonds(reply.nDiamond3);
     if (const auto status = FreeGemStatusMap.find(reply.nExcelID2); status != FreeGemStatusMap.end()) {
         status->second.CanFetch4 = 0;

@@ -139,10 +139,17 @@ void AllianceCrystalManager::ComplexCombatLogRst(ByteView buff) {
     WireReader reader(buff);
     const auto head = reader.Read<STC_GAMECMD_COMBAT_RESULT_GLOBAL_MINE_T>();
     if (!head) return;
-    if (head->nNoCombatReason1 == reason_no_guild) return Warn(MB_TEXT::ALLIANCE_CRYSTAL_NO_ALLIANCE);
-    if (head->nNoCombatReason1 != reason_none) {
-        DismissCaveWindows();
-        return ReloadCave();
+    // The realm took the attack and then found nobody to fight: the player hears why, and but for a lord who has lost
+    // his alliance, the cave's windows close and the caves are asked again.
+    const auto reason = head->nNoCombatReason1;
+    if (reason != reason_none && reason != reason_no_guild) DismissCaveWindows();
+    if (Refused(reason,
+                {{reason_no_guild, MB_TEXT::ALLIANCE_CRYSTAL_NO_ALLIANCE},
+                 {reason_activity_closed, Refusal::Gone},
+                 {reason_self_guild, MB_TEXT::CAVE_DEFENDERS_BEATEN, Refusal::Gone},
+                 {reason_obj_not_exists, MB_TEXT::TARGET_NOT_EXIST, Refusal::Gone}},
+                {.ask_again = [this] { ReloadCave(); }})) {
+        return;
     }
     if (const auto combat = BattleManager::CombatDataConvert(reader.Rest())) {
         BattleManager::instance().LaunchAllianceCrystalBattleWin(*combat);

@@ -95,6 +95,8 @@ TEST_F(Journey, TheArenaEventTakesOnlyAFirstRowForTheOwn) {
                                 {{1, 999'999, 90, "[ff0000]Wren", ""}, {2, server().Player().id, 80, kLordName, ""}}});
     server().Push(kRanks, EventRankHead{.nRst1 = -1});
     Settle();
+    // The refused page is said, and leaves the page before it.
+    Acknowledge(MB_TEXT::REFUSED_NOW);
     EXPECT_EQ(Text(kWindow, "my_rank"), "00 Aldric 70");
     EXPECT_EQ(Text(kWindow, "rank_panel/item01"), "02 Aldric 80");
     EXPECT_EQ(Text(kWindow, "page_num"), "1/1");

@@ -46,6 +46,7 @@ void PrintTo(const Quiet& quiet, std::ostream* out) { *out << quiet.what; }
 class QuietLists : public AllianceJourney, public ::testing::WithParamInterface<Quiet> {
 public:
     using AllianceJourney::JoinAlliance;
+    using Journey::OpenEvent;
     using Journey::Tap;
     using Journey::Type;
 
@@ -177,6 +178,11 @@ const std::vector<Quiet> kQuiet = {
     {"the donors to the summoned dragon", kInAlliance, GAMECMD_CALL_BOSS_GET_DONATION_RANK, kOther,
      [](QuietLists&) { DragonSummonManager::instance().GetDragonDonationRecord(); }, MB_TEXT::REFUSED_NOW, std::nullopt,
      PrefabName::DragonDonationRecordWin},
+    {"an events score as its window opens", nullptr, GAMECMD_CHAMPIONSHIP_GET_STATUS, kOther,
+     [](QuietLists& t) { t.OpenEvent("Championship"); }, MB_TEXT::REFUSED_NOW},
+    {"a page of an events ranks", [](QuietLists& t) { t.OpenEvent("Championship"); },
+     GAMECMD_CHAMPIONSHIP_GET_RANK_PLAYER, kOther,
+     [](QuietLists& t) { t.Tap(PrefabName::ChampionWin, "personal_tab"); }, MB_TEXT::REFUSED_NOW},
 };
 
 TEST_P(QuietLists, SayWhyWhereAWindowShowsThem) { Play(GetParam()); }

@@ -35,10 +35,12 @@ void RankEvent::GetRank(RankKind kind, uint32_t page, uint32_t page_size) {
 }
 
 void RankEvent::GetPersonalRankRst(const EventRankPage& reply) {
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {window()}})) return;
     if (personal_.Take(reply, CommonData::player_online_info.AccountID)) RefreshWindow();
 }
 
 void RankEvent::GetAllianceRankRst(const EventRankPage& reply) {
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {window()}})) return;
     if (alliance_.Take(reply, CommonData::player_online_info.AllianceID)) RefreshWindow();
 }
 

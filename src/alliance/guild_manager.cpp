@@ -59,13 +59,6 @@ bool RequestPage(const auto& request, bool show_loading) {
     return true;
 }
 
-// The record that follows a result of 0.
-template <class Unit>
-std::optional<Unit> ReadAfterSuccess(ByteView reply) {
-    WireReader reader(reply);
-    return reader.Read<int32_t>() == 0 ? reader.Read<Unit>() : std::nullopt;
-}
-
 void PayDonation(bool in_diamonds, uint32_t diamonds, RESOURCE_TYPE resource, uint32_t amount) {
     PlayerInfoManager& player = PlayerInfoManager::instance();
     in_diamonds ? player.SubDiamonds(diamonds) : player.SubRes(resource, amount);
@@ -344,7 +337,14 @@ bool GuildManager::ReqMyGuildData() { return SendRequest(CTS_GAMECMD_GET_GUILD_I
 
 void GuildManager::ReqMyGuildDataRst(ByteView reply) {
     const bool open = std::exchange(OpenGuildInfoWin, false);
-    const auto guild = ReadAfterSuccess<GuildUnit>(reply);
+    WireReader reader(reply);
+    const auto result = reader.Read<int32_t>();
+    // Asked as the alliance opens, and after a change of post or on joining, when its window may be closed.
+    if (!result || Refused(*result, {{kNotInGuild, Refusal::NotInAlliance}},
+                           open ? Afterwards{} : Afterwards{.shown_in = {PrefabName::GuildInfoWin}})) {
+        return;
+    }
+    const auto guild = reader.Read<GuildUnit>();
     if (!guild) return;
     my_guild_info = *guild;
     CommonData::player_online_info.AllianceID = guild->nGuildID1;

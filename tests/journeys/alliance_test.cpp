@@ -255,9 +255,11 @@ TEST_F(AllianceJourney, PostsGateTheMemberWindow) {
     alliance.Admit(elder, static_cast<realm::Post>(GuildPost::guild_position_elder));
     server().Act(elder, CTS_GAMECMD_ADD_GUILD_COMMENT_T{.szText4 = "[00FF00]Hail[-]"});
 
-    // A refused visit does not make a later reply open the window.
-    server().RefuseNext(GAME_MSG::GAMECMD_GET_GUILD_INFO, kNotInGuild);
+    // A refused visit says so, and does not make a later reply open the window. (Refused as not in an alliance, the
+    // client would forget the alliance: another refusal keeps him in it.)
+    server().RefuseNext(GAME_MSG::GAMECMD_GET_GUILD_INFO, -9);
     Tap("CityMenu", "alliance_btn");
+    Acknowledge(MB_TEXT::REFUSED_NOW);
     GuildManager::instance().ReqMyGuildData();
     Settle();
     EXPECT_FALSE(IsOpen(GuildInfoWin));

@@ -183,6 +183,12 @@ const std::vector<Quiet> kQuiet = {
     {"a page of an events ranks", [](QuietLists& t) { t.OpenEvent("Championship"); },
      GAMECMD_CHAMPIONSHIP_GET_RANK_PLAYER, kOther,
      [](QuietLists& t) { t.Tap(PrefabName::ChampionWin, "personal_tab"); }, MB_TEXT::REFUSED_NOW},
+    {"the own alliance as it opens", [](QuietLists& t) { t.JoinAlliance(); }, GAMECMD_GET_GUILD_INFO, kOther,
+     [](QuietLists& t) { t.Tap("CityMenu", "alliance_btn"); }, MB_TEXT::REFUSED_NOW, std::nullopt,
+     PrefabName::GuildInfoWin},
+    {"the own alliance as it opens after an expulsion", [](QuietLists& t) { t.JoinAlliance(); }, GAMECMD_GET_GUILD_INFO,
+     kNotInGuild, [](QuietLists& t) { t.Tap("CityMenu", "alliance_btn"); }, MB_TEXT::YOU_NOT_IN_GUILD, std::nullopt,
+     PrefabName::GuildInfoWin},
 };
 
 TEST_P(QuietLists, SayWhyWhereAWindowShowsThem) { Play(GetParam()); }

@@ -1,11 +1,10 @@
-#include <ostream>
-#include <string>
 #include <vector>
 
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "realm/core/deeds.h"
 #include "tests/support/alliance_journey.h"
+#include "tests/support/refusal_rows.h"
 
 // An alliance gift box or a free-diamond offer that the realm refuses, whatever the code it gives, was taken or has run
 // out: the player hears that it has ended, and the window asks again for what is left.
@@ -14,51 +13,48 @@ namespace {
 
 using enum GAME_MSG;
 
-enum class Claim { kGift, kFreeDiamonds };
+class ClaimedElsewhere : public RefusalRows<AllianceJourney>,
+                         public ::testing::WithParamInterface<RefusalRow<ClaimedElsewhere>> {
+public:
+    using Journey::Tap;
 
-struct Refused {
-    const char* name;
-    Claim claim;
-    int32_t code;
-};
-
-void PrintTo(const Refused& row, std::ostream* out) { *out << row.name; }
-
-class ClaimedElsewhere : public AllianceJourney, public ::testing::WithParamInterface<Refused> {};
-
-TEST_P(ClaimedElsewhere, SaysItHasEndedAndAsksAgain) {
-    const Refused& row = GetParam();
-    LogInAsVeteran();
-    const bool gift = row.claim == Claim::kGift;
-    const GAME_MSG list = gift ? GAMECMD_GET_RECHARGE_GUILD_AWARD : GAMECMD_GET_FREE_DIAMOND_STATUS;
-    if (gift) {
+    void OpenGifts() {
         JoinAlliance("DawnWardens");
         server().LordNamed("AldricStone").Announce(realm::DiamondsBought{500, true});
         Tap("CityMenu", "alliance_btn");
         Tap(PrefabName::GuildInfoWin, "gift_btn");
-    } else {
-        Tap("CityMenu", "FreeGemBtn");
     }
-    const size_t asked = server().RawRequests(list).size();
-    server().RefuseNext(gift ? GAMECMD_FETCH_RECHARGE_GUILD_AWARD : GAMECMD_FETCH_FREE_DIAMOND, row.code);
-    if (gift) {
-        Tap(PrefabName::GuildGiftWin, "open_btn");
-    } else {
-        Tap(PrefabName::FreeGemWin, "item00/get_btn");
-    }
-    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ALREADY_ENDED)));
+};
+
+using Claim = RefusalRow<ClaimedElsewhere>;
+
+const auto kOpenGifts = [](ClaimedElsewhere& t) { t.OpenGifts(); };
+const auto kOpenBox = [](ClaimedElsewhere& t) { t.Tap(PrefabName::GuildGiftWin, "open_btn"); };
+const auto kOpenOffers = [](ClaimedElsewhere& t) { t.Tap("CityMenu", "FreeGemBtn"); };
+const auto kTakeOffer = [](ClaimedElsewhere& t) { t.Tap(PrefabName::FreeGemWin, "item00/get_btn"); };
+
+const std::vector<Claim> kClaims = {
+    {"a gift opened elsewhere", kOpenGifts, GAMECMD_FETCH_RECHARGE_GUILD_AWARD, -1, kOpenBox, MB_TEXT::ALREADY_ENDED,
+     GAMECMD_GET_RECHARGE_GUILD_AWARD},
+    {"a gift run out", kOpenGifts, GAMECMD_FETCH_RECHARGE_GUILD_AWARD, -2, kOpenBox, MB_TEXT::ALREADY_ENDED,
+     GAMECMD_GET_RECHARGE_GUILD_AWARD},
+    {"a gift refused with another code", kOpenGifts, GAMECMD_FETCH_RECHARGE_GUILD_AWARD, 7, kOpenBox,
+     MB_TEXT::ALREADY_ENDED, GAMECMD_GET_RECHARGE_GUILD_AWARD},
+    {"an offer paid elsewhere", kOpenOffers, GAMECMD_FETCH_FREE_DIAMOND, -1, kTakeOffer, MB_TEXT::ALREADY_ENDED,
+     GAMECMD_GET_FREE_DIAMOND_STATUS},
+    {"an offer gone", kOpenOffers, GAMECMD_FETCH_FREE_DIAMOND, -2, kTakeOffer, MB_TEXT::ALREADY_ENDED,
+     GAMECMD_GET_FREE_DIAMOND_STATUS},
+    {"an offer refused with another code", kOpenOffers, GAMECMD_FETCH_FREE_DIAMOND, 7, kTakeOffer,
+     MB_TEXT::ALREADY_ENDED, GAMECMD_GET_FREE_DIAMOND_STATUS},
+};
+
+TEST_P(ClaimedElsewhere, SaysItHasEndedAndAsksAgain) {
+    LogInAsVeteran();
+    PlayRow(GetParam());
     EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::REFUSED_NOW)));
-    EXPECT_GT(server().RawRequests(list).size(), asked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, ClaimedElsewhere,
-                         ::testing::Values(Refused{"GiftOpened", Claim::kGift, -1},
-                                           Refused{"GiftRunOut", Claim::kGift, -2},
-                                           Refused{"GiftOtherCode", Claim::kGift, 7},
-                                           Refused{"OfferPaid", Claim::kFreeDiamonds, -1},
-                                           Refused{"OfferGone", Claim::kFreeDiamonds, -2},
-                                           Refused{"OfferOtherCode", Claim::kFreeDiamonds, 7}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Refusals, ClaimedElsewhere, ::testing::ValuesIn(kClaims), RowName{});
 
 }  // namespace
 }  // namespace ostrevan::test

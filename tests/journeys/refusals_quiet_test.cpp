@@ -1,7 +1,4 @@
-#include <cctype>
 #include <functional>
-#include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +13,7 @@
 #include "modes/victor_path/vp_manager.h"
 #include "modes/world_conquest/wc_manager.h"
 #include "tests/support/alliance_journey.h"
+#include "tests/support/refusal_rows.h"
 #include "troops/soldier_manager.h"
 #include "world/defense_manager.h"
 #include "world/march_manager.h"
@@ -28,49 +26,27 @@ namespace {
 
 using enum GAME_MSG;
 
-struct Quiet {
-    std::string what;
-    std::function<void(class QuietLists&)> arrange;
-    GAME_MSG refused{};
-    int32_t code = 0;
-    std::function<void(QuietLists&)> act;
-    // What the player is told; none where no window shows the list.
-    std::optional<MB_TEXT> message;
-    std::optional<GAME_MSG> asked_again;
-    // A window that the refusal leaves closed.
-    const char* closed = nullptr;
-};
-
-void PrintTo(const Quiet& quiet, std::ostream* out) { *out << quiet.what; }
-
-class QuietLists : public AllianceJourney, public ::testing::WithParamInterface<Quiet> {
+// A row with no message is one where no window shows the list: nothing at all is said.
+class QuietLists : public RefusalRows<AllianceJourney>, public ::testing::WithParamInterface<RefusalRow<QuietLists>> {
 public:
     using AllianceJourney::JoinAlliance;
+    using Journey::IsOpen;
     using Journey::OpenEvent;
+    using Journey::Settle;
     using Journey::Tap;
     using Journey::Type;
-
-    void Play(const Quiet& quiet) {
-        LogInAsVeteran();
-        if (quiet.arrange) quiet.arrange(*this);
-        const size_t asked = quiet.asked_again ? server().RawRequests(*quiet.asked_again).size() : 0;
-        server().RefuseNext(quiet.refused, quiet.code);
-        quiet.act(*this);
-        Settle();
-        if (quiet.message) {
-            EXPECT_TRUE(Sees(ostrevan::Text(*quiet.message)));
-        } else {
-            EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::REFUSED_NOW)));
-            EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::ALREADY_ENDED)));
-        }
-        if (quiet.asked_again) {
-            EXPECT_GT(server().RawRequests(*quiet.asked_again).size(), asked);
-        }
-        if (quiet.closed) {
-            EXPECT_FALSE(IsOpen(quiet.closed));
-        }
-    }
 };
+
+using Quiet = RefusalRow<QuietLists>;
+
+// The last tap, after which the refused list's window is not open.
+std::function<void(QuietLists&)> Closes(const char* window, std::function<void(QuietLists&)> tap) {
+    return [window, tap](QuietLists& t) {
+        tap(t);
+        t.Settle();
+        EXPECT_FALSE(t.IsOpen(window)) << window;
+    };
+}
 
 constexpr int32_t kOther = -9;
 
@@ -94,43 +70,78 @@ const std::vector<Quiet> kQuiet = {
      [](QuietLists&) { ArenaManager::instance().GetChallengeData(); }, MB_TEXT::REFUSED_NOW},
     {"the arenas defence with the arena open", kOpenArena, GAMECMD_GET_ARENA_ARMY_DEPLOY, kOther,
      [](QuietLists&) { ArenaManager::instance().GetMirrorData(); }, MB_TEXT::REFUSED_NOW},
-    {"the arenas opponents after a fight with the arena closed", nullptr, GAMECMD_GET_ARENA_INFO, kOther,
+    {"the arenas opponents after a fight with the arena closed",
+     {},
+     GAMECMD_GET_ARENA_INFO,
+     kOther,
      [](QuietLists&) { ArenaManager::instance().GetChallengeData(); }},
-    {"the hunts status as the hunt opens", nullptr, GAMECMD_GET_BURIED_TREASURE_STATUS, kOther, kOpenHunt,
+    {"the hunts status as the hunt opens",
+     {},
+     GAMECMD_GET_BURIED_TREASURE_STATUS,
+     kOther,
+     kOpenHunt,
      MB_TEXT::REFUSED_NOW},
-    {"the hunts status at a reconnect with no window of it", nullptr, GAMECMD_GET_BURIED_TREASURE_STATUS, kOther,
+    {"the hunts status at a reconnect with no window of it",
+     {},
+     GAMECMD_GET_BURIED_TREASURE_STATUS,
+     kOther,
      [](QuietLists&) { BTManager::instance().ReqBTStatus(); }},
     {"the hunts teams of a stage", kOpenHunt, GAMECMD_GET_BURIED_TREASURE_LIST, kOther,
      [](QuietLists& t) { t.Tap(PrefabName::BTStageWin, "item00"); }, MB_TEXT::REFUSED_NOW},
-    {"the members of a team that broke up", nullptr, GAMECMD_GET_BURIED_TREASURE_TEAM_DATA, -1,
-     [](QuietLists&) { BTManager::instance().ReqTeamInfo(/*open_room=*/true, 7, /*show_loading=*/true); },
-     MB_TEXT::TEAM_DISBAND, GAMECMD_GET_BURIED_TREASURE_STATUS, PrefabName::BTRoomWin},
-    {"the conquests status as the conquest opens", nullptr, GAMECMD_GET_WORLD_CONQUEST_STATUS, kOther,
-     [](QuietLists& t) { t.Tap("CityMenu", "conquest_btn"); }, MB_TEXT::REFUSED_NOW, std::nullopt,
-     PrefabName::WCStageWin},
-    {"the conquests status after a fight with its windows closed", nullptr, GAMECMD_GET_WORLD_CONQUEST_STATUS, kOther,
+    {"the members of a team that broke up",
+     {},
+     GAMECMD_GET_BURIED_TREASURE_TEAM_DATA,
+     -1,
+     Closes(PrefabName::BTRoomWin,
+            [](QuietLists&) { BTManager::instance().ReqTeamInfo(/*open_room=*/true, 7, /*show_loading=*/true); }),
+     MB_TEXT::TEAM_DISBAND,
+     GAMECMD_GET_BURIED_TREASURE_STATUS},
+    {"the conquests status as the conquest opens",
+     {},
+     GAMECMD_GET_WORLD_CONQUEST_STATUS,
+     kOther,
+     Closes(PrefabName::WCStageWin, [](QuietLists& t) { t.Tap("CityMenu", "conquest_btn"); }),
+     MB_TEXT::REFUSED_NOW},
+    {"the conquests status after a fight with its windows closed",
+     {},
+     GAMECMD_GET_WORLD_CONQUEST_STATUS,
+     kOther,
      [](QuietLists&) { WCManager::instance().ReqWCStatus(); }},
     {"the conquests shadows with a stage open", kOpenStage, GAMECMD_GET_SHADOW_LIST, kOther,
      [](QuietLists&) { WCManager::instance().ReqShadowList(); }, MB_TEXT::REFUSED_NOW},
     {"the alliance instances stages", kInAlliance, GAMECMD_GET_ELITE_CHALLENGE_STATUS, kOther,
      [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "instance_btn"); }, MB_TEXT::REFUSED_NOW},
     {"the alliance instances stages after leaving the alliance", kInAlliance, GAMECMD_GET_ELITE_CHALLENGE_STATUS, -1,
-     [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "instance_btn"); }, MB_TEXT::YOU_NOT_IN_GUILD, std::nullopt,
-     PrefabName::GuildInstanceScene},
-    {"the wall as it opens", nullptr, GAMECMD_GET_WALL, kOther, [](QuietLists& t) { t.Tap("CityMap", "citywall"); },
-     MB_TEXT::REFUSED_NOW, std::nullopt, PrefabName::CityWallWin},
-    {"the wall at a reconnect with the wall closed", nullptr, GAMECMD_GET_WALL, kOther,
+     Closes(PrefabName::GuildInstanceScene, [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "instance_btn"); }),
+     MB_TEXT::YOU_NOT_IN_GUILD},
+    {"the wall as it opens",
+     {},
+     GAMECMD_GET_WALL,
+     kOther,
+     Closes(PrefabName::CityWallWin, [](QuietLists& t) { t.Tap("CityMap", "citywall"); }),
+     MB_TEXT::REFUSED_NOW},
+    {"the wall at a reconnect with the wall closed",
+     {},
+     GAMECMD_GET_WALL,
+     kOther,
      [](QuietLists&) { DefenseManager::instance().GetDefenseData(false); }},
     {"accepting reinforcements by themselves", kOpenWall, GAMECMD_ASSIST_DEFENDER_SET_AUTO_ASSIST, kOther,
      [](QuietLists& t) { t.Tap(PrefabName::CityWallWin, "auto_accept_assist"); }, MB_TEXT::REFUSED_NOW},
     {"the stars of a stage of the victors path as it opens", [](QuietLists& t) { t.Tap("CityMenu", "campaign_btn"); },
-     GAMECMD_GET_VICTOR_PATH_STAR, kOther, [](QuietLists& t) { t.Tap(PrefabName::VPLaunchWin, "Stage1"); },
-     MB_TEXT::REFUSED_NOW, std::nullopt, PrefabName::VPStageWin},
-    {"the victors path at a reconnect with its map closed", nullptr, GAMECMD_GET_VICTOR_PATH_STATUS, kOther,
+     GAMECMD_GET_VICTOR_PATH_STAR, kOther,
+     Closes(PrefabName::VPStageWin, [](QuietLists& t) { t.Tap(PrefabName::VPLaunchWin, "Stage1"); }),
+     MB_TEXT::REFUSED_NOW},
+    {"the victors path at a reconnect with its map closed",
+     {},
+     GAMECMD_GET_VICTOR_PATH_STATUS,
+     kOther,
      [](QuietLists&) { VPManager::instance().GetVPStatus(); }},
-    {"the alliances as their list opens", nullptr, GAMECMD_GET_GUILD_LIST, kOther,
-     [](QuietLists& t) { t.Tap("CityMenu", "alliance_btn"); }, MB_TEXT::REFUSED_NOW, std::nullopt,
-     PrefabName::GuildCreateWin},
+    {"the alliances as their list opens",
+     {},
+     GAMECMD_GET_GUILD_LIST,
+     kOther,
+     Closes(PrefabName::GuildCreateWin, [](QuietLists& t) { t.Tap("CityMenu", "alliance_btn"); }),
+     MB_TEXT::REFUSED_NOW},
     {"searching for an alliance", [](QuietLists& t) { t.Tap("CityMenu", "alliance_btn"); }, GAMECMD_SEARCH_GUILD,
      kOther,
      [](QuietLists& t) {
@@ -140,75 +151,88 @@ const std::vector<Quiet> kQuiet = {
      },
      MB_TEXT::REFUSED_NOW},
     {"the alliances board after an expulsion", kInAlliance, GAMECMD_GET_GUILD_COMMENT, kNotInGuild,
-     [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "comment_btn"); }, MB_TEXT::YOU_NOT_IN_GUILD, std::nullopt,
-     PrefabName::GuildInfoWin},
+     Closes(PrefabName::GuildInfoWin, [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "comment_btn"); }),
+     MB_TEXT::YOU_NOT_IN_GUILD},
     {"the alliances fights", kInAlliance, GAMECMD_GET_GUILD_COMBAT_STATUS, kOther,
-     [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "war_btn"); }, MB_TEXT::REFUSED_NOW, std::nullopt,
-     PrefabName::GuildWarSituationWin},
+     Closes(PrefabName::GuildWarSituationWin, [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "war_btn"); }),
+     MB_TEXT::REFUSED_NOW},
     {"the alliances gifts", kInAlliance, GAMECMD_GET_RECHARGE_GUILD_AWARD, kOther,
-     [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "gift_btn"); }, MB_TEXT::REFUSED_NOW, std::nullopt,
-     PrefabName::GuildGiftWin},
+     Closes(PrefabName::GuildGiftWin, [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "gift_btn"); }),
+     MB_TEXT::REFUSED_NOW},
     {"the donations after an expulsion", kInAlliance, GAMECMD_GET_GUILD_TECH, kNotInGuild,
-     [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "donate_btn"); }, MB_TEXT::YOU_NOT_IN_GUILD, std::nullopt,
-     PrefabName::GuildDonateWin},
-    {"the technology of no alliance at login", nullptr, GAMECMD_GET_GUILD_TECH, kNotInGuild,
+     Closes(PrefabName::GuildDonateWin, [](QuietLists& t) { t.Tap(PrefabName::GuildInfoWin, "donate_btn"); }),
+     MB_TEXT::YOU_NOT_IN_GUILD},
+    {"the technology of no alliance at login",
+     {},
+     GAMECMD_GET_GUILD_TECH,
+     kNotInGuild,
      [](QuietLists&) { GuildManager::instance().ReqGuildTechInfo(false); }},
     {"the marches with the army open", [](QuietLists& t) { t.Tap("CityMenu", "army_btn"); },
      GAMECMD_GET_ATTACK_MARCH_STATUS, kOther, [](QuietLists&) { MarchManager::instance().GetAtkWarSituation(); },
      MB_TEXT::REFUSED_NOW},
-    {"the marches as one returns with no window of them", nullptr, GAMECMD_GET_ATTACK_MARCH_STATUS, kOther,
+    {"the marches as one returns with no window of them",
+     {},
+     GAMECMD_GET_ATTACK_MARCH_STATUS,
+     kOther,
      [](QuietLists&) { MarchManager::instance().GetAtkWarSituation(); }},
     {"the research under way with the university open", [](QuietLists& t) { t.Tap("CityMap", "university"); },
      GAMECMD_GET_RESEARCH_TE, kOther, [](QuietLists&) { TechnologyManager::instance().GetResearchingTech(); },
      MB_TEXT::REFUSED_NOW},
     {"the troops with the barracks open", [](QuietLists& t) { t.Tap("CityMap", "barrack"); }, GAMECMD_GET_ARMY, kOther,
      [](QuietLists&) { SoldierManager::instance().GetSoldierInfo(); }, MB_TEXT::REFUSED_NOW},
-    {"the troops as a batch ends in a city with no window", nullptr, GAMECMD_GET_ARMY, kOther,
+    {"the troops as a batch ends in a city with no window",
+     {},
+     GAMECMD_GET_ARMY,
+     kOther,
      [](QuietLists&) { SoldierManager::instance().GetSoldierInfo(); }},
-    {"the lotterys prizes", nullptr, GAMECMD_GET_LOTTERY_CONTENT, kOther,
-     [](QuietLists& t) { t.Tap("CityMenu", "DrawBtn"); }, MB_TEXT::REFUSED_NOW},
-    {"the free diamonds offers", nullptr, GAMECMD_GET_FREE_DIAMOND_STATUS, kOther,
-     [](QuietLists& t) { t.Tap("CityMenu", "FreeGemBtn"); }, MB_TEXT::REFUSED_NOW},
+    {"the lotterys prizes",
+     {},
+     GAMECMD_GET_LOTTERY_CONTENT,
+     kOther,
+     [](QuietLists& t) { t.Tap("CityMenu", "DrawBtn"); },
+     MB_TEXT::REFUSED_NOW},
+    {"the free diamonds offers",
+     {},
+     GAMECMD_GET_FREE_DIAMOND_STATUS,
+     kOther,
+     [](QuietLists& t) { t.Tap("CityMenu", "FreeGemBtn"); },
+     MB_TEXT::REFUSED_NOW},
     {"an area of the alliance war as the war ends", kInAlliance, GAMECMD_GUILD_WAR_GET_AREA, -1,
-     [](QuietLists&) { AllianceWarManager::instance().GetAreaCityInfo(0, 0); }, MB_TEXT::ALREADY_ENDED,
-     GAMECMD_GUILD_WAR_GET_STATUS, PrefabName::AllianceWarAreaWin},
+     Closes(PrefabName::AllianceWarAreaWin, [](QuietLists&) { AllianceWarManager::instance().GetAreaCityInfo(0, 0); }),
+     MB_TEXT::ALREADY_ENDED, GAMECMD_GUILD_WAR_GET_STATUS},
     {"a castles defender who has left", kInAlliance, GAMECMD_GUILD_WAR_GET_ARMY_DEPLOY, -1,
-     [](QuietLists&) { AllianceWarManager::instance().GetDefenderDeploy(1, 0, 0); }, MB_TEXT::ALREADY_ENDED,
-     GAMECMD_GUILD_WAR_GET_DEFENDER_LIST, PrefabName::MarchDetailWin},
+     Closes(PrefabName::MarchDetailWin, [](QuietLists&) { AllianceWarManager::instance().GetDefenderDeploy(1, 0, 0); }),
+     MB_TEXT::ALREADY_ENDED, GAMECMD_GUILD_WAR_GET_DEFENDER_LIST},
     {"the donors to the summoned dragon", kInAlliance, GAMECMD_CALL_BOSS_GET_DONATION_RANK, kOther,
-     [](QuietLists&) { DragonSummonManager::instance().GetDragonDonationRecord(); }, MB_TEXT::REFUSED_NOW, std::nullopt,
-     PrefabName::DragonDonationRecordWin},
-    {"an events score as its window opens", nullptr, GAMECMD_CHAMPIONSHIP_GET_STATUS, kOther,
-     [](QuietLists& t) { t.OpenEvent("Championship"); }, MB_TEXT::REFUSED_NOW},
+     Closes(PrefabName::DragonDonationRecordWin,
+            [](QuietLists&) { DragonSummonManager::instance().GetDragonDonationRecord(); }),
+     MB_TEXT::REFUSED_NOW},
+    {"an events score as its window opens",
+     {},
+     GAMECMD_CHAMPIONSHIP_GET_STATUS,
+     kOther,
+     [](QuietLists& t) { t.OpenEvent("Championship"); },
+     MB_TEXT::REFUSED_NOW},
     {"a page of an events ranks", [](QuietLists& t) { t.OpenEvent("Championship"); },
      GAMECMD_CHAMPIONSHIP_GET_RANK_PLAYER, kOther,
      [](QuietLists& t) { t.Tap(PrefabName::ChampionWin, "personal_tab"); }, MB_TEXT::REFUSED_NOW},
     {"the own alliance as it opens", [](QuietLists& t) { t.JoinAlliance(); }, GAMECMD_GET_GUILD_INFO, kOther,
-     [](QuietLists& t) { t.Tap("CityMenu", "alliance_btn"); }, MB_TEXT::REFUSED_NOW, std::nullopt,
-     PrefabName::GuildInfoWin},
+     Closes(PrefabName::GuildInfoWin, [](QuietLists& t) { t.Tap("CityMenu", "alliance_btn"); }), MB_TEXT::REFUSED_NOW},
     {"the own alliance as it opens after an expulsion", [](QuietLists& t) { t.JoinAlliance(); }, GAMECMD_GET_GUILD_INFO,
-     kNotInGuild, [](QuietLists& t) { t.Tap("CityMenu", "alliance_btn"); }, MB_TEXT::YOU_NOT_IN_GUILD, std::nullopt,
-     PrefabName::GuildInfoWin},
+     kNotInGuild, Closes(PrefabName::GuildInfoWin, [](QuietLists& t) { t.Tap("CityMenu", "alliance_btn"); }),
+     MB_TEXT::YOU_NOT_IN_GUILD},
 };
 
-TEST_P(QuietLists, SayWhyWhereAWindowShowsThem) { Play(GetParam()); }
-
-// "the arenas defence" is named TheArenasDefence.
-std::string NameOf(const ::testing::TestParamInfo<Quiet>& row) {
-    std::string name;
-    bool capital = true;
-    for (const char letter : row.param.what) {
-        if (letter == ' ') {
-            capital = true;
-        } else {
-            name += capital ? static_cast<char>(std::toupper(letter)) : letter;
-            capital = false;
-        }
+TEST_P(QuietLists, SayWhyWhereAWindowShowsThem) {
+    LogInAsVeteran();
+    PlayRow(GetParam());
+    if (!GetParam().sees) {
+        EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::REFUSED_NOW)));
+        EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::ALREADY_ENDED)));
     }
-    return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, QuietLists, ::testing::ValuesIn(kQuiet), NameOf);
+INSTANTIATE_TEST_SUITE_P(Lists, QuietLists, ::testing::ValuesIn(kQuiet), RowName{});
 
 }  // namespace
 }  // namespace ostrevan::test

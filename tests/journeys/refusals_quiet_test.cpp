@@ -12,6 +12,7 @@
 #include "modes/buried_treasure/bt_manager.h"
 #include "modes/victor_path/vp_manager.h"
 #include "modes/world_conquest/wc_manager.h"
+#include "quests/newbie_quest_manager.h"
 #include "tests/support/alliance_journey.h"
 #include "tests/support/refusal_rows.h"
 #include "troops/soldier_manager.h"
@@ -221,6 +222,12 @@ const std::vector<Quiet> kQuiet = {
     {"the own alliance as it opens after an expulsion", [](QuietLists& t) { t.JoinAlliance(); }, GAMECMD_GET_GUILD_INFO,
      kNotInGuild, Closes(PrefabName::GuildInfoWin, [](QuietLists& t) { t.Tap("CityMenu", "alliance_btn"); }),
      MB_TEXT::YOU_NOT_IN_GUILD},
+    {"a guides reward",
+     {},
+     GAMECMD_FINISH_NEWBIE_QUEST,
+     kOther,
+     [](QuietLists&) { NewbieQuestManager::instance().ClaimReward(); },
+     MB_TEXT::REFUSED_NOW},
 };
 
 TEST_P(QuietLists, SayWhyWhereAWindowShowsThem) {

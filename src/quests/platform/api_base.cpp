@@ -144,7 +144,7 @@ void APIBase::OpenChargeMoneyWin(uint32_t DiamondNum) {
 }
 
 void APIBase::cbGetPaySerial(const STC_GAMECMD_GET_PAY_SERIAL_T& reply) {
-    if (Refused(reply.nRst1, {}, MB_TEXT::PURCHASE_NOT_READY)) return;
+    if (reply.nRst1 != 0) return;
     do_cmd("buy", fmt::format("{} {} ", recharge_diamond_num, player_online_info.AccountID) + reply.szPaySerial3);
 }
 

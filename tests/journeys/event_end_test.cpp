@@ -49,6 +49,7 @@ TEST_P(EventEnd, TakesAttackAwayFromATargetWhenItsEventEnds) {
     PassTime(4s);
     ASSERT_TRUE(IsOpen(row.window));
     EXPECT_FALSE(IsEnabled(row.window, "attack_btn"));
+    Picture(std::string(row.window) + "-ended");
 }
 
 const std::vector<EventTarget> kTargets = {

@@ -45,6 +45,12 @@ bool Lord::Pay(const Goods& price) {
     return true;
 }
 
+bool Lord::HasRoomFor(const Goods& gain) const {
+    Goods counted = gain;
+    if (counted.diamonds > 0) counted.diamonds += promised_diamonds;
+    return wallet.HasRoomFor(counted);
+}
+
 void Lord::Grant(std::span<const LootUnit> loot, Notice notice) {
     for (const LootUnit& unit : loot) {
         if (unit.nNum3 <= 0) continue;

@@ -55,6 +55,10 @@ public:
     Post post = Post::kMember;
 
     Wallet wallet;
+    // Room kept for what is paid for now and arrives later, a job in a queue: no other grant may take it meanwhile.
+    Stock<uint32_t> promised_items;
+    Stock<Troop> promised_troops;
+    uint32_t promised_diamonds = 0;
     std::map<uint32_t, Building> buildings;  // by the id of the place in the city
     Stock<uint32_t> technologies;            // the level of each
     Stock<uint32_t> skills;                  // the level of each
@@ -85,13 +89,19 @@ public:
     // Raises the VIP level with them, and tells nobody.
     void GrantVipPoints(uint32_t points);
     void GrantItem(uint32_t item, uint32_t count, Notice notice = Notice::kPush);
-    // Whether `count` more of the item would all be counted.
-    bool HasRoomFor(uint32_t item, uint64_t count) const { return items.Count(item) + count <= kMaxAmount; }
+    // Whether `count` more of the item would all be counted, beside those promised.
+    bool HasRoomFor(uint32_t item, uint64_t count) const {
+        return uint64_t{items.Count(item)} + promised_items.Count(item) + count <= kMaxAmount;
+    }
+    // Whether the wallet would count all of the gain, beside the diamonds promised.
+    bool HasRoomFor(const Goods& gain) const;
     // Takes all of `count`, or nothing.
     bool TakeItem(uint32_t item, uint32_t count, Notice notice = Notice::kPush);
     void GrantEquipment(uint32_t equipment, uint32_t count, Notice notice = Notice::kPush);
-    // Whether `count` more of the troop would all be counted.
-    bool HasRoomForTroops(Troop troop, uint64_t count) const { return troops.Count(troop) + count <= kMaxAmount; }
+    // Whether `count` more of the troop would all be counted, beside those promised.
+    bool HasRoomForTroops(Troop troop, uint64_t count) const {
+        return uint64_t{troops.Count(troop)} + promised_troops.Count(troop) + count <= kMaxAmount;
+    }
     void GrantTroops(Troop troop, uint32_t count, Notice notice = Notice::kPush);
 
     // A timer that he may speed up. Its id serves as the event id, and the realm's timer operations all apply to it.

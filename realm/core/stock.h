@@ -41,6 +41,12 @@ public:
         return true;
     }
 
+    // Takes `count`, or all that there is.
+    void TakeUpTo(const Key& key, uint64_t count) {
+        const uint32_t held = Count(key);
+        Set(key, static_cast<uint32_t>(held - std::min<uint64_t>(held, count)));
+    }
+
     auto begin() const { return counts_.begin(); }
     auto end() const { return counts_.end(); }
     bool empty() const { return counts_.empty(); }

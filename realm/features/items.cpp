@@ -101,7 +101,7 @@ bool HasRoomForGoods(const Lord& lord, std::string_view content, uint32_t times)
             return false;
         }
     }
-    return lord.wallet.HasRoomFor(resources);
+    return lord.HasRoomFor(resources);
 }
 
 // A request for nNum4 of the item nExcelID3, each of which gives what `grant` makes of its ItemStr.

@@ -112,7 +112,7 @@ TradeResult Take(Lord& lord, uint64_t id) {
     if (deal.owner == &lord) return TradeResult::SELF_TRADE;
     if (deal.IsRequest() && !AreAllies(lord, *deal.owner)) return TradeResult::NOT_ONE_GUILD;
     // The caravans must find room for what they bring, as he holds now.
-    if (!lord.wallet.HasRoomFor(deal.gives.AsGoods())) return TradeResult::RST_HELD_TOO_MANY;
+    if (!lord.HasRoomFor(deal.gives.AsGoods())) return TradeResult::RST_HELD_TOO_MANY;
     const auto load = Pack(lord, deal.wants.type, deal.wants.amount);
     if (!load) return TradeResult::TOOL_NOT_ENOUGH;
     // And so must what he sends, as the other lord holds now.

@@ -91,7 +91,7 @@ void Redeem(Lord& lord, const CTS_GAMECMD_STORE_BILL_T& request) {
     const uint32_t diamonds = package->DiamondNum + package->GiftDiamondNum;
     const uint64_t credited =
         uint64_t{diamonds} + EarnedGiftDiamonds(lord.diamonds_bought, uint64_t{lord.diamonds_bought} + diamonds);
-    if (lord.wallet.diamonds + credited > kMostHeld) {
+    if (!lord.HasRoomFor(Goods{.diamonds = static_cast<int64_t>(credited)})) {
         return answer({.nRst1 = RST_DIAMONDS_AT_MOST, .nAddedDiamond2 = package->DiamondNum});
     }
     receipts.insert(request.szBill5);

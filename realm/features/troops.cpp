@@ -111,20 +111,13 @@ void FinishBatch(Lord& lord) {
     auto& batches = lord.State<Barrack>().batches;
     const Batch done = batches.front();
     batches.pop_front();
+    lord.promised_troops.TakeUpTo(done.troop, done.count);
     const Batch next = StartNext(lord);
     lord.Push(
         GAME_MSG::GAMECMD_TRAIN_ARMY_TE,
         STC_GAMECMD_TRAIN_ARMY_TE_T{done.task, done.troop.type, done.troop.level, done.count, next.queue_id, next.kind,
                                     next.troop.type, next.troop.level, next.count, next.task, next.seconds});
     Deliver(lord, done.troop, done.count, done.kind == BatchKind::upgrade_army ? done.troop.level - 1 : 0);
-}
-
-// Whether `count` more of the troop would all be counted, with those of it that are still in the queue.
-bool HasRoomFor(Lord& lord, Troop troop, uint64_t count) {
-    for (const Batch& batch : lord.State<Barrack>().batches) {
-        if (batch.troop == troop) count += batch.count;
-    }
-    return lord.HasRoomForTroops(troop, count);
 }
 
 // Takes the price, and puts the batch last in the queue.
@@ -135,10 +128,12 @@ QueueResult Enqueue(Lord& lord, BatchKind kind, Troop troop, uint32_t count, con
     if (std::ssize(barrack.batches) > ZelCmn::GetVipInfo(lord.vip).TrainSoldierWaitNum) {
         return QueueResult::RST_WAIT_QUEUE_FULL;
     }
-    if (!HasRoomFor(lord, troop, count)) return QueueResult::RST_HELD_TOO_MANY;
+    if (!lord.HasRoomForTroops(troop, count)) return QueueResult::RST_HELD_TOO_MANY;
     if (!Charge(lord, Goods::ResourcesOf(price) * count, price, count)) return QueueResult::RST_RES;
     const uint32_t seconds = ToCount(static_cast<float>(price.Seconds(count, lord.BuildingLevel(kBarrack))) /
                                      (1 + StatusRate(lord, STATUS_DETAIL_TYPE::TRAIN_ACC)));
+    // Its room is kept while it waits and trains, so that it arrives whole.
+    lord.promised_troops.Add(troop, count);
     barrack.batches.push_back({kind, troop, count, seconds, price, ++barrack.last_queue_id});
     StartNext(lord);
     return QueueResult::RST_OK;
@@ -182,7 +177,7 @@ STC_GAMECMD_DIRECT_CONSCRIPT_ARMY_T TrainAtOnce(Lord& lord, const CTS_GAMECMD_DI
     if (!IsBarrackLevel(troop) || !IsUnlocked(lord, troop) || count == 0 || !ItemsFor(lord, price, count)) {
         return Refuse(RST_ARMY_NOT_EXISTS);
     }
-    if (!HasRoomFor(lord, troop, count)) return Refuse(RST_HELD_TOO_MANY);
+    if (!lord.HasRoomForTroops(troop, count)) return Refuse(RST_HELD_TOO_MANY);
     if (!Charge(lord, {.diamonds = price.Diamonds(count)}, price, count)) return Refuse(RST_DIAMOND);
     Deliver(lord, troop, count);
     return {RST_OK, price.Diamonds(count), troop.type, troop.level, count};
@@ -198,7 +193,7 @@ STC_GAMECMD_DIRECT_UPGRADE_ARMY_T UpgradeAtOnce(Lord& lord, const CTS_GAMECMD_DI
     if (count == 0 || lord.troops.Count(from) < count || !ItemsFor(lord, price, count)) {
         return Refuse(RST_SRC_AMRY_NOT_ENOUGH);
     }
-    if (!HasRoomFor(lord, to, count)) return Refuse(RST_HELD_TOO_MANY);
+    if (!lord.HasRoomForTroops(to, count)) return Refuse(RST_HELD_TOO_MANY);
     if (!Charge(lord, {.diamonds = price.Diamonds(count)}, price, count)) return Refuse(RST_DIAMOND);
     lord.troops.Take(from, count);
     Deliver(lord, to, count, from.level);
@@ -238,6 +233,7 @@ bool HasRoomForReturn(const Lord& lord, const Batch& batch) {
 Batch Withdraw(Lord& lord, std::deque<Batch>::iterator place) {
     Batch batch = *place;
     lord.State<Barrack>().batches.erase(place);
+    lord.promised_troops.TakeUpTo(batch.troop, batch.count);
     const Goods resources = Goods::ResourcesOf(batch.price) * batch.count;
     lord.Grant(batch.task == 0 ? resources : resources / 2);
     for (const ItemUnit& each : {batch.price.medals, batch.price.runes}) {
@@ -276,7 +272,7 @@ STC_GAMECMD_HEAL_ARMY_T Heal(Lord& lord, const CTS_GAMECMD_HEAL_ARMY_T& request)
     const Troop troop{request.nExcelID3, request.nLevel4};
     const uint32_t count = request.nNum5;
     if (count == 0 || lord.wounded.Count(troop) < count) return Refuse(RST_NO_HURT_ARMY);
-    if (!HasRoomFor(lord, troop, count)) return Refuse(RST_HELD_TOO_MANY);
+    if (!lord.HasRoomForTroops(troop, count)) return Refuse(RST_HELD_TOO_MANY);
     const Goods price = request.bUseDiamond6 ? Goods{.diamonds = HealingDiamonds(RowOf(troop), count)}
                                              : Goods{.gold = RowOf(troop).TreatGold} * count;
     if (!lord.Pay(price)) return Refuse(request.bUseDiamond6 ? RST_DIAMOND : RST_GOLD);
@@ -298,7 +294,7 @@ SummonReply Summon(Lord& lord, const CTS_GAMECMD_SPEC_ARMY_CONSCRIPT_T& request)
     const uint32_t count = request.nNum5;
     if (count == 0) return Refuse(RST_NUM_ZORO);
     if (!IsAltarLevel(troop)) return Refuse(RST_CANNOT_CONSCRIPT);
-    if (!HasRoomFor(lord, troop, count)) return Refuse(RST_ADD_ARMY_FAIL);
+    if (!lord.HasRoomForTroops(troop, count)) return Refuse(RST_ADD_ARMY_FAIL);
     const auto spent = Charge(lord, {}, TroopPrice::OfSummoning(AltarRowOf(troop)), count, Notice::kSilent);
     if (!spent) return Refuse(RST_ITEM_NOT_ENOUGH);
     Deliver(lord, troop, count);
@@ -313,7 +309,7 @@ SpecialUpgradeReply UpgradeSummoned(Lord& lord, const CTS_GAMECMD_SPEC_ARMY_UPGR
     if (count == 0) return Refuse(RST_NUM_ZORO);
     if (to.level != from.level + kSpecialLevelStep || !IsAltarLevel(to)) return Refuse(RST_CANNOT_UPGRADE);
     if (lord.troops.Count(from) < count) return Refuse(RST_FROM_ARMY_NOT_ENOUGH);
-    if (!HasRoomFor(lord, to, count)) return Refuse(RST_ADD_ARMY_FAIL);
+    if (!lord.HasRoomForTroops(to, count)) return Refuse(RST_ADD_ARMY_FAIL);
     const auto price = TroopPrice::OfUpgrade(AltarRowOf(from), AltarRowOf(to));
     const auto spent = Charge(lord, {}, price, count, Notice::kSilent);
     if (!spent) return Refuse(RST_ITEM_NOT_ENOUGH);

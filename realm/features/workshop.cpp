@@ -51,6 +51,8 @@ std::optional<int32_t> Charge(Lord& lord, const Recipe& recipe, uint32_t count, 
     return std::nullopt;
 }
 
+void ReleaseDiamonds(Lord& lord, uint32_t count) { lord.promised_diamonds -= std::min(lord.promised_diamonds, count); }
+
 Job NewJob(uint32_t product, uint32_t count, const Recipe& recipe) {
     return {.product = product, .count = count, .seconds = static_cast<uint32_t>(recipe.SecondsFor(count))};
 }
@@ -81,6 +83,7 @@ const Job& StartNextItem(Lord& lord) {
 void FinishItem(Lord& lord) {
     const Job done = std::exchange(WorkshopOf(lord).item, {});
     const Job& next = StartNextItem(lord);
+    lord.promised_items.TakeUpTo(done.product, done.count);
     lord.GrantItem(done.product, done.count, Notice::kSilent);
     lord.Push(GAME_MSG::GAMECMD_TE_MAKE_ITEM,
               STC_GAMECMD_TE_MAKE_ITEM_T{done.task, done.product, done.count, next.queue_id, next.product, next.count,
@@ -95,10 +98,7 @@ MakeItemReply MakeItem(Lord& lord, const CTS_GAMECMD_MAKE_ITEM_T& request) {
     const int32_t places = ZelCmn::GetVipInfo(static_cast<int32_t>(lord.vip)).MakeItemWaitNum;
     if (workshop.item.task != 0 && std::ssize(workshop.waiting) >= places) return Refuse(RST_WAIT_QUEUE_FULL);
     // What is still being made of it is counted too: all of it must find its place when it is done.
-    uint64_t coming = request.nNum4;
-    for (const Job& job : workshop.waiting) coming += job.product == row->ExcelID ? job.count : 0;
-    if (workshop.item.product == row->ExcelID) coming += workshop.item.count;
-    if (!lord.HasRoomFor(row->ExcelID, coming)) return Refuse(RST_HELD_TOO_MANY);
+    if (!lord.HasRoomFor(row->ExcelID, request.nNum4)) return Refuse(RST_HELD_TOO_MANY);
     const Recipe recipe = Recipe::Of(*row);
     MakeItemReply reply;
     if (const auto refusal = Charge(lord, recipe, request.nNum4, reply.units)) return Refuse(*refusal);
@@ -107,6 +107,7 @@ MakeItemReply MakeItem(Lord& lord, const CTS_GAMECMD_MAKE_ITEM_T& request) {
     job.queue_id = static_cast<uint32_t>(lord.realm.NewId());
     job.gold = recipe.gold * request.nNum4;
     job.taken = reply.units;
+    lord.promised_items.Add(job.product, job.count);
     workshop.waiting.push_back(job);
     const Job& running = StartNextItem(lord);
     reply.head = {.nExcelID2 = job.product,
@@ -131,7 +132,9 @@ Bytes GetItemJobs(Lord& lord, const CTS_GAMECMD_GET_MAKE_ITEM_QUEUE_T&) {
 
 STC_GAMECMD_CANCEL_TE_MAKE_ITEM_T CancelItem(Lord& lord, const CTS_GAMECMD_CANCEL_TE_MAKE_ITEM_T& request) {
     using enum STC_GAMECMD_CANCEL_TE_MAKE_ITEM_T::enum_rst;
+    const Job running = WorkshopOf(lord).item;
     if (!Cancel(lord, WorkshopOf(lord).item, request.nEventID3)) return Refuse(RST_NOT_EXIST);
+    lord.promised_items.TakeUpTo(running.product, running.count);
     const Job& next = StartNextItem(lord);
     return {RST_OK, request.nEventID3, next.task, next.queue_id, next.seconds, next.product, next.count};
 }
@@ -142,8 +145,14 @@ STC_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T CancelWaiting(Lord& lord,
     auto& waiting = WorkshopOf(lord).waiting;
     const auto job = std::ranges::find(waiting, request.nQueueID3, &Job::queue_id);
     if (job == waiting.end()) return Refuse(RST_NOT_EXIST);
+    // All of the price comes back, or the job stays in the queue.
+    const auto fits = [&](const ItemUnit& each) { return lord.HasRoomFor(each.nExcelID1, each.nNum2); };
+    if (!lord.HasRoomFor(Goods{.gold = job->gold}) || !std::ranges::all_of(job->taken, fits)) {
+        return Refuse(RST_HELD_TOO_MANY);
+    }
     lord.Grant(Goods{.gold = job->gold});
     for (const ItemUnit& each : job->taken) lord.GrantItem(each.nExcelID1, each.nNum2);
+    lord.promised_items.TakeUpTo(job->product, job->count);
     waiting.erase(job);
     return {RST_OK, request.nQueueID3};
 }
@@ -188,13 +197,17 @@ MakeDiamondReply CutDiamonds(Lord& lord, const CTS_GAMECMD_MAKE_DIAMOND_T& reque
     Job& job = WorkshopOf(lord).diamonds;
     if (job.task != 0) return Refuse(BUSY);
     if (request.nNum3 == 0) return Refuse(NUM_CANNOT_0);
+    // The wallet keeps room for them until they are cut.
+    if (!lord.HasRoomFor(Goods{.diamonds = request.nNum3})) return Refuse(DIAMONDS_HELD_TOO_MANY);
     const Recipe recipe = Recipe::Of(CommonMB::WorkShopCrystalItem_Info, lord.BuildingLevel(kWorkshop));
     MakeDiamondReply reply;
     if (const auto refusal = Charge(lord, recipe, request.nNum3, reply.units)) return Refuse(*refusal);
 
     job = NewJob(0, request.nNum3, recipe);
+    lord.promised_diamonds += job.count;
     job.task = lord.StartTask(job.seconds, [&lord] {
         const Job done = std::exchange(WorkshopOf(lord).diamonds, {});
+        ReleaseDiamonds(lord, done.count);
         lord.Grant(Goods{.diamonds = done.count});
         lord.Push(GAME_MSG::GAMECMD_TE_MAKE_DIAMOND, STC_GAMECMD_TE_MAKE_DIAMOND_T{done.task, done.count});
     });
@@ -214,6 +227,8 @@ STC_GAMECMD_CANCEL_TE_MAKE_EQUIPMENT_T CancelSingle(Lord& lord, const Request& r
     const bool found = Cancel(lord, WorkshopOf(lord).*job, request.nEventID3);
     if constexpr (job == &Workshop::equipment) {
         if (found) ReleaseEquipment(lord, count);
+    } else {
+        if (found) ReleaseDiamonds(lord, count);
     }
     return {found ? Result::RST_OK : Result::RST_NOT_EXIST, request.nEventID3};
 }

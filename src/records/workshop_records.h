@@ -103,7 +103,7 @@ struct CTS_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T {
 static_assert(WireSize<CTS_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T>() == 9);
 
 struct STC_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T {
-    enum class enum_rst : int32_t { RST_OK = 0, RST_NOT_EXIST = -1 };
+    enum class enum_rst : int32_t { RST_OK = 0, RST_NOT_EXIST = -1, RST_HELD_TOO_MANY = kReturnHeldTooMany };
     enum_rst nRst1{};
     uint32_t nQueueID2 = 0;
     WIRE_FIELDS(nRst1, nQueueID2);
@@ -210,7 +210,14 @@ struct CTS_GAMECMD_MAKE_DIAMOND_T {
 static_assert(WireSize<CTS_GAMECMD_MAKE_DIAMOND_T>() == 9);
 
 struct STC_GAMECMD_MAKE_DIAMOND_T {
-    enum class enum_rst : int32_t { RST_OK = 0, CANNOT_MAKE = -1, BUSY = -2, NUM_CANNOT_0 = -3, ITEM_NOT_ENOUGH = -11 };
+    enum class enum_rst : int32_t {
+        RST_OK = 0,
+        CANNOT_MAKE = -1,
+        BUSY = -2,
+        NUM_CANNOT_0 = -3,
+        DIAMONDS_HELD_TOO_MANY = -4,  // this realm's own: the wallet could not count them
+        ITEM_NOT_ENOUGH = -11
+    };
     enum_rst nRst1{};
     uint32_t nNum2 = 0;
     uint64_t nEventID3 = 0;

@@ -119,6 +119,35 @@ TEST_F(Workshop, EquipmentAndDiamondsAreMadeOneBatchAtATime) {
     EXPECT_TRUE(IsShown(kShop, "idle_note"));
 }
 
+TEST_F(Workshop, DiamondsOrARefundThatWouldPassTheMostHeldAreRefusedAndSaidSo) {
+    Open();
+    realm::Lord& lord = server().Player();
+    lord.wallet.diamonds = kMostHeld;
+    const uint32_t crystals = Held(ItemExcelID::CRYSTAL);
+    KeepOwnBooks();
+    MakeItems("item00", "1");
+    Acknowledge(MB_TEXT::DIAMONDS_CUT_HELD_AT_MOST);
+    EXPECT_EQ(Held(ItemExcelID::CRYSTAL), crystals);
+    EXPECT_EQ(lord.items.Count(ItemExcelID::CRYSTAL), crystals);
+    EXPECT_EQ(WorkshopManager::MakingGemEvent.nEventID1, 0u);
+    KeepOwnBooks(false);
+    Tap(kShop, "back_btn");
+
+    // A waiting job whose medals would not all fit back stays in the queue.
+    MakeItems("item01", "1");
+    MakeItems("item01", "1");
+    lord.items.Set(ItemExcelID::MEDAL, kMostHeld);
+    ItemsManager::instance().ReqItemData();
+    Settle();
+    const auto gold = lord.wallet.gold;
+    CancelJob("item01");
+    Acknowledge(MB_TEXT::RETURN_HELD_TOO_MANY);
+    EXPECT_EQ(WorkshopManager::MakingWaitPropsMap.size(), 1u);
+    EXPECT_EQ(Text(kShop, "making_grid/item01/make_time_label"), ostrevan::Text(MB_TEXT::WAITING));
+    EXPECT_EQ(lord.wallet.gold, gold);
+    EXPECT_EQ(Held(ItemExcelID::MEDAL), kMostHeld);
+}
+
 TEST_F(Workshop, AForgeThatWouldOverfillTheBagIsRefusedAndTakesNothing) {
     Open();
     realm::Lord& lord = server().Player();

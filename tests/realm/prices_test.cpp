@@ -374,6 +374,34 @@ uint64_t PostFoodForOre(PriceTable& table) {
     return OwnOffer(table);
 }
 
+// Gives him the crystals to cut `count` diamonds.
+void ReadyToCutDiamonds(PriceTable& table, uint32_t count) {
+    const Recipe recipe = Recipe::Of(CommonMB::WorkShopCrystalItem_Info, table.Me().BuildingLevel(kWorkshop));
+    for (const ItemUnit& each : recipe.materials) table.Me().items.Add(each.nExcelID1, uint64_t{each.nNum2} * count);
+}
+
+// Cuts them, and waits for them unless told not to.
+int32_t CutDiamonds(PriceTable& table, uint32_t count, bool wait = true) {
+    const auto reply = table.server.Ask<MakeDiamondReply>(table.Me(), CTS_GAMECMD_MAKE_DIAMOND_T{.nNum3 = count});
+    if (wait) table.PassTime(std::chrono::seconds(reply.head.nTime4 + 1));
+    return static_cast<int32_t>(reply.head.nRst1);
+}
+
+// Queues two jobs of the first workshop item, the second waiting (its queue id is kept), and names the item.
+uint32_t QueueTwoWorkshopJobs(PriceTable& table) {
+    const WorkShopItem& row = CommonMB::WorkShopItem_List.at(0);
+    for (const ItemUnit& each : Recipe::Of(row).materials) table.Me().items.Add(each.nExcelID1, each.nNum2 * 2);
+    const CTS_GAMECMD_MAKE_ITEM_T job{.nExcelID3 = row.ExcelID, .nNum4 = 1};
+    QueueTwo(table, job, job, &STC_GAMECMD_MAKE_ITEM_T::nQueueID5);
+    return row.ExcelID;
+}
+
+// The first troop that the first muster chest holds, and how many.
+std::pair<Troop, uint32_t> MusterChestTroops() {
+    const auto fields = ParseNumberGroups(ZelCmn::GetItemInfo(FirstItemOf(UseItemType::ARMYCHEST)).ItemStr, 3).at(0);
+    return {{fields[0], fields[1]}, fields[2]};
+}
+
 // Buys tries of the given command with diamonds, and lets the day change before they are used.
 auto BuyTriesBeforeMidnight(GAME_MSG command) {
     return [command](PriceTable& t) {
@@ -817,6 +845,55 @@ std::vector<Row> Rows() {
          [](PriceTable& t, const Holdings&, const Holdings&) {
              return t.counted == 2 * int64_t{CommonMB::DailyQuestDesc_Info.DailyQuestNumPerDay};
          }},
+        // Counters at their cap, where a grant was still cut.
+        {"diamonds cut (25100)", "diamonds at their cap",
+         [](PriceTable& t) {
+             ReadyToCutDiamonds(t, 5);
+             t.Me().wallet.diamonds = kMostHeld;
+         },
+         [](PriceTable& t) { return CutDiamonds(t, 5); },
+         [](PriceTable&, const Holdings& before, const Holdings& after) {
+             return uint64_t{after.wallet.diamonds} == uint64_t{before.wallet.diamonds} + 5;
+         }},
+        {"a waiting workshop job taken out (5007)", "medals at their cap",
+         [](PriceTable& t) {
+             QueueTwoWorkshopJobs(t);
+             t.Me().items.Set(ItemExcelID::MEDAL, kMostHeld);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T{.nQueueID3 = static_cast<uint32_t>(t.chosen)});
+         },
+         Never},
+        // A job in a queue keeps its room: what arrives meanwhile cannot take it.
+        {"a muster chest used (5108)", "troops of it in the barracks' queue",
+         [](PriceTable& t) {
+             const auto [troop, count] = MusterChestTroops();
+             t.Me().troops.Set(troop, kMaxAmount - count - 9);  // one too many, with the batch
+             EXPECT_EQ(
+                 t.Send(CTS_GAMECMD_CONSCRIPT_ARMY_T{.nExcelID3 = troop.type, .nLevel4 = troop.level, .nNum5 = 10}), 0);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_USE_ITEM_ARMY_T{.nExcelID3 = FirstItemOf(UseItemType::ARMYCHEST), .nNum4 = 1});
+         },
+         Never},
+        {"buying an item (5003)", "some of it in the workshop's queue",
+         [](PriceTable& t) {
+             const uint32_t product = QueueTwoWorkshopJobs(t);
+             t.Me().items.Set(product, kMostHeld - 2);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_BUY_ITEM_T{.nExcelID3 = CommonMB::WorkShopItem_List.at(0).ExcelID, .nNum4 = 1});
+         },
+         Never},
+        {"a store purchase (1014)", "diamonds being cut",
+         [](PriceTable& t) {
+             t.Me().LogIn();
+             ReadyToCutDiamonds(t, 1'000);
+             t.Me().wallet.diamonds = kMostHeld - 1'000;
+             EXPECT_EQ(CutDiamonds(t, 1'000, false), 0);
+         },
+         [](PriceTable& t) { return t.Redeem(ReceiptFor(t, FirstPackage())); }, Never},
+
         {"a store purchase (1014)", "diamonds at their cap",
          [](PriceTable& t) {
              t.Me().LogIn();
@@ -1090,6 +1167,61 @@ TEST_F(PriceTable, EveryPriceIsRefusedWithNothingTakenOrBuysAllThatItSays) {
             EXPECT_TRUE(sound) << row.request << " took its price in the state \"" << row.state
                                << "\" and did not give all of it";
         }
+    }
+}
+
+// A job keeps its room while it waits and runs, and gives all of it back however it ends: a room kept for ever would
+// refuse grants that fit.
+TEST_F(PriceTable, AJobGivesBackTheRoomItKeptHoweverItEnds) {
+    const CTS_GAMECMD_CONSCRIPT_ARMY_T batch{.nExcelID3 = 1, .nLevel4 = 1, .nNum5 = 10};
+    const auto item_job = [] {
+        return CTS_GAMECMD_MAKE_ITEM_T{.nExcelID3 = CommonMB::WorkShopItem_List.at(0).ExcelID, .nNum4 = 1};
+    };
+    const auto train = [&](PriceTable& t) { return t.server.Ask<STC_GAMECMD_CONSCRIPT_ARMY_T>(t.Me(), batch); };
+    const auto make = [&](PriceTable& t) { return t.server.Ask<MakeItemReply>(t.Me(), item_job()).head; };
+    const struct {
+        std::string_view how;
+        std::function<void(PriceTable&)> play;
+    } kEnds[] = {
+        {"troops trained", [&](PriceTable& t) { t.PassTime(std::chrono::seconds(train(t).nUseTime7 + 1)); }},
+        {"a training called off",
+         [&](PriceTable& t) { t.Send(CTS_GAMECMD_CANCEL_TE_TRAIN_ARMY_T{.nEventID3 = train(t).nEventID5}); }},
+        {"a waiting batch taken out",
+         [&](PriceTable& t) {
+             train(t);
+             t.Send(CTS_GAMECMD_CANCEL_ARMY_WAIT_QUEUE_T{.nQueueID3 = train(t).nQueueID6});
+             t.PassTime(1h);
+         }},
+        {"an item made", [&](PriceTable& t) { t.PassTime(std::chrono::seconds(make(t).nTime6 + 1)); }},
+        {"an item job called off",
+         [&](PriceTable& t) { t.Send(CTS_GAMECMD_CANCEL_TE_MAKE_ITEM_T{.nEventID3 = make(t).nEventID4}); }},
+        {"a waiting item job taken out",
+         [&](PriceTable& t) {
+             make(t);
+             t.Send(CTS_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T{.nQueueID3 = make(t).nQueueID5});
+             t.PassTime(1h);
+         }},
+        {"diamonds cut",
+         [&](PriceTable& t) {
+             ReadyToCutDiamonds(t, 5);
+             CutDiamonds(t, 5);
+         }},
+        {"a cutting called off",
+         [&](PriceTable& t) {
+             ReadyToCutDiamonds(t, 5);
+             const auto reply = t.server.Ask<MakeDiamondReply>(t.Me(), CTS_GAMECMD_MAKE_DIAMOND_T{.nNum3 = 5});
+             t.Send(CTS_GAMECMD_CANCEL_TE_MAKE_DIAMOND_T{.nEventID3 = reply.head.nEventID3});
+         }},
+    };
+    int number = 0;
+    for (const auto& end : kEnds) {
+        SCOPED_TRACE(end.how);
+        lord = &server.AddLord("Worker" + std::to_string(++number));
+        Me().items.Add(ItemExcelID::MEDAL, 100);
+        end.play(*this);
+        EXPECT_TRUE(Me().promised_troops.empty());
+        EXPECT_TRUE(Me().promised_items.empty());
+        EXPECT_EQ(Me().promised_diamonds, 0u);
     }
 }
 

@@ -118,7 +118,10 @@ void WorkshopManager::CancelWaitMakeProps(uint32_t queue_id) {
 void WorkshopManager::CancelWaitMakePropsRst(const STC_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T& reply) {
     using enum STC_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T::enum_rst;
     // Its turn came as the player tapped.
-    if (Refused(reply.nRst1, {{RST_NOT_EXIST, Refusal::Gone}}, {.ask_again = [this] { GetMakePropsEvent(); }})) return;
+    if (Refused(reply.nRst1, {{RST_NOT_EXIST, Refusal::Gone}, {RST_HELD_TOO_MANY, MB_TEXT::RETURN_HELD_TOO_MANY}},
+                {.ask_again = [this] { GetMakePropsEvent(); }})) {
+        return;
+    }
     MakingWaitPropsMap.erase(reply.nQueueID2);
     Changed();
 }
@@ -201,7 +204,10 @@ void WorkshopManager::ReqMakeGem(uint32_t num) { SendAndAwait(CTS_GAMECMD_MAKE_D
 void WorkshopManager::ReqMakeGemRst(const MakeDiamondReply& reply) {
     using enum STC_GAMECMD_MAKE_DIAMOND_T::enum_rst;
     const auto& job = reply.head;
-    if (Refused(job.nRst1, {{BUSY, MB_TEXT::GEM_CRAFT_ONE_QUEUE}})) return;
+    if (Refused(job.nRst1,
+                {{BUSY, MB_TEXT::GEM_CRAFT_ONE_QUEUE}, {DIAMONDS_HELD_TOO_MANY, MB_TEXT::DIAMONDS_CUT_HELD_AT_MOST}})) {
+        return;
+    }
     if (job.nEventID3 != 0) MakingGemEvent = {job.nEventID3, job.nNum2, EndTimeIn(job.nTime4), job.nTime4};
     Started(0, reply.units);
 }

@@ -78,6 +78,7 @@ STC_GAMECMD_BUY_IN_TIMED_STORE_T Buy(Lord& lord, const CTS_GAMECMD_BUY_IN_TIMED_
     const TimedStoreUnit offer = OfferTo(lord, place);
     if (count > offer.nLeftNum3) return Refuse(LEFT_NUM_NOT_ENOUGH);
     if (ware->limit > 0 && offer.nBoughtNum5 + count > ware->limit) return Refuse(REACH_BUY_LIMIT);
+    if (ware->type == kItem && !lord.HasRoomFor(ware->id, count)) return Refuse(ADD_ITEM_ERR);
     if (ware->type != kItem && !HasRoomForEquipment(lord, count)) return Refuse(ADD_EQUIP_ERR);
     const uint32_t price = ware->price * count;
     if (!lord.Pay({.diamonds = price})) return Refuse(DIAMOND_NOT_ENOUGH);

@@ -49,6 +49,10 @@ DrawReply Draw(Lord& lord, const CTS_GAMECMD_DRAW_LOTTERY_T& request) {
     const bool may_give_equipment =
         std::ranges::any_of(prizes, [](const LotteryUnit& prize) { return prize.nAwardType2 == EQUIP; });
     if (may_give_equipment && !HasRoomForEquipment(lord)) return Refuse(RST_EQUIP_FULL);
+    const auto has_no_room = [&](const LotteryUnit& prize) {
+        return prize.nAwardType2 == ITEM && !lord.HasRoomFor(prize.nAwardID3, 1);
+    };
+    if (std::ranges::any_of(prizes, has_no_room)) return Refuse(RST_HELD_TOO_MANY);
 
     // The kind of draw sets its price, whatever the request says it means to pay with.
     DrawReply reply;

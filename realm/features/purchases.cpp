@@ -1,6 +1,7 @@
 // Diamonds bought and given: the store's receipts, the gifts that purchases earn, and the reward for a rating.
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "realm/core/feature.h"
@@ -55,6 +56,20 @@ uint64_t EarnedGiftDiamonds(uint32_t before, uint64_t after) {
     return diamonds;
 }
 
+// Whether he can hold every item of the gifts that buying from `before` to `after` earns.
+bool HasRoomForGiftItems(const Lord& lord, uint32_t before, uint64_t after) {
+    std::map<uint32_t, uint64_t> items;
+    const auto add = [&](std::string_view text) {
+        for (const LootUnit& item : ParseItemRewards(text)) items[item.nExtData2] += static_cast<uint64_t>(item.nNum3);
+    };
+    if (before == 0) add(CommonMB::FirstBuyReward_Info.ItemStr);
+    for (const auto& [key, tier] : CommonMB::TotalBuyReward_Map) {
+        const auto needed = static_cast<uint32_t>(tier.TotalGems);
+        if (needed > before && needed <= after) add(tier.ItemStr);
+    }
+    return std::ranges::all_of(items, [&](const auto& item) { return lord.HasRoomFor(item.first, item.second); });
+}
+
 void GrantEarnedGifts(Lord& lord, uint32_t bought_before) {
     if (bought_before == 0) {
         const FirstBuyReward& gift = CommonMB::FirstBuyReward_Info;
@@ -93,6 +108,9 @@ void Redeem(Lord& lord, const CTS_GAMECMD_STORE_BILL_T& request) {
         uint64_t{diamonds} + EarnedGiftDiamonds(lord.diamonds_bought, uint64_t{lord.diamonds_bought} + diamonds);
     if (!lord.HasRoomFor(Goods{.diamonds = static_cast<int64_t>(credited)})) {
         return answer({.nRst1 = RST_DIAMONDS_AT_MOST, .nAddedDiamond2 = package->DiamondNum});
+    }
+    if (!HasRoomForGiftItems(lord, lord.diamonds_bought, uint64_t{lord.diamonds_bought} + diamonds)) {
+        return answer({.nRst1 = RST_GIFT_HELD_TOO_MANY, .nAddedDiamond2 = package->DiamondNum});
     }
     receipts.insert(request.szBill5);
 

@@ -43,7 +43,8 @@ void LimitShopManager::BuyShopItemRst(const STC_GAMECMD_BUY_IN_TIMED_STORE_T& re
     if (Refused(reply.nRst1, {{DIAMOND_NOT_ENOUGH, Refusal::Recharge},
                               {REACH_BUY_LIMIT, MB_TEXT::REACH_LIMIT_FOR_BUY},
                               {LEFT_NUM_NOT_ENOUGH, MB_TEXT::LACK_ITEM},
-                              {ADD_EQUIP_ERR, MB_TEXT::SHOP_EQUIP_NO_ROOM}})) {
+                              {ADD_EQUIP_ERR, MB_TEXT::SHOP_EQUIP_NO_ROOM},
+                              {ADD_ITEM_ERR, MB_TEXT::HELD_TOO_MANY}})) {
         return;
     }
     PlayerInfoManager::instance().SubDiamonds(reply.nDiamond2);

@@ -37,7 +37,8 @@ struct STC_GAMECMD_RECHARGE_DIAMOND_T {
         RST_OK = 0,
         RST_BAD_RECEIPT = -1,
         RST_ALREADY_CREDITED = -10,
-        RST_DIAMONDS_AT_MOST = -11,  // the wallet cannot hold them: the receipt is kept for later
+        RST_DIAMONDS_AT_MOST = -11,    // the wallet cannot hold them: the receipt is kept for later
+        RST_GIFT_HELD_TOO_MANY = -12,  // nor the items of the gifts that it earns: kept for later too
     };
     enum_rst nRst1{};
     uint32_t nAddedDiamond2 = 0;
@@ -161,7 +162,8 @@ struct STC_GAMECMD_DRAW_LOTTERY_T {
         RST_NO_SUCH_DRAW = -1,
         RST_DIAMOND_NOT_ENOUGH = -10,
         RST_ITEM_NOT_ENOUGH = -11,
-        RST_EQUIP_FULL = -12  // the bag has no room for a piece that the draw may give
+        RST_EQUIP_FULL = -12,    // the bag has no room for a piece that the draw may give
+        RST_HELD_TOO_MANY = -13  // this realm's own: a prize item that the draw may give is held at the most
     };
     enum_rst nRst1{};
     uint32_t nAwardChanceType2 = 0;

@@ -14,6 +14,8 @@
 #include "quests/platform/recharge_win_91.h"
 #include "realm/features/items.h"
 #include "realm/features/rank_events.h"
+#include "tables/purchase_tables.h"
+#include "tables/reward_text.h"
 #include "tests/support/test_services.h"
 
 namespace ostrevan::test {
@@ -132,6 +134,14 @@ TEST_F(Diamonds, APurchaseThatAFullWalletCannotHoldIsKeptAndSaidSo) {
     Buy("package5");
     Acknowledge(MB_TEXT::DIAMONDS_HELD_AT_MOST);
     EXPECT_TRUE(Owns(50));
+
+    // The first purchase's gift brings items, which must all fit too.
+    server().Player().wallet.diamonds = 0;
+    for (const LootUnit& gift : ParseItemRewards(CommonMB::FirstBuyReward_Info.ItemStr))
+        server().Player().items.Set(gift.nExtData2, kMostHeld);
+    Buy("package4");
+    Acknowledge(MB_TEXT::GIFT_HELD_AT_MOST);
+    EXPECT_TRUE(Owns(100));
     EXPECT_EQ(player_online_info.TotalDiamond, 0u);
     EXPECT_EQ(server().Player().diamonds_bought, 0u);
 }
@@ -213,6 +223,26 @@ TEST_F(Diamonds, ADrawThatHasNoRoomForItsEquipmentTakesNothingAndAddsNothing) {
     Tap(kLottery, "item05");
     EXPECT_EQ(ItemsManager::EquipMap.size(), pieces);
     EXPECT_FALSE(ItemsManager::EquipMap.contains(0));
+}
+
+TEST_F(Diamonds, ADrawThatMayGiveAnItemHeldAtTheMostTakesNothingAndSaysSo) {
+    LogInAsVeteran();
+    realm::Lord& lord = server().Player();
+    const auto prizes =
+        server().Ask<LotteryContent>(lord, CTS_GAMECMD_GET_LOTTERY_CONTENT_T{.nType3 = DrawType::HIGH_DRAW}).units;
+    const auto item = std::ranges::find(prizes, LOTTERY_AWARD_TYPE::ITEM, &LotteryUnit::nAwardType2);
+    ASSERT_NE(item, prizes.end());
+    lord.items.Set(item->nAwardID3, kMostHeld);
+    Tap("CityMenu", "DrawBtn");
+    Tap(kLottery, "spend_draw_tab");
+    KeepOwnBooks();
+    const uint32_t diamonds = player_online_info.Diamond;
+    Shuffle();
+    Tap(kLottery, "item04");
+    Acknowledge(MB_TEXT::DRAW_PRIZE_HELD_AT_MOST);
+    EXPECT_EQ(lord.wallet.diamonds, diamonds);
+    EXPECT_EQ(player_online_info.Diamond, diamonds);
+    EXPECT_EQ(lord.items.Count(item->nAwardID3), kMostHeld);
 }
 
 TEST_F(Diamonds, RefusalsLeadToTheVipLevelsAndTheStore) {

@@ -355,6 +355,23 @@ TEST_F(ItemsJourney, AFullBagOfEquipmentTurnsAwayAnOfferAndAChestThatWouldNotFit
     ExpectBagsAgree();
 }
 
+TEST_F(ItemsJourney, AnOfferOfAnItemHeldAtTheMostIsTurnedAwayAndSaysSo) {
+    LogInAsVeteran();
+    server().Player().items.Set(3006, kMostHeld);
+    ItemsManager::instance().ReqItemData();
+    Settle();
+    KeepOwnBooks();
+    const uint32_t diamonds = player.Diamond;
+    OpenLimitShop();
+    ChooseOffer("Speed-Up (8 hours)");
+    Tap(kLimitShop, "buy_btn");
+    Acknowledge(MB_TEXT::HELD_TOO_MANY);
+    EXPECT_EQ(Text(kLimitShop, "total_label"), "50/50");
+    EXPECT_EQ(player.Diamond, diamonds);
+    EXPECT_EQ(server().Player().wallet.diamonds, diamonds);
+    ExpectBagsAgree();
+}
+
 TEST_F(ItemsJourney, AnOfferIsKnownByTypeAndIdAndAnEndedOneIsAskedForCalmly) {
     LogInAsVeteran();
     // An item and a piece of equipment that share an id, both with no time left.

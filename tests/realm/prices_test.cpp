@@ -374,6 +374,12 @@ uint64_t PostFoodForOre(PriceTable& table) {
     return OwnOffer(table);
 }
 
+auto ItemsGained(uint32_t item, uint32_t count) {
+    return [item, count](PriceTable&, const Holdings& before, const Holdings& after) {
+        return uint64_t{after.Items(item)} == uint64_t{before.Items(item)} + count;
+    };
+}
+
 // Gives him the crystals to cut `count` diamonds.
 void ReadyToCutDiamonds(PriceTable& table, uint32_t count) {
     const Recipe recipe = Recipe::Of(CommonMB::WorkShopCrystalItem_Info, table.Me().BuildingLevel(kWorkshop));
@@ -394,6 +400,12 @@ uint32_t QueueTwoWorkshopJobs(PriceTable& table) {
     const CTS_GAMECMD_MAKE_ITEM_T job{.nExcelID3 = row.ExcelID, .nNum4 = 1};
     QueueTwo(table, job, job, &STC_GAMECMD_MAKE_ITEM_T::nQueueID5);
     return row.ExcelID;
+}
+
+std::vector<LotteryUnit> HighDrawPrizes(PriceTable& table) {
+    return table.server
+        .Ask<LotteryContent>(table.Me(), CTS_GAMECMD_GET_LOTTERY_CONTENT_T{.nType3 = DrawType::HIGH_DRAW})
+        .units;
 }
 
 // The first troop that the first muster chest holds, and how many.
@@ -846,6 +858,11 @@ std::vector<Row> Rows() {
              return t.counted == 2 * int64_t{CommonMB::DailyQuestDesc_Info.DailyQuestNumPerDay};
          }},
         // Counters at their cap, where a grant was still cut.
+        {"the limited-time shop (22002)", "item at its cap", [](PriceTable& t) { t.Me().items.Set(4003, kMostHeld); },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_BUY_IN_TIMED_STORE_T{.nType3 = GoodsType::kItem, .nExcelID4 = 4003, .nNum5 = 1});
+         },
+         ItemsGained(4003, 1)},
         {"diamonds cut (25100)", "diamonds at their cap",
          [](PriceTable& t) {
              ReadyToCutDiamonds(t, 5);
@@ -864,6 +881,25 @@ std::vector<Row> Rows() {
              return t.Send(CTS_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T{.nQueueID3 = static_cast<uint32_t>(t.chosen)});
          },
          Never},
+        // The draw is paid for before it is known, so every prize it may give must find its place.
+        {"a lottery draw (17001)", "a prize item at its cap",
+         [](PriceTable& t) {
+             for (const LotteryUnit& prize : HighDrawPrizes(t))
+                 if (prize.nAwardType2 == LOTTERY_AWARD_TYPE::ITEM) t.Me().items.Set(prize.nAwardID3, kMostHeld);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_DRAW_LOTTERY_T{.nType3 = DrawType::HIGH_DRAW, .bUseDiamond4 = 1});
+         },
+         Never},
+        {"a store purchase (1014)", "a gift item at its cap",
+         [](PriceTable& t) {
+             t.Me().LogIn();
+             t.Me().diamonds_bought = 0;
+             const auto gifts = ParseItemRewards(CommonMB::FirstBuyReward_Info.ItemStr);
+             ASSERT_FALSE(gifts.empty());
+             for (const LootUnit& gift : gifts) t.Me().items.Set(gift.nExtData2, kMostHeld);
+         },
+         [](PriceTable& t) { return t.Redeem(ReceiptFor(t, FirstPackage())); }, Never},
         // A job in a queue keeps its room: what arrives meanwhile cannot take it.
         {"a muster chest used (5108)", "troops of it in the barracks' queue",
          [](PriceTable& t) {

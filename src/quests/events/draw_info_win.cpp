@@ -142,7 +142,8 @@ void DrawInfoWin::DrawRst(const DrawReply& reply) {
     if (Refused(reply.head.nRst1,
                 {{RST_ITEM_NOT_ENOUGH, MB_TEXT::DRAW_POINT_NOT_ENOUGH},
                  {RST_DIAMOND_NOT_ENOUGH, Refusal::Recharge},
-                 {RST_EQUIP_FULL, MB_TEXT::DRAW_EQUIP_NO_ROOM}},
+                 {RST_EQUIP_FULL, MB_TEXT::DRAW_EQUIP_NO_ROOM},
+                 {RST_HELD_TOO_MANY, MB_TEXT::DRAW_PRIZE_HELD_AT_MOST}},
                 MB_TEXT::UNKNOWN_ERR)) {
         return;
     }

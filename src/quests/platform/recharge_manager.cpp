@@ -116,10 +116,10 @@ void RechargeManager::PurchaseSuccess(const STC_GAMECMD_RECHARGE_DIAMOND_T& repl
         if (product != ForwardedProducts().end()) StoreBilling::instance().ConsumeProduct(product->second);
         return;
     }
-    if (reply.nRst1 == RST_DIAMONDS_AT_MOST) {
+    if (reply.nRst1 == RST_DIAMONDS_AT_MOST || reply.nRst1 == RST_GIFT_HELD_TOO_MANY) {
         // Kept as with any refusal that may pass, but the player can make this one pass himself.
         LoadingManager::instance().HideLoading();
-        return Warn(MB_TEXT::DIAMONDS_HELD_AT_MOST);
+        return Warn(reply.nRst1 == RST_DIAMONDS_AT_MOST ? MB_TEXT::DIAMONDS_HELD_AT_MOST : MB_TEXT::GIFT_HELD_AT_MOST);
     }
     // Any other refusal may pass: the purchase stays owned, and is offered again at the next start.
     if (reply.nRst1 != RST_OK && reply.nRst1 != RST_ALREADY_CREDITED) return Warn(MB_TEXT::RECHARGE_TIMEOUT);

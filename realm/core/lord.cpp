@@ -1,6 +1,7 @@
 #include "realm/core/lord.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "realm/core/feature.h"
@@ -51,10 +52,23 @@ bool Lord::HasRoomFor(const Goods& gain) const {
     return wallet.HasRoomFor(counted);
 }
 
-void Lord::Grant(std::span<const LootUnit> loot, Notice notice) {
+std::vector<LootUnit> Lord::Grant(std::span<const LootUnit> loot, Notice notice) {
+    std::vector<LootUnit> counted;
     for (const LootUnit& unit : loot) {
-        if (unit.nNum3 <= 0) continue;
+        if (unit.nNum3 <= 0) {
+            counted.push_back(unit);
+            continue;
+        }
         const auto amount = static_cast<uint32_t>(unit.nNum3);
+        // The count before and after, for what stops at the most that can be held.
+        const auto held = [&]() -> std::optional<uint32_t> {
+            if (unit.nType1 == LOOT_TYPE::DIAMOND) return wallet.diamonds;
+            if (unit.nType1 == LOOT_TYPE::ITEM) return items.Count(unit.nExtData2);
+            const auto resource = static_cast<RESOURCE_TYPE>(unit.nType1);
+            if (IsResource(resource)) return wallet.Amount(resource);
+            return std::nullopt;
+        };
+        const std::optional<uint32_t> before = held();
         switch (unit.nType1) {
             case LOOT_TYPE::FOOD:
             case LOOT_TYPE::WOOD:
@@ -66,7 +80,11 @@ void Lord::Grant(std::span<const LootUnit> loot, Notice notice) {
             case LOOT_TYPE::EQUIP: GrantEquipment(unit.nExtData2, amount, notice); break;
             default: Announce(ScoreGranted{unit.nType1, amount}); break;
         }
+        LootUnit got = unit;
+        if (before) got.nNum3 = static_cast<int32_t>(*held() - *before);
+        if (got.nNum3 > 0) counted.push_back(got);
     }
+    return counted;
 }
 
 void Lord::GrantVipPoints(uint32_t points) {

@@ -82,7 +82,9 @@ public:
     // Takes all of the price, or nothing.
     bool Pay(const Goods& price);
     void Grant(const Goods& gain) { wallet.Add(gain); }
-    void Grant(std::span<const LootUnit> loot, Notice notice = Notice::kPush);
+    // Returns the loot as it was counted: what passed the most that can be held is left out, and so is a unit of which
+    // nothing could be counted, so that what a report lists is what he got.
+    std::vector<LootUnit> Grant(std::span<const LootUnit> loot, Notice notice = Notice::kPush);
     void GrantExperience(uint32_t amount);
     // Whether `amount` more experience would all be counted.
     bool HasRoomForExperience(uint64_t amount) const { return experience + amount <= kMaxAmount; }

@@ -92,8 +92,7 @@ void Duel(Lord& lord, Lord& opponent) {
     auto& lords = LadderOf(lord).lords;
     if (won && RankOf(opponent) < RankOf(lord)) std::swap(lords[RankOf(lord) - 1], lords[RankOf(opponent) - 1]);
 
-    battle.combat.LootArray = won ? kWinnersPrize : kLosersPrize;
-    lord.Grant(battle.combat.LootArray);
+    battle.combat.LootArray = lord.Grant(won ? kWinnersPrize : kLosersPrize);
     const Bytes log = battle.Log();
     Remember(lord, fmt::format("You challenged {} and {}.", opponent.name, won ? "won" : "lost"), log);
     Remember(opponent, fmt::format("{} challenged you and {}.", lord.name, won ? "won" : "lost"), log);

@@ -69,8 +69,7 @@ void Storm(Lord& lord, const Army& army, bool own_troops) {
     run.enemy.stacks = battle.defender.survivors;
     if (battle.won()) {
         conqueror.stages_won = std::max(conqueror.stages_won, run.stage);
-        battle.combat.LootArray = SpoilsOf(lord.realm, InfoOf(run.stage));
-        lord.Grant(battle.combat.LootArray);
+        battle.combat.LootArray = lord.Grant(SpoilsOf(lord.realm, InfoOf(run.stage)));
     }
     if (battle.won() || --run.attacks_left == 0) conqueror.run.reset();
     lord.Push(GAME_MSG::GAMECMD_COMBAT_RESULT_WORLDCONQUEST,

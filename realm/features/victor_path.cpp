@@ -81,10 +81,10 @@ STC_GAMECMD_START_COMBAT_VICTORPATH_T StartCombat(Lord& lord, CTS_GAMECMD_START_
         if (index == stars.size()) stars.push_back(0);
         stars[index] = std::max(stars[index], result.nStar1);
         const auto worth = static_cast<int32_t>(index + 1);
-        battle.combat.LootArray = {{LOOT_TYPE::FOOD, 0, worth * kResourcesPerLevel},
+        const LootUnit spoils[] = {{LOOT_TYPE::FOOD, 0, worth * kResourcesPerLevel},
                                    {LOOT_TYPE::WOOD, 0, worth * kResourcesPerLevel},
                                    {LOOT_TYPE::EXP, 0, worth * kExperiencePerLevel}};
-        lord.Grant(battle.combat.LootArray);
+        battle.combat.LootArray = lord.Grant(spoils);
     }
     lord.Push(GAME_MSG::GAMECMD_COMBAT_RESULT_VICTORPATH, result, battle.Log());
     return {};

@@ -132,6 +132,25 @@ TEST_F(MarchJourney, ARaidBringsPlunderAndWoundedWhoAreHealed) {
     EXPECT_TRUE(IsShown(kOverview, "no_wounded"));
 }
 
+TEST_F(MarchJourney, ARaiderTakesNoMoreThanHisStoresCanHoldAndTheRestStaysWithItsOwner) {
+    LogInAsVeteran();
+    realm::Lord& victim = server().AddLord("Rival");
+    victim.position = server().World().FreeTileNear({230, 230}, 3);
+    victim.wallet.food = 50'000'000;
+    realm::Lord& player = server().Player();
+    player.wallet.food = kMostHeld;
+    marches().StartPvpMarch(PVP_TYPE::combat_pvp_mode_loot, victim.position.x, victim.position.y, Best());
+    AwaitArrival();
+    EXPECT_EQ(victim.wallet.food, 50'000'000u);
+    const realm::March* back = FindMarch(server().World(), [](auto&) { return true; });
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(std::ranges::any_of(back->loot, [](const LootUnit& unit) { return unit.nType1 == LOOT_TYPE::FOOD; }));
+    EXPECT_FALSE(back->loot.empty());
+    AwaitArrival();
+    EXPECT_EQ(player.wallet.food, kMostHeld);
+    EXPECT_EQ(CommonData::player_online_info.Food, kMostHeld);
+}
+
 TEST_F(MarchJourney, AnArmyHomeDuringAnOutageIsSeenHomeWithItsPlunderAfterTheReconnect) {
     LogInAsVeteran();
     realm::Lord& victim = server().AddLord("Rival");

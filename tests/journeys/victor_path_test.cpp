@@ -84,6 +84,25 @@ TEST_F(VictorPath, AWinEarnsStarsAndOpensTheNextLevel) {
               Get<Sprite>(kStage, "Level5/Star1").sprite());
 }
 
+// A full storehouse cannot take all the spoils of a fight already won: what the log lists is what was counted.
+TEST_F(VictorPath, TheSpoilsListedAreThoseThatTheStorehouseCouldHold) {
+    LogInAsVeteran();
+    realm::Lord& lord = server().Player();
+    lord.wallet.food = kMostHeld - 100;
+    lord.wallet.wood = kMostHeld;
+    Tap("CityMenu", "campaign_btn");
+    Tap(kMap, "Stage0");
+    Tap(kStage, "Level1");
+    DeployMaxForceAndStart();
+    Tap(PrefabName::BattleScene, "skip_btn");
+    WaitFor(kLog);
+    PassTime(3s);
+    EXPECT_TRUE(Sees("+100"));
+    EXPECT_FALSE(Sees("+200"));
+    EXPECT_EQ(CommonData::player_online_info.Food, kMostHeld);
+    EXPECT_EQ(CommonData::player_online_info.Wood, kMostHeld);
+}
+
 TEST_F(VictorPath, ANewcomerCanWinTheFirstLevelButNotSkipIt) {
     using Reply = STC_GAMECMD_START_COMBAT_VICTORPATH_T;
     Launch();

@@ -146,16 +146,19 @@ Battle StormWall(March& march) {
     return battle;
 }
 
-// An equal share of each resource, and more of the plentiful ones where others run out.
+// An equal share of each resource, and more of the plentiful ones where others run out. No more is taken than the
+// raider's stores can hold: the rest stays with its owner.
 void Plunder(March& march, Battle& battle) {
     Lord& owner = *march.host;
+    const Wallet& raiders = march.lord->wallet;
     auto order = std::to_array(kResources);
     std::ranges::stable_sort(order, {}, [&](RESOURCE_TYPE resource) { return Unprotected(owner, resource); });
     std::vector<LootUnit> loot;
     uint32_t room = LoadOf(march);
     uint32_t shares = kResourceCount;
     for (const RESOURCE_TYPE resource : order) {
-        const uint32_t amount = std::min(Unprotected(owner, resource), room / shares--);
+        const uint32_t amount =
+            std::min({Unprotected(owner, resource), room / shares--, kMaxAmount - raiders.Amount(resource)});
         room -= amount;
         owner.Pay(Goods::Of(resource, amount));
         if (amount > 0) loot.push_back({static_cast<LOOT_TYPE>(resource), 0, static_cast<int32_t>(amount)});

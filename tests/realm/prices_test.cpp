@@ -912,6 +912,25 @@ std::vector<Row> Rows() {
              return t.Send(CTS_GAMECMD_USE_ITEM_ARMY_T{.nExcelID3 = FirstItemOf(UseItemType::ARMYCHEST), .nNum4 = 1});
          },
          Never},
+        {"a muster chest used (5108)", "troops of it out on a march",
+         [](PriceTable& t) {
+             const auto [troop, count] = MusterChestTroops();
+             t.Me().troops.Set(troop, kMaxAmount - count + 1);  // one too many, once the march is back
+             const Stacks army{{0, 0, troop.type, troop.level, 10}};
+             const Tile target = t.server.World().FindLord("Pip")->position;
+             EXPECT_EQ(t.server
+                           .Ask<MarchStartReply>(
+                               t.Me(), CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = target.x,
+                                                                      .nPosY4 = target.y,
+                                                                      .nMode5 = PVP_TYPE::combat_pvp_mode_loot,
+                                                                      .ArmyData7 = t.ArmyData(army)})
+                           .nRst1,
+                       START_MARCH_RST::RST_OK);
+         },
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_USE_ITEM_ARMY_T{.nExcelID3 = FirstItemOf(UseItemType::ARMYCHEST), .nNum4 = 1});
+         },
+         Never},
         {"buying an item (5003)", "some of it in the workshop's queue",
          [](PriceTable& t) {
              const uint32_t product = QueueTwoWorkshopJobs(t);
@@ -1241,6 +1260,17 @@ TEST_F(PriceTable, AJobGivesBackTheRoomItKeptHoweverItEnds) {
          [&](PriceTable& t) {
              ReadyToCutDiamonds(t, 5);
              CutDiamonds(t, 5);
+         }},
+        {"an army back from a raid",
+         [&](PriceTable& t) {
+             const Tile target = t.server.World().FindLord("Pip")->position;
+             t.Send(CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = target.x,
+                                                   .nPosY4 = target.y,
+                                                   .nMode5 = PVP_TYPE::combat_pvp_mode_loot,
+                                                   .ArmyData7 = t.ArmyData(BestStacks(t.Me()))});
+             EXPECT_FALSE(t.Me().promised_troops.empty());
+             t.PassTime(24h);
+             EXPECT_EQ(FindMarch(t.server.World(), [&](const March& march) { return march.lord == &t.Me(); }), nullptr);
          }},
         {"a cutting called off",
          [&](PriceTable& t) {

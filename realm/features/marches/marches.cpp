@@ -73,6 +73,7 @@ void BeginLeg(March& march, Leg leg, Seconds duration, TimerId timer) {
 
 void ComeHome(March& march) {
     Lord& lord = *march.lord;
+    for (const auto& [troop, count] : TroopsOf(march.sent)) lord.promised_troops.TakeUpTo(troop, count);
     for (const auto& [troop, count] : TroopsOf(march.army)) lord.troops.Add(troop, count);
     lord.Grant(march.loot);
     lord.Announce(RosterChanged{});
@@ -193,7 +194,11 @@ MarchStartReply Launch(March order, ByteView army_data, std::function<void(March
     if (const auto obstacle = Obstacle(order); obstacle != START_MARCH_RST::RST_OK) return Refuse(obstacle);
 
     Lord& lord = *order.lord;
-    for (const auto& [troop, count] : TroopsOf(order.army)) lord.troops.Take(troop, count);
+    order.sent = order.army;
+    for (const auto& [troop, count] : TroopsOf(order.army)) {
+        lord.troops.Take(troop, count);
+        lord.promised_troops.Add(troop, count);
+    }
     March& march = lord.realm.State<Roads>().marches.emplace_back(std::move(order));
     const Seconds way = WayOf(march);
     BeginLeg(march, Leg::kOutward, way, lord.StartTask(way, [&march, arrive] { arrive(march); }));

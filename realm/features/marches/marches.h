@@ -35,6 +35,7 @@ struct March {
     Lord* host = nullptr;  // whose city it is bound for
 
     Stacks army;
+    Stacks sent;                 // as it set out: their room at home is kept until it is back
     std::vector<LootUnit> loot;  // granted at home
     Leg leg = Leg::kOutward;
     uint64_t id = 0;  // the event id of this leg

@@ -49,6 +49,7 @@
 #include "tables/skill_tables.h"
 #include "tables/troop_prices.h"
 #include "tests/support/realm_test.h"
+#include "troops/battle/simulation/combat_data.h"
 
 namespace ostrevan::test {
 namespace {
@@ -1288,6 +1289,75 @@ TEST_F(PriceTable, AJobGivesBackTheRoomItKeptHoweverItEnds) {
         EXPECT_TRUE(Me().promised_troops.empty());
         EXPECT_TRUE(Me().promised_items.empty());
         EXPECT_EQ(Me().promised_diamonds, 0u);
+    }
+}
+
+// The combat log of the last fight pushed with that command.
+std::optional<CombatData> FoughtLog(PriceTable& table, GAME_MSG command) {
+    std::optional<CombatData> found;
+    for (const Bytes& record : table.Me().TakePushes()) {
+        const auto head = DataConvert::ByteToStruct<QRN_LPGAMEPLAY_CLIENT_GAME_CMD_T>(record);
+        if (!head || head->nGameCmd2 != command) continue;
+        ByteView payload = ByteView(record).subspan(WireSize<QRN_LPGAMEPLAY_CLIENT_GAME_CMD_T>());
+        if (command == GAME_MSG::GAMECMD_COMBAT_RESULT_ARENA) {
+            const auto result = DataConvert::ByteToStruct<STC_GAMECMD_COMBAT_RESULT_ARENA_T>(payload);
+            if (result) found = ReadCombatLog(result->Data2);
+        } else {
+            // A result of one field comes before the log.
+            found = ReadCombatLog(payload.subspan(sizeof(uint32_t)));
+        }
+    }
+    return found;
+}
+
+// A fight once won cannot be refused, and stores at the most held take nothing of its spoils: its log lists what they
+// took.
+TEST_F(PriceTable, TheLogOfAWonFightListsTheSpoilsAsFullStoresTookThem) {
+    const struct {
+        std::string_view fight;
+        std::function<void(PriceTable&)> play;
+        GAME_MSG result;
+    } kFights[] = {
+        {"a conquest stage",
+         [](PriceTable& t) {
+             for (const LootUnit& unit : ParseItemRewards(InfoOfStage(1).DropItem))
+                 if (unit.nType1 == LOOT_TYPE::ITEM) t.Me().items.Set(unit.nExtData2, kMostHeld);
+             t.Send(
+                 CTS_GAMECMD_START_COMBAT_WORLDCONQUEST_T{.nStage3 = 1, .nArmyData7 = t.ArmyData(BestStacks(t.Me()))});
+         },
+         GAME_MSG::GAMECMD_COMBAT_RESULT_WORLDCONQUEST},
+        {"an arena fight",
+         [](PriceTable& t) {
+             t.Me().items.Set(ItemExcelID::MEDAL, kMostHeld);
+             t.Send(CTS_GAMECMD_UPLOAD_ARENA_T{.nArmyData4 = t.ArmyData(BestStacks(t.Me()))});
+             const auto info = t.server.Ask<ArenaOpponents>(t.Me(), CTS_GAMECMD_GET_ARENA_INFO_T{});
+             t.Send(CTS_GAMECMD_START_COMBAT_ARENA_T{.nObjID3 = info.units.at(0).nAccountID2});
+         },
+         GAME_MSG::GAMECMD_COMBAT_RESULT_ARENA},
+        {"a victor path level",
+         [](PriceTable& t) {
+             t.Send(CTS_GAMECMD_START_COMBAT_VICTORPATH_T{
+                 .nStage3 = 1, .nLevel4 = 1, .nArmyData6 = t.ArmyData(BestStacks(t.Me()))});
+         },
+         GAME_MSG::GAMECMD_COMBAT_RESULT_VICTORPATH},
+    };
+    int number = 0;
+    for (const auto& fight : kFights) {
+        SCOPED_TRACE(fight.fight);
+        lord = &server.AddLord("Fighter" + std::to_string(++number));
+        Me().LogIn();
+        FillWallet(*this);
+        Me().TakePushes();
+        fight.play(*this);
+        PassTime(1min);
+        const std::optional<CombatData> log = FoughtLog(*this, fight.result);
+        ASSERT_TRUE(log);
+        for (const LootUnit& unit : log->LootArray) {
+            const bool counted =
+                unit.nType1 == LOOT_TYPE::ITEM || (unit.nType1 >= LOOT_TYPE::FOOD && unit.nType1 <= LOOT_TYPE::DIAMOND);
+            EXPECT_FALSE(counted) << "listed " << unit.nNum3 << " of type " << static_cast<uint32_t>(unit.nType1);
+        }
+        EXPECT_EQ(Me().wallet, (Wallet{kMaxAmount, kMaxAmount, kMaxAmount, kMaxAmount, kMaxAmount}));
     }
 }
 

@@ -29,17 +29,23 @@ struct Control {
     std::string_view id;
     // How the player may leave this step instead: the close control of the window or panel that holds it.
     std::string_view leave = {};
+    // The list that holds it, which the player drags before he taps.
+    std::string_view list = {};
 };
 
 constexpr std::string_view kClose = "close_button";
 constexpr std::string_view kBack = "back_btn";
+// How far the player drags a guided list up: past its end, and by a part of a row, which leaves the first row in view
+// but not where it was.
+constexpr float kPastTheEnd = 400;
+constexpr float kListDrag = 18;
 
 // For each newbie quest, the controls that the guide's arrows rest on, one after the other.
 const std::map<int32_t, std::vector<Control>> kGuidedControls = {
     {1,
      {{"CityMap", "barrack"},
       {PrefabName::BarrackWin, "soldier_tab", kClose},
-      {PrefabName::BarrackWin, "item00/open_icon", kClose},
+      {PrefabName::BarrackWin, "item00/open_icon", kClose, "soldier_grid"},
       {PrefabName::BarrackWin, "order_btn", kBack},
       {PrefabName::BarrackWin, "close_button"}}},
     {2,
@@ -78,7 +84,7 @@ const std::map<int32_t, std::vector<Control>> kGuidedControls = {
     {8,
      {{"CityMap", "university"},
       {PrefabName::UniversityWin, "tech_tab", kClose},
-      {PrefabName::UniversityWin, "item00/tech_arrow", kClose},
+      {PrefabName::UniversityWin, "item00/tech_arrow", kClose, "tech_grid"},
       {PrefabName::UniversityWin, "research_panel/button_1", kBack},
       {PrefabName::UniversityWin, "close_button"}}},
     {9,
@@ -144,6 +150,7 @@ protected:
         const std::vector<Control>& controls = kGuidedControls.at(quest);
         size_t next = 0;
         std::set<size_t> left;
+        std::set<size_t> dragged;
         bool strayed = false;
         Tap(kTask, "start_btn");
         for (int step = 0; step < kMostSteps && !IsOpen(kTask); ++step) {
@@ -166,6 +173,18 @@ protected:
             }
             if (!arrow || IsOpen(kTask)) continue;
             const Control& control = controls.at(next);
+            if (!control.list.empty() && dragged.insert(next).second) {
+                // Past the list's end: the row goes out of sight, and the arrow with it; it is on no other row.
+                Drag(control.window, control.list, {0, kPastTheEnd});
+                PassTime(2s);
+                if (Object* shown = ShownArrow()) ExpectToPointAt(*shown, control);
+                // Back to the start and a little way on: the arrow is on the row where it now stands.
+                Drag(control.window, control.list, {0, -kPastTheEnd});
+                PassTime(2s);
+                Drag(control.window, control.list, {0, kListDrag});
+                PassTime(2s);
+                continue;
+            }
             Picture(fmt::format("Guide/{}-{}", quest, step));
             ExpectToPointAt(*arrow, control);
             // Where the guide has glided the city to a building, every name in view stands clear of the controls.

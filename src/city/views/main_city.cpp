@@ -9,9 +9,11 @@
 #include "connection/loading_manager.h"
 #include "engine/clock.h"
 #include "engine/depth_stack.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/view.h"
 #include "foundation/common_data.h"
 #include "foundation/device_layout.h"
+#include "foundation/prefab_name.h"
 #include "quests/newbie_quest_manager.h"
 #include "records/building_records.h"
 
@@ -25,6 +27,10 @@ struct ControlArrow {
     Vec2 place;  // the depth is given at the frame's end
     Points points = Points::kDown;
     Vec2 corner{};
+    // A control in a row of a list is pointed at where it stands before the list is scrolled; the arrow then moves
+    // with the list, and is out of sight while its place is scrolled out of the list's view.
+    const char* window = nullptr;
+    const char* list = nullptr;
 };
 
 namespace {
@@ -76,14 +82,14 @@ constexpr ControlArrow kStepArrows[] = {
     {MARCH_MAX_FORCE, {kStackedButton, -94}, kAcross, kHalfwayRight},
     {MARCH_START, {kStackedButton, -128}, kAcross, kHalfwayRight},
     {TRAIN_SOLDIER_TAB, {35, 110}, kUp, kTop},
-    {SELECT_SOLDIER_TRAIN, {203, 50}, kDown, kTopRight},
+    {SELECT_SOLDIER_TRAIN, {203, 50}, kDown, kTopRight, PrefabName::BarrackWin, "soldier_grid"},
     {TRAIN_SOLDIER_BTN, {-120, 8}, kUp, kTop},
     {CHAR_SELECT_EQUIP, {-168, 19}},
     {CHAR_EQUIP_BTN, {18, -123}},
     {CHAR_SKILL_TAB, {88, 110}, kUp, kTop},
     {CHAR_SKILL_BTN, {-19, 30}, kDown, kTop},
     {TECH_TAB, {90, 110}, kUp, kTop},
-    {SELECT_TECH, {207, 50}, kDown, kTopRight},
+    {SELECT_TECH, {207, 50}, kDown, kTopRight, PrefabName::UniversityWin, "tech_grid"},
     {TECH_BTN, kUnderLeftButton, kUp},
     {ORE_ITEM_SELECT, {205, -56.5f}, kAcross, kTopRight},
     {ORE_ITEM_USE, {100, 22}, kDown, kTop},
@@ -172,11 +178,31 @@ void MainCity::PointAtControl(std::span<const ControlArrow> arrows, uint32_t tar
                                                : *ui_prompt_arrow;
     ShowArrow(shown, {place.x, place.y});
     ui_arrow_moved_ = true;
+    if (arrow->list) in_list_ = {&shown, arrow->window, arrow->list, place};
+}
+
+bool MainCity::FollowList() {
+    if (!in_list_.arrow) return false;
+    Object* window = Object::Find(in_list_.window);
+    Object* list = window ? window->FindInside(in_list_.list) : nullptr;
+    const auto* view = list ? list->Get<ScrollView>() : nullptr;
+    if (!view) return false;
+    Object& arrow = *in_list_.arrow;
+    const Transform frame = arrow.parent() ? arrow.parent()->WorldTransform() : Transform{};
+    // The list's rows move up by as much as it is scrolled, in the list's own units.
+    const float moved = view->scrolled() * list->WorldTransform().scale.y / frame.scale.y;
+    const Vec2 place = in_list_.place + Vec2{0, moved};
+    const bool seen = list->ActiveInScene() && list->WorldRect().Contains(frame.ToWorld(place));
+    if (arrow.position.xy() == place && arrow.active() == seen) return false;
+    arrow.position = {place.x, place.y, arrow.position.z};
+    arrow.Show(seen);
+    return true;
 }
 
 void MainCity::OnLateFrame() {
     bool changed = KeepNamesClear();
     changed |= LeadBackIfLost();
+    changed |= FollowList();
     if (!std::exchange(ui_arrow_moved_, false)) {
         if (!changed) ChangedNothing();
         return;
@@ -210,6 +236,7 @@ void MainCity::RemoveArrow(uint32_t building_sort) {
     if (building_sort != arrow_position) return;
     arrow_taken_ = true;
     if (building_sort < BUILD_MINT_PANEL) return ParkArrow(*city_prompt_arrow);
+    in_list_ = {};
     // The arrow across a control stands in for the one that points down at it.
     ParkArrow(*ui_prompt_arrow);
     ParkArrow(*ui_prompt_side_arrow);
@@ -217,6 +244,7 @@ void MainCity::RemoveArrow(uint32_t building_sort) {
 
 void MainCity::HideUIArrow() {
     arrow_taken_ = true;
+    in_list_ = {};
     ParkArrow(*ui_prompt_arrow);
     ParkArrow(*ui_prompt_up_arrow);
     ParkArrow(*ui_prompt_side_arrow);

@@ -36,12 +36,21 @@ private:
     bool ShowsAnArrow() const;
     // True when it asked.
     bool LeadBackIfLost();
+    // Keeps an arrow on a row of a list where that row has been scrolled to; true when it moved or went out of sight.
+    bool FollowList();
 
     uint32_t arrow_position = 0;
     // An arrow has been taken away this frame, or while a reply was awaited.
     bool arrow_taken_ = false;
     // Set when an arrow on a control has moved; at the frame's end it is given its depth.
     bool ui_arrow_moved_ = false;
+    // The arrow on a row of a list, and where it stands while the list is not scrolled.
+    struct InList {
+        Object* arrow = nullptr;
+        const char* window = nullptr;
+        const char* list = nullptr;
+        Vec2 place;
+    } in_list_;
 
     WIDGET(Object, castle);
     WIDGET(Object, university);

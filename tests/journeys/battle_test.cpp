@@ -11,10 +11,12 @@
 #include "modes/world_conquest/wc_manager.h"
 #include "realm/fights.h"
 #include "tables/lord_tables.h"
+#include "tables/troop_tables.h"
 #include "tests/support/journey.h"
 #include "tests/support/sight.h"
 #include "tests/support/test_services.h"
 #include "troops/battle/battle_manager.h"
+#include "troops/battle/simulation/battle_logic_manager.h"
 #include "troops/battle/troop_look.h"
 
 namespace ostrevan::test {
@@ -47,13 +49,23 @@ protected:
         return BattleManager::CombatDataConvert(decided.Log()).value();
     }
 
-    // Plays to the end, and gives what the blocks of one side showed last.
+    // Plays to the end, and gives what the blocks of one side showed last. The round counter's texts are kept as
+    // they change.
     std::vector<std::string> WatchToTheEnd(std::string_view side, const std::function<bool()>& ended) {
-        WaitUntil(ended, 200s);
+        rounds.clear();
+        WaitUntil(
+            [&] {
+                if (IsOpen(kScene) && (rounds.empty() || rounds.back() != Text(kScene, "battle_round"))) {
+                    rounds.push_back(Text(kScene, "battle_round"));
+                }
+                return ended();
+            },
+            200s);
         return Texts(kScene, side);
     }
 
     realm::Battle decided;
+    std::vector<std::string> rounds;
 };
 
 TEST_F(BattleJourney, TheTutorialBattleTellsTheGuideOnceWhetherPlayedOrSkipped) {
@@ -106,6 +118,31 @@ TEST_F(BattleJourney, ALostFightReplaysAsTheRealmDecidedItAndEndsInAdvice) {
     }
     EXPECT_FALSE(IsOpen(kAdvice));
     EXPECT_TRUE(IsShown(PrefabName::BarrackWin, "soldier_grid"));
+}
+
+// Blocks of equal strength wear each other down over some rounds: the counter follows them one by one, and the view
+// lasts until the last of them has been played; it names no round after that one.
+TEST_F(BattleJourney, TheRoundCounterFollowsTheFightToItsEnd) {
+    LogInAsVeteran();
+    const CombatData combat =
+        FightRaiders({{0, 0, 1, 1, 100}, {0, 1, 2, 1, 100}}, {{0, 0, 1, 1, 100}, {0, 1, 2, 1, 100}});
+    BattleLogicManager simulation;
+    simulation.InitialData(combat, CommonMB::SoldierCounterList);
+    std::vector<std::string> played;
+    simulation.ShowAnimationCallBack = [&](const BattleTickData&) {
+        const std::string round = fmt::format("Round {}/40", simulation.RoundsPlayed() + 1);
+        if (played.empty() || played.back() != round) played.push_back(round);
+    };
+    simulation.PlayToEnd();
+    ASSERT_GE(played.size(), 3u);
+
+    std::vector<std::string> survivors;
+    for (const ArmyDeploy& stack : decided.defender.survivors) survivors.push_back(std::to_string(stack.nNum5));
+
+    BattleManager::instance().LaunchBTBattleWin(combat);
+    const auto verdict = [&] { return IsOpen(PrefabName::YouWonWin) || IsOpen(PrefabName::YouLostWin); };
+    EXPECT_EQ(WatchToTheEnd("EnemyScene", verdict), survivors);
+    EXPECT_EQ(rounds, played);
 }
 
 TEST_F(BattleJourney, EachModeShowsItsResult) {

@@ -71,7 +71,8 @@ BattleMatrix& BattleScene::CellAt(bool attacker, int32_t row, int32_t column) {
 
 void BattleScene::BattleTick() {
     if (!logic_manager_.Tick()) return;
-    ShowRound();
+    // The counter keeps the round of the last action. A side that has no soldiers left counts as having finished its
+    // round, which would name a round that was never played.
     After(
         kClosingSeconds, [this] { DismissPanel(); }, kNextStep);
     ReportEnd();

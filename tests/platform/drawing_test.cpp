@@ -164,6 +164,39 @@ TEST_F(Drawing, EmojiAreDrawnAsThemselvesNotAsTheMissingLetterBox) {
     }
 }
 
+// A sign drawn wider than the font says it is would cover the letters beside it.
+// A sign that fills its whole square would run into the letters beside it: a column of nothing stands between them.
+TEST_F(Drawing, AnEmojiStandsApartFromTheLettersBesideIt) {
+    const auto last_inked_column = [&](const std::string& text, float size) {
+        screen_->Present(
+            {{.kind = Kind::kText, .area = kWhole, .clip = kWhole, .text = text, .style = {.size = size}}});
+        for (int x = 199; x >= 0; --x) {
+            for (int y = 0; y < 100; ++y) {
+                if (screen_->PixelAt(x, y) != kBlack) return x;
+            }
+        }
+        return -1;
+    };
+    const auto is_blank = [&](int x) {
+        for (int y = 0; y < 100; ++y) {
+            if (screen_->PixelAt(x, y) != kBlack) return false;
+        }
+        return true;
+    };
+    for (const float size : {11.f, 15.f, 28.f}) {
+        for (const char* emoji : {"\U0001F409", "\U0001F600", "\U0001F525"}) {
+            for (const char* letter : {"x", "W"}) {
+                const int letter_ends = last_inked_column(letter, size);
+                last_inked_column(letter + std::string(emoji), size);
+                EXPECT_TRUE(is_blank(letter_ends + 1)) << letter << emoji << " at " << size;
+                const int emoji_ends = last_inked_column(emoji, size);
+                last_inked_column(emoji + std::string(letter), size);
+                EXPECT_TRUE(is_blank(emoji_ends + 1)) << emoji << letter << " at " << size;
+            }
+        }
+    }
+}
+
 // What players write in their own scripts: no missing-letter box, letters joined as the script joins them, and a
 // right-to-left line read from the right.
 TEST_F(Drawing, OtherScriptsAreDrawnJoinedAndReadTheirOwnWay) {

@@ -21,6 +21,9 @@ constexpr float kLineHeight = 1.6f;
 constexpr float kOutlineWidth = 0.075f;
 constexpr float kShadowDrop = 0.07f;
 constexpr int kOutlineStamps = 12;
+// The symbol font's pictures fill their squares to within a twentieth of an em, and would touch the letters beside
+// them; each is given a little room of its own.
+constexpr float kSignSpacing = 0.1f;
 
 // The scripts that the fallbacks lack or draw apart, each with its own face, and its name for the shaper.
 struct Script {
@@ -108,7 +111,7 @@ Typesetter::Typesetter()
              Open("/usr/share/fonts/truetype/lato/Lato-Heavy.ttf"),
              Open("/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf")},
       fallbacks_{Open("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"),
-                 Open("/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf")},
+                 Open("/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf", kSignSpacing)},
       scripts_{Open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
                Open("/usr/share/fonts/truetype/tlwg/Garuda.ttf"),
                Open("/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf")} {}
@@ -136,15 +139,17 @@ Typesetter::Lettering Typesetter::Render(std::string_view text, const TextStyle&
         TTF_SetFontSizeDPI(font, std::max(1, Pixels(style.size * kPointsPerPixel)), kDotsPerInch, kDotsPerInch);
         Shape(*font, piece);
         if (const Surface run{TTF_RenderUTF8_Blended(font, piece.text.c_str(), {255, 255, 255, 255})}) {
-            Stamp(*run, *letters, margin + Pixels(x), baseline - Ascent(*font, piece.text), kWhite);
+            Stamp(*run, *letters, margin + Pixels(x + piece.face->spacing * style.size),
+                  baseline - Ascent(*font, piece.text), kWhite);
         }
         x += Ems(piece) * style.size;
     }
     return {Decorate(*letters, style), {static_cast<float>(margin), static_cast<float>(height / 2)}};
 }
 
-Typesetter::Face Typesetter::Open(const char* path) {
+Typesetter::Face Typesetter::Open(const char* path, float spacing) {
     Face face;
+    face.spacing = spacing;
     face.measuring.reset(TTF_OpenFont(path, kMeasuringEm));
     face.drawing.reset(TTF_OpenFont(path, kMeasuringEm));
     if (!face.measuring || !face.drawing) throw std::runtime_error(std::string("cannot open the font ") + path);
@@ -157,7 +162,7 @@ float Typesetter::Ems(const Piece& piece) {
     Shape(*piece.face->measuring, piece);
     int width = 0;
     TTF_SizeUTF8(piece.face->measuring.get(), piece.text.c_str(), &width, nullptr);
-    return static_cast<float>(width) / kMeasuringEm;
+    return static_cast<float>(width) / kMeasuringEm + 2 * piece.face->spacing;
 }
 
 void Typesetter::Shape(TTF_Font& font, const Piece& piece) {
@@ -201,7 +206,8 @@ void Typesetter::SplitRun(std::string_view text, bool right_to_left, Font font, 
             face = &faces_[static_cast<size_t>(Font::kBold)];
         }
         const char* name = script != nullptr ? script->name : nullptr;
-        if (pieces.size() == first || pieces.back().face != face || pieces.back().script != name) {
+        // A face that keeps room around its signs sets each sign apart, in a piece of its own.
+        if (pieces.size() == first || pieces.back().face != face || pieces.back().script != name || face->spacing > 0) {
             pieces.push_back({face, "", name, right_to_left});
         }
         pieces.back().text += character;

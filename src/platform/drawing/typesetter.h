@@ -35,6 +35,7 @@ private:
         Owned<TTF_Font, TTF_CloseFont> measuring;
         Owned<TTF_Font, TTF_CloseFont> drawing;
         std::unordered_map<std::string, float> ems;  // widths already measured
+        float spacing = 0;                           // in ems, the room kept clear on each side of each of its signs
     };
     struct Piece {
         Face* face;
@@ -43,7 +44,7 @@ private:
         bool right_to_left = false;
     };
 
-    static Face Open(const char* path);
+    static Face Open(const char* path, float spacing = 0);
     static float Ems(const Piece& piece);
     static void Shape(TTF_Font& font, const Piece& piece);
     // Cuts the text where it passes between fonts, from the font to its script's own or to the first fallback that has

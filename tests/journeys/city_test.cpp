@@ -661,12 +661,15 @@ TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
     Picture("Scenes/world-names");
     Object& world = Find("TiledPanel", "camera");
     EXPECT_THAT(NamesUnderControls(world), testing::IsEmpty());
-    // Nor do they show between the lord's bars along the top.
-    const Rect bars = Find("TopBar").children().front()->WorldRect();
+    // Nor do they show between the lord's bars along the top, nor behind the plate of the coordinates.
+    const std::pair<const char*, Rect> plates[] = {
+        {"among the bars", Find("TopBar").children().front()->WorldRect()},
+        {"behind the coordinates", Find("TiledPanel", "CurCoordXY").parent()->WorldRect()}};
     for (const Object* object : VisibleIn(world)) {
         const Label* label = object->Get<Label>();
-        if (label && !label->plain().empty()) {
-            EXPECT_FALSE(bars.Overlaps(object->WorldRect())) << '"' << label->plain() << "\" shows among the bars";
+        if (!label || label->plain().empty()) continue;
+        for (const auto& [where, plate] : plates) {
+            EXPECT_FALSE(plate.Overlaps(object->WorldRect())) << '"' << label->plain() << "\" shows " << where;
         }
     }
     // The names clear of them still show.

@@ -39,12 +39,19 @@ void TiledDraggablePanel::OnFrame() {
     const Vec2 centre = camera->centre();
     const bool moving = camera->IsMoving() && centre != std::exchange(last_centre_, centre);
     if (std::exchange(was_moving_, moving) != moving) TiledStorgeCacheData::instance().SetAutoDelay(moving);
-    // The names of what stands under the bars along the top and the buttons are held back. While nothing changes they
-    // stay as they are.
+    // The names of what stands under the bars along the top, the buttons and the plate of the coordinates are held
+    // back. While nothing changes they stay as they are.
     if (SceneManager::now_scene != SCENE_TYPE::WORLD_MAP || Stage::Current().Calm() ||
-        !NamesUnderControls::HoldBack(camera->object(), NamesUnderControls::Controls())) {
+        !NamesUnderControls::HoldBack(camera->object(), Controls())) {
         ChangedNothing();
     }
+}
+
+std::vector<Rect> TiledDraggablePanel::Controls() const {
+    std::vector<Rect> controls = NamesUnderControls::Controls();
+    if (const Object* plate = CurCoordXY->object().parent(); plate && plate->active())
+        controls.push_back(plate->WorldRect());
+    return controls;
 }
 
 void TiledDraggablePanel::SetLocation(int32_t X, int32_t Y) {

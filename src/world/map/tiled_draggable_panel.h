@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/ui/label.h"
@@ -29,6 +30,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    // What the map's names keep clear of: the main screen's controls, and the plate of the coordinates over the map.
+    std::vector<Rect> Controls() const;
     void TapGround(Vec2 point);
     void GPSFocus(int32_t x, int32_t y);
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "engine/camera.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/stage.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/widget.h"
 #include "engine/view.h"
 #include "engine/window.h"
+#include "foundation/names_under_controls.h"
 
 namespace ostrevan::NoticePlace {
 namespace {
@@ -60,12 +62,34 @@ struct Behind {
     bool operator==(const Behind&) const = default;
 };
 
-Behind BehindOf(const Object& box) {
+// The names that a map under a camera shows on the screen, such as those of the cities around on the world map.
+void CollectMapNames(Object& object, const Rect& screen, std::vector<Rect>& areas) {
+    if (!IsSeen(object)) return;
+    if (object.Get<Camera>()) {
+        for (const NamesUnderControls::Name& name : NamesUnderControls::On(object)) {
+            if (IsSeen(*name.plate) && screen.Overlaps(name.area)) areas.push_back(name.area);
+        }
+        return;
+    }
+    for (Object* child : object.children()) CollectMapNames(*child, screen, areas);
+}
+
+// With `map_names`, the names on the map count too where no window stands over it. They pass under a notice as the
+// map is dragged, so only where the notice first stands.
+Behind BehindOf(const Object& box, bool map_names = false) {
     Behind behind;
     const Object& own_root = RootOf(box);
+    bool window_open = false;
     for (Object* root : Stage::Current().roots()) {
         if (root == &own_root || !IsSeen(*root) || !root->Get<WindowBase>()) continue;
         CollectReadable(*root, behind.readable);
+        window_open = true;
+    }
+    if (map_names && !window_open) {
+        const Rect screen = Rect::Around({}, CurrentView().size);
+        for (Object* root : Stage::Current().roots()) {
+            if (root != &own_root) CollectMapNames(*root, screen, behind.readable);
+        }
     }
     for (const Handle<Object>& notice : Notices()) {
         if (!notice || notice.Is(&box) || !IsSeen(*notice) || Holds(box, notice.get())) continue;
@@ -133,7 +157,7 @@ Spot Find(Object& box) {
     std::erase_if(Notices(), [](const Handle<Object>& notice) { return !notice; });
     if (std::ranges::none_of(Notices(), [&](const Handle<Object>& notice) { return notice.Is(&box); }))
         Notices().emplace_back(&box);
-    return Search(box, BehindOf(box));
+    return Search(box, BehindOf(box, true));
 }
 
 void MoveTo(Object& box, const Spot& spot) {

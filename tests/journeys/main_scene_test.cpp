@@ -6,6 +6,8 @@
 #include "engine/stage.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widgets.h"
+#include "engine/view.h"
+#include "foundation/names_under_controls.h"
 #include "foundation/player_info_manager.h"
 #include "foundation/popups.h"
 #include "foundation/prefab_name.h"
@@ -247,6 +249,31 @@ TEST_P(NoticesAtSize, AToastStandsClearOfTheRowItSpeaksOf) {
         }
         EXPECT_THAT(ControlsUnder(toast, toast), testing::IsEmpty());
         PassTime(6s);
+    }
+}
+
+// On the world map the names of the cities and camps around are what the player reads: a notice stands clear of them.
+TEST_P(NoticesAtSize, AMarchNoticeOnTheWorldMapHidesNoNameThere) {
+    screen_size = GetParam();
+    LogInAsVeteran();
+    for (int taps = 0; taps < 3 && SceneManager::now_scene != SCENE_TYPE::WORLD_MAP; ++taps) {
+        Tap("MainHud", "switch_scene_btn");
+    }
+    ASSERT_EQ(SceneManager::now_scene, SCENE_TYPE::WORLD_MAP);
+    PassTime(2s);
+    const realm::Tile field = TilesOf(server().World(), TileKind::kResource).at(0);
+    realm::Stacks few{BestStacks(server().Player()).front()};
+    few[0].nNum5 = 200;
+    MarchManager::instance().StartResMarch(field.x, field.y, few);
+    Settle();
+    Picture("PopWindow/PromptWin-over-world");
+    Object& toast = Find(PrefabName::PromptWin, "box");
+    ASSERT_TRUE(IsVisible(toast));
+    EXPECT_EQ(Text(PrefabName::PromptWin, "pop_text"), ostrevan::Text(MB_TEXT::MARCH_OK, field.x, field.y));
+    const Rect screen = Rect::Around({}, CurrentView().size);
+    for (const auto& name : NamesUnderControls::On(Find("TiledPanel", "camera"))) {
+        if (name.plate->alpha == 0 || !screen.Overlaps(name.area)) continue;
+        EXPECT_FALSE(toast.WorldRect().Overlaps(name.area)) << PathOf(*name.plate);
     }
 }
 

@@ -204,6 +204,11 @@ protected:
         if (stray) {
             EXPECT_EQ(std::ssize(left), std::ranges::count_if(controls, [](auto& c) { return !c.leave.empty(); }));
         }
+        // A notice of what was just done, such as a building finished, leaves the task's words readable.
+        if (Object* notice = Object::Find(PrefabName::PromptWin); notice && IsVisible(*notice)) {
+            const std::vector<std::string> hidden = TextsHiddenBy(Find(PrefabName::PromptWin, "box"));
+            for (const std::string& text : Texts(kTask)) EXPECT_THAT(hidden, testing::Not(testing::Contains(text)));
+        }
         Tap(kTask, "claim_btn");
         ASSERT_EQ(player.NewbieGuideStep, quest);
     }

@@ -38,6 +38,16 @@ private:
     WIDGET(Tween, reward_tween);
 };
 
+// The day's gift, named as the quests' rewards are.
+void ShowWhatWasClaimed(uint32_t day) {
+    const auto& gifts = CommonMB::ContinuesLoginReward_List;
+    const auto gift = std::ranges::find(gifts, day, &ContinuesLoginReward::ComplexIndex);
+    if (gift == gifts.end()) return;
+    std::string text = QuestManager::GetRewardStr(QuestReward{.ItemStr = gift->ItemStr});
+    if (gift->VipPoint > 0) text += ", " + Text(MB_TEXT::VIP_POINTS, gift->VipPoint);
+    QuestManager::instance().ShowRewardWin(text, true);
+}
+
 }  // namespace
 
 COMPONENT(LoginRewardItem);
@@ -70,6 +80,7 @@ void LoginRewardWin::ClaimRewardRst(const STC_GAMECMD_FINISH_ONLINE_QUEST_T& rep
     CommonData::player_online_info.Vip = reply.nVip4;
     CommonData::player_online_info.VipPoint = reply.nVipPoint5;
     PlayerInfoManager::instance().RefreshPlayerDataUI();
+    ShowWhatWasClaimed(reply.nVal3);
     DismissPanel();
 }
 

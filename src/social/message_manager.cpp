@@ -210,6 +210,7 @@ void MessageManager::DeleteAllRst(const STC_GAMECMD_DELETE_MAIL_ALL_T& reply) {
     });
     box->total_num = box->unread_num = static_cast<int32_t>(box->mails.size());
     Refresh(true);
+    if (!box->mails.empty()) Prompt(MB_TEXT::MAIL_GIFTS_KEPT);
     // There may be more of them on pages that were never fetched.
     if (box == &SysMsgMap) ReqSysMsgData(0, item_num_max - 1);
 }
@@ -230,6 +231,7 @@ void MessageManager::ClaimAwardMailRst(const STC_GAMECMD_FETCH_MAIL_AWARD_T& rep
     using enum STC_GAMECMD_FETCH_MAIL_AWARD_T::enum_rst;
     if (!Refused(reply.nRst1, {{MAIL_NOT_EXISTS, Refusal::Gone}}, {.ask_again = AskForTheBoxes})) {
         PlayerInfoManager::instance().AddDiamonds(reply.nDiamond3);
+        Prompt(MB_TEXT::MAIL_GIFT_CLAIMED);
         if (SysMsgMap.mails.contains(reply.nMailID2)) {
             Remove(SysMsgMap, reply.nMailID2);
             Refill(SysMsgMap.mails.size(), SysMsgMap.mails.size(), ReqSysMsgData);

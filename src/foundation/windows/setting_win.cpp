@@ -55,6 +55,8 @@ void SettingWin::OnCreated() {
     const bool has_extras = CommonData::APP_VERSION == APP_VERSION_TYPE::DRASKOL_VERSION;
     redeem_btn->Show(has_extras);
     other_obj->Show(has_extras);
+    // This edition has no network to share to: a Share button would do nothing.
+    fb_btn->Hide();
     version_label->SetText("Version " + CommonMB::ClientVersion);
     ListHelpTopics();
     ShowSwitches();

@@ -50,6 +50,7 @@ private:
     WIDGET(Object, regisgered_obj);
     WIDGET(Label, mail_account);
     WIDGET(Button, redeem_btn);
+    WIDGET(Button, fb_btn);
     WIDGET(Toggle, hide_vip_switcher);
     WIDGET(Toggle, control_scout_switcher);
     WIDGET(Toggle, help_tab);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/popups.h"
 #include "modes/victor_path/vp_manager.h"
 #include "quests/newbie_quest_manager.h"
 #include "tables/mode_tables.h"
@@ -51,7 +52,15 @@ void VPLaunchWin::InitialData() {
     for (uint32_t stage = 1; stage <= VPManager::STAGE_MAX; ++stage) {
         Object& marker = *stages->FindInside(fmt::format("Stage{}", stage - 1));
         marker.Get<VPStageMarker>()->InitialData(stage, max_stage);
-        if (stage <= max_stage) marker.Get<Widget>()->on_tap = [this, stage] { OpenVPStage(stage); };
+        if (stage <= max_stage) {
+            marker.Get<Widget>()->on_tap = [this, stage] { OpenVPStage(stage); };
+        } else {
+            // A locked stage says what opens it.
+            marker.Get<Widget>()->on_tap = [stage] {
+                Prompt(MB_TEXT::VP_STAGE_OPENS_AFTER, ZelCmn::GetVPInfoByID(stage, 1).Name,
+                       ZelCmn::GetVPInfoByID(stage - 1, 1).Name);
+            };
+        }
     }
 }
 

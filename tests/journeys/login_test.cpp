@@ -123,6 +123,18 @@ TEST_F(Login, ANewPlayerAcceptsTheTermsAndCreatesALord) {
 }
 
 // Every refusal of a lord, an account or a login says why, one message for each result, and "other" for the rest.
+// This edition has no platform plug-in, store or advertising service to speak of at a start: nobody could act on
+// such lines.
+TEST_F(Login, AStartLogsNothingOfThePlatformLayer) {
+    testing::internal::CaptureStderr();
+    LogInAsVeteran();
+    const std::string logged = testing::internal::GetCapturedStderr();
+    for (const char* line :
+         {"null func", "init android play", "Tapjoy", "billingSupported", "queryInventorySucceeded"}) {
+        EXPECT_THAT(logged, testing::Not(testing::HasSubstr(line)));
+    }
+}
+
 TEST_F(Login, EachRefusalOfTheLoginChannelSaysWhy) {
     Launch();
     Tap(kTitle, "term_check_box");

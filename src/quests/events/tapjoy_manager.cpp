@@ -18,29 +18,16 @@ void NamePlayer() { OfferWall::instance().SetUserID(std::to_string(CommonData::p
 
 void TapjoyManager::InitialTapjoy() {
     if (std::exchange(m_init_ok, true)) return;
-    Log("Tapjoy InitialTapjoy()");
     OfferWall& wall = OfferWall::instance();
-    wall.connect_success.Subscribe(this, [&wall] {
-        Log("Tapjoy: HandleConnectSuccess");
-        wall.RequestContent(kPlacement);
-    });
+    wall.connect_success.Subscribe(this, [&wall] { wall.RequestContent(kPlacement); });
     wall.connect_failure.Subscribe(this, [this] { HandleConnectFailure(); });
-    wall.user_id_success.Subscribe(this, [] { Log("Tapjoy: HandleSetUserIDSuccess"); });
     wall.user_id_failure.Subscribe(this, [](auto& error) { Log("Tapjoy: HandleSetUserIDFailure: {}", error); });
     wall.request_success.Subscribe(this, [this](auto& placement) { HandlePlacementRequestSuccess(placement); });
     wall.request_failure.Subscribe(this, [](auto& placement, auto& error) {
         Log("Tapjoy: HandlePlacementRequestFailure {} has failed because: {}", placement, error);
         Warn(MB_TEXT::TAPJOY_NO_ADS);
     });
-    wall.content_ready.Subscribe(this, [&wall] {
-        Log("Tapjoy: HandlePlacementContentReady");
-        if (!wall.IsContentAvailable()) Log("Tapjoy: no content");
-    });
-    wall.content_shown.Subscribe(this, [] { Log("Tapjoy: HandlePlacementContentShow"); });
-    wall.content_dismissed.Subscribe(this, [this] {
-        Log("Tapjoy: HandlePlacementContentDismiss");
-        m_auto_show = false;
-    });
+    wall.content_dismissed.Subscribe(this, [this] { m_auto_show = false; });
 }
 
 void TapjoyManager::ShowOfferWall() {
@@ -73,15 +60,12 @@ void TapjoyManager::HandleConnectFailure() {
 }
 
 void TapjoyManager::HandlePlacementRequestSuccess(const std::string& placement) {
-    Log("Tapjoy: HandlePlacementRequestSuccess {}", placement);
     if (placement != kPlacement) return;
     LoadingManager::instance().HideLoading();
     OfferWall& wall = OfferWall::instance();
     if (wall.IsContentAvailable()) {
-        Log("Tapjoy: Content available for {}", placement);
         if (m_auto_show) wall.ShowContent();
     } else {
-        Log("Tapjoy: No content available for {}", placement);
         Warn(MB_TEXT::TAPJOY_NO_ADS);
     }
 }

@@ -16,10 +16,10 @@ public:
     static bool ShowV4VC() { return false; }
     static void PlayV4VC() {}
 
-    static void OnVideoStarted() { Log("On Video Started"); }
-    static void OnVideoFinished() { Log("On Video Finished"); }
+    static void OnVideoStarted() {}
+    static void OnVideoFinished() {}
     static void OnV4VCResult(bool success, const std::string& name, int amount) {
-        success ? Log("V4VC SUCCESS: name = {}, amount = {}", name, amount) : Log("V4VC FAILED!");
+        if (!success) Log("V4VC failed: name = {}, amount = {}", name, amount);
     }
 };
 

@@ -28,10 +28,8 @@ constexpr std::pair<int64_t, MB_TEXT> kComeBackReminders[] = {
     {10 * kDay, MB_TEXT::ALERT_MSG_7DAY_NO_SEE},
 };
 
-int NoPlugin(std::string_view operation) {
-    Log("null func: {}", operation);
-    return 0;
-}
+// This edition has no platform plug-in behind the bridge: its calls answer 0, and there is nothing to report.
+int NoPlugin(std::string_view) { return 0; }
 
 void AlertMsg(int64_t sec, const std::string& msg) {
     if (sec > 0 && msg != "unknown err") NotificationManager::ScheduleNotification(msg, msg, sec);

@@ -46,13 +46,9 @@ void Forward(const StorePurchase& purchase) {
 class GoogleIABEventListener : public Component {
     void OnCreated() override {
         StoreBilling& store = StoreBilling::instance();
-        store.billing_supported.Subscribe(this, [] {
-            Log("billingSupportedEvent");
-            RechargeManager::QueryInventory();
-        });
+        store.billing_supported.Subscribe(this, [] { RechargeManager::QueryInventory(); });
         store.billing_not_supported.Subscribe(this, [](auto& error) { Log("billingNotSupportedEvent: {}", error); });
-        store.query_succeeded.Subscribe(this, [](auto purchases, auto skus) {
-            Log("queryInventorySucceededEvent. total purchases: {}, total skus: {}", purchases.size(), skus.size());
+        store.query_succeeded.Subscribe(this, [](auto purchases, auto) {
             for (const StorePurchase& purchase : purchases) Forward(purchase);
             RechargeManager::can_purchase = true;
             FreeGemManager::can_rate = true;
@@ -64,7 +60,6 @@ class GoogleIABEventListener : public Component {
         // The wait for the diamonds starts once the player has agreed to the store's sheet, which may wait for him
         // as long as he likes.
         store.purchase_succeeded.Subscribe(this, [](const StorePurchase& purchase) {
-            Log("purchaseSucceededEvent: {}", purchase.product_id);
             LoadingManager::instance().ShowLoading(kPurchaseSeconds, true, MB_TEXT::RECHARGE_TIMEOUT);
             Forward(purchase);
         });
@@ -72,9 +67,7 @@ class GoogleIABEventListener : public Component {
             Log("purchaseFailedEvent: {}, response: {}", error, response);
             LoadingManager::instance().HideLoading();
         });
-        store.consume_succeeded.Subscribe(this, [] { Log("consumePurchaseSucceededEvent."); });
         store.consume_failed.Subscribe(this, [](auto& error) { Log("consumePurchaseFailedEvent: {}", error); });
-        store.acknowledge_succeeded.Subscribe(this, [] { Log("acknowledgePurchaseSucceededEvent."); });
         store.acknowledge_failed.Subscribe(this, [](auto& error) { Log("acknowledgePurchaseFailedEvent: {}", error); });
     }
 };
@@ -84,10 +77,7 @@ class GoogleIABEventListener : public Component {
 COMPONENT(GoogleIABEventListener);
 COMPONENT(RechargeManager);
 
-void RechargeManager::OnStart() {
-    StoreBilling::instance().Init(AppSettings().store_key);
-    Log("init android play");
-}
+void RechargeManager::OnStart() { StoreBilling::instance().Init(AppSettings().store_key); }
 
 void RechargeManager::QueryInventory() {
     std::vector<std::string> products;
@@ -101,7 +91,6 @@ void RechargeManager::PurchaseProduct(uint32_t ProductID) {
         return QueryInventory();
     }
     StoreBilling::instance().PurchaseProduct(ProductOf(ProductID));
-    Log("start to purchase");
 }
 
 void RechargeManager::CheckReceipt(const std::string& receipt) { SendReceipt<CTS_GAMECMD_STORE_BILL_T>(receipt); }

@@ -34,6 +34,8 @@ namespace {
 
 constexpr std::string_view kWorldMapScene = "Tiled";
 constexpr std::string_view kEventCheckDay = "EventCheckTime";
+// Set once the account invitation has been shown on this device: it is not shown at every start.
+constexpr std::string_view kRegisterOffered = "RegisterOffered";
 constexpr Vec2 kWorldMapPutAway{1000, 0};
 constexpr int32_t kFirstMapTile = 100;
 constexpr uint32_t kInvitationLevel = 10;
@@ -211,9 +213,11 @@ void SceneManager::CheckEvent() {
 void SceneManager::InviteToRegister() {
     const CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
     const bool worth_keeping = player.TotalDiamond != 0 || player.Level >= kInvitationLevel;
+    check_register = check_register || Services().store.GetInt(kRegisterOffered) != 0;
     if (!CommonData::IsStoreBuild() || check_register || player.BindMail || !worth_keeping) return;
     RegisterAccountWin::OpenWindow();
     check_register = true;
+    Services().store.SetInt(kRegisterOffered, 1);
 }
 
 }  // namespace ostrevan

@@ -386,6 +386,22 @@ TEST_F(Journey, OnlyALordWorthKeepingIsAskedForAMailAddressAndOnlyOnce) {
     EXPECT_FALSE(log_in_over());
 }
 
+// Asked once, the player is not asked again at the next start; the Settings still offer it.
+TEST_F(Journey, TheMailAddressIsNotAskedForAgainAtTheNextStart) {
+    EarlierVisit([&] {
+        LogInAsNewLord();
+        CommonData::player_online_info.Level = 10;
+        ZelCmn::SendMessage("SceneManager", "LoginOver");
+        Settle();
+        ASSERT_TRUE(IsOpen(PrefabName::RegisterAccountWin));
+    });
+    LogInAgain();
+    CommonData::player_online_info.Level = 10;
+    ZelCmn::SendMessage("SceneManager", "LoginOver");
+    Settle();
+    EXPECT_FALSE(IsOpen(PrefabName::RegisterAccountWin));
+}
+
 constexpr std::string_view kEventCheckDay = "EventCheckTime";
 
 TEST_F(Journey, ALordInTheGuideIsOfferedNoEventsAndNoLoginReward) {

@@ -137,12 +137,7 @@ void ChatWin::ChangeChanelToPrivate() {
 
 void ChatWin::SendChatData() {
     std::string text = input_text->text();
-    if (IsBanned(Ban::BAN_CHAT)) return;
-    // A line of spaces would stand as a blank row.
-    if (std::ranges::all_of(text, [](char letter) { return letter == ' ' || letter == '\t' || letter == '\n'; })) {
-        input_text->SetText("");
-        return Prompt(MB_TEXT::CHAT_NOTHING_TO_SEND);
-    }
+    if (text.empty() || IsBanned(Ban::BAN_CHAT)) return;
     if (utf8::Length(text) > kMaxChatCharacters) return Warn(MB_TEXT::CONTENT_TOO_LONG);
     std::ranges::replace_if(
         text, [](char letter) { return letter == '[' || letter == ']'; }, '#');

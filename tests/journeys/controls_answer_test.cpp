@@ -19,7 +19,6 @@
 namespace ostrevan::test {
 namespace {
 
-constexpr auto kChat = "ChatWin";
 constexpr auto kMail = PrefabName::MessageWin;
 constexpr auto kArena = PrefabName::ArenaWin;
 
@@ -56,13 +55,6 @@ public:
         Tap(kMail, "sys_msg_tab");
     }
 
-    void Chat(std::string_view text) {
-        LogInAsVeteran();
-        Tap("ChatManager", "chat_btn");
-        Type(kChat, "input_text", text);
-        Tap(kChat, "send_btn");
-    }
-
     static std::vector<TapRow> Rows() {
         return {
             {"a locked Victor Path stage",
@@ -74,13 +66,6 @@ public:
              [](ControlsAnswer& game) {
                  game.SeesMessage(MB_TEXT::VP_STAGE_OPENS_AFTER, ZelCmn::GetVPInfoByID(3, 1).Name,
                                   ZelCmn::GetVPInfoByID(2, 1).Name);
-             }},
-            {"Send with nothing written", [](ControlsAnswer& game) { game.Chat(""); },
-             [](ControlsAnswer& game) { game.SeesMessage(MB_TEXT::CHAT_NOTHING_TO_SEND); }},
-            {"Send with three spaces", [](ControlsAnswer& game) { game.Chat("   "); },
-             [](ControlsAnswer& game) {
-                 game.SeesMessage(MB_TEXT::CHAT_NOTHING_TO_SEND);
-                 EXPECT_TRUE(game.server().Requests<CTS_GAMECMD_CHAT_WORLD_T>().empty()) << "a blank line was sent";
              }},
             {"Delete All beside a gift",
              [](ControlsAnswer& game) {

@@ -163,7 +163,11 @@ TEST_F(DeployJourney, EachModeSendsItsOwnStart) {
         OpenDeployment().InitialAllianceWarData(3, 10, 20, mode);
         DeployMaxForceAndStart();
         EXPECT_EQ(server().RawRequests(command).size(), before + 1) << static_cast<int>(mode);
-        if (mode == combat_type_counter) Tap(PrefabName::PopWarnWin, "Button");  // nobody besieges the city
+        if (mode == combat_type_counter) {
+            Tap(PrefabName::PopWarnWin, "Button");  // nobody besieges the city
+        } else {
+            Acknowledge(MB_TEXT::REFUSED_NOW);  // no march kind names -1: it says so all the same
+        }
     }
     EXPECT_EQ(server().Requests<CTS_GAMECMD_START_COMBAT_PVP_T>().at(1).nMode5, PVP_TYPE::combat_pvp_mode_occupy);
     EXPECT_EQ(server().Requests<CTS_GAMECMD_START_COMBAT_GUILD_WAR_T>().at(0).nPosition5, 0u);

@@ -190,6 +190,7 @@ TEST_F(MarchJourney, StartsInFlightTakeTheirOwnArmiesAndEndInTheirOwnWays) {
     marches().StartResMarch(0, 0, Few(200));
     marches().StartResMarch(far.x, far.y, Few(30));
     Settle();
+    Acknowledge(MB_TEXT::REFUSED_NOW);  // no field at (0, 0)
     EXPECT_EQ(TroopsAtHome(), troops - 40);
 
     const realm::Tile mine = Nearest(TileKind::kCrystalMine);

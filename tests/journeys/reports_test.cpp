@@ -126,6 +126,7 @@ TEST_F(Journey, ScoutReportsSayWhoHoldsAPlaceAndLeadToTheAttack) {
     Tap(kScouting, "attack_btn");
     EXPECT_FALSE(IsShown(kDeploy, "target_label"));
     DeployMaxForceAndStart();
+    Acknowledge(MB_TEXT::REFUSED_NOW);
     // The refused attack leaves the report, to attack again from.
     EXPECT_TRUE(IsOpen(kScouting));
     EXPECT_EQ(server().Requests<CTS_GAMECMD_START_COMBAT_DIAMOND_ORE_T>().at(0).nPosY4, 8u);

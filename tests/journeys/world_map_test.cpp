@@ -296,6 +296,7 @@ TEST_F(WorldMap, ACitysButtonsSendTheirMarchesAndAFriendship) {
         server().RefuseNext(command, -1);
         Tap(city, button);
         DeployMaxForceAndStart();
+        Acknowledge(MB_TEXT::REFUSED_NOW);
         CloseWindows();
     };
 

@@ -313,8 +313,8 @@ void SoldierDeployWin::SureStartBattle() {
         Warn(MB_TEXT::TARGET_NOT_EXIST);
         return DismissPanel();
     }
-    // Every start waits for the realm (MarchStarted, StartTaken): after a refusal the window and its opener are still
-    // there to try again from.
+    // Every start waits for the realm (MarchStarted, StartTaken). A refused march closes this window and says why; the
+    // target's window that opened it stays to try again from, unless the refusal means that the target is gone.
 }
 
 void SoldierDeployWin::Started() {

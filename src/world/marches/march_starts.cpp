@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "alliance_events/war/alliance_war_manager.h"
 #include "connection/requests.h"
 #include "connection/wire/codec.h"
 #include "engine/window.h"
@@ -20,10 +21,15 @@ using DataConvert::StructArrayToByte;
 using enum GAME_MSG;
 using enum START_MARCH_RST;
 
+// A notice that closes itself.
+void Notice(const std::string& text) { ZelCmn::ShowPromptWindow(true, text); }
+
 struct StartRefusal {
     START_MARCH_RST code;
     MB_TEXT text;
     void (*show)(const std::string&) = ZelCmn::ShowWarnWindow;
+    // The target has changed as the army was chosen: the start's kind asks again for what its window shows.
+    bool asks_again = false;
 };
 
 // What sets one kind of start apart.
@@ -32,6 +38,8 @@ struct StartKind {
     std::vector<StartRefusal> refusals;
     // Any other failure means that the target is not as the client knows it: this window of it closes.
     const char* target_window = nullptr;
+    // Asks again for the target at (x, y), after a row that `asks_again`.
+    void (*ask_again)(uint32_t x, uint32_t y) = nullptr;
 };
 
 const StartKind& KindOf(GAME_MSG command) {
@@ -65,24 +73,29 @@ const StartKind& KindOf(GAME_MSG command) {
           gone}},
         {GAMECMD_START_COMBAT_RESCUE, {{RST_RESCUE_QUEUE_FULL, full.text, full.show}, besieged, gone}},
         {GAMECMD_START_COMBAT_WORLD_BOSS, {full, besieged, ended}, PrefabName::DragonInfoWin},
-        {GAMECMD_START_COMBAT_CALL_BOSS, {full, besieged, alone}, PrefabName::DragonInfoSummonWin},
+        {GAMECMD_START_COMBAT_CALL_BOSS, {full, besieged, alone, ended}, PrefabName::DragonInfoSummonWin},
         {GAMECMD_START_COMBAT_WORLD_MONSTER, {full, {RST_MONSTER_CITY_OCCUPIED, besieged.text, besieged.show}, ended}},
         {GAMECMD_START_COMBAT_BLACK_KNIGHT_CITY,
          {full, besieged, alone, {RST_CASTLE_READY, MB_TEXT::MUST_RESCUE_ALLIANCE_CASTLE_FIRST}, ended},
-         PrefabName::DragonInfoWin},
-        {GAMECMD_START_COMBAT_BLACK_KNIGHT_CASTLE, {full, besieged, alone}, PrefabName::DragonInfoWin},
+         PrefabName::DarkKnightCityWin},
+        {GAMECMD_START_COMBAT_BLACK_KNIGHT_CASTLE, {full, besieged, alone, ended}, PrefabName::AllianceCastleSiegeWin},
         {GAMECMD_START_COMBAT_GUILD_WAR,
          {full,
           besieged,
           alone,
           {RST_NOT_YOUR_GUILD, MB_TEXT::GUILDWAR_MUST_OCCUPY_CAPITAL},
-          {RST_ALREADY_IN_AREA, MB_TEXT::GUILDWAR_ONETROOPS_AREA}},
-         PrefabName::AllianceWarDefendWin},
+          {RST_ALREADY_IN_AREA, MB_TEXT::GUILDWAR_ONETROOPS_AREA},
+          // The castle's positions are the realm's own once the war is over.
+          ended,
+          // Another lord has taken the position as the army was chosen.
+          {RST_ERR_ARMY_POSITION, MB_TEXT::DEFENDER_PLACE_TAKEN, Notice, true}},
+         PrefabName::AllianceWarDefendWin,
+         [](uint32_t x, uint32_t y) { AllianceWarManager::instance().RefreshCityDefenderList(x, y); }},
     };
     return *std::ranges::find(kinds, command, &StartKind::command);
 }
 
-void ShowStartRefusal(const StartKind& kind, START_MARCH_RST result) {
+void ShowStartRefusal(const StartKind& kind, START_MARCH_RST result, uint32_t x, uint32_t y) {
     const auto refusal = std::ranges::find(kind.refusals, result, &StartRefusal::code);
     const bool known = refusal != kind.refusals.end();
     const bool ended = known && refusal->text == MB_TEXT::ALREADY_ENDED;
@@ -95,7 +108,9 @@ void ShowStartRefusal(const StartKind& kind, START_MARCH_RST result) {
     const bool map_is_stale = known ? refusal->text == MB_TEXT::CAN_NOT_ATTACK_PROTECT || ended
                                     : kind.command != GAMECMD_START_COMBAT_WORLDRES;
     if (map_is_stale) TiledStorgeCacheData::instance().GPSRefreshAllUnit();
-    if (known) refusal->show(Text(refusal->text));
+    if (!known) return Warn(MB_TEXT::REFUSED_NOW);
+    refusal->show(Text(refusal->text));
+    if (refusal->asks_again && kind.ask_again) kind.ask_again(x, y);
 }
 
 }  // namespace
@@ -175,7 +190,7 @@ void MarchManager::StartMarchRst(GAME_MSG command, START_MARCH_RST result) {
     if (pending == pending_starts_.end()) return;
     const PendingStart start = std::move(*pending);
     pending_starts_.erase(pending);
-    if (result != RST_OK) return ShowStartRefusal(KindOf(command), result);
+    if (result != RST_OK) return ShowStartRefusal(KindOf(command), result, start.now_posx, start.now_posy);
 
     SoldierDeployWin::MarchStarted();
     GetAtkWarSituation();

@@ -22,6 +22,8 @@ struct EventTarget {
     const char* window;
     EventId event;
     bool in_alliance;
+    // What makes the target attackable, where that is more than the event's running.
+    void (*ready)(realm::Target&) = nullptr;
 };
 
 void PrintTo(const EventTarget& row, std::ostream* out) { *out << row.name; }
@@ -40,7 +42,9 @@ TEST_P(EventEnd, TakesAttackAwayFromATargetWhenItsEventEnds) {
     const EventTarget& row = GetParam();
     LogInAsVeteran();
     if (row.in_alliance) JoinAlliance();
-    TapTile(TargetOfLevel(row.kind, row.level).tile);
+    realm::Target& target = TargetOfLevel(row.kind, row.level);
+    if (row.ready) row.ready(target);
+    TapTile(target.tile);
     EXPECT_TRUE(IsEnabled(row.window, "attack_btn"));
 
     const auto left = std::chrono::seconds(realm::SecondsLeft(server().World(), row.event));
@@ -57,6 +61,10 @@ const std::vector<EventTarget> kTargets = {
     {"PegasusCity", TileKind::kPegasusCity, 1, PrefabName::PegasusCityWin, EventId::PegasusLegend, false},
     {"WildDragon", TileKind::kTamerDragon, 2, PrefabName::DragonInfoWin, EventId::DragonTamer, true},
     {"DarkKnightCity", TileKind::kDarkKnightCity, 1, PrefabName::DarkKnightCityWin, EventId::DarkKnight, true},
+    {"SummonedDragon", TileKind::kSummonedDragon, 1, PrefabName::DragonInfoSummonWin, EventId::DragonSummon, true},
+    // Its prosperity full, the dark knight is at the castle's gates.
+    {"BesiegedAllianceCastle", TileKind::kAllianceCastle, 1, PrefabName::AllianceCastleSiegeWin, EventId::DarkKnight,
+     true, [](realm::Target& castle) { castle.prosperity.Add(1, realm::kMaxAmount); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Targets, EventEnd, ::testing::ValuesIn(kTargets),

@@ -8,8 +8,12 @@
 namespace ostrevan {
 
 void DarkKnightManager::GetStatusRst(const STC_GAMECMD_BLACK_KNIGHT_GET_STATUS_T& reply) {
-    // Asked as the event's window or one of its cities opens.
-    if (Refused(reply.nRst1, {}, {.shown_in = {PrefabName::DarkKnightWin, PrefabName::DarkKnightCityWin}})) return;
+    // Asked as the event's window, one of its cities or a besieged castle opens.
+    if (Refused(reply.nRst1, {},
+                {.shown_in = {PrefabName::DarkKnightWin, PrefabName::DarkKnightCityWin,
+                              PrefabName::AllianceCastleSiegeWin}})) {
+        return;
+    }
     status = reply;
     SetStatus(reply.nScore2, reply.nEndLeftTime3);
     RefreshWindow();

@@ -11,7 +11,9 @@ class DarkKnightManager : public Singleton<DarkKnightManager, RankEvent> {
 public:
     EventId id() const override { return EventId::DarkKnight; }
     const char* window() const override { return PrefabName::DarkKnightWin; }
-    const char* target_window() const override { return PrefabName::DarkKnightCityWin; }
+    std::vector<std::string_view> target_windows() const override {
+        return {PrefabName::DarkKnightCityWin, PrefabName::AllianceCastleSiegeWin};
+    }
 
     void GetStatusRst(const STC_GAMECMD_BLACK_KNIGHT_GET_STATUS_T& reply);
     void GetDarkKnightCityList(uint32_t page, uint32_t page_size);

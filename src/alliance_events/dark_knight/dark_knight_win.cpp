@@ -106,7 +106,11 @@ void AllianceCastleSiegeWin::InitialData(const AllianceCastle& castle) {
     now_info = castle;
     ShowTarget(castle.head);
     window_title->SetLiteral("Alliance Castle(" + castle.head.szName3 + ")");
+    FollowEventEnd();
+    if (!DarkKnightManager::instance().IsRunning()) DarkKnightManager::instance().GetStatus();
 }
+
+void AllianceCastleSiegeWin::FollowEventEnd() { OfferAttackUntil(*attack_btn, DarkKnightManager::instance().endtime); }
 
 void AllianceCastleSiegeWin::InitialRankData(const EventRankPage& attackers) {
     standings->SetAttackers(attackers, [](uint32_t medals) { return ZelCmn::GetNumStr(medals); });

@@ -85,12 +85,14 @@ public:
     void InitialRankData(const EventRankPage& attackers);
 
 private:
-    OPERATIONS(GetRankData, CheckDarkKnightArmy, AttackDarkKnight);
+    OPERATIONS(GetRankData, CheckDarkKnightArmy, AttackDarkKnight, FollowEventEnd);
     WIDGET(StandingList, standings);
+    WIDGET(Button, attack_btn);
 
     void GetRankData();
     void CheckDarkKnightArmy();
     void AttackDarkKnight() { Attack(COMBAT_TYPE::combat_type_black_knight_castle); }
+    void FollowEventEnd();
 
     AllianceCastle now_info;
 };

@@ -11,6 +11,7 @@ class DragonSummonManager : public Singleton<DragonSummonManager, RankEvent> {
 public:
     EventId id() const override { return EventId::DragonSummon; }
     const char* window() const override { return PrefabName::DragonSummonWin; }
+    std::vector<std::string_view> target_windows() const override { return {PrefabName::DragonInfoSummonWin}; }
 
     void GetDragonStatus();
     void GetDragonStatusRst(const STC_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T& reply);

@@ -55,7 +55,11 @@ void DragonSummonWin::OpenHelpWin() { SettingWin::OpenHelp(HelpTopic::OpenDragon
 void DragonInfoSummonWin::InitialData(const CallBossCityDetail& dragon) {
     ShowTarget(dragon);
     medal_label->SetText(ZelCmn::GetNumStr(dragon.nLeftScore9));
+    FollowEventEnd();
+    if (!DragonSummonManager::instance().IsRunning()) DragonSummonManager::instance().GetStatus();
 }
+
+void DragonInfoSummonWin::FollowEventEnd() { OfferAttackUntil(*attack_btn, DragonSummonManager::instance().endtime); }
 
 void DragonInfoSummonWin::InitialRankData(const EventRankPage& attackers) {
     standings->SetAttackers(attackers, [](uint32_t medals) { return std::to_string(medals); });

@@ -41,11 +41,13 @@ public:
     void InitialRankData(const EventRankPage& attackers);
 
 private:
-    OPERATIONS(AttackDragon, GetRankData);
+    OPERATIONS(AttackDragon, GetRankData, FollowEventEnd);
     WIDGET(Label, medal_label);
     WIDGET(StandingList, standings);
+    WIDGET(Button, attack_btn);
 
     void AttackDragon() { Attack(COMBAT_TYPE::combat_type_call_boss); }
+    void FollowEventEnd();
     void GetRankData();
 };
 

@@ -11,7 +11,7 @@ class DragonTamerManager : public Singleton<DragonTamerManager, RankEvent> {
 public:
     EventId id() const override { return EventId::DragonTamer; }
     const char* window() const override { return PrefabName::DragonTamerWin; }
-    const char* target_window() const override { return PrefabName::DragonInfoWin; }
+    std::vector<std::string_view> target_windows() const override { return {PrefabName::DragonInfoWin}; }
 
     void GetDragonList(uint32_t page, uint32_t pagesize);
     void GetDragonListRst(const TargetPage& reply);

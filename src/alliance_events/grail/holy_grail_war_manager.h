@@ -11,7 +11,7 @@ class HolyGrailWarManager : public Singleton<HolyGrailWarManager, RankEvent> {
 public:
     EventId id() const override { return EventId::HolyGrailWar; }
     const char* window() const override { return PrefabName::HolyGrailWarWin; }
-    const char* target_window() const override { return PrefabName::HolyCityWin; }
+    std::vector<std::string_view> target_windows() const override { return {PrefabName::HolyCityWin}; }
 
     void GetGrailList(uint32_t page, uint32_t pagesize);
     void GetGrailListRst(const TargetPage& reply);

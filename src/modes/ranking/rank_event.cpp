@@ -22,7 +22,9 @@ bool RankList::Take(const EventRankPage& page, uint64_t own_id) {
 void RankEvent::GetStatus() { SendAndAwait(EventScoreRequest{.nGameCmd2 = CommandsOf(id()).status}); }
 
 void RankEvent::GetStatusRst(const EventScoreReply& reply) {
-    if (Refused(reply.nRst1, {}, {.shown_in = {window()}})) return;
+    std::vector<std::string_view> shown_in = target_windows();
+    shown_in.push_back(window());
+    if (Refused(reply.nRst1, {}, {.shown_in = std::move(shown_in)})) return;
     SetStatus(reply.nScore2, reply.nEndLeftTime3);
     RefreshWindow();
 }
@@ -51,7 +53,7 @@ const ServerEventInfo& RankEvent::Tuning() const { return ZelCmn::GetEventTuning
 void RankEvent::SetStatus(uint32_t own_score, uint32_t seconds_left) {
     score = own_score;
     endtime = Clock::Now() + seconds_left;
-    if (const char* target = target_window()) ZelCmn::SendMessage(target, "FollowEventEnd");
+    for (const std::string_view target : target_windows()) ZelCmn::SendMessage(target, "FollowEventEnd");
 }
 
 void RankEvent::RefreshWindow() const { ZelCmn::SendMessage(window(), "InitialData"); }

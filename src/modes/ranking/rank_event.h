@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "connection/routes.h"
@@ -34,8 +35,9 @@ class RankEvent : public Component {
 public:
     virtual EventId id() const = 0;
     virtual const char* window() const = 0;
-    // The window of one of the event's targets, which each status tells of the event's end (`FollowEventEnd`).
-    virtual const char* target_window() const { return nullptr; }
+    // The windows of the event's targets, which each status tells of the event's end (`FollowEventEnd`). They ask for
+    // the status too.
+    virtual std::vector<std::string_view> target_windows() const { return {}; }
 
     void GetStatus();
     // An event with a longer reply hides this one, and calls SetStatus and RefreshWindow itself.

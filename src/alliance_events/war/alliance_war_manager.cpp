@@ -19,10 +19,14 @@ namespace {
 
 int32_t Period(uint32_t seconds) { return static_cast<int32_t>(std::min<uint32_t>(seconds, INT32_MAX - 1)); }
 
-// A castle that the server does not answer for may be gone from the map.
+// A castle that the server does not answer for is gone from the map, with the war as a rule: its windows close, the
+// player is told, and the map is asked for again.
 bool CastleIsGone(GUILD_WAR_RST result) {
     if (result == GUILD_WAR_RST::RST_OK) return false;
-    TiledStorgeCacheData::instance().GPSRefreshAllUnit();
+    ZelCmn::SendMessage(PrefabName::AllianceWarDefendWin, "DismissPanel");
+    ZelCmn::SendMessage(PrefabName::AllianceWarCastleNpcWin, "DismissPanel");
+    Refused(result, {{GUILD_WAR_RST::RST_ACTIVITY_CLOSED, Refusal::Gone}},
+            {.ask_again = [] { TiledStorgeCacheData::instance().GPSRefreshAllUnit(); }});
     return true;
 }
 
@@ -117,14 +121,16 @@ void AllianceWarManager::GetCityDefenderListRst(const WarDefenderList& reply) {
 }
 
 void AllianceWarManager::GetDefenderDeploy(uint32_t position, uint32_t posx, uint32_t posy) {
-    SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_ARMY_DEPLOY_T{.nPosX3 = posx, .nPosY4 = posy, .nPosition5 = position});
+    if (SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_ARMY_DEPLOY_T{.nPosX3 = posx, .nPosY4 = posy, .nPosition5 = position})) {
+        defender_castle_ = {posx, posy};
+    }
 }
 
 void AllianceWarManager::GetDefenderDeployRst(const WarDefenderArmy& reply) {
-    // The defender has left the castle as he was tapped: its list shows who holds it now.
-    if (Refused(
-            reply.head.nRst1, {{GUILD_WAR_RST::RST_ACTIVITY_CLOSED, Refusal::Gone}},
-            {.ask_again = [this, x = reply.head.nPosX2, y = reply.head.nPosY3] { RefreshCityDefenderList(x, y); }})) {
+    // The defender has left the castle as he was tapped: its list shows who holds it now. A refusal names no castle, so
+    // the one tapped is asked for.
+    if (Refused(reply.head.nRst1, {{GUILD_WAR_RST::RST_ACTIVITY_CLOSED, Refusal::Gone}},
+                {.ask_again = [this, castle = defender_castle_] { RefreshCityDefenderList(castle.x, castle.y); }})) {
         return;
     }
     MarchDetailWin::combat_type = COMBAT_TYPE::combat_type_guild_war_defend;

@@ -58,6 +58,11 @@ public:
 
 private:
     bool open_defend_win = true;
+    // Of the castle whose defender was last asked for.
+    struct {
+        uint32_t x = 0;
+        uint32_t y = 0;
+    } defender_castle_;
 };
 
 }  // namespace ostrevan

@@ -39,12 +39,27 @@ void AllianceWarDefendWin::InitialData(const STC_GAMECMD_GUILD_WAR_GET_DEFENDER_
     ShowCastle(castle.nPosX2, castle.nPosY3, castle.nNumber10, castle.nClass8, is_main);
     attack_btn->Show(is_main && !own);
     recall_obj->Show(is_main && own && AllianceWarManager::instance().occupy_this_castle);
+    FollowWarEnd();
     alliance_label->SetLiteral(castle.szGuildName7);
     alliance_label->SetColor(own ? Ink::kGood : Ink::kBad);
     reward_time_label->Start(award_.Until(Clock::Now() + castle.nAwardLeftTime4, [this] {
         AllianceWarManager::instance().RefreshCityDefenderList(tile_x, tile_y);
     }));
     ShowDefenders(own || !is_main);
+}
+
+// At the war's end the realm turns every march to a castle away.
+void AllianceWarDefendWin::FollowWarEnd() {
+    StopRoutine("war_end");
+    const int64_t end = AllianceWarManager::instance().endtime;
+    if (end <= Clock::Now()) return;  // not known here: the realm's refusal says so
+    StartRoutine("war_end", CountDown(
+                                end, {},
+                                [this] {
+                                    attack_btn->Show(false);
+                                    ShowDefenders(false);
+                                },
+                                CountdownEnd::kAtZero));
 }
 
 void AllianceWarDefendWin::ShowDefenders(bool may_defend) {

@@ -40,6 +40,8 @@ private:
     WIDGET(Object, attack_btn);
     WIDGET(Object, recall_obj);
 
+    // Takes Attack and Defend away at the war's end.
+    void FollowWarEnd();
     void ShowDefenders(bool may_defend);
     void DefendArmy(uint32_t position);
     void RecallArmy();

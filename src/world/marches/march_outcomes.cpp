@@ -315,10 +315,13 @@ void MarchManager::SetAssistTroops(uint32_t id, bool is_defender) {
 
 void MarchManager::SetAssistTroopsRst(const STC_GAMECMD_ASSIST_DEFENDER_SET_STATUS_T& reply) {
     using enum STC_GAMECMD_ASSIST_DEFENDER_SET_STATUS_T::enum_rst;
-    switch (reply.nRst1) {
-        case RST_OK: ModifyAssistStatus(reply.nID2, reply.nStatus3); break;
-        case RST_SELF_OCCUPIED: PopSiegeWarnWin::OpenWindow(Text(MB_TEXT::NOT_ACCEPT_ASSIST_UNDER_SIEGE)); break;
-        default: return;
+    if (reply.nRst1 == RST_SELF_OCCUPIED) {
+        PopSiegeWarnWin::OpenWindow(Text(MB_TEXT::NOT_ACCEPT_ASSIST_UNDER_SIEGE));
+    } else if (Refused(reply.nRst1, {{RST_OBJ_NOT_EXIST, Refusal::Gone}},
+                       {.ask_again = [this] { GetReceiveAssistSituation(); }})) {
+        // Its lord has called it home as it was chosen: the list shows who stands in the city now.
+    } else {
+        ModifyAssistStatus(reply.nID2, reply.nStatus3);
     }
     Dismiss(PrefabName::AssistTroopDetailWin);
     ZelCmn::SendMessage(PrefabName::AssistWarnWin, "InitialData");

@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "connection/wire/codec.h"
@@ -42,6 +43,16 @@ public:
         Settle();
         ASSERT_TRUE(IsOpen(PrefabName::AssistTroopDetailWin));
     }
+    // An event's list of targets, refused as its window opens, is not said to be empty.
+    void OpenTargets(const char* event, const char* window, const std::string& note) {
+        OpenEvent(event);
+        Settle();
+        ASSERT_TRUE(IsOpen(window));
+        EXPECT_FALSE(IsShown(window, note)) << "says none are on the map";
+    }
+    void OpenHolyCities() { OpenTargets("Holy Grail War", PrefabName::HolyGrailWarWin, "cities/empty_note"); }
+    void OpenWildDragons() { OpenTargets("Dragon Tamer", PrefabName::DragonTamerWin, "dragons/empty_note"); }
+    void OpenPegasusCities() { OpenTargets("Pegasus Legend", PrefabName::PegasusLegendWin, "cities/empty_note"); }
     void MakeDefender() { Tap(PrefabName::AssistTroopDetailWin, "accept_btn"); }
 
 private:
@@ -76,6 +87,24 @@ const std::vector<RefusalRow<RefusedWindows>> kWindows = {
     {"a reinforcement called home as it is made the defender", &RefusedWindows::ShowReinforcement,
      GAMECMD_ASSIST_DEFENDER_SET_STATUS, -1, &RefusedWindows::MakeDefender, MB_TEXT::ALREADY_ENDED,
      GAMECMD_GET_RECEIVED_ASSIST_DEFENDER},
+    {"a refused list of holy cities",
+     {},
+     GAMECMD_CUP_WAR_GET_CITY_LIST,
+     -9,
+     &RefusedWindows::OpenHolyCities,
+     MB_TEXT::REFUSED_NOW},
+    {"a refused list of wild dragons",
+     {},
+     GAMECMD_WORLD_BOSS_GET_CITY_LIST,
+     -9,
+     &RefusedWindows::OpenWildDragons,
+     MB_TEXT::REFUSED_NOW},
+    {"a refused list of pegasus cities",
+     {},
+     GAMECMD_WORLD_MONSTER_GET_CITY_LIST,
+     -9,
+     &RefusedWindows::OpenPegasusCities,
+     MB_TEXT::REFUSED_NOW},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, RefusedWindows, ::testing::ValuesIn(kWindows), RowName{});

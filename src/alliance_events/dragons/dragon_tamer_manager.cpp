@@ -13,7 +13,9 @@ void DragonTamerManager::GetDragonList(uint32_t page, uint32_t pagesize) {
 }
 
 void DragonTamerManager::GetDragonListRst(const TargetPage& reply) {
-    if (Refused(reply.head.nRst1, {}, {.shown_in = {window()}})) return;
+    // A refused list is not known to be empty: the window is told so.
+    DragonList.head.nRst1 = reply.head.nRst1;
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {window()}})) return RefreshWindow();
     DragonList = reply;
     RefreshWindow();
 }

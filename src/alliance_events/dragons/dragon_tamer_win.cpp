@@ -44,7 +44,8 @@ void DragonTamerWin::ShowDetails() {
     panel.SetRules(CommonMB::DragonTamerDesc_Map);
     if (achieving) return achievements->InitialData(event().Tuning().AchieveRewardID, event().score);
     dragons->SetRefreshTime(MB_TEXT::DRAGON_REFRESH_TIME, CommonMB::DragonRefreshTime);
-    dragons->InitialData(event().DragonList.units, event().DragonList.head.nTotalNum2, LookOf);
+    const TargetPage& list = event().DragonList;
+    dragons->InitialData(list.units, list.head.nTotalNum2, LookOf, list.head.nRst1 == 0);
 }
 
 void DragonTamerWin::ShowRanks(RankKind kind) {

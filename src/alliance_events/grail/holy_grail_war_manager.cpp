@@ -11,7 +11,9 @@ void HolyGrailWarManager::GetGrailList(uint32_t page, uint32_t pagesize) {
 }
 
 void HolyGrailWarManager::GetGrailListRst(const TargetPage& reply) {
-    if (Refused(reply.head.nRst1, {}, {.shown_in = {window()}})) return;
+    // A refused list is not known to be empty: the window is told so.
+    CupWarCityList.head.nRst1 = reply.head.nRst1;
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {window()}})) return RefreshWindow();
     CupWarCityList = reply;
     RefreshWindow();
 }

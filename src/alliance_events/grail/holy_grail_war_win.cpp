@@ -32,7 +32,8 @@ void HolyGrailWarWin::AskStatus() {
 void HolyGrailWarWin::ShowDetails() {
     status->InitialData(event().endtime, event().score);
     status->SetRules(CommonMB::HolyGrailWarDesc_Map);
-    cities->InitialData(event().CupWarCityList.units, event().CupWarCityList.head.nTotalNum2, LookOf);
+    const TargetPage& list = event().CupWarCityList;
+    cities->InitialData(list.units, list.head.nTotalNum2, LookOf, list.head.nRst1 == 0);
 }
 
 void HolyGrailWarWin::GetCities() { event().GetGrailList(cities->page(), kTargetPageSize); }

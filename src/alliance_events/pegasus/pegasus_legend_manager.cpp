@@ -24,7 +24,12 @@ void PegasusLegendManager::GetPegasusList(uint32_t page, uint32_t pagesize) {
 }
 
 void PegasusLegendManager::GetPegasusListRst(const TargetPage& reply) {
-    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::PegasusLegendWin}})) return;
+    // A refused list is not known to be empty: the window is told so.
+    PegasusList.head.nRst1 = reply.head.nRst1;
+    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::PegasusLegendWin}})) {
+        if (auto* window = PegasusLegendWin::Find()) window->InitialData();
+        return;
+    }
     PegasusList = reply;
     if (auto* window = PegasusLegendWin::Find()) window->InitialData();
 }

@@ -23,9 +23,11 @@ void PegasusLegendWin::InitialData() {
     status->InitialData(event.endtime, 0);
     status->SetRules(CommonMB::PegasusLegendDesc_Map);
     cities->SetRefreshTime(MB_TEXT::PEGASUS_REFRESH_TIME, CommonMB::PegasusRefreshTime);
-    cities->InitialData(event.PegasusList.units, event.PegasusList.head.nTotalNum2, [](const TargetUnit& city) {
+    const auto look = [](const TargetUnit& city) {
         return TargetLook{ZelCmn::GetPegasusCityInfo(city.nLevel5).Name, ZelCmn::GetPegasusCityIcon()};
-    });
+    };
+    cities->InitialData(event.PegasusList.units, event.PegasusList.head.nTotalNum2, look,
+                        event.PegasusList.head.nRst1 == 0);
 }
 
 void PegasusLegendWin::GetCities() { PegasusLegendManager::instance().GetPegasusList(cities->page(), kTargetPageSize); }

@@ -111,12 +111,12 @@ void GuardedCityWindow::ShowCity(const TargetDetail& city, std::span<const Comba
 }
 
 void TargetList::InitialData(std::span<const TargetUnit> targets, uint32_t total,
-                             TargetLook (*look_of)(const TargetUnit&)) {
+                             TargetLook (*look_of)(const TargetUnit&), bool answered) {
     FillRows<TargetItem>(
         *city_panel, *city_item, targets.first(std::min<size_t>(targets.size(), kTargetPageSize)),
         [&](TargetItem& row, const TargetUnit& target) { row.InitialData(target, look_of(target), *prize_item); });
     city_panel->ScrollToStart();
-    empty_note->Show(targets.empty());
+    empty_note->Show(answered && targets.empty());
     pager->SetTotal(total);
 }
 

@@ -59,7 +59,9 @@ struct TargetLook {
 // "Raid/Targets": a page of an event's targets with their strength.
 class TargetList : public Component {
 public:
-    void InitialData(std::span<const TargetUnit> targets, uint32_t total, TargetLook (*look_of)(const TargetUnit&));
+    // `answered` is false while the realm has refused the list: none shown is then not "none there".
+    void InitialData(std::span<const TargetUnit> targets, uint32_t total, TargetLook (*look_of)(const TargetUnit&),
+                     bool answered = true);
     // `text` tells in whole hours how often new ones appear.
     void SetRefreshTime(MB_TEXT text, uint32_t seconds);
     uint32_t page() const { return pager->index(); }

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "foundation/prefab_name.h"
-#include "records/alliance_war_records.h"
 #include "realm/features/world_map.h"
+#include "records/alliance_war_records.h"
 #include "tests/support/alliance_journey.h"
 #include "tests/support/refusal_rows.h"
 #include "world/deploy/soldier_deploy_win.h"

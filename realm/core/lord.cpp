@@ -1,6 +1,7 @@
 #include "realm/core/lord.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -85,6 +86,28 @@ std::vector<LootUnit> Lord::Grant(std::span<const LootUnit> loot, Notice notice)
         if (got.nNum3 > 0) counted.push_back(got);
     }
     return counted;
+}
+
+bool Lord::HasRoomFor(std::span<const LootUnit> loot) const {
+    Goods goods;
+    uint64_t more_experience = 0;
+    std::map<uint32_t, uint64_t> more_items;
+    for (const LootUnit& unit : loot) {
+        if (unit.nNum3 <= 0) continue;
+        const auto amount = static_cast<int64_t>(unit.nNum3);
+        switch (unit.nType1) {
+            case LOOT_TYPE::FOOD: goods.food += amount; break;
+            case LOOT_TYPE::WOOD: goods.wood += amount; break;
+            case LOOT_TYPE::ORE: goods.ore += amount; break;
+            case LOOT_TYPE::GOLD: goods.gold += amount; break;
+            case LOOT_TYPE::DIAMOND: goods.diamonds += amount; break;
+            case LOOT_TYPE::ITEM: more_items[unit.nExtData2] += static_cast<uint64_t>(amount); break;
+            case LOOT_TYPE::EXP: more_experience += static_cast<uint64_t>(amount); break;
+            default: break;
+        }
+    }
+    return HasRoomFor(goods) && HasRoomForExperience(more_experience) &&
+           std::ranges::all_of(more_items, [this](const auto& more) { return HasRoomFor(more.first, more.second); });
 }
 
 void Lord::GrantVipPoints(uint32_t points) {

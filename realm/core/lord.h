@@ -85,6 +85,9 @@ public:
     // Returns the loot as it was counted: what passed the most that can be held is left out, and so is a unit of which
     // nothing could be counted, so that what a report lists is what he got.
     std::vector<LootUnit> Grant(std::span<const LootUnit> loot, Notice notice = Notice::kPush);
+    // Whether Grant would count all of the resources, diamonds, items and experience in the loot, beside what is
+    // promised.
+    bool HasRoomFor(std::span<const LootUnit> loot) const;
     void GrantExperience(uint32_t amount);
     // Whether `amount` more experience would all be counted.
     bool HasRoomForExperience(uint64_t amount) const { return experience + amount <= kMaxAmount; }

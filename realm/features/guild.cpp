@@ -415,6 +415,9 @@ GuildDonationReply Donate(Lord& lord, RESOURCE_TYPE type, uint8_t in_diamonds, u
     using enum STC_GAMECMD_GUILD_DONATE_T::enum_rst;
     const GuildDonationInfo& row = ZelCmn::GetGuildDonationInfo(DonationsToday(lord).Count(type) + 1);
     if (!IsResource(type) || row.DonateNum == 0) return Refuse(DONATE_TIMES_FULL);
+    const auto rewards = ParseNumberGroups(row.RewardItem, 2);
+    if (!std::ranges::all_of(rewards, [&](const auto& item) { return lord.HasRoomFor(item[0], item[1]); }))
+        return Refuse(ADD_ITEM_FAIL);
     if (!lord.Pay(in_diamonds == 1 ? Goods{.diamonds = row.DiamondCost} : Goods::Of(type, row.ResCost))) {
         return Refuse(in_diamonds == 1 ? DIAMOND_NOT_ENOUGH : RES_NOT_ENOUGH);
     }
@@ -427,7 +430,7 @@ GuildDonationReply Donate(Lord& lord, RESOURCE_TYPE type, uint8_t in_diamonds, u
     }
     Log(lord, Topic::guild_event_donation, "donated " + std::to_string(row.DevAdd) + " points.");
     GuildDonationReply reply{{RST_OK, type, in_diamonds, row.DevAdd, points, level, row.ResCost, row.DiamondCost}};
-    for (const auto& item : ParseNumberGroups(row.RewardItem, 2)) {
+    for (const auto& item : rewards) {
         lord.GrantItem(item[0], item[1], Notice::kSilent);
         reply.units.push_back({item[0], item[1]});
     }
@@ -453,8 +456,12 @@ GuildTechDonationReply DonateToTechnology(Lord& lord, const CTS_GAMECMD_GUILD_DO
     if (next.GuildLevel > lord.alliance->level) return Refuse(GUILD_LEVEL_LOW);
     const auto [head, items] =
         Donate(lord, request.nResType3, request.bUseDiamond5, tech.nLevel2, tech.nDev3, next.Dev);
-    return {{static_cast<STC_GAMECMD_GUILD_DONATE_TECH_T::enum_rst>(head.nRst1), head.nResType2, next.TechID,
-             head.bUseDiamond3, head.nDevAdd4, head.nDevCur5, head.nLevelCur6, head.nResCost7, head.nDiamond8},
+    // The two replies number their refusals alike, but for a reward that cannot be held.
+    const auto result = head.nRst1 == STC_GAMECMD_GUILD_DONATE_T::enum_rst::ADD_ITEM_FAIL
+                            ? ADD_ITEM_FAIL
+                            : static_cast<STC_GAMECMD_GUILD_DONATE_TECH_T::enum_rst>(head.nRst1);
+    return {{result, head.nResType2, next.TechID, head.bUseDiamond3, head.nDevAdd4, head.nDevCur5, head.nLevelCur6,
+             head.nResCost7, head.nDiamond8},
             items};
 }
 

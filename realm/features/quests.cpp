@@ -55,6 +55,14 @@ struct Visits {
     bool claimed = false;
 };
 
+// A reward is given whole or not at all: one that the stores could not count is left to claim later.
+bool HasRoomFor(const Lord& lord, const QuestReward& reward) {
+    return lord.HasRoomFor(LootOf(reward)) &&
+           std::ranges::all_of(ParseNumberGroups(reward.ArmyStr, 3), [&](const auto& troop) {
+               return lord.HasRoomForTroops({troop[0], troop[1]}, troop[2]);
+           });
+}
+
 void Pay(Lord& lord, const QuestReward& reward) {
     lord.Grant(LootOf(reward));
     for (const auto& troop : ParseNumberGroups(reward.ArmyStr, 3)) lord.GrantTroops({troop[0], troop[1]}, troop[2]);
@@ -145,6 +153,7 @@ STC_GAMECMD_FINISH_CHAR_QUEST_T Claim(Lord& lord, const auto& rows, std::set<siz
     const auto heads = Heads(rows, claimed);
     const auto head = heads.find(static_cast<int32_t>(chain));
     if (head == heads.end() || !IsDone(lord, rows[head->second])) return {ClaimResult::RST_NOT_FINISH, chain};
+    if (!HasRoomFor(lord, rows[head->second])) return {ClaimResult::RST_ADD_ITEM_FAIL, chain};
     claimed.insert(head->second);
     Pay(lord, rows[head->second]);
     lord.Push(GAME_MSG::GAMECMD_GET_NEXT_GUIDE_QUEST, NextGuideQuest(lord, {}));
@@ -260,6 +269,7 @@ STC_GAMECMD_ACCEPT_DAILY_QUEST_T AcceptDaily(Lord& lord, const CTS_GAMECMD_ACCEP
 STC_GAMECMD_FINISH_DAILY_QUEST_T ClaimDaily(Lord& lord, const CTS_GAMECMD_FINISH_DAILY_QUEST_T&) {
     const DailyQuest* quest = DailyOf(lord).Accepted();
     if (!quest || !quest->bFinished4) return {STC_GAMECMD_FINISH_DAILY_QUEST_T::enum_rst::RST_NOT_FINISH};
+    if (!HasRoomFor(lord, InfoOf(*quest))) return {STC_GAMECMD_FINISH_DAILY_QUEST_T::enum_rst::RST_ADD_ITEM_FAIL};
     PayDaily(lord, *quest);
     return {};
 }
@@ -269,6 +279,7 @@ STC_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T BuyDaily(Lord& lord, const CTS_GAMECMD_D
     const DailyQuest* quest = DailyOf(lord).Accepted();
     if (!quest) return {RST_NOT_ACCEPT};
     if (quest->bFinished4) return {RST_FINISHED};
+    if (!HasRoomFor(lord, InfoOf(*quest))) return {RST_AWARD_FAIL};
     const uint32_t price = static_cast<uint32_t>(daily_rules.FinishDailyQuestCost) * quest->nStar2;
     if (!lord.Pay(Goods{.diamonds = price})) return {RST_DIAMOND_NOT_ENOUGH};
     PayDaily(lord, *quest);

@@ -692,8 +692,9 @@ void GuildManager::DonateGuildUpgrade(RESOURCE_TYPE res_type, uint8_t use_diamon
 void GuildManager::DonateGuildUpgradeRst(const GuildDonationReply& reply) {
     using enum STC_GAMECMD_GUILD_DONATE_T::enum_rst;
     const auto& head = reply.head;
-    if (Refused(head.nRst1,
-                {{DIAMOND_NOT_ENOUGH, Refusal::Recharge}, {ALLIANCE_TOP_LEVEL, MB_TEXT::ALLIANCE_TOP_LEVEL}})) {
+    if (Refused(head.nRst1, {{DIAMOND_NOT_ENOUGH, Refusal::Recharge},
+                             {ALLIANCE_TOP_LEVEL, MB_TEXT::ALLIANCE_TOP_LEVEL},
+                             {ADD_ITEM_FAIL, MB_TEXT::DONATION_REWARD_HELD_TOO_MANY}})) {
         return;
     }
     ModifyResDonateNum(head.nResType2);
@@ -713,7 +714,8 @@ void GuildManager::DonateGuildTechRst(const GuildTechDonationReply& reply) {
     const auto& head = reply.head;
     if (Refused(head.nRst1, {{DIAMOND_NOT_ENOUGH, Refusal::Recharge},
                              {TECH_LEVEL_MAX, MB_TEXT::ALLIANCE_TECH_FULL},
-                             {GUILD_LEVEL_LOW, MB_TEXT::GUILD_TECH_LIMIT_LEVEL}})) {
+                             {GUILD_LEVEL_LOW, MB_TEXT::GUILD_TECH_LIMIT_LEVEL},
+                             {ADD_ITEM_FAIL, MB_TEXT::DONATION_REWARD_HELD_TOO_MANY}})) {
         return;
     }
     ModifyResDonateNum(head.nResType2);

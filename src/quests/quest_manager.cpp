@@ -169,7 +169,9 @@ void QuestManager::ClaimCharQuest(const CharQuest& quest, bool show_loading) {
 }
 
 void QuestManager::ClaimCharQuestRst(const STC_GAMECMD_FINISH_CHAR_QUEST_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    if (Refused(reply.nRst1,
+                {{STC_GAMECMD_FINISH_CHAR_QUEST_T::enum_rst::RST_ADD_ITEM_FAIL, MB_TEXT::REWARD_HELD_TOO_MANY}}))
+        return;
     ReqCharQuest(true);
     ShowRewardWin(GetRewardStr(InfoOf(claim_char_quest)), true);
 }
@@ -180,7 +182,9 @@ void QuestManager::ClaimBuildQuest(const BuildingQuest& quest) {
 }
 
 void QuestManager::ClaimBuildQuestRst(const STC_GAMECMD_FINISH_BUILDING_QUEST_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    if (Refused(reply.nRst1,
+                {{STC_GAMECMD_FINISH_BUILDING_QUEST_T::enum_rst::RST_ADD_ITEM_FAIL, MB_TEXT::REWARD_HELD_TOO_MANY}}))
+        return;
     ReqBuildQuest(true);
     ShowRewardWin(GetRewardStr(InfoOf(claim_building_quest)), true);
 }
@@ -191,8 +195,9 @@ void QuestManager::ClaimDailyQuest(const DailyQuest& quest) {
 }
 
 void QuestManager::ClaimDailyQuestRst(const STC_GAMECMD_FINISH_DAILY_QUEST_T& reply) {
-    if (reply.nRst1 == STC_GAMECMD_FINISH_DAILY_QUEST_T::enum_rst::RST_NOT_FINISH) return FinishDailyByDiamond();
-    if (Refused(reply.nRst1)) return;
+    using enum STC_GAMECMD_FINISH_DAILY_QUEST_T::enum_rst;
+    if (reply.nRst1 == RST_NOT_FINISH) return FinishDailyByDiamond();
+    if (Refused(reply.nRst1, {{RST_ADD_ITEM_FAIL, MB_TEXT::REWARD_HELD_TOO_MANY}})) return;
     ReqDailyQuest(false);
     ShowRewardWin(GetRewardStr(InfoOf(claim_daily_quest)), true);
 }
@@ -248,7 +253,7 @@ void QuestManager::SrueFinishDailyByDiamondRst(const STC_GAMECMD_DIRECT_FINISH_D
         Warn(MB_TEXT::DAILY_QUEST_ALREADY_FINISHED);
         return ReqDailyQuest(true);
     }
-    if (Refused(reply.nRst1)) return;
+    if (Refused(reply.nRst1, {{RST_AWARD_FAIL, MB_TEXT::REWARD_HELD_TOO_MANY}})) return;
     PayDaily(reply.nPrice2);
     ShowRewardWin(GetRewardStr(InfoOf(claim_daily_quest)), true);
 }

@@ -4,11 +4,15 @@
 #include "alliance/membership/guild_abdicate_win.h"
 #include "engine/ui/toggle.h"
 #include "foundation/prefab_name.h"
+#include "foundation/texts.h"
+#include "items/items_manager.h"
 #include "realm/core/deeds.h"
 #include "realm/fights.h"
 #include "records/guild_instance_records.h"
 #include "records/march_records.h"
+#include "tables/alliance_tables.h"
 #include "tables/item_tables.h"
+#include "tables/reward_text.h"
 #include "tests/support/alliance_journey.h"
 
 namespace ostrevan::test {
@@ -438,6 +442,36 @@ TEST_F(AllianceJourney, AnInstanceStageIsWonAndItsChestOpened) {
     EXPECT_EQ(Count(GuildInstanceScene, "star_label"), 2u);
     EXPECT_EQ(Count(GuildInstanceStageWin, "soldier_icon"), 1u);
     EXPECT_FALSE(IsEnabled(GuildInstanceStageWin, "attack_btn"));
+}
+
+// A donation whose medals the bag cannot count is refused before the food is taken, and nobody is thanked; once there
+// is room, the thanks names the medals that the reply gave.
+TEST_F(AllianceJourney, ADonationWhoseMedalsCannotBeCountedIsRefusedWithNothingTaken) {
+    LogInAsVeteran();
+    JoinAlliance();
+    realm::Lord& lord = server().Player();
+    lord.items.Set(ItemExcelID::MEDAL, kMostHeld);
+    lord.wallet.food = 10'000'000;
+    lord.PushRecord();
+    ItemsManager::instance().ReqItemData();
+    Settle();
+    KeepOwnBooks();
+    const auto& row = ZelCmn::GetGuildDonationInfo(1);
+    Tap("CityMenu", "alliance_btn");
+    Tap(GuildInfoWin, "donate_btn");
+    Tap(GuildDonateWin, "guild_tech_grid/item00/donate_btn");
+    Tap(GuildDonateWin, "select_res_grid/item00/donate_btn");
+    Acknowledge(MB_TEXT::DONATION_REWARD_HELD_TOO_MANY);
+    EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::GUILD_DONATE_OK, row.DevAdd, 5)));
+    EXPECT_EQ(lord.wallet.food, 10'000'000u);
+    ExpectWalletAsInRealm();
+
+    lord.items.Set(ItemExcelID::MEDAL, 1);
+    Tap(GuildDonateWin, "select_res_grid/item00/donate_btn");
+    const auto medals = ParseNumberGroups(row.RewardItem, 2).at(0).at(1);
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::GUILD_DONATE_OK, row.DevAdd, medals)));
+    Picture("Guild/DonationOnceThereIsRoom");
+    EXPECT_EQ(lord.items.Count(ItemExcelID::MEDAL), 1 + medals);
 }
 
 }  // namespace

@@ -388,5 +388,34 @@ TEST_F(Quests, DailyQuestsAreAcceptedAbandonedRefreshedFinishedAndReset) {
     EXPECT_FALSE(IsShown(kQuests, "item00/instant_finish_btn"));
 }
 
+// A daily quest bought while the stores cannot count its reward is refused before the diamonds are taken, and no
+// reward is shown; once there is room, the same quest is bought and its reward shown.
+TEST_F(Quests, ADailyQuestBoughtIntoFullStoresIsRefusedWithNothingTaken) {
+    LogInAsVeteran();
+    Tap("CityMenu", "quest_btn");
+    Tap(kQuests, "daily_tab");
+    Tap(kQuests, "item00/accept_btn");
+    realm::Lord& lord = server().Player();
+    lord.wallet.food = lord.wallet.wood = lord.wallet.ore = lord.wallet.gold = kMostHeld;
+    lord.PushRecord();
+    Settle();
+    KeepOwnBooks();
+    const uint32_t diamonds = lord.wallet.diamonds;
+    Tap(kQuests, "item00/instant_finish_btn");
+    Agree();
+    Acknowledge(MB_TEXT::REWARD_HELD_TOO_MANY);
+    EXPECT_FALSE(Sees("Food*"));
+    EXPECT_EQ(lord.wallet.diamonds, diamonds);
+    ExpectWalletAsInRealm();
+
+    lord.wallet.food = lord.wallet.wood = lord.wallet.ore = lord.wallet.gold = 1'000;
+    KeepOwnBooks(false);
+    Tap(kQuests, "item00/instant_finish_btn");
+    Agree();
+    EXPECT_TRUE(Sees("Food*"));
+    Picture("Quest/DailyBoughtOnceThereIsRoom");
+    EXPECT_LT(lord.wallet.diamonds, diamonds);
+}
+
 }  // namespace
 }  // namespace ostrevan::test

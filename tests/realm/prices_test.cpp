@@ -37,6 +37,7 @@
 #include "records/troop_records.h"
 #include "records/victor_path_records.h"
 #include "records/workshop_records.h"
+#include "tables/alliance_tables.h"
 #include "tables/item_kinds.h"
 #include "tables/item_tables.h"
 #include "tables/lord_tables.h"
@@ -468,6 +469,47 @@ uint32_t TopLevel() { return CommonMB::CharLevelExp_Map.rbegin()->first; }
 
 // The medal that hatching an egg takes, and how many for one.
 LootUnit HatchingPrice(uint32_t egg) { return ParseItemRewards(ZelCmn::GetItemInfo(egg).ItemStr).at(0); }
+
+// Accepts the first daily quest offered, and notes which it is.
+const DailyQuestInfo& AcceptFirstDaily(PriceTable& table) {
+    const auto offered = table.server.Ask<DailyQuests>(table.Me(), CTS_GAMECMD_GET_DAILY_QUEST_T{}).units.at(0);
+    table.Send(CTS_GAMECMD_ACCEPT_DAILY_QUEST_T{.nType3 = offered.nType1});
+    table.chosen = offered.nType1 * 100 + offered.nStar2;
+    return ZelCmn::GetDailyQuestFromMb(offered.nType1, offered.nStar2);
+}
+
+const DailyQuestInfo& ChosenDaily(PriceTable& table) {
+    return ZelCmn::GetDailyQuestFromMb(static_cast<uint32_t>(table.chosen / 100),
+                                       static_cast<uint32_t>(table.chosen % 100));
+}
+
+// Every item of the quest's reward, and its goods less the price paid.
+bool DailyRewardGained(PriceTable& table, const Holdings& before, const Holdings& after) {
+    const DailyQuestInfo& reward = ChosenDaily(table);
+    Wallet expected = before.wallet;
+    expected.Add(Goods::ResourcesOf(reward));
+    for (const LootUnit& unit : LootOf(reward)) {
+        if (unit.nType1 == LOOT_TYPE::ITEM &&
+            uint64_t{after.Items(unit.nExtData2)} != uint64_t{before.Items(unit.nExtData2)} + unit.nNum3)
+            return false;
+    }
+    return after.wallet.food == expected.food && after.wallet.wood == expected.wood && after.wallet.ore == expected.ore;
+}
+
+std::vector<uint32_t> DonationReward() {
+    return ParseNumberGroups(ZelCmn::GetGuildDonationInfo(1).RewardItem, 2).at(0);
+}
+
+void ReadyToDonateWithRewardAtMost(PriceTable& table) {
+    table.server.World().FindAlliance("DawnWardens")->Admit(table.Me());
+    table.Me().items.Set(DonationReward()[0], kMostHeld);
+    table.Me().wallet.food = 10'000'000;
+}
+
+bool DonationRewardGained(PriceTable&, const Holdings& before, const Holdings& after) {
+    const auto reward = DonationReward();
+    return uint64_t{after.Items(reward[0])} == uint64_t{before.Items(reward[0])} + reward[1];
+}
 
 std::vector<Row> Rows() {
     return {
@@ -1203,6 +1245,27 @@ std::vector<Row> Rows() {
              return result;
          },
          Never},
+        {"a daily quest bought (7206)", "stores full",
+         [](PriceTable& t) {
+             AcceptFirstDaily(t);
+             FillWallet(t);
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T{}); }, Never},
+        {"a daily quest bought (7206)", "its reward's items at the most held",
+         [](PriceTable& t) {
+             for (const LootUnit& unit : LootOf(AcceptFirstDaily(t)))
+                 if (unit.nType1 == LOOT_TYPE::ITEM) t.Me().items.Set(unit.nExtData2, kMostHeld);
+             t.Me().wallet.diamonds = 1'000'000;
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T{}); }, DailyRewardGained},
+        {"an alliance donation (10021)", "its reward at the most held", ReadyToDonateWithRewardAtMost,
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_GUILD_DONATE_T{.nResType3 = RESOURCE_TYPE::FOOD}); },
+         DonationRewardGained},
+        {"an alliance technology donation (10022)", "its reward at the most held", ReadyToDonateWithRewardAtMost,
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_GUILD_DONATE_TECH_T{.nResType3 = RESOURCE_TYPE::FOOD, .nExcelID4 = 1});
+         },
+         DonationRewardGained},
     };
 }
 

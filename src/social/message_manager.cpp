@@ -229,7 +229,12 @@ void MessageManager::ClaimAwardMail(uint32_t mail_id) {
 
 void MessageManager::ClaimAwardMailRst(const STC_GAMECMD_FETCH_MAIL_AWARD_T& reply) {
     using enum STC_GAMECMD_FETCH_MAIL_AWARD_T::enum_rst;
-    if (!Refused(reply.nRst1, {{MAIL_NOT_EXISTS, Refusal::Gone}}, {.ask_again = AskForTheBoxes})) {
+    if (!Refused(reply.nRst1,
+                 {{MAIL_NOT_EXISTS, Refusal::Gone},
+                  {ADD_DIAMOND_FAIL, MB_TEXT::MAIL_AWARD_HELD_TOO_MANY},
+                  {ADD_ITEM_FAIL, MB_TEXT::MAIL_AWARD_HELD_TOO_MANY},
+                  {ADD_EQUIP_FAIL, MB_TEXT::MAIL_AWARD_HELD_TOO_MANY}},
+                 {.ask_again = AskForTheBoxes})) {
         PlayerInfoManager::instance().AddDiamonds(reply.nDiamond3);
         Prompt(MB_TEXT::MAIL_GIFT_CLAIMED);
         if (SysMsgMap.mails.contains(reply.nMailID2)) {

@@ -12,6 +12,7 @@
 #include "realm/core/realm.h"
 #include "realm/features/items.h"
 #include "realm/features/marches/marches.h"
+#include "realm/features/social/mail.h"
 #include "realm/fights.h"
 #include "records/arena_records.h"
 #include "records/building_records.h"
@@ -23,6 +24,7 @@
 #include "records/guild_instance_records.h"
 #include "records/guild_records.h"
 #include "records/item_records.h"
+#include "records/mail_records.h"
 #include "records/march_records.h"
 #include "records/market_records.h"
 #include "records/purchase_records.h"
@@ -1456,6 +1458,63 @@ TEST_F(PriceTable, AnOfferThatLapsesIntoAFullStorehouseComesBackWholeOnceThereIs
     PassTime(2h);
     EXPECT_GE(Me().wallet.food, 6'000u);
     EXPECT_EQ(OwnOffer(*this), 0u);
+}
+
+// What a mail holds is claimed whole, or stays in the mail with nothing counted until there is room for all of it.
+TEST_F(PriceTable, AMailsAttachmentIsClaimedWholeOrStaysInItsMail) {
+    const LootUnit prize[] = {{LOOT_TYPE::DIAMOND, 0, 500},
+                              {LOOT_TYPE::ITEM, 2001, 3},
+                              {LOOT_TYPE::FOOD, 0, 10'000},
+                              {LOOT_TYPE::EQUIP, 104, 1}};
+    Stock<Troop> troops;
+    troops.Add({1, 1}, 40);
+    const struct {
+        const char* state;
+        std::function<void(PriceTable&)> fill;
+        int32_t refused;
+    } cases[] = {
+        {"diamonds at the most held", [](PriceTable& t) { t.Me().wallet.diamonds = kMostHeld; }, -10},
+        {"the item at the most held", [](PriceTable& t) { t.Me().items.Set(2001, kMostHeld); }, -20},
+        {"food at the most held", [](PriceTable& t) { t.Me().wallet.food = kMostHeld; }, -20},
+        {"the troops at the most held",
+         [](PriceTable& t) {
+             t.Me().troops.Set({1, 1}, kMostHeld);
+         },
+         -20},
+        {"the store of pieces full", [](PriceTable& t) { PromiseEquipment(t.Me(), EquipmentRoom(t.Me())); }, -30},
+    };
+    int number = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.state);
+        lord = &server.AddLord("Addressee" + std::to_string(++number));
+        SendSystemMail(Me(), "Tourney prize", "Well fought, my lord.", prize, troops);
+        const auto mails = [&] {
+            return server
+                .Ask<MailPage>(Me(),
+                               CTS_GAMECMD_GET_MAIL_T{.nToNum4 = 9,
+                                                      .nMailType5 = static_cast<uint8_t>(MAIL_TYPE::MAIL_TYPE_SYSTEM)})
+                .units;
+        };
+        const auto held = [&](uint32_t id) { return std::ranges::count(mails(), id, &MailUnit::nMailID1) == 1; };
+        const uint32_t mail = mails().at(0).nMailID1;
+        each.fill(*this);
+        const Row row{};
+        const Holdings before = Take(row);
+        EXPECT_EQ(Send(CTS_GAMECMD_FETCH_MAIL_AWARD_T{.nMailID3 = mail}), each.refused);
+        EXPECT_EQ(Take(row), before);
+        ASSERT_TRUE(held(mail)) << "a refused claim lost its mail";
+
+        Me().wallet = {};
+        Me().items = {};
+        Me().troops = {};
+        ReleaseEquipment(Me(), kMostSparePieces);
+        const size_t pieces = Pieces();
+        EXPECT_EQ(Send(CTS_GAMECMD_FETCH_MAIL_AWARD_T{.nMailID3 = mail}), 0);
+        EXPECT_EQ(Me().wallet.diamonds, 500u);
+        EXPECT_EQ(Me().items.Count(2001), 3u);
+        EXPECT_EQ(Me().troops.Count({1, 1}), 40u);
+        EXPECT_EQ(Pieces(), pieces + 1);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/utf8.h"
 #include "realm/core/feature.h"
 #include "realm/core/pages.h"
+#include "realm/features/items.h"
 #include "realm/features/marches/marches.h"
 #include "realm/features/social/friends.h"
 #include "records/mail_records.h"
@@ -186,6 +187,20 @@ STC_GAMECMD_FETCH_MAIL_AWARD_T Claim(Lord& lord, const CTS_GAMECMD_FETCH_MAIL_AW
     const Mail* found = FindMail(lord, request.nMailID3);
     if (!found) return Refuse(MAIL_NOT_EXISTS);
     if (found->unit.nFlag4 != MAIL_FLAG_AWARD) return Refuse(ERR_AWARD);
+
+    // What a mail holds is claimed whole, or stays in the mail until there is room for it.
+    Goods diamonds;
+    uint32_t pieces = 0;
+    for (const LootUnit& unit : found->attached) {
+        if (unit.nType1 == LOOT_TYPE::DIAMOND) diamonds.diamonds += std::max(unit.nNum3, 0);
+        if (unit.nType1 == LOOT_TYPE::EQUIP) pieces += static_cast<uint32_t>(std::max(unit.nNum3, 0));
+    }
+    if (!lord.HasRoomFor(diamonds)) return Refuse(ADD_DIAMOND_FAIL);
+    if (pieces > 0 && !HasRoomForEquipment(lord, pieces)) return Refuse(ADD_EQUIP_FAIL);
+    if (!lord.HasRoomFor(found->attached) || !std::ranges::all_of(found->attached_troops, [&](const auto& troop) {
+            return lord.HasRoomForTroops(troop.first, troop.second);
+        }))
+        return Refuse(ADD_ITEM_FAIL);
 
     const Mail mail = *found;
     Discard(lord, request.nMailID3);

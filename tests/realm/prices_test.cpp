@@ -908,6 +908,16 @@ std::vector<Row> Rows() {
              return t.Send(CTS_GAMECMD_BUY_IN_TIMED_STORE_T{.nType3 = GoodsType::kItem, .nExcelID4 = 4003, .nNum5 = 1});
          },
          ItemsGained(4003, 1)},
+        {"the free rating offer (23002)", "diamonds at their cap",
+         [](PriceTable& t) { t.Me().wallet.diamonds = kMostHeld; },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_FETCH_FREE_DIAMOND_T{.nExcelID3 = FreeOffer::kRate}); }, Never},
+        {"the free rating offer (23002)", "the last room kept for diamonds being cut",
+         [](PriceTable& t) {
+             ReadyToCutDiamonds(t, 5);
+             t.Me().wallet.diamonds = kMostHeld - 20;
+             EXPECT_EQ(CutDiamonds(t, 5, false), 0);
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_FETCH_FREE_DIAMOND_T{.nExcelID3 = FreeOffer::kRate}); }, Never},
         {"diamonds cut (25100)", "diamonds at their cap",
          [](PriceTable& t) {
              ReadyToCutDiamonds(t, 5);
@@ -1515,6 +1525,22 @@ TEST_F(PriceTable, AMailsAttachmentIsClaimedWholeOrStaysInItsMail) {
         EXPECT_EQ(Me().troops.Count({1, 1}), 40u);
         EXPECT_EQ(Pieces(), pieces + 1);
     }
+}
+
+// The free offer refused for the room kept for diamonds being cut waits: the cut diamonds arrive whole, and once some
+// are spent the offer pays all that it says.
+TEST_F(PriceTable, TheFreeOfferWaitsWhileDiamondsBeingCutKeepTheirRoom) {
+    lord = &server.AddLord("Cutter");
+    ReadyToCutDiamonds(*this, 5);
+    Me().wallet.diamonds = kMostHeld - 5;
+    ASSERT_EQ(CutDiamonds(*this, 5, false), 0);
+    EXPECT_NE(Send(CTS_GAMECMD_FETCH_FREE_DIAMOND_T{.nExcelID3 = FreeOffer::kRate}), 0);
+    EXPECT_EQ(Me().wallet.diamonds, kMostHeld - 5);
+    PassTime(24h);
+    EXPECT_EQ(Me().wallet.diamonds, kMostHeld);
+    Me().wallet.diamonds = 1'000;
+    EXPECT_EQ(Send(CTS_GAMECMD_FETCH_FREE_DIAMOND_T{.nExcelID3 = FreeOffer::kRate}), 0);
+    EXPECT_EQ(Me().wallet.diamonds, 1'020u);
 }
 
 }  // namespace

@@ -34,6 +34,14 @@ Goods Goods::Of(RESOURCE_TYPE type, int64_t amount) {
     return goods;
 }
 
+Goods Goods::operator+(const Goods& other) const {
+    return {food + other.food, wood + other.wood, ore + other.ore, gold + other.gold, diamonds + other.diamonds};
+}
+
+Goods Goods::operator-(const Goods& other) const {
+    return {food - other.food, wood - other.wood, ore - other.ore, gold - other.gold, diamonds - other.diamonds};
+}
+
 Goods Goods::operator*(int64_t count) const {
     return {food * count, wood * count, ore * count, gold * count, diamonds * count};
 }

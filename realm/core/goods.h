@@ -26,6 +26,8 @@ struct Goods {
         return goods;
     }
 
+    Goods operator+(const Goods& other) const;
+    Goods operator-(const Goods& other) const;
     Goods operator*(int64_t count) const;
     Goods operator/(int64_t divisor) const;
     bool operator==(const Goods&) const = default;

@@ -50,6 +50,9 @@ bool Lord::Pay(const Goods& price) {
 bool Lord::HasRoomFor(const Goods& gain) const {
     Goods counted = gain;
     if (counted.diamonds > 0) counted.diamonds += promised_diamonds;
+    for (auto part : {&Goods::food, &Goods::wood, &Goods::ore, &Goods::gold}) {
+        if (counted.*part > 0) counted.*part += promised_resources.*part;
+    }
     return wallet.HasRoomFor(counted);
 }
 

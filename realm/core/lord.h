@@ -59,6 +59,7 @@ public:
     Stock<uint32_t> promised_items;
     Stock<Troop> promised_troops;
     uint32_t promised_diamonds = 0;
+    Goods promised_resources;                // food, wood, ore and gold on their way to him
     std::map<uint32_t, Building> buildings;  // by the id of the place in the city
     Stock<uint32_t> technologies;            // the level of each
     Stock<uint32_t> skills;                  // the level of each

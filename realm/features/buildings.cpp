@@ -117,7 +117,7 @@ STC_GAMECMD_CANCEL_BUILD_BUILDING_T Cancel(Lord& lord, const CTS_GAMECMD_CANCEL_
     const auto found = works.find(request.nEventID3);
     if (found == works.end()) return Refuse(EVENT_NOT_EXIST);
     const Goods refund = Goods::ResourcesOf(found->second.Target()) / 2;
-    if (!lord.wallet.HasRoomFor(refund)) return Refuse(RST_HELD_TOO_MANY);
+    if (!lord.HasRoomFor(refund)) return Refuse(RST_HELD_TOO_MANY);
     const auto entry = works.extract(found);
     lord.realm.Cancel(entry.key());
     lord.Grant(refund);

@@ -86,7 +86,9 @@ void Travel(Realm& realm, uint64_t id) {
     Caravan& caravan = realm.State<Market>().caravans.at(id);
     caravan.timer = realm.After(caravan.seconds, [&realm, &caravan, id] {
         if (caravan.leg == march_enum::BACK) return void(realm.State<Market>().caravans.erase(id));
-        caravan.partner->Grant(caravan.load.AsGoods());
+        Lord& partner = *caravan.partner;
+        partner.promised_resources = partner.promised_resources - caravan.load.AsGoods();
+        partner.Grant(caravan.load.AsGoods());
         caravan.leg = march_enum::BACK;
         Travel(realm, id);
     });
@@ -96,6 +98,8 @@ void SendOut(const Caravan& caravan) {
     Realm& realm = caravan.owner->realm;
     const uint64_t id = realm.NewId();
     realm.State<Market>().caravans[id] = caravan;
+    // Its load's room is kept while it travels, so nothing that comes meanwhile cuts it.
+    caravan.partner->promised_resources = caravan.partner->promised_resources + caravan.load.AsGoods();
     Travel(realm, id);
 }
 
@@ -116,7 +120,7 @@ TradeResult Take(Lord& lord, uint64_t id) {
     const auto load = Pack(lord, deal.wants.type, deal.wants.amount);
     if (!load) return TradeResult::TOOL_NOT_ENOUGH;
     // And so must what he sends, as the other lord holds now.
-    if (!deal.owner->wallet.HasRoomFor(load->AsGoods())) return TradeResult::RST_PARTNER_HELD_TOO_MANY;
+    if (!deal.owner->HasRoomFor(load->AsGoods())) return TradeResult::RST_PARTNER_HELD_TOO_MANY;
     if (!lord.Pay(load->AsGoods())) return TradeResult::RES_NOT_ENOUGH;
 
     deals.erase(found);
@@ -137,7 +141,7 @@ CancelResult Withdraw(Lord& lord, uint64_t id) {
     auto& deals = MarketOf(lord).deals;
     const auto found = deals.find(id);
     if (found == deals.end() || found->second.owner != &lord) return CancelResult::DEAL_NOT_EXISTS;
-    if (!lord.wallet.HasRoomFor(found->second.gives.AsGoods())) return CancelResult::RST_HELD_TOO_MANY;
+    if (!lord.HasRoomFor(found->second.gives.AsGoods())) return CancelResult::RST_HELD_TOO_MANY;
     lord.Grant(found->second.gives.AsGoods());
     deals.erase(found);
     return CancelResult::RST_OK;
@@ -199,7 +203,7 @@ STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T Offer(Lord& lord, const CTS_GAMECMD_MARKE
     if (request.nResType3 == request.nRequireResType5) return {RES_SAME_TYPE};
     if (wanted == 0 || wanted < rules.MinBenefit * offered || wanted > rules.MaxBeneift * offered) return {BENEFIT_ERR};
     // What the caravans bring back must find room, as he holds now.
-    if (!lord.wallet.HasRoomFor(Goods::Of(request.nRequireResType5, request.nRequireResNum6))) {
+    if (!lord.HasRoomFor(Goods::Of(request.nRequireResType5, request.nRequireResNum6))) {
         return {RST_HELD_TOO_MANY};
     }
     const auto load = Pack(lord, request.nResType3, request.nResNum4);

@@ -91,7 +91,7 @@ STC_GAMECMD_DIRECT_RESEARCH_T ResearchAtOnce(Lord& lord, const CTS_GAMECMD_DIREC
 STC_GAMECMD_CANCEL_TE_RESEARCH_T CancelRunning(Lord& lord, const CTS_GAMECMD_CANCEL_TE_RESEARCH_T& request) {
     auto& studies = StudiesOf(lord);
     if (studies.empty() || studies.front().task != request.nEventID3) return Refuse(kNotFound);
-    if (!lord.wallet.HasRoomFor(studies.front().Price() / 2)) return Refuse(kReturnHeldTooMany);
+    if (!lord.HasRoomFor(studies.front().Price() / 2)) return Refuse(kReturnHeldTooMany);
     lord.realm.Cancel(request.nEventID3);
     lord.Grant(studies.front().Price() / 2);
     studies.pop_front();
@@ -104,7 +104,7 @@ STC_GAMECMD_CANCEL_RESEARCH_WAIT_QUEUE_T CancelWaiting(Lord& lord,
     auto& studies = StudiesOf(lord);
     const auto found = std::ranges::find(studies, request.nQueueID3, &Study::queue_id);
     if (found == studies.end() || found->task != 0) return Refuse(kNotFound);
-    if (!lord.wallet.HasRoomFor(found->Price())) return Refuse(kReturnHeldTooMany);
+    if (!lord.HasRoomFor(found->Price())) return Refuse(kReturnHeldTooMany);
     lord.Grant(found->Price());
     studies.erase(found);
     return {0, request.nQueueID3};

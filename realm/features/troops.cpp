@@ -220,7 +220,7 @@ Bytes GetQueue(Lord& lord, const CTS_GAMECMD_GET_TRAIN_ARMY_TE_T&) {
 // Whether all that taking the batch out would give back is counted.
 bool HasRoomForReturn(const Lord& lord, const Batch& batch) {
     const Goods resources = Goods::ResourcesOf(batch.price) * batch.count;
-    if (!lord.wallet.HasRoomFor(batch.task == 0 ? resources : resources / 2)) return false;
+    if (!lord.HasRoomFor(batch.task == 0 ? resources : resources / 2)) return false;
     for (const ItemUnit& each : {batch.price.medals, batch.price.runes}) {
         if (!lord.HasRoomFor(each.nExcelID1, uint64_t{each.nNum2} * batch.count)) return false;
     }

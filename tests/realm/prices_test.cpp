@@ -918,6 +918,48 @@ std::vector<Row> Rows() {
              EXPECT_EQ(CutDiamonds(t, 5, false), 0);
          },
          [](PriceTable& t) { return t.Send(CTS_GAMECMD_FETCH_FREE_DIAMOND_T{.nExcelID3 = FreeOffer::kRate}); }, Never},
+        // The taker's caravans come an hour or more later: a resource item used meanwhile must not take their room.
+        {"a market offer taken (20103)", "a resource item used while the caravans travel",
+         [](PriceTable& t) {
+             const auto offer = NewestOffer(t);
+             t.chosen = offer.nEventID1;
+             const auto type = static_cast<RESOURCE_TYPE>(offer.nResType4);
+             uint32_t item = 0, amount = 0;
+             for (const auto& [id, row] : CommonMB::ItemInfo_Map) {
+                 const auto fields = ParseNumberGroups(row.ItemStr, 2);
+                 if (UseOf(row) == UseItemType::RESOURCE && fields.size() == 1 &&
+                     fields[0][0] == static_cast<uint32_t>(type)) {
+                     item = id;
+                     amount = fields[0][1];
+                     break;
+                 }
+             }
+             ASSERT_NE(item, 0u);
+             t.counted = item;
+             t.Me().items.Set(item, 1);
+             t.Me().wallet = {1'000'000, 1'000'000, 1'000'000, 1'000'000, 0};
+             // Room for the load and for the item, each alone, but not for both.
+             t.Me().wallet.Add(Goods::Of(type, kMaxAmount - std::max(offer.nResNum5, amount) - 1'000'000));
+             t.mark.wallet = Wallet{};
+             t.mark.wallet.Add(Goods::Of(type, offer.nResNum5));  // what the caravans bring
+         },
+         [](PriceTable& t) {
+             const int32_t result = t.Send(CTS_GAMECMD_MARKET_RESOURCE_TRADE_T{.nEventID3 = t.chosen});
+             EXPECT_NE(
+                 t.Send(CTS_GAMECMD_USE_ITEM_RESOURCE_T{.nExcelID3 = static_cast<uint32_t>(t.counted), .nNum4 = 1}), 0)
+                 << "the item took the room of the load on its way";
+             t.PassTime(2h);
+             return result;
+         },
+         [](PriceTable& t, const Holdings& before, const Holdings& after) {
+             const Wallet& load = t.mark.wallet;
+             const auto gained = [&](uint32_t Wallet::*part) { return after.wallet.*part - before.wallet.*part; };
+             return after.Items(static_cast<uint32_t>(t.counted)) == 1 &&
+                    (load.food == 0 || gained(&Wallet::food) == load.food) &&
+                    (load.wood == 0 || gained(&Wallet::wood) == load.wood) &&
+                    (load.ore == 0 || gained(&Wallet::ore) == load.ore) &&
+                    (load.gold == 0 || gained(&Wallet::gold) == load.gold);
+         }},
         {"diamonds cut (25100)", "diamonds at their cap",
          [](PriceTable& t) {
              ReadyToCutDiamonds(t, 5);

@@ -34,6 +34,11 @@ Goods Goods::Of(RESOURCE_TYPE type, int64_t amount) {
     return goods;
 }
 
+int64_t Goods::Amount(RESOURCE_TYPE type) const {
+    const Currency* resource = FindResource(type);
+    return resource ? this->*resource->amount : 0;
+}
+
 Goods Goods::operator+(const Goods& other) const {
     return {food + other.food, wood + other.wood, ore + other.ore, gold + other.gold, diamonds + other.diamonds};
 }

@@ -26,6 +26,8 @@ struct Goods {
         return goods;
     }
 
+    // 0 for a type that is no resource.
+    int64_t Amount(RESOURCE_TYPE type) const;
     Goods operator+(const Goods& other) const;
     Goods operator-(const Goods& other) const;
     Goods operator*(int64_t count) const;

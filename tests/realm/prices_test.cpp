@@ -1406,6 +1406,7 @@ TEST_F(PriceTable, AJobGivesBackTheRoomItKeptHoweverItEnds) {
         EXPECT_TRUE(Me().promised_troops.empty());
         EXPECT_TRUE(Me().promised_items.empty());
         EXPECT_EQ(Me().promised_diamonds, 0u);
+        EXPECT_EQ(Me().promised_resources, Goods{});
     }
 }
 
@@ -1583,6 +1584,54 @@ TEST_F(PriceTable, TheFreeOfferWaitsWhileDiamondsBeingCutKeepTheirRoom) {
     Me().wallet.diamonds = 1'000;
     EXPECT_EQ(Send(CTS_GAMECMD_FETCH_FREE_DIAMOND_T{.nExcelID3 = FreeOffer::kRate}), 0);
     EXPECT_EQ(Me().wallet.diamonds, 1'020u);
+}
+
+// A raid's loot keeps its room at home on the way back: a resource item used meanwhile that would take it is refused,
+// and all that was taken from the raided city is counted.
+TEST_F(PriceTable, ARaidsLootKeepsItsRoomOnItsWayHome) {
+    lord = &server.AddLord("Raider");
+    Me().wallet.food = 1'000;
+    Lord& pip = *server.World().FindLord("Pip");
+    const Wallet pip_before = pip.wallet;
+    ASSERT_EQ(server
+                  .Ask<MarchStartReply>(Me(), CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = pip.position.x,
+                                                                             .nPosY4 = pip.position.y,
+                                                                             .nMode5 = PVP_TYPE::combat_pvp_mode_loot,
+                                                                             .ArmyData7 = ArmyData(BestStacks(Me()))})
+                  .nRst1,
+              START_MARCH_RST::RST_OK);
+    const auto mine = [&](const March& march) { return march.lord == &Me(); };
+    for (int step = 0; step < 24 * 60; ++step) {
+        const March* march = FindMarch(server.World(), mine);
+        if (!march || march->leg == Leg::kHomeward) break;
+        PassTime(5s);
+    }
+    const March* march = FindMarch(server.World(), mine);
+    ASSERT_NE(march, nullptr);
+    ASSERT_EQ(march->leg, Leg::kHomeward);
+    const uint32_t taken = pip_before.food - pip.wallet.food;
+    ASSERT_GT(taken, 0u);
+    // Room for the loot, and for a food item alone, but not for both.
+    uint32_t item = 0, gives = 0;
+    for (const auto& [id, row] : CommonMB::ItemInfo_Map) {
+        const auto fields = ParseNumberGroups(row.ItemStr, 2);
+        if (UseOf(row) == UseItemType::RESOURCE && fields.size() == 1 &&
+            fields[0][0] == static_cast<uint32_t>(RESOURCE_TYPE::FOOD)) {
+            item = id;
+            gives = fields[0][1];
+            break;
+        }
+    }
+    ASSERT_NE(item, 0u);
+    Me().items.Set(item, 1);
+    const uint32_t start = kMaxAmount - std::max(taken, gives);
+    Me().wallet.food = start;
+    EXPECT_NE(Send(CTS_GAMECMD_USE_ITEM_RESOURCE_T{.nExcelID3 = item, .nNum4 = 1}), 0);
+    EXPECT_EQ(Me().items.Count(item), 1u);
+    PassTime(24h);
+    ASSERT_EQ(FindMarch(server.World(), mine), nullptr);
+    EXPECT_EQ(Me().wallet.food, start + taken) << "the loot carried home was cut, and its owner lost all of it";
+    EXPECT_EQ(Me().promised_resources, Goods{});
 }
 
 }  // namespace

@@ -146,19 +146,25 @@ Battle StormWall(March& march) {
     return battle;
 }
 
+// What his stores can still take, beside what is on its way to him.
+uint32_t RoomAtHome(const Lord& lord, RESOURCE_TYPE resource) {
+    const int64_t taken =
+        int64_t{lord.wallet.Amount(resource)} + std::max<int64_t>(lord.promised_resources.Amount(resource), 0);
+    return static_cast<uint32_t>(std::max<int64_t>(int64_t{kMaxAmount} - taken, 0));
+}
+
 // An equal share of each resource, and more of the plentiful ones where others run out. No more is taken than the
 // raider's stores can hold: the rest stays with its owner.
 void Plunder(March& march, Battle& battle) {
     Lord& owner = *march.host;
-    const Wallet& raiders = march.lord->wallet;
+    const Lord& raider = *march.lord;
     auto order = std::to_array(kResources);
     std::ranges::stable_sort(order, {}, [&](RESOURCE_TYPE resource) { return Unprotected(owner, resource); });
     std::vector<LootUnit> loot;
     uint32_t room = LoadOf(march);
     uint32_t shares = kResourceCount;
     for (const RESOURCE_TYPE resource : order) {
-        const uint32_t amount =
-            std::min({Unprotected(owner, resource), room / shares--, kMaxAmount - raiders.Amount(resource)});
+        const uint32_t amount = std::min({Unprotected(owner, resource), room / shares--, RoomAtHome(raider, resource)});
         room -= amount;
         owner.Pay(Goods::Of(resource, amount));
         if (amount > 0) loot.push_back({static_cast<LOOT_TYPE>(resource), 0, static_cast<int32_t>(amount)});

@@ -71,10 +71,30 @@ void BeginLeg(March& march, Leg leg, Seconds duration, TimerId timer) {
     march.duration = duration;
 }
 
+// The loot's room at home is kept from the time it sets out for home, as the troops' is, so that nothing granted
+// meanwhile cuts it: taken from its owner, it could not be given back.
+void KeepRoomForLoot(March& march, bool keep) {
+    if (march.loot_kept == keep) return;
+    march.loot_kept = keep;
+    Lord& lord = *march.lord;
+    for (const LootUnit& unit : march.loot) {
+        if (unit.nNum3 <= 0) continue;
+        const auto amount = static_cast<uint32_t>(unit.nNum3);
+        if (const auto type = static_cast<RESOURCE_TYPE>(unit.nType1); IsResource(type)) {
+            const Goods goods = Goods::Of(type, amount);
+            lord.promised_resources = keep ? lord.promised_resources + goods : lord.promised_resources - goods;
+        } else if (unit.nType1 == LOOT_TYPE::ITEM) {
+            keep ? lord.promised_items.Add(unit.nExtData2, amount)
+                 : lord.promised_items.TakeUpTo(unit.nExtData2, amount);
+        }
+    }
+}
+
 void ComeHome(March& march) {
     Lord& lord = *march.lord;
     for (const auto& [troop, count] : TroopsOf(march.sent)) lord.promised_troops.TakeUpTo(troop, count);
     for (const auto& [troop, count] : TroopsOf(march.army)) lord.troops.Add(troop, count);
+    KeepRoomForLoot(march, false);
     lord.Grant(march.loot);
     lord.Announce(RosterChanged{});
     const GAME_MSG notice = NoticesOf(march.type).back;
@@ -208,6 +228,7 @@ MarchStartReply Launch(March order, ByteView army_data, std::function<void(March
 Seconds SendHome(March& march) {
     const Seconds ahead = march.leg == Leg::kOutward ? march.realm().Left(march.id) : 0;
     const Seconds way = ahead > 0 ? march.duration - ahead : WayOf(march);
+    KeepRoomForLoot(march, true);
     BeginLeg(march, Leg::kHomeward, way, march.lord->StartTask(way, [&march] { ComeHome(march); }));
     return way;
 }

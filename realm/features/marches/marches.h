@@ -37,6 +37,7 @@ struct March {
     Stacks army;
     Stacks sent;                 // as it set out: their room at home is kept until it is back
     std::vector<LootUnit> loot;  // granted at home
+    bool loot_kept = false;      // its room at home is kept while it travels
     Leg leg = Leg::kOutward;
     uint64_t id = 0;  // the event id of this leg
     UnixTime since = 0;

@@ -128,7 +128,7 @@ FreeDiamondList GetOffers(Lord& lord, const CTS_GAMECMD_GET_FREE_DIAMOND_STATUS_
 
 STC_GAMECMD_FETCH_FREE_DIAMOND_T ClaimOffer(Lord& lord, const CTS_GAMECMD_FETCH_FREE_DIAMOND_T& request) {
     // Diamonds that cannot all be held, beside those being cut, leave the offer for later.
-    constexpr int32_t kHeldAtMost = -2;
+    constexpr int32_t kHeldAtMost = -11;
     if (request.nExcelID3 != FreeOffer::kRate || lord.State<Rating>().rewarded) return Refuse(-1);
     if (!lord.HasRoomFor(Goods{.diamonds = kRatingDiamonds})) return Refuse(kHeldAtMost);
     lord.State<Rating>().rewarded = true;

@@ -35,7 +35,7 @@ void FreeGemManager::ReqFreeGemDataRst(const FreeDiamondList& reply) {
 void FreeGemManager::ReqClaimFreeGemRst(const STC_GAMECMD_FETCH_FREE_DIAMOND_T& reply) {
     // Already paid, on another device: the offers show what is left. Whatever the code, nothing was paid; diamonds
     // that cannot be held leave the offer to claim later.
-    constexpr int32_t kHeldAtMost = -2;
+    constexpr int32_t kHeldAtMost = -11;
     if (Refused(reply.nRst1,
                 {{kHeldAtMost, MB_TEXT::FREE_DIAMONDS_HELD_AT_MOST}, {Refusal::kEveryOtherCode, Refusal::Gone}},
                 {.ask_again = [this] { ReqFreeGemData(); }})) {

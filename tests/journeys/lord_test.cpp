@@ -41,7 +41,7 @@ TEST_F(Journey, TheLordLearnsAndForgetsSkills) {
     Tap(kLord, "Tech01/add_btn");
     Acknowledge(MB_TEXT::LACK_ITEM);
     for (int i = 0; i < 3; ++i) Tap(kLord, "Tech00/add_btn");
-    EXPECT_EQ(Text(kLord, "Tech00/effect_label"), "Swordsman attack +6%");
+    EXPECT_EQ(Text(kLord, "Tech00/effect_label"), "Swordsmen attack +6%");
     EXPECT_FALSE(IsEnabled(kLord, "Tech00/add_btn"));
     EXPECT_GT(army.total_force, force);
     Tap(kLord, "Tech00");

@@ -212,6 +212,23 @@ TEST_F(Content, EachNameNamesOneThing) {
         name(troop.Name, fmt::format("troop {}/{}", troop.ExcelID, troop.Level));
 }
 
+// What raises the attack or defence of a class of troops calls that class as the troop cards do ("Cavalry",
+// "Archers"), never by the name of one of its troops.
+TEST_F(Content, EachClassOfTroopsHasOneName) {
+    std::set<std::string> classes;
+    for (const SoldierDescInfo& troop : SoldierDesc_List) classes.insert(troop.Title);
+    for (const SoldierDescInfo& troop : SoldierDesc_List) EXPECT_FALSE(classes.contains(troop.Name)) << troop.Name;
+    const auto raises = [&](const std::string& text, const std::string& thing) {
+        for (const std::string_view what : {" attack ", " defence "}) {
+            const std::size_t at = text.find(what);
+            if (at == std::string::npos) continue;
+            EXPECT_TRUE(classes.contains(text.substr(0, at))) << thing << ": \"" << text << '"';
+        }
+    };
+    for (const SkillDesc& skill : SkillDesc_Map | values) raises(skill.Desc, skill.Name);
+    for (const TechDesc& tech : TechDesc_Map | values) raises(tech.Desc, tech.Name);
+}
+
 TEST_F(Content, GoodsNameOnlyGoodsThatExist) {
     for (const uint32_t id : {1020, 1021, 1101, 1102, 1103, 2021, 2022, 2024,  2026,  2027,  6000,  7000,
                               7001, 7002, 8000, 8001, 8005, 8006, 8007, 40001, 40002, 41001, 41002, 52000}) {

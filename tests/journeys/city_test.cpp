@@ -105,6 +105,7 @@ TEST_F(CityJourney, UpgradingTheCastleTakesItsPriceAndOpensANewPlot) {
     Picture("City/Upgrading");
     Tap(kCity, "castle");
     EXPECT_EQ(Text(kCastleWin, "button_1"), "Cancel");
+    EXPECT_EQ(Text(kCastleWin, "terms_title"), "Requirements");
     Picture("Building/CastleRunning");
 
     // The open window follows a speed-up and the finish.
@@ -114,6 +115,8 @@ TEST_F(CityJourney, UpgradingTheCastleTakesItsPriceAndOpensANewPlot) {
     PassTime(10min);
     EXPECT_EQ(Text(kCastleWin, "window_title"), "Castle Lv.11");
     EXPECT_EQ(Text(kCastleWin, "button_1"), "Upgrade");
+    EXPECT_EQ(Text(kCastleWin, "button_2"), "Upgrade Now");
+    EXPECT_EQ(Text(kCastleWin, "terms_title"), "Upgrade needs");
     EXPECT_EQ(Queues(), Busy(0));
     const uint32_t diamonds = player.Diamond;
     Tap(kCastleWin, "button_2");
@@ -157,9 +160,11 @@ TEST_F(CityJourney, AFieldIsBuiltConvertedAndTornDown) {
     EXPECT_EQ(Texts(kBuildWin, "item02/building_name"), std::vector<std::string>{"Smelter"});
     Picture("Building/BuildList");
     Tap(kBuildWin, "item00");
-    // What a plot's first build and the list's title say is the message table's.
-    EXPECT_EQ(Text(kBuildWin, "button_1"), ostrevan::Text(MB_TEXT::UPGRADE));
-    EXPECT_EQ(Text(kBuildWin, "button_2"), ostrevan::Text(MB_TEXT::INSTANT_UPGRADE));
+    // What a plot's first build and the list's title say is the message table's: a build, not an upgrade, and the
+    // list under it is what the build takes (the one at once takes the diamonds under its button).
+    EXPECT_EQ(Text(kBuildWin, "button_1"), ostrevan::Text(MB_TEXT::BUILD));
+    EXPECT_EQ(Text(kBuildWin, "button_2"), ostrevan::Text(MB_TEXT::INSTANT_BUILD));
+    EXPECT_EQ(Text(kBuildWin, "terms_title"), "Build needs");
     std::string& title = CommonMB::Warn_Err_Tips_Map[static_cast<int32_t>(MB_TEXT::BUILD_TITLE)];
     const std::string kept = std::exchange(title, "Raise Here");
     Tap(kBuildWin, "back_btn");

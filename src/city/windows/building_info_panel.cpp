@@ -94,13 +94,17 @@ void BuildingInfoPanel::Fill() {
 }
 
 void BuildingInfoPanel::ShowIdle(const BuildingInfo& next, BuildTerms::Met met) {
-    button_1->SetText(Text(MB_TEXT::UPGRADE));
+    // A building not yet built is built, not upgraded. What the first button needs is listed under the header; the
+    // second takes the diamonds written under it and none of those resources.
+    const bool builds = now_unit.Level == 0;
+    button_1->SetText(Text(builds ? MB_TEXT::BUILD : MB_TEXT::UPGRADE));
     button_1->SetBackground("button_green");
     button_1->SetEnabled(!can_upgrade || (met.castle && met.resources));
     button_1->on_tap = [this] { Upgrade(UpgradeCallBack); };
-    button_2->SetText(Text(MB_TEXT::INSTANT_UPGRADE));
+    button_2->SetText(Text(builds ? MB_TEXT::INSTANT_BUILD : MB_TEXT::INSTANT_UPGRADE));
     button_2->SetEnabled(!can_upgrade || met.castle);
     button_2->on_tap = [this] { Upgrade(InstantUpgradeCallBack); };
+    terms_title->SetText(Text(MB_TEXT::NEEDS, button_1->text()));
     time_label->Stop(ZelCmn::GetFullTimeStrFromSec(BuildingManager::ShownBuildTime(next)));
     price_label->SetNumber(next.DiamondPrice);
 }
@@ -113,6 +117,7 @@ void BuildingInfoPanel::ShowRunning() {
     button_2->SetText(Text(MB_TEXT::SPEED_UP));
     button_2->SetEnabled(true);
     button_2->on_tap = [this] { Fire(SpeedUpCallBack); };
+    terms_title->SetText(Text(MB_TEXT::REQUIREMENTS));
     time_label->Start({.end = now_unit.BuildEndTime, .bar = time_bar, .total = now_unit.BuildTotalTime});
     price_label->SetNumber(ZelCmn::GetInstantFinishPrice(SecondsUntil(now_unit.BuildEndTime)));
 }

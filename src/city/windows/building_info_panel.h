@@ -74,6 +74,7 @@ private:
     WIDGET(CountdownLabel, time_label);
     WIDGET(ProgressBar, time_bar);
     WIDGET(Label, price_label);
+    WIDGET(Label, terms_title);
     WIDGET(Object, develop_point_obj);
     WIDGET(Label, develop_point_label);
 };

@@ -30,7 +30,7 @@ TEST_F(Formats, EveryMessageHasATextAndTheNetworkErrorNeedsNoTable) {
     for (int32_t number = 0; number <= static_cast<int32_t>(MB_TEXT::TAPJOY_NO_ADS); ++number) {
         EXPECT_TRUE(CommonMB::Warn_Err_Tips_Map.contains(number)) << number;
     }
-    EXPECT_EQ(Text(MB_TEXT::TECH_RESEARCH_OK, 3, "Masonry"), "Research finished: Masonry Lv.3.");
+    EXPECT_EQ(Text(MB_TEXT::TECH_RESEARCH_OK, 3, "Masonry"), "Research finished: Masonry Lv3.");
 
     CommonMB::Warn_Err_Tips_Map.clear();
     EXPECT_EQ(Text(MB_TEXT::NET_ERR), "Net error,please check internet");

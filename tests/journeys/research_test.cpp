@@ -100,6 +100,9 @@ TEST_F(Research, OneRunsWhileAnotherWaitsAndBothSurviveAReconnect) {
     Tap(kUniversity, "item00/speed_up_btn");
     FinishForDiamonds();
     EXPECT_EQ(LevelOf(1), level + 1);
+    // The notice writes the level as the list and the requirements do.
+    EXPECT_EQ(Text(PrefabName::PromptWin, "pop_text"),
+              fmt::format("Research finished: {} Lv{}.", ZelCmn::GetTechDescFromMb(1).Name, level + 1));
     EXPECT_TRUE(TechnologyManager::ResearchWaitTechMap.empty());
 
     Study("item01");

@@ -4,6 +4,7 @@
 
 #include "foundation/notice_place.h"
 #include "foundation/sound_manager.h"
+#include "foundation/texts.h"
 
 namespace ostrevan {
 namespace {
@@ -18,6 +19,8 @@ COMPONENT(LevelUpWin);
 
 void LevelUpWin::RevealPanel(uint32_t level) {
     pop_title->SetText(fmt::format("Level {}", level));
+    // The lord's experience has one name wherever it is shown: the one of the rewards that bring it.
+    pop_text->SetText(Text(MB_TEXT::LORD_LEVEL_UP));
     StopRoutine("CloseCountdown");
     StartRoutine("Hail", Hail());
 }

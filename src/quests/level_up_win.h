@@ -22,6 +22,7 @@ private:
 
     WIDGET(Widget, panel);
     WIDGET(Label, pop_title);
+    WIDGET(Label, pop_text);
     WIDGET(Tween, popwin_scale);
     WIDGET(Tween, font_position);
 

@@ -52,6 +52,7 @@ TEST_F(Journey, TheTopBarFollowsTheRecordAndAFailedReplyLeavesItAlone) {
                                                                                  .nExp9 = quarter});
     Settle();
     EXPECT_EQ(Text(PrefabName::LevelUpWin, "pop_title"), fmt::format("Level {}", level));
+    EXPECT_THAT(Text(PrefabName::LevelUpWin, "pop_text"), testing::HasSubstr(ostrevan::Text(MB_TEXT::EXP)));
     PassTime(3s);
     EXPECT_FALSE(IsOpen(PrefabName::LevelUpWin));
     EXPECT_NEAR(Get<ProgressBar>("TopBar", "exp_slider").value(), 0.25, 0.01);

@@ -67,6 +67,11 @@ TEST_F(SettingsJourney, HelpTermsAndCreditsCanBeRead) {
     Tap(kSettings, "term_btn");
     EXPECT_TRUE(Sees("Play fairly"));
     Tap(PrefabName::TermWin, "close_button");
+    // The button that binds the account is called as the window it opens.
+    const std::string bind = Text(kSettings, "register_btn");
+    Tap(kSettings, "register_btn");
+    EXPECT_EQ(Text(PrefabName::RegisterAccountWin, "window_title"), bind);
+    Tap(PrefabName::RegisterAccountWin, "close_button");
 
     Tap(kSettings, "help_tab");
     TapText(kSettings, "Battles");

@@ -42,7 +42,9 @@ COMPONENT(VPLaunchWin);
 
 VPLaunchWin* VPLaunchWin::OpenWindow() {
     VPLaunchWin* window = Window::OpenWindow();
-    if (window) NewbieQuestManager::instance().GuideVPSelectStage();
+    if (!window) return window;
+    NewbieQuestManager::instance().GuideVPSelectStage();
+    if (!VPManager::instance().status_known) VPManager::instance().GetVPStatus();
     return window;
 }
 

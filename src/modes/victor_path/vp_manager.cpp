@@ -20,10 +20,13 @@ void VPManager::GetVPStatus() { SendRequest(CTS_GAMECMD_GET_VICTOR_PATH_STATUS_T
 
 void VPManager::GetVPStatusRst(const STC_GAMECMD_GET_VICTOR_PATH_STATUS_T& reply) {
     // Asked at login and after a reconnect: only an open map of the stages shows it.
+    status_known = false;
     if (Refused(reply.nRst1, {}, {.shown_in = {PrefabName::VPLaunchWin}})) return;
+    status_known = true;
     try_num = reply.nLeftNum2;
     max_stage = std::clamp(reply.nStage4, 1u, STAGE_MAX);
     if (reply.nLevel5 == LEVEL_MAX) StageCleared(max_stage);
+    ZelCmn::SendMessage(PrefabName::VPLaunchWin, "InitialData");
 }
 
 void VPManager::OpenVPSceneWin(uint32_t stage) {

@@ -38,6 +38,8 @@ public:
     uint32_t now_stage = 1;
     uint32_t max_stage = 1;  // the highest that is open
     uint32_t try_num = 0;
+    // False until the realm has answered the status, and after it refused it: the map asks again as it opens.
+    bool status_known = false;
 
 private:
     OPERATIONS(Start);

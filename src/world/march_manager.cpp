@@ -26,6 +26,13 @@ bool Listed(int32_t result, std::initializer_list<const char*> windows) {
     return !Refused(result, {}, {.shown_in = {windows.begin(), windows.end()}});
 }
 
+// The same, for a list that the army window shows: `answered` remembers whether the last answer came, since a refusal
+// that no window saw leaves the list empty, and the window asks again as it opens.
+bool Listed(int32_t result, bool& answered, std::initializer_list<const char*> windows) {
+    answered = Listed(result, windows);
+    return answered;
+}
+
 constexpr uint32_t kMinute = 60;
 
 uint32_t Now() { return static_cast<uint32_t>(DataConvert::DateTimeToInt()); }
@@ -87,7 +94,7 @@ void MarchManager::Start() {
 void MarchManager::GetAtkWarSituation() { SendRequest(CTS_GAMECMD_GET_ATTACK_MARCH_STATUS_T{}); }
 
 void MarchManager::GetAtkWarSituationRst(const OwnMarchList& reply) {
-    if (Listed(reply.head.nRst1, {PrefabName::ArmyInfoWin, PrefabName::SoldierDeployWin})) {
+    if (Listed(reply.head.nRst1, marches_answered_, {PrefabName::ArmyInfoWin, PrefabName::SoldierDeployWin})) {
         MarchMap.clear();
         for (AttackMarchStatus march : reply.units) {
             march.nMarchTime4 = EndTime(march.nMarchTime4);
@@ -121,7 +128,7 @@ void MarchManager::GetDefWarSituationRst(const IncomingMarchList& reply) {
 void MarchManager::GetCollectSituation() { SendRequest(CTS_GAMECMD_GET_COLLECT_MARCH_STATUS_T{}); }
 
 void MarchManager::GetCollectSituationRst(const CollectList& reply) {
-    if (!Listed(reply.head.nRst1, {PrefabName::ArmyInfoWin})) return;
+    if (!Listed(reply.head.nRst1, stays_answered_, {PrefabName::ArmyInfoWin})) return;
     for (const auto& [id, stay] : std::exchange(CollectMap, {})) MarkTile(stay, false);
     for (CollectMarchStatus stay : reply.units) {
         if (stay.nCombatType11 == combat_type_diamond_ore) {
@@ -138,7 +145,7 @@ void MarchManager::GetCollectSituationRst(const CollectList& reply) {
 void MarchManager::GetSentAssistSituation() { SendRequest(CTS_GAMECMD_GET_SENT_ASSIST_DEFENDER_T{}); }
 
 void MarchManager::GetSentAssistSituationRst(const SentAssistList& reply) {
-    if (Listed(reply.head.nRst1, {PrefabName::ArmyInfoWin})) {
+    if (Listed(reply.head.nRst1, sent_assists_answered_, {PrefabName::ArmyInfoWin})) {
         SentAssistMap.clear();
         for (const SentAssistDefender& help : reply.units) SentAssistMap[AssistKey(help.nAccountID1, help.nID2)] = help;
         RefreshMarchWin();
@@ -163,7 +170,7 @@ void MarchManager::GetReceiveAssistSituationRst(const ReceivedAssistReply& reply
 void MarchManager::GetSiegeSituation() { SendRequest(CTS_GAMECMD_CITY_OCCUPY_GET_SELF_OCCUPY_T{}); }
 
 void MarchManager::GetSiegeSituationRst(const SiegeList& reply) {
-    if (Listed(reply.head.nRst1, {PrefabName::ArmyInfoWin})) {
+    if (Listed(reply.head.nRst1, sieges_answered_, {PrefabName::ArmyInfoWin})) {
         siege_time_unit = reply.head.nProduceTimeUnit2;
         while (!SiegeMap.empty()) DropSiege(SiegeMap.begin()->first);
         for (SelfOccupy siege : reply.units) {
@@ -304,6 +311,13 @@ void MarchManager::DropSiege(uint64_t char_id) {
 void MarchManager::GetMarchesBothWays() {
     GetAtkWarSituation();
     GetDefWarSituation();
+}
+
+void MarchManager::AskForUnansweredMarches() {
+    if (!marches_answered_) GetAtkWarSituation();
+    if (!stays_answered_) GetCollectSituation();
+    if (!sent_assists_answered_) GetSentAssistSituation();
+    if (!sieges_answered_) GetSiegeSituation();
 }
 
 void MarchManager::AskForEveryList() {

@@ -55,6 +55,8 @@ public:
     void GetAllianceWarSituationRst(const WarMarchList& reply);
     // After a city move: whoever was marching on the old place finds it empty.
     void ForgetIncomingAttacks();
+    // The lists of the army window whose last answer was refused, or never came, asked again.
+    void AskForUnansweredMarches();
 
     // Notices that a list is out of date.
 
@@ -195,6 +197,11 @@ public:
 
 private:
     OPERATIONS(Start);
+
+    bool marches_answered_ = false;
+    bool stays_answered_ = false;
+    bool sent_assists_answered_ = false;
+    bool sieges_answered_ = false;
 
     // A start that the server has yet to answer.
     struct PendingStart {

@@ -41,6 +41,11 @@ private:
 COMPONENT(ArmyInfoItem);
 COMPONENT(ArmyInfoWin);
 
+void ArmyInfoWin::OnCreated() {
+    MarchManager::instance().AskForUnansweredMarches();
+    InitialData();
+}
+
 void ArmyInfoWin::InitialData() {
     if (army_tab->checked()) {
         ShowTroops();

@@ -15,7 +15,7 @@ public:
 private:
     OPERATIONS(InitialData);
 
-    void OnCreated() override { InitialData(); }
+    void OnCreated() override;
     void InitialData();
     void ShowTroops();
     void RereshWarnUI();

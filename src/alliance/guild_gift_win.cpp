@@ -91,6 +91,7 @@ void GuildGiftWin::OnStart() {
         if (package.AllianceGift == 1) rule_item->Add<GuildGiftRuleItem>(*rule_grid).InitialData(package);
     }
     if (!Guild().have_gift) rule_tab->SetChecked(true);
+    Guild().AskForGiftSwitchIfUnknown();
 }
 
 }  // namespace ostrevan

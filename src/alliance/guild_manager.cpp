@@ -623,16 +623,34 @@ void GuildManager::SetAllianceGift(uint8_t send_gift) {
 }
 
 void GuildManager::SetAllianceGiftRst(const STC_GAMECMD_SET_IS_RECHARGE_GUILD_AWARD_T& reply) {
-    if (!Refused(reply.nRst1)) OpenRechargeGuildGift = reply.bIsRechageGuildAward2 == 1;
-    ZelCmn::SendMessage(PrefabName::GuildGiftWin, "InitialData");
+    if (!Refused(reply.nRst1)) {
+        OpenRechargeGuildGift = reply.bIsRechageGuildAward2 == 1;
+        gift_switch_known_ = true;
+    }
+    ShowGiftSwitch();
 }
 
 void GuildManager::ReqControlAllianceGift() { SendAndAwait(CTS_GAMECMD_GET_IS_RECHARGE_GUILD_AWARD_T{}); }
 
+void GuildManager::AskForGiftSwitchIfUnknown() {
+    if (!gift_switch_known_) ReqControlAllianceGift();
+}
+
 void GuildManager::ReqControlAllianceGiftRst(const STC_GAMECMD_GET_IS_RECHARGE_GUILD_AWARD_T& reply) {
-    // Asked at login: only the alliance's window shows the switch.
-    if (Refused(reply.nRst1, {}, {.shown_in = {PrefabName::GuildInfoWin}})) return;
+    // Asked at login, and again as a window that shows the switch opens while the last answer was refused.
+    gift_switch_known_ = false;
+    if (Refused(reply.nRst1, {},
+                {.shown_in = {PrefabName::GuildInfoWin, PrefabName::GuildGiftWin, PrefabName::RechargeWinApple}})) {
+        return;
+    }
+    gift_switch_known_ = true;
     OpenRechargeGuildGift = reply.bIsRechageGuildAward2 == 1;
+    ShowGiftSwitch();
+}
+
+void GuildManager::ShowGiftSwitch() {
+    ZelCmn::SendMessage(PrefabName::GuildGiftWin, "InitialData");
+    ZelCmn::SendMessage(PrefabName::RechargeWinApple, "ShowAllianceGift");
 }
 
 void GuildManager::GetAllianceWarSitutation() { SendAndAwait(CTS_GAMECMD_GET_GUILD_COMBAT_STATUS_T{}); }

@@ -96,6 +96,8 @@ public:
     void SetAllianceGiftRst(const STC_GAMECMD_SET_IS_RECHARGE_GUILD_AWARD_T& reply);
     void ReqControlAllianceGift();
     void ReqControlAllianceGiftRst(const STC_GAMECMD_GET_IS_RECHARGE_GUILD_AWARD_T& reply);
+    // Asks for the gift switch again if its last answer was refused, as a window that shows it opens.
+    void AskForGiftSwitchIfUnknown();
 
     // The war situation.
     void GetAllianceWarSitutation();
@@ -138,6 +140,9 @@ public:
     void Leave();
 
 private:
+    // Whether the realm's last answer about the gift switch came.
+    bool gift_switch_known_ = false;
+    void ShowGiftSwitch();
     void OnStart() override;
     void ShowGuildList();
     // True after showing the refusal of a page of alliances.

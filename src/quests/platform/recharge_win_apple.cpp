@@ -63,8 +63,11 @@ COMPONENT(RechargeWinApple);
 
 void RechargeWinApple::OnCreated() {
     InitialData();
-    alliance_gift_box->SetCheckedQuietly(GuildManager::OpenRechargeGuildGift);
+    ShowAllianceGift();
+    GuildManager::instance().AskForGiftSwitchIfUnknown();
 }
+
+void RechargeWinApple::ShowAllianceGift() { alliance_gift_box->SetCheckedQuietly(GuildManager::OpenRechargeGuildGift); }
 
 void RechargeWinApple::InitialData() {
     for (int index = 0; const auto& [price, row] : std::views::reverse(CommonMB::RechargeDiamond_Map)) {

@@ -571,6 +571,8 @@ void GuildManager::DeleteCommentRst(const STC_GAMECMD_DEL_GUILD_COMMENT_T& reply
 void GuildManager::GetGiftStatus() { SendAndAwait(CTS_GAMECMD_CAN_FETCH_RECHARGE_GUILD_AWARD_T{}); }
 
 void GuildManager::GetGiftStatusRst(const STC_GAMECMD_CAN_FETCH_RECHARGE_GUILD_AWARD_T& reply) {
+    // Asked as the alliance's window opens, which shows it as a badge.
+    if (Refused(reply.nRst1, {}, {.shown_in = {PrefabName::GuildInfoWin}})) return;
     gift_claim = reply.bCanFetch2 == 1;
     ZelCmn::SendMessage(PrefabName::GuildInfoWin, "RefreshGiftPrompt");
 }

@@ -86,7 +86,12 @@ void CityMenu::ShowBoxAnim(bool show) {
     if (!box_anim) return;
     if (show)
         return Every(
-            kChestPeriod, [this] { box_anim->Play("baoxiang"); }, kChestRoutine);
+            kChestPeriod,
+            [this] {
+                box_anim->Play("baoxiang");
+                Routine::ChangedOnlyTheLook();
+            },
+            kChestRoutine);
     StopRoutine(kChestRoutine);
     box_anim->Stop();
     box_anim->SetSprite("baoxiang_1");

@@ -65,6 +65,10 @@ protected:
     // Said in OnFrame or OnLateFrame when this frame's step left the picture as it was, so that a scene at rest is not
     // drawn again. A step that does not say so is taken to have changed something.
     void ChangedNothing();
+    // Said when the step changed only how things look: the frame of a clip, a pulse or a bob that swings about its
+    // place and keeps coming back to it, a cloud drifting by. Nothing that takes taps or bears a name was shown,
+    // hidden, moved, sized or given a text.
+    void ChangedOnlyTheLook();
     Declared DeclareOperations(std::initializer_list<Operation> operations);
 
 private:

@@ -11,7 +11,9 @@ namespace {
 constexpr double kTolerance = 1e-5;
 
 uint64_t resumptions = 0;
+uint64_t moves = 0;
 bool resumed_quietly = false;
+bool resumed_for_the_look = false;
 
 // Waits for the next frame in which the condition holds.
 struct Condition : std::suspend_always {
@@ -41,8 +43,13 @@ bool Routine::Step() {
     ++resumptions;
     // A routine that another one runs says for itself whether it changed anything.
     const bool outer_quiet = std::exchange(resumed_quietly, false);
+    const bool outer_look = std::exchange(resumed_for_the_look, false);
     frame_.resume();
-    if (std::exchange(resumed_quietly, outer_quiet)) --resumptions;
+    if (std::exchange(resumed_quietly, outer_quiet))
+        --resumptions;
+    else if (!resumed_for_the_look)
+        ++moves;
+    resumed_for_the_look = outer_look;
     return frame_.done();
 }
 
@@ -57,7 +64,11 @@ void Seconds::await_suspend(Routine::Frame caller) const {
 
 uint64_t Routine::Resumptions() { return resumptions; }
 
+uint64_t Routine::Moves() { return moves; }
+
 void Routine::ChangedNothing() { resumed_quietly = true; }
+
+void Routine::ChangedOnlyTheLook() { resumed_for_the_look = true; }
 
 Routine Until(std::function<bool()> condition) {
     if (!condition()) co_await Condition{{}, std::move(condition)};

@@ -36,6 +36,11 @@ public:
     // Said by a routine before its next wait when what it did since the last one left the picture as it was, such as
     // a keep-alive that was sent.
     static void ChangedNothing();
+    // Said by a routine before its next wait when what it did since the last one changed only how things look (see
+    // Component::ChangedOnlyTheLook), such as a clip that it played.
+    static void ChangedOnlyTheLook();
+    // Counts the times a routine went on and did not say that it changed nothing or only the look.
+    static uint64_t Moves();
 
     bool await_ready() { return Step(); }
     void await_suspend(Frame caller);

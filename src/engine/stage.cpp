@@ -57,24 +57,27 @@ void Stage::HandleInput(const InputEvent& event) {
 void Stage::Frame(float seconds) {
     every_frame_wanted_ = false;
     // What came in since the last frame counts for this one.
-    last_changed_ = std::exchange(changed_, std::exchange(input_since_frame_, false));
+    last_changed_ = std::exchange(changed_, input_since_frame_);
+    last_moved_ = std::exchange(moved_, std::exchange(input_since_frame_, false));
     Clock::AdvanceFrame(seconds);
     if (const Vec2 size = screen_.PixelSize(); size != screen_size_) {
         screen_size_ = size;
-        changed_ = true;
+        Changed();
     }
     StartComponents();
     RunEach(framed_, &Component::OnFrame, &Component::wants_frames_);
+    const uint64_t moves = Routine::Moves();
     if (routines_.StepAll()) changed_ = true;
+    if (Routine::Moves() != moves) moved_ = true;
     RunEach(late_framed_, &Component::OnLateFrame, &Component::wants_late_frames_);
-    if (!scene_loads_.empty() || !doomed_.empty()) changed_ = true;
+    if (!scene_loads_.empty() || !doomed_.empty()) Changed();
     LoadQueuedScenes();
     FreeDoomed();
     settling();
     // Also what was shown, hidden or moved between frames.
     if (const uint64_t rearrangements = Object::Rearrangements();
         std::exchange(rearrangements_framed_, rearrangements) != rearrangements) {
-        changed_ = true;
+        Changed();
     }
 }
 
@@ -91,7 +94,7 @@ void Stage::StartComponents() {
         Component* component = unstarted_[i].get();
         if (!component || !component->object().ActiveInScene()) continue;
         unstarted_[i] = nullptr;
-        changed_ = true;
+        Changed();
         framed_.emplace_back(component);
         late_framed_.emplace_back(component);
         component->OnStart();
@@ -104,9 +107,12 @@ void Stage::StartComponents() {
 void Stage::RunEach(Components& components, void (Component::*step)(), bool Component::*wanted) {
     for (const Handle<Component>& each : components) {
         if (!each || !each->object().ActiveInScene()) continue;
-        step_changed_nothing_ = false;
+        step_changed_nothing_ = step_changed_only_the_look_ = false;
         (each.get()->*step)();
-        if (!std::exchange(step_changed_nothing_, false)) changed_ = true;
+        if (!std::exchange(step_changed_nothing_, false)) {
+            changed_ = true;
+            if (!std::exchange(step_changed_only_the_look_, false)) moved_ = true;
+        }
     }
     // Most components are widgets with nothing to do, which the default step has just said.
     std::erase_if(components, [wanted](const Handle<Component>& each) { return !each || !(each.get()->*wanted); });

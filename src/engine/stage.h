@@ -45,9 +45,10 @@ public:
     // so (Component::ChangedNothing, Routine::ChangedNothing); one that does not is taken to have changed something,
     // so a piece that forgets costs a picture, never a stale one.
     bool picture_changed() const { return changed_; }
-    // Neither the last frame nor this one so far has changed anything: what only follows the scene, such as names kept
-    // clear of the controls, is as it was.
-    bool Calm() const { return !changed_ && !last_changed_; }
+    // Neither the last frame nor this one so far has moved, sized, shown or hidden anything or set a text: what
+    // changed, if anything, was only how things look (Component::ChangedOnlyTheLook). What is laid out against the
+    // scene, such as names kept clear of the controls, is as it was.
+    bool Still() const { return !moved_ && !last_moved_; }
 
     Screen& screen() const { return screen_; }
     const std::vector<Object*>& roots() const { return roots_; }
@@ -72,6 +73,7 @@ private:
     void FreeDoomed();
     static void AnnounceDestruction(const Object& object);
     std::vector<Component*> AllComponents() const;
+    void Changed() { changed_ = moved_ = true; }
 
     Screen& screen_;
     std::vector<Object*> roots_;   // owned
@@ -93,6 +95,9 @@ private:
     bool input_since_frame_ = false;
     uint64_t rearrangements_framed_ = 0;
     bool step_changed_nothing_ = false;
+    bool moved_ = true;
+    bool last_moved_ = true;
+    bool step_changed_only_the_look_ = false;
     Vec2 screen_size_;
 };
 

@@ -19,11 +19,30 @@ constexpr float kFadeSeconds = 0.3f;
 
 bool IsSeen(const Object& object) { return object.active() && object.alpha > 0; }
 
+uint64_t walks = 0;
+
+// A control that pulses is taken at the largest it swells to, so that its pulse neither brings up nor holds back a
+// name.
+Rect AtItsLargest(const Object& object, Rect area) {
+    for (const Component* component : object.components()) {
+        const auto* tween = dynamic_cast<const Tween*>(component);
+        if (!tween || !tween->playing() || tween->loop == Tween::Loop::kOnce ||
+            tween->property != Tween::Property::kScale || object.scale.x <= 0 || object.scale.y <= 0)
+            continue;
+        const Vec2 largest{std::max({tween->from.x, tween->to.x, object.scale.x}) / object.scale.x,
+                           std::max({tween->from.y, tween->to.y, object.scale.y}) / object.scale.y};
+        const Vec2 centre = (area.min + area.max) / 2;
+        const Vec2 half = (area.max - area.min) / 2;
+        area = {centre - half * largest, centre + half * largest};
+    }
+    return area;
+}
+
 void CollectControls(const Object& object, std::vector<Rect>& controls) {
     if (!IsSeen(object)) return;
     if (const Widget* widget = object.Get<Widget>(); widget && widget->Responds()) {
         constexpr Vec2 kMargin{2, 2};
-        const Rect area = object.WorldRect();
+        const Rect area = AtItsLargest(object, object.WorldRect());
         controls.push_back({area.min - kMargin, area.max + kMargin});
     }
     for (const Object* child : object.children()) CollectControls(*child, controls);
@@ -90,6 +109,7 @@ bool StandsClear(const Rect& name, const Rect& screen, const std::vector<Rect>& 
 }
 
 bool HoldBack(Object& map, const std::vector<Rect>& controls) {
+    ++walks;
     const Rect screen = Rect::Around({}, CurrentView().size);
     bool changed = false;
     for (const Name& name : On(map)) {
@@ -99,6 +119,8 @@ bool HoldBack(Object& map, const std::vector<Rect>& controls) {
     }
     return changed;
 }
+
+uint64_t Walks() { return walks; }
 
 Vec2 ClearestMove(const Rest& rest) {
     // Of each name, the controls that it could meet within the moves tried.

@@ -11,8 +11,8 @@ namespace ostrevan {
 // that stand over it and against the screen's edges.
 namespace NamesUnderControls {
 
-// Where every control of the main screen that takes taps stands, the chat and task strips too, with room for a button
-// that pulses and for the eye, and each row of the lord's bars along the top.
+// Where every control of the main screen that takes taps stands, the chat and task strips too, with room for the eye
+// and for a button that pulses (taken at its largest), and each row of the lord's bars along the top.
 std::vector<Rect> Controls();
 
 // A name on a map: the plate it is drawn on, or the label itself where it has none, and where that stands now.
@@ -30,6 +30,8 @@ bool StandsClear(const Rect& name, const Rect& screen, const std::vector<Rect>& 
 // the camera could not take it clear, so that it neither shows through the controls nor runs into their labels nor
 // off the screen; shows the others. A name fades out and in. True when any name set out to fade.
 bool HoldBack(Object& map, const std::vector<Rect>& controls);
+// How many times names were held back, each a walk through the map.
+uint64_t Walks();
 
 // What the screen shows as a map comes to rest at the place asked for, in units of the screen.
 struct Rest {

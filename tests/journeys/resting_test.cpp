@@ -1,7 +1,14 @@
+#include "engine/clock.h"
 #include "engine/stage.h"
 #include "engine/ui/sprite_clip.h"
 #include "engine/ui/tween.h"
+#include "engine/window.h"
+#include "foundation/names_under_controls.h"
+#include "foundation/scene_manager.h"
+#include "records/building_records.h"
 #include "records/chat_records.h"
+#include "tables/lord_tables.h"
+#include "tests/support/inspection.h"
 #include "tests/support/journey.h"
 
 namespace ostrevan::test {
@@ -104,6 +111,53 @@ TEST_F(RestingJourney, ACountdownAMessageAndATapShowAtOnce) {
     PassTime(5s);
     EXPECT_EQ(frames.stale, 0);
     EXPECT_GT(frames.drawn, 0);
+}
+
+// While only pulses, clips and clouds go on, the names are left as they are, with no walk through the map; a glide, a
+// drag and names coming into view still hold back or bring up names at once.
+TEST_F(RestingJourney, NamesAreLeftAloneAtRestAndFollowWhatMovesThem) {
+    // The minute turning on the clock, which may widen a column of controls, or a message from the realm.
+    constexpr uint64_t kMostWalks = 3;
+    LogInAsVeteran();
+    Watch();
+    for (const char* scene : {"city", "farm", "world map"}) {
+        SCOPED_TRACE(scene);
+        PassTime(10s);
+        frames = {};
+        const uint64_t walks = NamesUnderControls::Walks();
+        PassTime(10s);
+        EXPECT_GT(frames.drawn, 0);
+        EXPECT_EQ(frames.stale, 0);
+        EXPECT_LE(NamesUnderControls::Walks() - walks, kMostWalks);
+        Tap("MainHud", "switch_scene_btn");
+    }
+    ASSERT_EQ(SceneManager::now_scene, SCENE_TYPE::MAIN_CITY);
+    PassTime(2s);
+
+    constexpr const char* kCity = "CityMap";
+    const auto each_holds_back = [&](const char* map, const std::function<void()>& move) {
+        const uint64_t walks = NamesUnderControls::Walks();
+        move();
+        PassTime(4s);
+        EXPECT_GT(NamesUnderControls::Walks(), walks);
+        EXPECT_THAT(NamesUnderControls(Find(map)), testing::IsEmpty());
+    };
+    {
+        SCOPED_TRACE("glide");
+        each_holds_back(kCity, [&] { ZelCmn::SendMessage(kCity, "LocatePosition", BuildingSort::MINT); });
+    }
+    for (const Vec2 by : {Vec2{240, 0}, Vec2{-240, 120}, Vec2{0, -240}}) {
+        SCOPED_TRACE(fmt::format("drag by {} {}", by.x, by.y));
+        each_holds_back(kCity, [&] { DragFrom({}, by); });
+    }
+    Tap("MainHud", "switch_scene_btn");
+    Tap("MainHud", "switch_scene_btn");
+    ASSERT_EQ(SceneManager::now_scene, SCENE_TYPE::WORLD_MAP);
+    for (const realm::Tile tile : {realm::Tile{120, 80}, realm::Tile{300, 310}}) {
+        SCOPED_TRACE(fmt::format("names come into view about {} {}", tile.x, tile.y));
+        each_holds_back("TiledPanel", [&] { ShowTile(tile); });
+    }
+    EXPECT_EQ(frames.stale, 0);
 }
 
 }  // namespace

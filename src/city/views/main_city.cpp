@@ -148,7 +148,8 @@ void MainCity::OnFrame() {
         seen |= in_view();
     }
     // A cloud drifts on out of sight too, but only one in view changes the picture.
-    if (!seen) ChangedNothing();
+    if (seen) return ChangedOnlyTheLook();
+    ChangedNothing();
 }
 
 void MainCity::LocateArrow(uint32_t building_sort) {

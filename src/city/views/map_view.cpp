@@ -34,7 +34,7 @@ bool MapView::KeepNamesClear() {
     const bool shown = mycamera->object().active();
     mycamera->Show(current);
     // While nothing changes, the names stay as they are.
-    const bool held = current && !Stage::Current().Calm() &&
+    const bool held = current && !Stage::Current().Still() &&
                       NamesUnderControls::HoldBack(mycamera->object(), NamesUnderControls::Controls());
     return held || shown != current;
 }

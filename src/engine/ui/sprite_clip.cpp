@@ -79,6 +79,8 @@ void SpriteClip::OnFrame() {
     if (frame_ == shown ||
         (Painter::OutOfSight(object(), was, view) && Painter::OutOfSight(object(), ArtRect(), view))) {
         ChangedNothing();
+    } else {
+        ChangedOnlyTheLook();
     }
 }
 

@@ -102,7 +102,12 @@ void Tween::OnFrame() {
     } else {
         Apply();
     }
-    if (target_ && playing_ && Present() == before) ChangedNothing();
+    if (target_ && playing_ && Present() == before) {
+        ChangedNothing();
+    } else if (loop != Loop::kOnce) {
+        // It swings about its place; a control that pulses is taken at its largest.
+        ChangedOnlyTheLook();
+    }
     if (!playing_) Fire(on_finish);
 }
 

@@ -41,7 +41,7 @@ void TiledDraggablePanel::OnFrame() {
     if (std::exchange(was_moving_, moving) != moving) TiledStorgeCacheData::instance().SetAutoDelay(moving);
     // The names of what stands under the bars along the top, the buttons and the plate of the coordinates are held
     // back. While nothing changes they stay as they are.
-    if (SceneManager::now_scene != SCENE_TYPE::WORLD_MAP || Stage::Current().Calm() ||
+    if (SceneManager::now_scene != SCENE_TYPE::WORLD_MAP || Stage::Current().Still() ||
         !NamesUnderControls::HoldBack(camera->object(), Controls())) {
         ChangedNothing();
     }

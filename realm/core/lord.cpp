@@ -47,6 +47,26 @@ bool Lord::Pay(const Goods& price) {
     return true;
 }
 
+namespace {
+
+// What more fits beside the held and the promised: 0 once they already fill the count.
+uint64_t RoomLeft(uint64_t held, uint64_t promised) {
+    return held + promised >= kMaxAmount ? 0 : kMaxAmount - held - promised;
+}
+
+}  // namespace
+
+void Lord::Grant(const Goods& gain) {
+    Goods counted = gain;
+    counted.diamonds = std::min<int64_t>(counted.diamonds, RoomLeft(wallet.diamonds, promised_diamonds));
+    for (const auto& [part, held] : {std::pair{&Goods::food, &Wallet::food}, std::pair{&Goods::wood, &Wallet::wood},
+                                     std::pair{&Goods::ore, &Wallet::ore}, std::pair{&Goods::gold, &Wallet::gold}}) {
+        const auto room = RoomLeft(wallet.*held, static_cast<uint64_t>(std::max<int64_t>(promised_resources.*part, 0)));
+        counted.*part = std::min(counted.*part, static_cast<int64_t>(room));
+    }
+    wallet.Add(counted);
+}
+
 bool Lord::HasRoomFor(const Goods& gain) const {
     Goods counted = gain;
     if (counted.diamonds > 0) counted.diamonds += promised_diamonds;
@@ -134,6 +154,7 @@ void Lord::GrantExperience(uint32_t amount) {
 }
 
 void Lord::GrantItem(uint32_t item, uint32_t count, Notice notice) {
+    count = static_cast<uint32_t>(std::min<uint64_t>(count, RoomLeft(items.Count(item), promised_items.Count(item))));
     items.Add(item, count);
     if (notice == Notice::kPush && count > 0) Announce(ItemGranted{item, count});
 }
@@ -149,7 +170,7 @@ void Lord::GrantEquipment(uint32_t equipment, uint32_t count, Notice notice) {
 }
 
 void Lord::GrantTroops(Troop troop, uint32_t count, Notice notice) {
-    troops.Add(troop, count);
+    troops.Add(troop, std::min<uint64_t>(count, RoomLeft(troops.Count(troop), promised_troops.Count(troop))));
     if (notice == Notice::kPush) Announce(RosterChanged{});
 }
 

@@ -82,7 +82,9 @@ public:
 
     // Takes all of the price, or nothing.
     bool Pay(const Goods& price);
-    void Grant(const Goods& gain) { wallet.Add(gain); }
+    // Every grant stops at the room left beside what is promised (and never takes away what is held), so that a paid
+    // job, ending, is counted whole. A job gives up its promise before it grants.
+    void Grant(const Goods& gain);
     // Returns the loot as it was counted: what passed the most that can be held is left out, and so is a unit of which
     // nothing could be counted, so that what a report lists is what he got.
     std::vector<LootUnit> Grant(std::span<const LootUnit> loot, Notice notice = Notice::kPush);

@@ -1410,6 +1410,57 @@ TEST_F(PriceTable, AJobGivesBackTheRoomItKeptHoweverItEnds) {
     }
 }
 
+// A grant that cannot be refused stops at the room left beside what a paid job keeps, so the job, when it ends, is
+// counted whole: it was paid for.
+TEST_F(PriceTable, AFreeGrantLeavesAPaidJobItsRoom) {
+    const Troop troop{1, 1};
+    const uint32_t product = CommonMB::WorkShopItem_List.at(0).ExcelID;
+    const struct {
+        std::string_view job;
+        std::function<uint32_t(PriceTable&)> held;
+        uint32_t count;  // what the job makes
+        uint32_t room;   // what is left beside it, all of which the free grant may take
+        std::function<void(PriceTable&)> start;
+        std::function<void(PriceTable&)> grant_free;
+    } kJobs[] = {
+        {"a troop batch", [&](PriceTable& t) { return t.Me().troops.Count(troop); }, 10, 10,
+         [&](PriceTable& t) {
+             t.Me().troops.Set(troop, kMaxAmount - 20);
+             const auto reply = t.server.Ask<STC_GAMECMD_CONSCRIPT_ARMY_T>(
+                 t.Me(), CTS_GAMECMD_CONSCRIPT_ARMY_T{.nExcelID3 = troop.type, .nLevel4 = troop.level, .nNum5 = 10});
+             ASSERT_EQ(reply.nRst1, STC_GAMECMD_CONSCRIPT_ARMY_T::enum_rst::RST_OK);
+         },
+         [&](PriceTable& t) { t.Me().GrantTroops(troop, 15); }},
+        {"a workshop job", [&](PriceTable& t) { return t.Me().items.Count(product); }, 1, 0,
+         [&](PriceTable& t) {
+             t.Me().items.Set(product, kMaxAmount - 1);
+             const auto reply =
+                 t.server.Ask<MakeItemReply>(t.Me(), CTS_GAMECMD_MAKE_ITEM_T{.nExcelID3 = product, .nNum4 = 1});
+             ASSERT_EQ(reply.head.nRst1, STC_GAMECMD_MAKE_ITEM_T::enum_rst::RST_OK);
+         },
+         [&](PriceTable& t) { t.Me().GrantItem(product, 1); }},
+        {"diamonds being cut", [](PriceTable& t) { return t.Me().wallet.diamonds; }, 5, 3,
+         [](PriceTable& t) {
+             t.Me().wallet.diamonds = kMaxAmount - 8;
+             ReadyToCutDiamonds(t, 5);
+             ASSERT_EQ(CutDiamonds(t, 5, false), 0);
+         },
+         [](PriceTable& t) { t.Me().Grant(Goods{.diamonds = 10}); }},
+    };
+    int number = 0;
+    for (const auto& row : kJobs) {
+        SCOPED_TRACE(row.job);
+        lord = &server.AddLord("Keeper" + std::to_string(++number));
+        Me().items.Add(ItemExcelID::MEDAL, 100);
+        row.start(*this);
+        const uint32_t before = row.held(*this);
+        row.grant_free(*this);
+        EXPECT_EQ(row.held(*this), before + row.room);
+        PassTime(24h);
+        EXPECT_EQ(row.held(*this), before + row.room + row.count);
+    }
+}
+
 // The combat log of the last fight pushed with that command.
 std::optional<CombatData> FoughtLog(PriceTable& table, GAME_MSG command) {
     std::optional<CombatData> found;

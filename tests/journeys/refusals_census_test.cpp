@@ -114,13 +114,9 @@ public:
         Tap(ItemsWin, "props_tab");
         Tap(ItemsWin, "other_tab");
         TapBeside(ItemsWin, "Dragon Egg", "use_btn");
-        Type(kEgg, "num_input", "1");
-        server().RefuseNext(GAMECMD_USE_ITEM_ARMY_WITH_COST,
-                            STC_GAMECMD_USE_ITEM_ARMY_WITH_COST_T::enum_rst::EXT_COST_ITEM_NUM_NOT_ENOUGH);
-        Tap(kEgg, "hatch_btn");
-        Acknowledge(MB_TEXT::MEDALS_NOT_ENOUGH);
-        EXPECT_TRUE(IsOpen(kEgg));
-        EXPECT_EQ(Text(kEgg, "num_input"), "1");
+        RefusedKeepsWhatWasTyped(kEgg, "num_input", "1", GAMECMD_USE_ITEM_ARMY_WITH_COST,
+                                 STC_GAMECMD_USE_ITEM_ARMY_WITH_COST_T::enum_rst::EXT_COST_ITEM_NUM_NOT_ENOUGH,
+                                 "hatch_btn", MB_TEXT::MEDALS_NOT_ENOUGH);
     }
 
     // Answers that used to bring only a reload: each now says why first.
@@ -171,23 +167,18 @@ public:
         Tap(MarketWin, "trade_tab");
         Tap(MarketWin, "offer_btn");
         Type(kOffer, "offering/num_input", "20000");
-        Type(kOffer, "lookingfor/num_input", "30000");
-        server().RefuseNext(GAMECMD_MARKET_RESOURCE_ADD_DEAL,
-                            STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst::TOOL_NOT_ENOUGH);
-        Tap(kOffer, "offer_btn");
-        Acknowledge(MB_TEXT::MAKE_OFFER_FAILED);
+        RefusedKeepsWhatWasTyped(kOffer, "lookingfor/num_input", "30000", GAMECMD_MARKET_RESOURCE_ADD_DEAL,
+                                 STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst::TOOL_NOT_ENOUGH, "offer_btn",
+                                 MB_TEXT::MAKE_OFFER_FAILED);
         EXPECT_EQ(Text(kOffer, "offering/num_input"), "20000");
         Tap(kOffer, "offer_btn");
         EXPECT_FALSE(IsOpen(kOffer));
 
         Tap(MarketWin, "alliance_tab");
         Tap(MarketWin, "request_btn");
-        Type(kRequest, "num_input", "8000");
-        server().RefuseNext(GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL,
-                            STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst::REQUIRE_RES_NUM_TOO_MUCH);
-        Tap(kRequest, "request_btn");
-        Acknowledge(MB_TEXT::MAKE_OFFER_FAILED);
-        EXPECT_EQ(Text(kRequest, "num_input"), "8000");
+        RefusedKeepsWhatWasTyped(kRequest, "num_input", "8000", GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL,
+                                 STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst::REQUIRE_RES_NUM_TOO_MUCH,
+                                 "request_btn", MB_TEXT::MAKE_OFFER_FAILED);
         Tap(kRequest, "request_btn");
         EXPECT_FALSE(IsOpen(kRequest));
     }
@@ -266,32 +257,24 @@ class RefusalsCensusInPlay : public RefusalsCensus, public testing::WithParamInt
 
 TEST_P(RefusalsCensusInPlay, TheScreenSaysWhyAndKeepsWhatCanBeTriedAgain) { PlayRow(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, RefusalsCensusInPlay,
-    testing::Values(
-        RefusalsCensus::Row{.name = "ACardOfADisbandedAlliance", .act = &RefusalsCensus::ACardOfADisbandedAlliance},
-        RefusalsCensus::Row{.name = "AGiftOpenedElsewhere", .act = &RefusalsCensus::AGiftOpenedElsewhere},
-        RefusalsCensus::Row{.name = "WritingOnTheBoardAfterAnExpulsion",
-                            .act = &RefusalsCensus::WritingOnTheBoardAfterAnExpulsion},
-        RefusalsCensus::Row{.name = "ARatingPaidElsewhere", .act = &RefusalsCensus::ARatingPaidElsewhere},
-        RefusalsCensus::Row{.name = "FoundingATreasureTeamWhenAlreadyInOne",
-                            .act = &RefusalsCensus::FoundingATreasureTeamWhenAlreadyInOne},
-        RefusalsCensus::Row{.name = "HatchingWithTheMedalsGone", .act = &RefusalsCensus::HatchingWithTheMedalsGone},
-        RefusalsCensus::Row{.name = "AnswersThatOnlyReloaded", .act = &RefusalsCensus::AnswersThatOnlyReloaded}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusalsCensusInPlay,
+                         testing::Values(JOURNEY_ROW(RefusalsCensus, ACardOfADisbandedAlliance),
+                                         JOURNEY_ROW(RefusalsCensus, AGiftOpenedElsewhere),
+                                         JOURNEY_ROW(RefusalsCensus, WritingOnTheBoardAfterAnExpulsion),
+                                         JOURNEY_ROW(RefusalsCensus, ARatingPaidElsewhere),
+                                         JOURNEY_ROW(RefusalsCensus, FoundingATreasureTeamWhenAlreadyInOne),
+                                         JOURNEY_ROW(RefusalsCensus, HatchingWithTheMedalsGone),
+                                         JOURNEY_ROW(RefusalsCensus, AnswersThatOnlyReloaded)),
+                         RowName{});
 
 class RefusalsCensusWindows : public RefusalsCensus, public testing::WithParamInterface<RefusalsCensus::Row> {};
 
 TEST_P(RefusalsCensusWindows, CloseOnlyWhenTheRealmHasDoneIt) { PlayRow(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusalsCensusWindows,
-                         testing::Values(RefusalsCensus::Row{.name = "AMarketOfferTheRealmRefuses",
-                                                             .act = &RefusalsCensus::AMarketOfferTheRealmRefuses},
-                                         RefusalsCensus::Row{.name = "TheBuilderOfferAfterARefusal",
-                                                             .act = &RefusalsCensus::TheBuilderOfferAfterARefusal},
-                                         RefusalsCensus::Row{
-                                             .name = "RecallingASiegeAndChoosingAFriend",
-                                             .act = &RefusalsCensus::RecallingASiegeAndChoosingAFriend}),
+                         testing::Values(JOURNEY_ROW(RefusalsCensus, AMarketOfferTheRealmRefuses),
+                                         JOURNEY_ROW(RefusalsCensus, TheBuilderOfferAfterARefusal),
+                                         JOURNEY_ROW(RefusalsCensus, RecallingASiegeAndChoosingAFriend)),
                          RowName{});
 
 }  // namespace

@@ -291,38 +291,29 @@ class OthersMovedOnInPlay : public OthersMovedOn, public testing::WithParamInter
 
 TEST_P(OthersMovedOnInPlay, TheScreenSaysWhyAndShowsWhatIsNow) { PlayRow(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, OthersMovedOnInPlay,
-    testing::Values(
-        OthersMovedOn::Row{.name = "FoundingAfterAnAcceptance", .act = &OthersMovedOn::FoundingAfterAnAcceptance},
-        OthersMovedOn::Row{.name = "BuyingAFightAfterMidnight", .act = &OthersMovedOn::BuyingAFightAfterMidnight},
-        OthersMovedOn::Row{.name = "WateringATreeThatOthersMadeRipen",
-                           .act = &OthersMovedOn::WateringATreeThatOthersMadeRipen},
-        OthersMovedOn::Row{.name = "RefusingADeviceAccount", .act = &OthersMovedOn::RefusingADeviceAccount},
-        OthersMovedOn::Row{.name = "ReconnectingAfterACutTheRealmDidNotSee",
-                           .act = &OthersMovedOn::ReconnectingAfterACutTheRealmDidNotSee},
-        OthersMovedOn::Row{.name = "PausingOverTheStoresSheet", .act = &OthersMovedOn::PausingOverTheStoresSheet},
-        OthersMovedOn::Row{.name = "LeavingByExpulsionOrDisbanding",
-                           .act = &OthersMovedOn::LeavingByExpulsionOrDisbanding}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInPlay,
+                         testing::Values(JOURNEY_ROW(OthersMovedOn, FoundingAfterAnAcceptance),
+                                         JOURNEY_ROW(OthersMovedOn, BuyingAFightAfterMidnight),
+                                         JOURNEY_ROW(OthersMovedOn, WateringATreeThatOthersMadeRipen),
+                                         JOURNEY_ROW(OthersMovedOn, RefusingADeviceAccount),
+                                         JOURNEY_ROW(OthersMovedOn, ReconnectingAfterACutTheRealmDidNotSee),
+                                         JOURNEY_ROW(OthersMovedOn, PausingOverTheStoresSheet),
+                                         JOURNEY_ROW(OthersMovedOn, LeavingByExpulsionOrDisbanding)),
+                         RowName{});
 
 class OthersMovedOnInAlliancesAndFriends : public OthersMovedOn,
                                            public testing::WithParamInterface<OthersMovedOn::Row> {};
 
 TEST_P(OthersMovedOnInAlliancesAndFriends, TheScreenSaysWhyAndShowsWhatIsNow) { PlayRow(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, OthersMovedOnInAlliancesAndFriends,
-    testing::Values(
-        OthersMovedOn::Row{.name = "ApplyingWhereTheRealmHasMovedOn",
-                           .act = &OthersMovedOn::ApplyingWhereTheRealmHasMovedOn},
-        OthersMovedOn::Row{.name = "AcceptingWhereTheRealmHasMovedOn",
-                           .act = &OthersMovedOn::AcceptingWhereTheRealmHasMovedOn},
-        OthersMovedOn::Row{.name = "NamingAPostAfterADemotion", .act = &OthersMovedOn::NamingAPostAfterADemotion},
-        OthersMovedOn::Row{.name = "AbdicatingAfterADemotion", .act = &OthersMovedOn::AbdicatingAfterADemotion},
-        OthersMovedOn::Row{.name = "DecliningAfterADemotion", .act = &OthersMovedOn::DecliningAfterADemotion},
-        OthersMovedOn::Row{.name = "AnsweringFriendsWhoMovedOn", .act = &OthersMovedOn::AnsweringFriendsWhoMovedOn}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInAlliancesAndFriends,
+                         testing::Values(JOURNEY_ROW(OthersMovedOn, ApplyingWhereTheRealmHasMovedOn),
+                                         JOURNEY_ROW(OthersMovedOn, AcceptingWhereTheRealmHasMovedOn),
+                                         JOURNEY_ROW(OthersMovedOn, NamingAPostAfterADemotion),
+                                         JOURNEY_ROW(OthersMovedOn, AbdicatingAfterADemotion),
+                                         JOURNEY_ROW(OthersMovedOn, DecliningAfterADemotion),
+                                         JOURNEY_ROW(OthersMovedOn, AnsweringFriendsWhoMovedOn)),
+                         RowName{});
 
 }  // namespace
 }  // namespace ostrevan::test

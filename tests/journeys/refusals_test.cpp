@@ -42,22 +42,22 @@ class Refusals : public RefusalRows<AllianceJourney>, public testing::WithParamI
 public:
     static std::vector<RefusalRow<Refusals>> Cases() {
         return {
-            {.name = "UpgradeAtOnceWithoutDiamonds", .act = &Refusals::UpgradeAtOnceWithoutDiamonds},
-            {.name = "CommandBoughtForWhatTheWindowShows", .act = &Refusals::CommandBoughtForWhatTheWindowShows},
-            {.name = "CommandBoughtWithoutDiamonds", .act = &Refusals::CommandBoughtWithoutDiamonds},
-            {.name = "UpgradeAtOnceWithoutFood", .act = &Refusals::UpgradeAtOnceWithoutFood},
-            {.name = "SpecialUpgradeWithoutRunes", .act = &Refusals::SpecialUpgradeWithoutRunes},
-            {.name = "GiveUpAFinishedDailyQuest", .act = &Refusals::GiveUpAFinishedDailyQuest},
-            {.name = "AttackAHolyCityAfterItsEvent", .act = &Refusals::AttackAHolyCityAfterItsEvent},
-            {.name = "AttackAPegasusCityAfterItsEvent", .act = &Refusals::AttackAPegasusCityAfterItsEvent},
-            {.name = "AttackAWildDragonAfterItsEvent", .act = &Refusals::AttackAWildDragonAfterItsEvent},
-            {.name = "AttackADarkKnightCityAfterItsEvent", .act = &Refusals::AttackADarkKnightCityAfterItsEvent},
-            {.name = "AcceptAnOfferAnotherLordTook", .act = &Refusals::AcceptAnOfferAnotherLordTook},
-            {.name = "WithdrawAnOfferALordTook", .act = &Refusals::WithdrawAnOfferALordTook},
-            {.name = "WithdrawARequestAnAllyAnswered", .act = &Refusals::WithdrawARequestAnAllyAnswered},
-            {.name = "AMarchTurnedBackLeavesItsTargetOpen", .act = &Refusals::AMarchTurnedBackLeavesItsTargetOpen},
-            {.name = "AResetRefusedLeavesItsOfferOpen", .act = &Refusals::AResetRefusedLeavesItsOfferOpen},
-            {.name = "ARefusedUpgradeLeavesTheBuildingOpen", .act = &Refusals::ARefusedUpgradeLeavesTheBuildingOpen},
+            JOURNEY_ROW(Refusals, UpgradeAtOnceWithoutDiamonds),
+            JOURNEY_ROW(Refusals, CommandBoughtForWhatTheWindowShows),
+            JOURNEY_ROW(Refusals, CommandBoughtWithoutDiamonds),
+            JOURNEY_ROW(Refusals, UpgradeAtOnceWithoutFood),
+            JOURNEY_ROW(Refusals, SpecialUpgradeWithoutRunes),
+            JOURNEY_ROW(Refusals, GiveUpAFinishedDailyQuest),
+            JOURNEY_ROW(Refusals, AttackAHolyCityAfterItsEvent),
+            JOURNEY_ROW(Refusals, AttackAPegasusCityAfterItsEvent),
+            JOURNEY_ROW(Refusals, AttackAWildDragonAfterItsEvent),
+            JOURNEY_ROW(Refusals, AttackADarkKnightCityAfterItsEvent),
+            JOURNEY_ROW(Refusals, AcceptAnOfferAnotherLordTook),
+            JOURNEY_ROW(Refusals, WithdrawAnOfferALordTook),
+            JOURNEY_ROW(Refusals, WithdrawARequestAnAllyAnswered),
+            JOURNEY_ROW(Refusals, AMarchTurnedBackLeavesItsTargetOpen),
+            JOURNEY_ROW(Refusals, AResetRefusedLeavesItsOfferOpen),
+            JOURNEY_ROW(Refusals, ARefusedUpgradeLeavesTheBuildingOpen),
         };
     }
 

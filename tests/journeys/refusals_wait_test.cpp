@@ -28,14 +28,14 @@ class WaitsForTheRealm : public RefusalRows<AllianceJourney>,
 public:
     static std::vector<RefusalRow<WaitsForTheRealm>> Cases() {
         return {
-            {.name = "TheDailyGiftAtTheDaysChange", .act = &WaitsForTheRealm::TheDailyGiftAtTheDaysChange},
-            {.name = "TheDailyGiftClaimedElsewhere", .act = &WaitsForTheRealm::TheDailyGiftClaimedElsewhere},
-            {.name = "AVictorPathFight", .act = &WaitsForTheRealm::AVictorPathFight},
-            {.name = "AConquestFight", .act = &WaitsForTheRealm::AConquestFight},
-            {.name = "ATreasureHuntDeployment", .act = &WaitsForTheRealm::ATreasureHuntDeployment},
-            {.name = "AnAllianceInstanceFight", .act = &WaitsForTheRealm::AnAllianceInstanceFight},
-            {.name = "ACrystalCaveAttack", .act = &WaitsForTheRealm::ACrystalCaveAttack},
-            {.name = "ACounterSiege", .act = &WaitsForTheRealm::ACounterSiege},
+            JOURNEY_ROW(WaitsForTheRealm, TheDailyGiftAtTheDaysChange),
+            JOURNEY_ROW(WaitsForTheRealm, TheDailyGiftClaimedElsewhere),
+            JOURNEY_ROW(WaitsForTheRealm, AVictorPathFight),
+            JOURNEY_ROW(WaitsForTheRealm, AConquestFight),
+            JOURNEY_ROW(WaitsForTheRealm, ATreasureHuntDeployment),
+            JOURNEY_ROW(WaitsForTheRealm, AnAllianceInstanceFight),
+            JOURNEY_ROW(WaitsForTheRealm, ACrystalCaveAttack),
+            JOURNEY_ROW(WaitsForTheRealm, ACounterSiege),
         };
     }
 

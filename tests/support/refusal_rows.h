@@ -37,6 +37,10 @@ struct RefusalRow {
     friend void PrintTo(const RefusalRow& row, std::ostream* out) { *out << row.name; }
 };
 
+// A row that plays one of the fixture's own journeys, named as the journey is.
+#define JOURNEY_ROW(Game, journey) \
+    ::ostrevan::test::RefusalRow<Game> { .name = #journey, .act = &Game::journey }
+
 // The test's name of a row: its name's words joined, each begun with a capital.
 struct RowName {
     template <class Game>
@@ -76,6 +80,19 @@ protected:
         if (row.asked_again) {
             EXPECT_GT(this->server().RawRequests(*row.asked_again).size(), asked) << "asked again";
         }
+    }
+
+    // What the player typed into a window is sent, and the realm refuses it: he is told why, and the window stays
+    // with what he typed, to send again.
+    template <class Code>
+    void RefusedKeepsWhatWasTyped(const Name& window, std::string_view field, std::string_view typed, GAME_MSG refused,
+                                  Code code, std::string_view send, MB_TEXT sees) {
+        this->Type(window, field, typed);
+        this->server().RefuseNext(refused, code);
+        this->Tap(window, send);
+        this->Acknowledge(sees);
+        EXPECT_TRUE(this->IsOpen(window.text));
+        EXPECT_EQ(this->Text(window, field), typed);
     }
 
     // Plays the rows one after another, in one login, giving each notice time to close before the next row.

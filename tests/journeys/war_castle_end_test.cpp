@@ -52,7 +52,7 @@ public:
         ASSERT_GT(lists.size(), asked);
         EXPECT_EQ(lists.back().nPosX3, castle.x);
         EXPECT_EQ(lists.back().nPosY4, castle.y);
-        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ALREADY_ENDED)));
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::DEFENDER_PLACE_TAKEN)));
     }
 
     realm::Tile castle;

@@ -127,9 +127,9 @@ void AllianceWarManager::GetDefenderDeploy(uint32_t position, uint32_t posx, uin
 }
 
 void AllianceWarManager::GetDefenderDeployRst(const WarDefenderArmy& reply) {
-    // The defender has left the castle as he was tapped: its list shows who holds it now. A refusal names no castle, so
-    // the one tapped is asked for.
-    if (Refused(reply.head.nRst1, {{GUILD_WAR_RST::RST_ACTIVITY_CLOSED, Refusal::Gone}},
+    // The defender has left the castle as he was tapped: he is told so, and the castle's list shows who holds it now. A
+    // refusal names no castle, so the one tapped is asked for.
+    if (Refused(reply.head.nRst1, {{GUILD_WAR_RST::RST_ACTIVITY_CLOSED, MB_TEXT::DEFENDER_PLACE_TAKEN, Refusal::Gone}},
                 {.ask_again = [this, castle = defender_castle_] { RefreshCityDefenderList(castle.x, castle.y); }})) {
         return;
     }

@@ -78,7 +78,10 @@ const StartKind& KindOf(GAME_MSG command) {
         {GAMECMD_START_COMBAT_BLACK_KNIGHT_CITY,
          {full, besieged, alone, {RST_CASTLE_READY, MB_TEXT::MUST_RESCUE_ALLIANCE_CASTLE_FIRST}, ended},
          PrefabName::DarkKnightCityWin},
-        {GAMECMD_START_COMBAT_BLACK_KNIGHT_CASTLE, {full, besieged, alone, ended}, PrefabName::AllianceCastleSiegeWin},
+        // An ally may have lifted the siege as the army was chosen: the castle is ready again.
+        {GAMECMD_START_COMBAT_BLACK_KNIGHT_CASTLE,
+         {full, besieged, alone, ended, {RST_CASTLE_READY, MB_TEXT::ALREADY_ENDED}},
+         PrefabName::AllianceCastleSiegeWin},
         {GAMECMD_START_COMBAT_GUILD_WAR,
          {full,
           besieged,

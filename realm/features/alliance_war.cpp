@@ -370,7 +370,8 @@ WarDefenderArmy GetDefenderArmy(Lord& lord, const CTS_GAMECMD_GUILD_WAR_GET_ARMY
 
 WarGarrison GetGarrison(Lord& lord, const CTS_GAMECMD_GUILD_WAR_GET_ARMY_DEPLOY_NPC_T& request) {
     const Castle* castle = CastleAt(lord.realm, {request.nPosX3, request.nPosY4});
-    if (!castle || !castle->stations.empty()) return Refuse(GUILD_WAR_RST::RST_ACTIVITY_CLOSED);
+    if (!castle) return Refuse(GUILD_WAR_RST::RST_ACTIVITY_CLOSED);
+    if (!castle->stations.empty()) return Refuse(GUILD_WAR_RST::RST_CASTLE_TAKEN);
     const Area& area = *castle->area;
     Army garrison = GarrisonOf(area);
     const uint32_t full = ForceOf(std::exchange(garrison.stacks, area.garrison));

@@ -11,7 +11,11 @@ namespace ostrevan {
 // The positions of a castle count from 1.
 inline constexpr uint32_t kWarPositions = 5;
 
-enum class GUILD_WAR_RST : int32_t { RST_OK = 0, RST_ACTIVITY_CLOSED = -1 };
+enum class GUILD_WAR_RST : int32_t {
+    RST_OK = 0,
+    RST_ACTIVITY_CLOSED = -1,
+    RST_CASTLE_TAKEN = -2,  // this realm's own, for a garrison: lords hold the castle now
+};
 
 // An area's number counts row by row from 1, in a grid of that many rows and columns.
 constexpr uint32_t WarAreaNumber(uint32_t row, uint32_t column, uint32_t grid_size) {

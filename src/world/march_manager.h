@@ -209,6 +209,7 @@ private:
         uint32_t now_posx;
         uint32_t now_posy;
         std::vector<ArmyDeploy> now_march_soldier;
+        bool storms = false;  // an alliance war march that attacks its castle
     };
 
     void OnStart() override { Start(); }
@@ -236,7 +237,12 @@ private:
     void DeleteAssistTroops(uint64_t account_id, uint32_t id);
 
     std::deque<PendingStart> pending_starts_;  // oldest first
-    bool refresh_march_ui = false;             // the next list of marches ends the wait for a start
+    // The alliance war castle that the player's troops were last called back from.
+    struct {
+        uint32_t x = 0;
+        uint32_t y = 0;
+    } recalled_castle_;
+    bool refresh_march_ui = false;  // the next list of marches ends the wait for a start
     bool self_siege_deploy = false;
 };
 

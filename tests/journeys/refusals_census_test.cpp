@@ -124,6 +124,9 @@ public:
         LogInAsVeteran();
         JoinAlliance();
         ShowTile(server().LordNamed("Pip").position);
+        // A place taken in a castle of the war is told once the castle's list shows who holds it now.
+        const GuildWarCity castle =
+            server().Ask<WarCastleList>(server().Player(), CTS_GAMECMD_GUILD_WAR_GET_AREA_T{}).units.at(1);
         PlayInTurn(std::vector<Row>{
             {"a donation to a summoning that has ended",
              {},
@@ -139,11 +142,12 @@ public:
              [](auto&) { DragonSummonManager::instance().DonateResource(RESOURCE_TYPE::FOOD, 1000); },
              MB_TEXT::RES_NOT_ENOUGH,
              GAMECMD_CALL_BOSS_GET_GUILD_STATUS},
+            // Refused by the realm itself, which names the castle: the player stands nowhere in it.
             {"a defender's place another has taken",
              {},
-             GAMECMD_GUILD_WAR_CHANGE_POSITION,
-             -1,
-             [](auto&) { AllianceWarManager::instance().ChangeDefenderPos(1, 1, 2); },
+             std::nullopt,
+             0,
+             [castle](auto&) { AllianceWarManager::instance().ChangeDefenderPos(castle.nPosX1, castle.nPosY2, 2); },
              MB_TEXT::DEFENDER_PLACE_TAKEN,
              GAMECMD_GUILD_WAR_GET_DEFENDER_LIST},
             // A target killed, taken or ended since the map was drawn.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "alliance_events/war/alliance_war_battlefield.h"
 #include "alliance_events/war/castle_wins.h"
@@ -102,9 +103,21 @@ void AllianceWarManager::RefreshCityDefenderList(uint32_t posx, uint32_t posy) {
     open_defend_win = false;
 }
 
+void AllianceWarManager::AskDefendersAgain(uint32_t posx, uint32_t posy, MB_TEXT why, bool open_window) {
+    told_with_list_ = why;
+    open_window ? GetCityDefenderList(posx, posy) : RefreshCityDefenderList(posx, posy);
+}
+
 void AllianceWarManager::GetCityDefenderListRst(const WarDefenderList& reply) {
     const auto& castle = reply.head;
+    const std::optional<MB_TEXT> why = std::exchange(told_with_list_, std::nullopt);
     if (CastleIsGone(castle.nRst1)) return;
+    ShowDefenders(reply);
+    if (why) Prompt(*why);
+}
+
+void AllianceWarManager::ShowDefenders(const WarDefenderList& reply) {
+    const auto& castle = reply.head;
     CityDefenderMap.clear();
     occupy_this_castle = false;
     for (const GuildWarCityDefender& defender : reply.units) {
@@ -127,11 +140,12 @@ void AllianceWarManager::GetDefenderDeploy(uint32_t position, uint32_t posx, uin
 }
 
 void AllianceWarManager::GetDefenderDeployRst(const WarDefenderArmy& reply) {
-    // The defender has left the castle as he was tapped: he is told so, and the castle's list shows who holds it now. A
-    // refusal names no castle, so the one tapped is asked for.
-    if (Refused(reply.head.nRst1, {{GUILD_WAR_RST::RST_ACTIVITY_CLOSED, MB_TEXT::DEFENDER_PLACE_TAKEN, Refusal::Gone}},
-                {.ask_again = [this, castle = defender_castle_] { RefreshCityDefenderList(castle.x, castle.y); }})) {
-        return;
+    // The defender has left the castle as he was tapped, or the war is over: the castle's list shows which. A refusal
+    // names no castle, so the one tapped is asked for.
+    if (reply.head.nRst1 != GUILD_WAR_RST::RST_OK) {
+        const bool left = reply.head.nRst1 == GUILD_WAR_RST::RST_ACTIVITY_CLOSED;
+        return AskDefendersAgain(defender_castle_.x, defender_castle_.y,
+                                 left ? MB_TEXT::DEFENDER_PLACE_TAKEN : MB_TEXT::REFUSED_NOW);
     }
     MarchDetailWin::combat_type = COMBAT_TYPE::combat_type_guild_war_defend;
     MarchDetailWin::posx = reply.head.nPosX2;
@@ -140,10 +154,18 @@ void AllianceWarManager::GetDefenderDeployRst(const WarDefenderArmy& reply) {
 }
 
 void AllianceWarManager::GetCastleNPC(uint32_t PosX, uint32_t PosY) {
-    SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_ARMY_DEPLOY_NPC_T{.nPosX3 = PosX, .nPosY4 = PosY});
+    if (SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_ARMY_DEPLOY_NPC_T{.nPosX3 = PosX, .nPosY4 = PosY})) {
+        garrison_castle_ = {PosX, PosY};
+    }
 }
 
 void AllianceWarManager::GetCastleNPCRst(const WarGarrison& reply) {
+    // Lords have taken the castle from its garrison since the map was drawn: its defenders are shown instead.
+    if (reply.head.nRst1 == GUILD_WAR_RST::RST_CASTLE_TAKEN) {
+        ZelCmn::SendMessage(AllianceWarCastleNpcWin::kPath, "DismissPanel");
+        TiledStorgeCacheData::instance().GPSRefreshAllUnit();
+        return AskDefendersAgain(garrison_castle_.x, garrison_castle_.y, MB_TEXT::WAR_CASTLE_TAKEN_FROM_GARRISON, true);
+    }
     if (CastleIsGone(reply.head.nRst1) || reply.head.bIsMain6 != 1) return;
     if (auto* garrison = AllianceWarCastleNpcWin::OpenWindow()) garrison->InitialData(reply.head, reply.units);
 }
@@ -155,8 +177,9 @@ void AllianceWarManager::ChangeDefenderPos(uint32_t PosX, uint32_t PosY, uint32_
 // A refusal means that the list was out of date, so either way it is asked again.
 void AllianceWarManager::ChangeDefenderPosRst(const STC_GAMECMD_GUILD_WAR_CHANGE_POSITION_T& reply) {
     using enum STC_GAMECMD_GUILD_WAR_CHANGE_POSITION_T::enum_rst;
-    Refused(reply.nRst1, {{INVALID_POSITION, MB_TEXT::DEFENDER_PLACE_TAKEN}});
-    RefreshCityDefenderList(reply.nPosX2, reply.nPosY3);
+    if (reply.nRst1 == RST_OK) return RefreshCityDefenderList(reply.nPosX2, reply.nPosY3);
+    const MB_TEXT why = reply.nRst1 == INVALID_POSITION ? MB_TEXT::DEFENDER_PLACE_TAKEN : MB_TEXT::REFUSED_NOW;
+    AskDefendersAgain(reply.nPosX2, reply.nPosY3, why);
 }
 
 void AllianceWarManager::GetAllianceWarQuest() { SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_QUEST_T{}); }

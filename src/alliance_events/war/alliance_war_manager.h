@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "foundation/mb_text.h"
 #include "foundation/prefab_name.h"
 #include "modes/ranking/rank_event.h"
 #include "records/alliance_war_records.h"
@@ -37,6 +39,10 @@ public:
     void GetCastleNPCRst(const WarGarrison& reply);
     void ChangeDefenderPos(uint32_t PosX, uint32_t PosY, uint32_t NewPos);
     void ChangeDefenderPosRst(const STC_GAMECMD_GUILD_WAR_CHANGE_POSITION_T& reply);
+    // After a refusal that the castle's list explains: `why` is told once the list has shown who holds the castle now,
+    // in the open window, or in a new one with `open_window`. A list refused as well means that the war is over, and
+    // then that is all the player is told.
+    void AskDefendersAgain(uint32_t posx, uint32_t posy, MB_TEXT why, bool open_window = false);
 
     void GetAllianceWarQuest();
     void GetAllianceWarQuestRst(const WarQuestList& reply);
@@ -57,12 +63,18 @@ public:
     bool occupy_this_castle = false;
 
 private:
-    bool open_defend_win = true;
-    // Of the castle whose defender was last asked for.
-    struct {
+    void ShowDefenders(const WarDefenderList& reply);
+
+    struct Place {
         uint32_t x = 0;
         uint32_t y = 0;
-    } defender_castle_;
+    };
+
+    bool open_defend_win = true;
+    std::optional<MB_TEXT> told_with_list_;
+    // Of the castle whose defender, or garrison, was last asked for.
+    Place defender_castle_;
+    Place garrison_castle_;
 };
 
 }  // namespace ostrevan

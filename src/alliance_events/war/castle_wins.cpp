@@ -27,6 +27,20 @@ void WarCastleWindow::ShowCastle(uint32_t x, uint32_t y, uint32_t number, uint32
     ShowTile(x, y, caption);
 }
 
+// At the war's end the realm turns every march to a castle away.
+void WarCastleWindow::FollowWarEnd(std::function<void()> at_end) {
+    StopRoutine("war_end");
+    const int64_t end = AllianceWarManager::instance().endtime;
+    if (end <= Clock::Now()) return;  // not known here: the realm's refusal says so
+    StartRoutine("war_end", CountDown(
+                                end, {},
+                                [this, at_end = std::move(at_end)] {
+                                    attack_btn->Show(false);
+                                    if (at_end) at_end();
+                                },
+                                CountdownEnd::kAtZero));
+}
+
 void WarCastleWindow::AttackTarget() {
     DeployThenClose([x = tile_x, y = tile_y](SoldierDeployWin& window) {
         window.InitialAllianceWarData(kNoPosition, x, y, COMBAT_TYPE::combat_type_guild_war);
@@ -39,27 +53,13 @@ void AllianceWarDefendWin::InitialData(const STC_GAMECMD_GUILD_WAR_GET_DEFENDER_
     ShowCastle(castle.nPosX2, castle.nPosY3, castle.nNumber10, castle.nClass8, is_main);
     attack_btn->Show(is_main && !own);
     recall_obj->Show(is_main && own && AllianceWarManager::instance().occupy_this_castle);
-    FollowWarEnd();
+    FollowWarEnd([this] { ShowDefenders(false); });
     alliance_label->SetLiteral(castle.szGuildName7);
     alliance_label->SetColor(own ? Ink::kGood : Ink::kBad);
     reward_time_label->Start(award_.Until(Clock::Now() + castle.nAwardLeftTime4, [this] {
         AllianceWarManager::instance().RefreshCityDefenderList(tile_x, tile_y);
     }));
     ShowDefenders(own || !is_main);
-}
-
-// At the war's end the realm turns every march to a castle away.
-void AllianceWarDefendWin::FollowWarEnd() {
-    StopRoutine("war_end");
-    const int64_t end = AllianceWarManager::instance().endtime;
-    if (end <= Clock::Now()) return;  // not known here: the realm's refusal says so
-    StartRoutine("war_end", CountDown(
-                                end, {},
-                                [this] {
-                                    attack_btn->Show(false);
-                                    ShowDefenders(false);
-                                },
-                                CountdownEnd::kAtZero));
 }
 
 void AllianceWarDefendWin::ShowDefenders(bool may_defend) {
@@ -95,6 +95,7 @@ void AllianceWarCastleNpcWin::InitialData(const STC_GAMECMD_GUILD_WAR_GET_ARMY_D
     force_label->SetText(ZelCmn::GetNumStr(castle.nArmyForce8) + "/" + ZelCmn::GetNumStr(castle.nTotalArmyForce9));
     force_slider->SetRatio(castle.nArmyForce8, castle.nTotalArmyForce9);
     troops_obj->SetArmy(army, ZelCmn::GetAllianceWarMainCastleInfo(castle.nLevel5).ArmyLevelNumStr);
+    FollowWarEnd();
 }
 
 }  // namespace ostrevan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "alliance_events/defender_list.h"
@@ -15,6 +16,10 @@ namespace ostrevan {
 class WarCastleWindow : public TileWindow {
 protected:
     void ShowCastle(uint32_t x, uint32_t y, uint32_t number, uint32_t area_class, bool is_main);
+    // Takes Attack away at the war's end, and then does what `at_end` says.
+    void FollowWarEnd(std::function<void()> at_end = {});
+
+    WIDGET(Object, attack_btn);
 
 private:
     OPERATIONS(AttackTarget);
@@ -37,11 +42,8 @@ private:
     WIDGET(DefenderList, defender_list);
     WIDGET(Label, alliance_label);
     WIDGET(CountdownLabel, reward_time_label);
-    WIDGET(Object, attack_btn);
     WIDGET(Object, recall_obj);
 
-    // Takes Attack and Defend away at the war's end.
-    void FollowWarEnd();
     void ShowDefenders(bool may_defend);
     void DefendArmy(uint32_t position);
     void RecallArmy();

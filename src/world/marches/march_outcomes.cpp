@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "alliance_events/war/alliance_war_manager.h"
 #include "connection/requests.h"
 #include "connection/wire/codec.h"
 #include "engine/window.h"
@@ -249,12 +250,18 @@ void MarchManager::RecallAssistArmyRst(const STC_GAMECMD_RECALL_ARMY_ASSIST_DEFE
 }
 
 void MarchManager::RecallAllianceWarDefendToops(uint32_t x, uint32_t y) {
-    SendAndAwait(CTS_GAMECMD_GUILD_WAR_FREE_POSITION_T{.nPosX3 = x, .nPosY4 = y});
+    if (SendAndAwait(CTS_GAMECMD_GUILD_WAR_FREE_POSITION_T{.nPosX3 = x, .nPosY4 = y})) recalled_castle_ = {x, y};
 }
 
 void MarchManager::RecallAllianceWarDefendToopsRst(const STC_GAMECMD_GUILD_WAR_FREE_POSITION_T& reply) {
     using enum STC_GAMECMD_GUILD_WAR_FREE_POSITION_T::enum_rst;
-    if (Refused(reply.nRst1, {{NOT_EXISTS, Refusal::Gone}}, {.ask_again = [this] { AskForTheMarches(); }})) return;
+    // Beaten out of the castle, or sent home as the war ended, as the player tapped: the castle's list shows which.
+    if (reply.nRst1 == NOT_EXISTS) {
+        AskForTheMarches();
+        return AllianceWarManager::instance().AskDefendersAgain(recalled_castle_.x, recalled_castle_.y,
+                                                                MB_TEXT::WAR_TROOPS_ALREADY_LEFT);
+    }
+    if (Refused(reply.nRst1, {}, {.ask_again = [this] { AskForTheMarches(); }})) return;
     ReloadMap();
     GetAtkWarSituation();
     GetCollectSituation();

@@ -36,13 +36,28 @@ struct StartRefusal {
 struct StartKind {
     GAME_MSG command;
     std::vector<StartRefusal> refusals;
-    // Any other failure means that the target is not as the client knows it: this window of it closes.
-    const char* target_window = nullptr;
+    // Any other failure means that the target is not as the client knows it: these windows of it close.
+    std::vector<const char*> target_windows{};
     // Asks again for the target at (x, y), after a row that `asks_again`.
     void (*ask_again)(uint32_t x, uint32_t y) = nullptr;
+    // An alliance war march that attacks the castle rather than defending one of its positions.
+    bool storms = false;
 };
 
-const StartKind& KindOf(GAME_MSG command) {
+std::vector<StartRefusal> With(std::vector<StartRefusal> refusals, const StartRefusal& more) {
+    refusals.push_back(more);
+    return refusals;
+}
+
+// The castle as it is now: its defenders, in a window of their own.
+void ShowWarCastleAnew(uint32_t x, uint32_t y) {
+    ZelCmn::SendMessage(PrefabName::AllianceWarCastleNpcWin, "DismissPanel");
+    ZelCmn::SendMessage(PrefabName::AllianceWarDefendWin, "DismissPanel");
+    TiledStorgeCacheData::instance().GPSRefreshAllUnit();
+    AllianceWarManager::instance().GetCityDefenderList(x, y);
+}
+
+const StartKind& KindOf(GAME_MSG command, bool storms) {
     const StartRefusal full{RST_MARCH_QUEUE_FULL, MB_TEXT::MARCH_QUEUE_FULL, ZelCmn::ShowLackVipWin};
     const StartRefusal besieged{RST_CITY_OCCUPIED, MB_TEXT::NOT_MARCH_UNDER_SIEGE, PopSiegeWarnWin::OpenWindow};
     const StartRefusal alone{RST_NO_GUILD, MB_TEXT::JOIN_EVENT_NEED_ALLIANCE};
@@ -50,6 +65,13 @@ const StartKind& KindOf(GAME_MSG command) {
     const StartRefusal gone{RST_OBJ_NOT_EXIST, MB_TEXT::TARGET_NOT_EXIST};
     // An event's target is there only while the event runs.
     const StartRefusal ended{RST_OBJ_NOT_EXIST, MB_TEXT::ALREADY_ENDED};
+    const std::vector<StartRefusal> war{full,
+                                        besieged,
+                                        alone,
+                                        {RST_NOT_YOUR_GUILD, MB_TEXT::GUILDWAR_MUST_OCCUPY_CAPITAL},
+                                        {RST_ALREADY_IN_AREA, MB_TEXT::GUILDWAR_ONETROOPS_AREA},
+                                        // The castle's positions are the realm's own once the war is over.
+                                        ended};
     static const std::vector<StartKind> kinds{
         {GAMECMD_START_COMBAT_PVP,
          {full,
@@ -72,30 +94,30 @@ const StartKind& KindOf(GAME_MSG command) {
           {RST_OBJ_CANNOT_ASSIST, MB_TEXT::ASSISTED_LIMIT_WITHIN_TIME},
           gone}},
         {GAMECMD_START_COMBAT_RESCUE, {{RST_RESCUE_QUEUE_FULL, full.text, full.show}, besieged, gone}},
-        {GAMECMD_START_COMBAT_WORLD_BOSS, {full, besieged, ended}, PrefabName::DragonInfoWin},
-        {GAMECMD_START_COMBAT_CALL_BOSS, {full, besieged, alone, ended}, PrefabName::DragonInfoSummonWin},
+        {GAMECMD_START_COMBAT_WORLD_BOSS, {full, besieged, ended}, {PrefabName::DragonInfoWin}},
+        {GAMECMD_START_COMBAT_CALL_BOSS, {full, besieged, alone, ended}, {PrefabName::DragonInfoSummonWin}},
         {GAMECMD_START_COMBAT_WORLD_MONSTER, {full, {RST_MONSTER_CITY_OCCUPIED, besieged.text, besieged.show}, ended}},
         {GAMECMD_START_COMBAT_BLACK_KNIGHT_CITY,
          {full, besieged, alone, {RST_CASTLE_READY, MB_TEXT::MUST_RESCUE_ALLIANCE_CASTLE_FIRST}, ended},
-         PrefabName::DarkKnightCityWin},
+         {PrefabName::DarkKnightCityWin}},
         // An ally may have lifted the siege as the army was chosen: the castle is ready again.
         {GAMECMD_START_COMBAT_BLACK_KNIGHT_CASTLE,
          {full, besieged, alone, ended, {RST_CASTLE_READY, MB_TEXT::ALREADY_ENDED}},
-         PrefabName::AllianceCastleSiegeWin},
+         {PrefabName::AllianceCastleSiegeWin}},
+        // Another lord has taken the position as the army was chosen.
         {GAMECMD_START_COMBAT_GUILD_WAR,
-         {full,
-          besieged,
-          alone,
-          {RST_NOT_YOUR_GUILD, MB_TEXT::GUILDWAR_MUST_OCCUPY_CAPITAL},
-          {RST_ALREADY_IN_AREA, MB_TEXT::GUILDWAR_ONETROOPS_AREA},
-          // The castle's positions are the realm's own once the war is over.
-          ended,
-          // Another lord has taken the position as the army was chosen.
-          {RST_ERR_ARMY_POSITION, MB_TEXT::DEFENDER_PLACE_TAKEN, Notice, true}},
-         PrefabName::AllianceWarDefendWin,
+         With(war, {RST_ERR_ARMY_POSITION, MB_TEXT::DEFENDER_PLACE_TAKEN, Notice, true}),
+         {PrefabName::AllianceWarDefendWin},
          [](uint32_t x, uint32_t y) { AllianceWarManager::instance().RefreshCityDefenderList(x, y); }},
+        // The player's own alliance has taken the castle as the army was chosen.
+        {GAMECMD_START_COMBAT_GUILD_WAR,
+         With(war, {RST_ERR_ARMY_POSITION, MB_TEXT::WAR_CASTLE_HELD_BY_OWN_ALLIANCE, Notice, true}),
+         {PrefabName::AllianceWarDefendWin, PrefabName::AllianceWarCastleNpcWin},
+         ShowWarCastleAnew,
+         true},
     };
-    return *std::ranges::find(kinds, command, &StartKind::command);
+    return *std::ranges::find_if(
+        kinds, [&](const StartKind& kind) { return kind.command == command && kind.storms == storms; });
 }
 
 void ShowStartRefusal(const StartKind& kind, START_MARCH_RST result, uint32_t x, uint32_t y) {
@@ -103,8 +125,8 @@ void ShowStartRefusal(const StartKind& kind, START_MARCH_RST result, uint32_t x,
     const bool known = refusal != kind.refusals.end();
     const bool ended = known && refusal->text == MB_TEXT::ALREADY_ENDED;
     ZelCmn::SendMessage(PrefabName::SoldierDeployWin, "DismissPanel");
-    if (kind.target_window && (!known || ended || result == RST_ALREADY_IN_AREA)) {
-        ZelCmn::SendMessage(kind.target_window, "DismissPanel");
+    if (!known || ended || result == RST_ALREADY_IN_AREA) {
+        for (const char* window : kind.target_windows) ZelCmn::SendMessage(window, "DismissPanel");
     }
     LoadingManager::instance().HideLoading();
 
@@ -123,6 +145,7 @@ void MarchManager::SendStart(const Request& request, uint32_t x, uint32_t y, Arm
     if (!SendRequest(request)) return;
     LoadingManager::instance().ShowLoading();
     pending_starts_.push_back({request.nGameCmd2, x, y, {army.begin(), army.end()}});
+    if constexpr (requires { request.nPosition5; }) pending_starts_.back().storms = request.nPosition5 == 0;
 }
 
 template <class Request>
@@ -193,7 +216,9 @@ void MarchManager::StartMarchRst(GAME_MSG command, START_MARCH_RST result) {
     if (pending == pending_starts_.end()) return;
     const PendingStart start = std::move(*pending);
     pending_starts_.erase(pending);
-    if (result != RST_OK) return ShowStartRefusal(KindOf(command), result, start.now_posx, start.now_posy);
+    if (result != RST_OK) {
+        return ShowStartRefusal(KindOf(command, start.storms), result, start.now_posx, start.now_posy);
+    }
 
     SoldierDeployWin::MarchStarted();
     GetAtkWarSituation();

@@ -112,6 +112,11 @@ public:
     void TapHolder() { Tap(PrefabName::AllianceWarDefendWin, "item04"); }
     // The player's troops stand beside the ally's in the first castle, its window open as the war ends.
     void StandInCastleAtTheWarsEnd() {
+        StandInCastle();
+        PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar) + 1));
+        notices.clear();  // of the march, before the recall
+    }
+    void StandInCastle() {
         CloseWindows();
         const realm::Tile first = CastleOf(0, 0, 0);
         TapTile(first);
@@ -121,7 +126,6 @@ public:
         CloseWindows();
         TapTile(first);
         ASSERT_TRUE(IsShown(PrefabName::AllianceWarDefendWin, "recall_obj"));
-        PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar) + 1));
         notices.clear();  // of the march, before the recall
     }
     void Recall() {
@@ -200,6 +204,9 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
      .sees = MB_TEXT::WAR_CASTLE_HELD_BY_OWN_ALLIANCE,
      .asked_again = GAMECMD_GUILD_WAR_GET_DEFENDER_LIST},
     {.name = "a garrison window at the wars end", .act = &WarCastleEnd::GarrisonAtTheWarsEnd},
+    // While the war runs, his troops have been turned out: the castle is shown without them.
+    {"a recall of troops that have left", &WarCastleEnd::StandInCastle, GAMECMD_GUILD_WAR_FREE_POSITION, -20,
+     &WarCastleEnd::Recall, MB_TEXT::WAR_TROOPS_ALREADY_LEFT, GAMECMD_GUILD_WAR_GET_DEFENDER_LIST},
     {.name = "a recall after the wars end",
      .set_up = &WarCastleEnd::StandInCastleAtTheWarsEnd,
      .act = &WarCastleEnd::Recall,

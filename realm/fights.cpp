@@ -239,11 +239,19 @@ void KeepArmy(std::vector<uint8_t>& army_data) {
 }
 
 bool Restation(Lord& lord, const Stacks& from, const Stacks& to) {
-    for (const auto& [troop, count] : TroopsOf(from)) lord.troops.Add(troop, count);
+    const Stock<Troop> away = TroopsOf(from);
+    lord.TakeBack(away, away);
     const bool fielded = to.empty() || CanField(lord, to);
-    for (const auto& [troop, count] : TroopsOf(fielded ? to : from)) lord.troops.Take(troop, count);
+    lord.SendAway(fielded ? TroopsOf(to) : away);
     if (fielded) lord.Announce(RosterChanged{});
     return fielded;
+}
+
+void StandOn(Lord& lord, Stacks& stationed, const Stacks& survivors) {
+    Stock<Troop> fallen = TroopsOf(stationed);
+    for (const auto& [troop, count] : TroopsOf(survivors)) fallen.TakeUpTo(troop, count);
+    lord.TakeBack(fallen, {});
+    stationed = survivors;
 }
 
 void Nurse(Lord& lord, const Aftermath& side) {

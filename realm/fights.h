@@ -86,8 +86,11 @@ Stacks StacksIn(ByteView army_data);
 // Cuts army data to what a request can field, one stack more than there are positions at most, and keeps what makes
 // it unfit (too many stacks, a broken block), so that it is refused the same way again.
 void KeepArmy(std::vector<uint8_t>& army_data);
-// Exchanges troops that stand away from his roster for others, if he can field those once the first are back.
+// Exchanges troops that stand away from his roster for others, if he can field those once the first are back. Troops
+// away keep their room at home, as a march's do, and come back as they do (Lord::SendAway and TakeBack).
 bool Restation(Lord& lord, const Stacks& from, const Stacks& to);
+// Troops stationed away that have fought stand on as the survivors; the room kept for those that fell is given up.
+void StandOn(Lord& lord, Stacks& stationed, const Stacks& survivors);
 // Puts the side's wounded into the lord's care.
 void Nurse(Lord& lord, const Aftermath& side);
 // For an army that fought straight from his roster.

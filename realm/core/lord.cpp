@@ -174,6 +174,29 @@ void Lord::GrantTroops(Troop troop, uint32_t count, Notice notice) {
     if (notice == Notice::kPush) Announce(RosterChanged{});
 }
 
+void Lord::SendAway(const Stock<Troop>& away) {
+    for (const auto& [troop, count] : away) {
+        troops.Take(troop, count);
+        promised_troops.Add(troop, count);
+    }
+}
+
+void Lord::TakeBack(const Stock<Troop>& sent, const Stock<Troop>& back) {
+    for (const auto& [troop, count] : sent) promised_troops.TakeUpTo(troop, count);
+    for (const auto& [troop, count] : back) troops.Add(troop, count);
+}
+
+std::optional<uint32_t> Lord::RoomFor(const LootUnit& unit) const {
+    if (unit.nType1 == LOOT_TYPE::DIAMOND) return static_cast<uint32_t>(RoomLeft(wallet.diamonds, promised_diamonds));
+    if (unit.nType1 == LOOT_TYPE::ITEM) {
+        return static_cast<uint32_t>(RoomLeft(items.Count(unit.nExtData2), promised_items.Count(unit.nExtData2)));
+    }
+    const auto resource = static_cast<RESOURCE_TYPE>(unit.nType1);
+    if (!IsResource(resource)) return std::nullopt;
+    return static_cast<uint32_t>(RoomLeft(
+        wallet.Amount(resource), static_cast<uint64_t>(std::max<int64_t>(promised_resources.Amount(resource), 0))));
+}
+
 TimerId Lord::StartTask(Seconds duration, std::function<void()> finish) {
     std::erase_if(tasks_, [this](TimerId task) { return !realm.IsRunning(task); });
     return tasks_.emplace_back(realm.After(duration, std::move(finish)));

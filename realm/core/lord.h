@@ -111,6 +111,15 @@ public:
         return uint64_t{troops.Count(troop)} + promised_troops.Count(troop) + count <= kMaxAmount;
     }
     void GrantTroops(Troop troop, uint32_t count, Notice notice = Notice::kPush);
+    // Troops leave the roster for a march, the wall, a cave or a treasure team, and keep their room at home until they
+    // are back, so that nothing granted meanwhile takes it. They must be at home. Tells nobody.
+    void SendAway(const Stock<Troop>& away);
+    // They are back: the room kept for those `sent` is given up, and those of them that are `back` are counted. Tells
+    // nobody.
+    void TakeBack(const Stock<Troop>& sent, const Stock<Troop>& back);
+    // How much more of a unit of loot's kind would be counted beside what is held and promised, for resources, diamonds
+    // and items; none for the kinds that no count bounds here.
+    std::optional<uint32_t> RoomFor(const LootUnit& unit) const;
 
     // A timer that he may speed up. Its id serves as the event id, and the realm's timer operations all apply to it.
     TimerId StartTask(Seconds duration, std::function<void()> finish);

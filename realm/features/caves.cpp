@@ -132,8 +132,12 @@ Battle FightDefender(Lord& lord, const Stacks& army, Cave& cave) {
     defence.bonus.defense += BonusNow(lord.realm).defense;
     const Battle battle = Fight(lord.realm, COMBAT_TYPE::combat_type_global_mine_pvp, ArmyOf(lord, army), defence);
 
-    defender.army = battle.defender.survivors;
-    if (!defender.hired) Nurse(owner, battle.defender);
+    if (defender.hired) {
+        defender.army = battle.defender.survivors;
+    } else {
+        StandOn(owner, defender.army, battle.defender.survivors);
+        Nurse(owner, battle.defender);
+    }
     owner.Announce(
         Reported{Reported::Kind::kBattle, (battle.won() ? "Defeat by " : "Victory over ") + lord.name, battle.Log()});
     owner.Push(GAME_MSG::GAMECMD_COMBAT_RESULT_NOTIFY_GLOBAL_MINE,

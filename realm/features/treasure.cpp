@@ -93,8 +93,7 @@ TimerId After(const Team& team, uint32_t seconds, void (*action)(Team&)) {
 
 void SendHome(Member& member) {
     if (member.lord->IsSeeded() || member.army.empty()) return;
-    for (const auto& [troop, count] : TroopsOf(member.army)) member.lord->troops.Add(troop, count);
-    member.lord->Announce(RosterChanged{});
+    Restation(*member.lord, member.army, {});
 }
 
 void Release(Team& team, Lord& lord) {
@@ -221,8 +220,12 @@ void MarchBack(Team& team) {
 void SendOut(Team& team, Member& member) {
     Lord& lord = *member.lord;
     const Battle battle = Fight(lord.realm, COMBAT_TYPE::combat_type_bt_deploy, ArmyOf(lord, member.army), team.guards);
-    if (!lord.IsSeeded()) Nurse(lord, battle.attacker);
-    member.army = battle.attacker.survivors;
+    if (lord.IsSeeded()) {
+        member.army = battle.attacker.survivors;
+    } else {
+        StandOn(lord, member.army, battle.attacker.survivors);
+        Nurse(lord, battle.attacker);
+    }
     member.status = instance_player_status_combat;
     team.guards.stacks = battle.won() ? Stacks{} : battle.defender.survivors;
     team.last_log = battle.Log();

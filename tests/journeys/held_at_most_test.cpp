@@ -3,6 +3,7 @@
 #include "foundation/texts.h"
 #include "items/items_manager.h"
 #include "realm/core/alliance.h"
+#include "records/wall_records.h"
 #include "tables/item_kinds.h"
 #include "tables/item_tables.h"
 #include "tables/lord_tables.h"
@@ -71,6 +72,25 @@ public:
         EXPECT_EQ(InBag(ItemExcelID::MEDAL), medals);
         KeepOwnBooks(false);
         EXPECT_EQ(lord.items.Count(ItemExcelID::NORMAL_DRAGON_EGG), eggs);
+    }
+
+    // Troops on the wall keep their room in the army: a batch that would take it is refused, and says why.
+    void TrainingBesideTroopsOnTheWall() {
+        LogInAsVeteran();
+        realm::Lord& lord = server().Player();
+        const realm::Troop militia{1, 1};
+        lord.troops.Set(militia, kMostHeld - 5);
+        const std::vector<ArmyDeploy> wall{{0, 0, militia.type, militia.level, 10}};
+        server().Act(lord, CTS_GAMECMD_CONFIG_WALL_T{.nArmyData5 = DataConvert::StructArrayToByte(std::span(wall))});
+        Settle();
+        Tap("CityMap", "barrack");
+        Tap(BarrackWin, "soldier_tab");
+        TapText(BarrackWin, "Militia");
+        Type(BarrackWin, "num_input", "10");
+        Tap(BarrackWin, "order_btn");
+        Acknowledge(MB_TEXT::TROOPS_HELD_TOO_MANY);
+        EXPECT_EQ(lord.troops.Count(militia), kMostHeld - 15);
+        EXPECT_TRUE(lord.promised_troops.Count(militia) == 10) << "the wall's troops keep their room";
     }
 
     // Offers 20,000 of the market's first goods for 30,000 of its first wanted ones.
@@ -214,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeldAtMost::Case{"WithdrawingAnOfferIntoAFullStorehouse", &HeldAtMost::WithdrawingAnOfferIntoAFullStorehouse},
         HeldAtMost::Case{"JobsTakenOutWithAFullStorehouse", &HeldAtMost::JobsTakenOutWithAFullStorehouse},
         HeldAtMost::Case{"AnAllyWhoseStorehouseIsFull", &HeldAtMost::AnAllyWhoseStorehouseIsFull},
-        HeldAtMost::Case{"FriendPlacesPastTheMost", &HeldAtMost::FriendPlacesPastTheMost}),
+        HeldAtMost::Case{"FriendPlacesPastTheMost", &HeldAtMost::FriendPlacesPastTheMost},
+        HeldAtMost::Case{"TrainingBesideTroopsOnTheWall", &HeldAtMost::TrainingBesideTroopsOnTheWall}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "realm/features/rank_events.h"
 #include "tables/alliance_event_tables.h"
 #include "tables/item_kinds.h"
+#include "tables/reward_text.h"
 
 namespace ostrevan::test {
 namespace {
@@ -96,6 +97,34 @@ TEST_F(RaidJourney, HolyAndPegasusCitiesAreListedAndStormed) {
     Tap(kGrail, "reward_tab");
     Tap(kGrail, "personal_tab");
     EXPECT_EQ(Text(kGrail, "my_rank/score_label"), "5");
+}
+
+// Stores that are nearly full take only part of a holy city's spoils: the report lists what they could hold, and that
+// is what comes home.
+TEST_F(RaidJourney, AHolyCitysSpoilsAreListedAsTheStoresCouldHoldThem) {
+    LogInAsVeteran();
+    realm::Target& shrine = TargetOfLevel(TileKind::kHolyCity);
+    Weaken(shrine);
+    realm::Lord& lord = server().Player();
+    const std::vector<LootUnit> spoils = ParseRewardsByTypeID(ZelCmn::GetHolyCityInfo(shrine.level).RewardStr);
+    for (const LootUnit& unit : spoils) {
+        if (unit.nType1 == LOOT_TYPE::ITEM) lord.items.Set(unit.nExtData2, kMostHeld - 2);
+    }
+    lord.wallet.diamonds = kMostHeld - 4;
+    lord.wallet.gold = kMostHeld - 1'000;
+    TapTile(shrine.tile);
+    Attack(PrefabName::HolyCityWin);
+    Tap("CityMenu", "mail_btn");
+    Tap(PrefabName::MessageWin, "item00");
+    // The experience, then the diamonds, the items and the gold that there was room for.
+    EXPECT_EQ(Texts(PrefabName::BattleLogWin, "award_obj"), (std::vector<std::string>{"+60", "+4", "+2", "+1K"}));
+    EXPECT_EQ(CommonData::player_online_info.Diamond, kMostHeld);
+    EXPECT_EQ(CommonData::player_online_info.Gold, kMostHeld);
+    for (const LootUnit& unit : spoils) {
+        if (unit.nType1 == LOOT_TYPE::ITEM) {
+            EXPECT_EQ(lord.items.Count(unit.nExtData2), kMostHeld);
+        }
+    }
 }
 
 TEST_F(RaidJourney, AWildDragonKeepsItsWoundsAndPaysMedals) {

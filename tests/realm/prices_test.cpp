@@ -1,9 +1,12 @@
 // Every request that takes something from a lord, in each state that could cut what it gives: it is refused and takes
 // nothing, or it gives all that was paid for. To add a paying request, add its rows to Rows().
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "realm/core/realm.h"
 #include "realm/features/items.h"
 #include "realm/features/marches/marches.h"
+#include "realm/features/raids/targets.h"
 #include "realm/features/social/mail.h"
 #include "realm/fights.h"
 #include "records/arena_records.h"
@@ -38,6 +42,7 @@
 #include "records/treasure_records.h"
 #include "records/troop_records.h"
 #include "records/victor_path_records.h"
+#include "records/wall_records.h"
 #include "records/workshop_records.h"
 #include "tables/alliance_tables.h"
 #include "tables/item_kinds.h"
@@ -513,6 +518,62 @@ bool DonationRewardGained(PriceTable&, const Holdings& before, const Holdings& a
     return uint64_t{after.Items(reward[0])} == uint64_t{before.Items(reward[0])} + reward[1];
 }
 
+const Troop kMilitia{1, 1};
+
+// Stations ten militiamen away from his roster, and leaves room at home for five more beside them.
+auto StationTen(std::function<int32_t(PriceTable&, const std::vector<uint8_t>&)> station) {
+    return [station](PriceTable& t) {
+        t.Me().troops.Set(kMilitia, 100);
+        EXPECT_EQ(station(t, t.ArmyData({{0, 0, kMilitia.type, kMilitia.level, 10}})), 0);
+        t.Me().troops.Set(kMilitia, kMaxAmount - 15);
+    };
+}
+
+// Trains ten militiamen and, if he may, waits for them and calls the troops away home.
+auto TrainAndCallHome(std::function<void(PriceTable&)> call_home) {
+    return [call_home](PriceTable& t) {
+        const auto reply = t.server.Ask<STC_GAMECMD_CONSCRIPT_ARMY_T>(
+            t.Me(), CTS_GAMECMD_CONSCRIPT_ARMY_T{.nExcelID3 = kMilitia.type, .nLevel4 = kMilitia.level, .nNum5 = 10});
+        if (reply.nRst1 == STC_GAMECMD_CONSCRIPT_ARMY_T::enum_rst::RST_OK) {
+            t.PassTime(std::chrono::seconds(reply.nUseTime7 + 1));
+            call_home(t);
+        }
+        return static_cast<int32_t>(reply.nRst1);
+    };
+}
+
+constexpr uint32_t kFirstSeededCave = 5;  // held by EmberCourt's chief
+
+const March* OwnMarch(PriceTable& table) {
+    return FindMarch(table.server.World(), [&](const March& march) { return march.lord == &table.Me(); });
+}
+
+// Until his march sets out for home, or the day is out.
+const March* Homeward(PriceTable& table) {
+    for (int step = 0; step < 24 * 60; ++step) {
+        const March* march = OwnMarch(table);
+        if (!march || march->leg == Leg::kHomeward) return march;
+        table.PassTime(std::chrono::seconds(5));
+    }
+    return nullptr;
+}
+
+// Storms the nearest holy city, whose guard is thinned to be beaten.
+void StormHolyCity(PriceTable& table) {
+    const Tile tile = TilesOf(table.server.World(), TileKind::kHolyCity).at(0);
+    for (ArmyDeploy& stack : TargetAt(table.server.World(), tile, TileKind::kHolyCity)->guard) stack.nNum5 = 10;
+    EXPECT_EQ(table.Send(CTS_GAMECMD_START_COMBAT_CUP_WAR_T{
+                  .nPosX3 = tile.x, .nPosY4 = tile.y, .nArmyData6 = table.ArmyData(BestStacks(table.Me()))}),
+              0);
+}
+
+uint32_t DiamondsCarried(const March& march) {
+    uint32_t diamonds = 0;
+    for (const LootUnit& unit : march.loot)
+        if (unit.nType1 == LOOT_TYPE::DIAMOND) diamonds += static_cast<uint32_t>(unit.nNum3);
+    return diamonds;
+}
+
 std::vector<Row> Rows() {
     return {
         // The equipment store.
@@ -918,6 +979,24 @@ std::vector<Row> Rows() {
              EXPECT_EQ(CutDiamonds(t, 5, false), 0);
          },
          [](PriceTable& t) { return t.Send(CTS_GAMECMD_FETCH_FREE_DIAMOND_T{.nExcelID3 = FreeOffer::kRate}); }, Never},
+        // A raid's diamonds keep their room on the way home: a checked grant meanwhile must not take it.
+        {"the free rating offer (23002)", "a raid's diamonds on their way home",
+         [](PriceTable& t) {
+             StormHolyCity(t);
+             const March* march = Homeward(t);
+             ASSERT_NE(march, nullptr);
+             t.counted = DiamondsCarried(*march);
+             ASSERT_GT(t.counted, 0);
+             t.Me().wallet.diamonds = kMostHeld - static_cast<uint32_t>(t.counted) - 15;  // room for each alone
+         },
+         [](PriceTable& t) {
+             const int32_t result = t.Send(CTS_GAMECMD_FETCH_FREE_DIAMOND_T{.nExcelID3 = FreeOffer::kRate});
+             if (result == 0) t.PassTime(24h);
+             return result;
+         },
+         [](PriceTable& t, const Holdings& before, const Holdings& after) {
+             return int64_t{after.wallet.diamonds} == int64_t{before.wallet.diamonds} + 20 + t.counted;
+         }},
         // The taker's caravans come an hour or more later: a resource item used meanwhile must not take their room.
         {"a market offer taken (20103)", "a resource item used while the caravans travel",
          [](PriceTable& t) {
@@ -1028,6 +1107,29 @@ std::vector<Row> Rows() {
              return t.Send(CTS_GAMECMD_USE_ITEM_ARMY_T{.nExcelID3 = FirstItemOf(UseItemType::ARMYCHEST), .nNum4 = 1});
          },
          Never},
+        // Troops stationed away keep their room at home, as a march's do: a batch trained meanwhile must not take it.
+        {"troops trained (3001)", "ten of them with a treasure team",
+         StationTen([](PriceTable& t, const std::vector<uint8_t>& army) {
+             t.Send(CTS_GAMECMD_CREATE_BURIED_TREASURE_T{.nStage3 = 1});
+             return t.Send(CTS_GAMECMD_BURIED_TREASURE_CONFIG_ARMY_T{.ArmyBuff4 = army});
+         }),
+         TrainAndCallHome([](PriceTable& t) { t.Send(CTS_GAMECMD_EXIT_BURIED_TREASURE_T{.bForceExit3 = 1}); }),
+         TroopsGained(kMilitia, 20)},
+        {"troops trained (3001)", "ten of them on the wall",
+         StationTen([](PriceTable& t, const std::vector<uint8_t>& army) {
+             return t.Send(CTS_GAMECMD_CONFIG_WALL_T{.nArmyData5 = army});
+         }),
+         TrainAndCallHome([](PriceTable& t) { t.Send(CTS_GAMECMD_CONFIG_WALL_T{}); }), TroopsGained(kMilitia, 20)},
+        {"troops trained (3001)", "ten of them defending a cave",
+         StationTen([](PriceTable& t, const std::vector<uint8_t>& army) {
+             t.server.World().FindAlliance("EmberCourt")->Admit(t.Me());
+             return t.Send(
+                 CTS_GAMECMD_DEFEND_GLOBAL_MINE_T{.nID3 = kFirstSeededCave, .nPosition4 = 2, .nArmyData6 = army});
+         }),
+         TrainAndCallHome([](PriceTable& t) {
+             t.Send(CTS_GAMECMD_RECALL_ARMY_GLOBAL_MINE_T{.nID3 = kFirstSeededCave, .nPosition4 = 2});
+         }),
+         TroopsGained(kMilitia, 20)},
         {"buying an item (5003)", "some of it in the workshop's queue",
          [](PriceTable& t) {
              const uint32_t product = QueueTwoWorkshopJobs(t);
@@ -1390,6 +1492,24 @@ TEST_F(PriceTable, AJobGivesBackTheRoomItKeptHoweverItEnds) {
              t.PassTime(24h);
              EXPECT_EQ(FindMarch(t.server.World(), [&](const March& march) { return march.lord == &t.Me(); }), nullptr);
          }},
+        {"troops back from a treasure hunt that fought",
+         [&](PriceTable& t) {
+             EXPECT_EQ(Hunt(t), 0);
+             EXPECT_FALSE(t.Me().promised_troops.empty());
+             t.PassTime(2h);
+             t.Send(CTS_GAMECMD_EXIT_BURIED_TREASURE_T{.bForceExit3 = 1});
+         }},
+        {"troops back from a wall that a raid thinned",
+         [&](PriceTable& t) {
+             EXPECT_EQ(t.Send(CTS_GAMECMD_CONFIG_WALL_T{.nArmyData5 = t.ArmyData({BestStacks(t.Me()).at(0)})}), 0);
+             Lord& rival = t.server.AddLord("Rival" + std::to_string(t.Me().id));
+             t.server.Act(rival, CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = t.Me().position.x,
+                                                                .nPosY4 = t.Me().position.y,
+                                                                .nMode5 = PVP_TYPE::combat_pvp_mode_loot,
+                                                                .ArmyData7 = t.ArmyData(BestStacks(rival))});
+             t.PassTime(24h);
+             EXPECT_EQ(t.Send(CTS_GAMECMD_CONFIG_WALL_T{}), 0);
+         }},
         {"a cutting called off",
          [&](PriceTable& t) {
              ReadyToCutDiamonds(t, 5);
@@ -1683,6 +1803,96 @@ TEST_F(PriceTable, ARaidsLootKeepsItsRoomOnItsWayHome) {
     ASSERT_EQ(FindMarch(server.World(), mine), nullptr);
     EXPECT_EQ(Me().wallet.food, start + taken) << "the loot carried home was cut, and its owner lost all of it";
     EXPECT_EQ(Me().promised_resources, Goods{});
+}
+
+// What a march takes home is cut to the room left in his stores when it is packed, as a raid's plunder is: only that
+// is kept at home on the way, listed, and counted when it comes.
+TEST_F(PriceTable, WhatAMarchTakesHomeIsCutToTheRoomLeftWhenItIsPacked) {
+    constexpr uint32_t kRoom = 3;
+    const auto leave_room = [](PriceTable& t) {
+        t.Me().wallet = {kMaxAmount - kRoom, kMaxAmount - kRoom, kMaxAmount - kRoom, kMaxAmount - kRoom,
+                         kMaxAmount - kRoom};
+        for (const auto& [item, row] : CommonMB::ItemInfo_Map) t.Me().items.Set(item, kMaxAmount - kRoom);
+    };
+    const auto army = [](PriceTable& t) { return t.ArmyData(BestStacks(t.Me())); };
+    const struct {
+        std::string_view march;
+        std::function<void(PriceTable&)> pack;  // until it sets out for home
+    } kMarches[] = {
+        {"a holy city stormed",
+         [&](PriceTable& t) {
+             leave_room(t);
+             StormHolyCity(t);
+         }},
+        {"food gathered",
+         [&](PriceTable& t) {
+             leave_room(t);
+             Realm& world = t.server.World();
+             const auto fields = TilesOf(world, TileKind::kResource);
+             const auto food = std::ranges::find_if(
+                 fields, [&](Tile tile) { return SiteAt(world, tile)->resource == RESOURCE_TYPE::FOOD; });
+             ASSERT_NE(food, fields.end());
+             ASSERT_EQ(t.Send(CTS_GAMECMD_START_COMBAT_WORLDRES_T{
+                           .nPosX3 = food->x, .nPosY4 = food->y, .nArmyData6 = army(t)}),
+                       0);
+             for (int step = 0; step < 24 * 60 && OwnMarch(t)->leg == Leg::kOutward; ++step) t.PassTime(5s);
+             t.PassTime(10min);
+             EXPECT_EQ(t.Send(CTS_GAMECMD_RECALL_ARMY_COLLECT_T{.nPosX3 = food->x, .nPosY4 = food->y}), 0);
+         }},
+        {"a siege's tribute",
+         [&](PriceTable& t) {
+             Lord& pip = *t.server.World().FindLord("Pip");
+             ASSERT_EQ(t.Send(CTS_GAMECMD_START_COMBAT_PVP_T{.nPosX3 = pip.position.x,
+                                                             .nPosY4 = pip.position.y,
+                                                             .nMode5 = PVP_TYPE::combat_pvp_mode_occupy,
+                                                             .ArmyData7 = army(t)}),
+                       0);
+             for (int step = 0; step < 24 * 60 && !SiegeOf(pip); ++step) t.PassTime(5s);
+             ASSERT_NE(SiegeOf(pip), nullptr);
+             t.PassTime(1h);
+             leave_room(t);
+             EXPECT_EQ(t.Send(CTS_GAMECMD_CITY_OCCUPY_RECALL_ARMY_T{.nObjID3 = pip.id}), 0);
+         }},
+    };
+    // Two parts of one kind share the room.
+    lord = &server.AddLord("Packer");
+    leave_room(*this);
+    March packer{.lord = &Me()};
+    const LootUnit halves[] = {{LOOT_TYPE::FOOD, 0, 2}, {LOOT_TYPE::FOOD, 0, 2}, {LOOT_TYPE::ITEM, 2001, 4}};
+    EXPECT_THAT(Pack(packer, halves),
+                testing::ElementsAre(testing::Field(&LootUnit::nNum3, 2), testing::Field(&LootUnit::nNum3, 1),
+                                     testing::Field(&LootUnit::nNum3, 3)));
+
+    int number = 0;
+    for (const auto& each : kMarches) {
+        SCOPED_TRACE(each.march);
+        lord = &server.AddLord("Carrier" + std::to_string(++number));
+        each.pack(*this);
+        const March* march = Homeward(*this);
+        ASSERT_NE(march, nullptr);
+        const auto held = [&](const LootUnit& unit) -> uint64_t {
+            if (unit.nType1 == LOOT_TYPE::ITEM) return Me().items.Count(unit.nExtData2);
+            if (unit.nType1 == LOOT_TYPE::DIAMOND) return Me().wallet.diamonds;
+            return Me().wallet.Amount(static_cast<RESOURCE_TYPE>(unit.nType1));
+        };
+        std::map<std::pair<LOOT_TYPE, uint32_t>, uint64_t> carried;
+        std::vector<LootUnit> counted;
+        for (const LootUnit& unit : march->loot) {
+            if (unit.nType1 < LOOT_TYPE::FOOD || unit.nType1 > LOOT_TYPE::ITEM) continue;  // no count to fill
+            carried[{unit.nType1, unit.nExtData2}] += static_cast<uint32_t>(unit.nNum3);
+            counted.push_back(unit);
+        }
+        ASSERT_FALSE(carried.empty());
+        for (const auto& [kind, amount] : carried) {
+            EXPECT_EQ(amount, kRoom) << "of loot type " << static_cast<uint32_t>(kind.first) << " " << kind.second;
+        }
+        PassTime(24h);
+        ASSERT_EQ(OwnMarch(*this), nullptr);
+        for (const LootUnit& unit : counted) EXPECT_EQ(held(unit), kMaxAmount);
+        EXPECT_EQ(Me().promised_resources, Goods{});
+        EXPECT_EQ(Me().promised_diamonds, 0u);
+        EXPECT_TRUE(Me().promised_items.empty());
+    }
 }
 
 }  // namespace

@@ -35,11 +35,12 @@ uint32_t TributeOver(const March& siege, Seconds time) {
     return static_cast<uint32_t>(static_cast<uint64_t>(siege.listing.fProduction8) * time / kHour);
 }
 
-// Sends the besiegers home with their tribute, and tells nobody.
+// Sends the besiegers home with as much of their tribute as their stores can hold, and tells nobody.
 void Lift(March& siege) {
     if (const auto each = static_cast<int32_t>(TributeOver(siege, siege.realm().Now() - siege.since)); each > 0) {
-        for (const RESOURCE_TYPE resource : kResources)
-            siege.loot.push_back({static_cast<LOOT_TYPE>(resource), 0, each});
+        std::vector<LootUnit> tribute;
+        for (const RESOURCE_TYPE resource : kResources) tribute.push_back({static_cast<LOOT_TYPE>(resource), 0, each});
+        Pack(siege, tribute);
     }
     SendHome(siege);
 }
@@ -139,18 +140,11 @@ Battle StormWall(March& march) {
     Battle battle = Attack(march, march.type, std::move(wall));
     Stacks& stationed = owner.State<Wall>().stacks;
     if (stationed != battle.defender.survivors) {
-        stationed = battle.defender.survivors;
+        StandOn(owner, stationed, battle.defender.survivors);
         PushWall(owner);
     }
     Nurse(owner, battle.defender);
     return battle;
-}
-
-// What his stores can still take, beside what is on its way to him.
-uint32_t RoomAtHome(const Lord& lord, RESOURCE_TYPE resource) {
-    const int64_t taken =
-        int64_t{lord.wallet.Amount(resource)} + std::max<int64_t>(lord.promised_resources.Amount(resource), 0);
-    return static_cast<uint32_t>(std::max<int64_t>(int64_t{kMaxAmount} - taken, 0));
 }
 
 // An equal share of each resource, and more of the plentiful ones where others run out. No more is taken than the
@@ -164,7 +158,8 @@ void Plunder(March& march, Battle& battle) {
     uint32_t room = LoadOf(march);
     uint32_t shares = kResourceCount;
     for (const RESOURCE_TYPE resource : order) {
-        const uint32_t amount = std::min({Unprotected(owner, resource), room / shares--, RoomAtHome(raider, resource)});
+        const uint32_t at_home = *raider.RoomFor({static_cast<LOOT_TYPE>(resource)});
+        const uint32_t amount = std::min({Unprotected(owner, resource), room / shares--, at_home});
         room -= amount;
         owner.Pay(Goods::Of(resource, amount));
         if (amount > 0) loot.push_back({static_cast<LOOT_TYPE>(resource), 0, static_cast<int32_t>(amount)});
@@ -440,7 +435,7 @@ Stacks& WallOf(Lord& owner) {
     Stacks& army = owner.State<Wall>().stacks;
     if (army.empty() && owner.IsSeeded()) {
         army = BestStacks(owner);
-        for (const auto& [troop, count] : TroopsOf(army)) owner.troops.Take(troop, count);
+        owner.SendAway(TroopsOf(army));
     }
     return army;
 }

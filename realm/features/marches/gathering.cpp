@@ -48,13 +48,17 @@ CollectList GetGatherings(Lord& lord, const CTS_GAMECMD_GET_COLLECT_MARCH_STATUS
     return reply;
 }
 
+// Takes home what was gathered, as much as his stores can hold.
 Seconds PackUp(March& march) {
-    const uint32_t amount = GatheredBy(march);
+    const auto amount = static_cast<int32_t>(GatheredBy(march));
     if (amount > 0 && IsMining(march)) {
-        march.loot.push_back({LOOT_TYPE::ITEM, ItemExcelID::CRYSTAL, static_cast<int32_t>(amount)});
+        Pack(march, std::array{LootUnit{LOOT_TYPE::ITEM, ItemExcelID::CRYSTAL, amount}});
     } else if (amount > 0) {
-        march.loot.push_back({static_cast<LOOT_TYPE>(march.listing.nType2), 0, static_cast<int32_t>(amount)});
-        march.lord->Announce(Gathered{static_cast<RESOURCE_TYPE>(march.listing.nType2), amount});
+        const auto packed = Pack(march, std::array{LootUnit{static_cast<LOOT_TYPE>(march.listing.nType2), 0, amount}});
+        if (!packed.empty()) {
+            march.lord->Announce(Gathered{static_cast<RESOURCE_TYPE>(march.listing.nType2),
+                                          static_cast<uint32_t>(packed.front().nNum3)});
+        }
     }
     if (Site* site = SiteOf(march)) site->occupier = 0;
     return SendHome(march);

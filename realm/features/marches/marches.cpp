@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <list>
+#include <optional>
+#include <span>
 
 #include "realm/core/feature.h"
 #include "realm/features/bonuses.h"
@@ -83,6 +85,9 @@ void KeepRoomForLoot(March& march, bool keep) {
         if (const auto type = static_cast<RESOURCE_TYPE>(unit.nType1); IsResource(type)) {
             const Goods goods = Goods::Of(type, amount);
             lord.promised_resources = keep ? lord.promised_resources + goods : lord.promised_resources - goods;
+        } else if (unit.nType1 == LOOT_TYPE::DIAMOND) {
+            lord.promised_diamonds = keep ? lord.promised_diamonds + amount
+                                          : lord.promised_diamonds - std::min(lord.promised_diamonds, amount);
         } else if (unit.nType1 == LOOT_TYPE::ITEM) {
             keep ? lord.promised_items.Add(unit.nExtData2, amount)
                  : lord.promised_items.TakeUpTo(unit.nExtData2, amount);
@@ -92,8 +97,7 @@ void KeepRoomForLoot(March& march, bool keep) {
 
 void ComeHome(March& march) {
     Lord& lord = *march.lord;
-    for (const auto& [troop, count] : TroopsOf(march.sent)) lord.promised_troops.TakeUpTo(troop, count);
-    for (const auto& [troop, count] : TroopsOf(march.army)) lord.troops.Add(troop, count);
+    lord.TakeBack(TroopsOf(march.sent), TroopsOf(march.army));
     KeepRoomForLoot(march, false);
     lord.Grant(march.loot);
     lord.Announce(RosterChanged{});
@@ -215,10 +219,7 @@ MarchStartReply Launch(March order, ByteView army_data, std::function<void(March
 
     Lord& lord = *order.lord;
     order.sent = order.army;
-    for (const auto& [troop, count] : TroopsOf(order.army)) {
-        lord.troops.Take(troop, count);
-        lord.promised_troops.Add(troop, count);
-    }
+    lord.SendAway(TroopsOf(order.army));
     March& march = lord.realm.State<Roads>().marches.emplace_back(std::move(order));
     const Seconds way = WayOf(march);
     BeginLeg(march, Leg::kOutward, way, lord.StartTask(way, [&march, arrive] { arrive(march); }));
@@ -314,8 +315,30 @@ Battle Attack(March& march, COMBAT_TYPE type, March& holder) {
     return battle;
 }
 
+std::vector<LootUnit> Pack(March& march, std::span<const LootUnit> loot) {
+    std::vector<LootUnit> packed;
+    for (LootUnit unit : loot) {
+        if (unit.nNum3 <= 0) continue;
+        if (const std::optional<uint32_t> room = march.lord->RoomFor(unit)) {
+            // What the march carries already keeps its room at home only once it sets out for home.
+            uint64_t carried = 0;
+            for (const LootUnit& each : march.loot) {
+                const bool alike = each.nType1 == unit.nType1 && each.nExtData2 == unit.nExtData2;
+                if (alike && !march.loot_kept) carried += static_cast<uint32_t>(std::max(each.nNum3, 0));
+            }
+            const uint64_t left = *room - std::min<uint64_t>(*room, carried);
+            unit.nNum3 = static_cast<int32_t>(std::min<uint64_t>(unit.nNum3, left));
+        }
+        if (unit.nNum3 <= 0) continue;
+        march.loot.push_back(unit);
+        packed.push_back(unit);
+    }
+    return packed;
+}
+
 void Carry(March& march, Battle& battle, std::span<const LootUnit> loot) {
-    for (auto* list : {&march.loot, &battle.combat.LootArray}) list->insert(list->end(), loot.begin(), loot.end());
+    const std::vector<LootUnit> packed = Pack(march, loot);
+    battle.combat.LootArray.insert(battle.combat.LootArray.end(), packed.begin(), packed.end());
 }
 
 void Report(Realm& realm, Battle& battle, Lord* host) {

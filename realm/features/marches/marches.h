@@ -75,7 +75,11 @@ DefendMarchStatus ThreatOf(const March& march);
 Battle Attack(March& march, COMBAT_TYPE type, Army defender);
 // The same against an army that stays there, which suffers likewise.
 Battle Attack(March& march, COMBAT_TYPE type, March& holder);
-// The march takes this home, and the log says so.
+// The march takes home what of the loot his stores can hold beside what is on its way to him, and leaves the rest
+// where it lay: a unit of resources, diamonds or items is cut to the room left as it is packed. Answers with what it
+// takes.
+std::vector<LootUnit> Pack(March& march, std::span<const LootUnit> loot);
+// Packs the loot, and the log lists what was packed.
 void Carry(March& march, Battle& battle, std::span<const LootUnit> loot);
 // Mails the log to the lords of both sides, and to the one whose city they fought over.
 void Report(Realm& realm, Battle& battle, Lord* host = nullptr);

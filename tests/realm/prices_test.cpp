@@ -1496,8 +1496,27 @@ TEST_F(PriceTable, AJobGivesBackTheRoomItKeptHoweverItEnds) {
          [&](PriceTable& t) {
              EXPECT_EQ(Hunt(t), 0);
              EXPECT_FALSE(t.Me().promised_troops.empty());
-             t.PassTime(2h);
+             const Stock<Troop> whole = t.Me().promised_troops;
+             EXPECT_EQ(t.Send(CTS_GAMECMD_START_COMBAT_BURIED_TREASURE_T{.nObjID3 = t.Me().id}), 0);
+             t.PassTime(11s);
+             EXPECT_FALSE(std::ranges::equal(t.Me().promised_troops, whole)) << "nobody fell";
              t.Send(CTS_GAMECMD_EXIT_BURIED_TREASURE_T{.bForceExit3 = 1});
+         }},
+        {"troops driven out of a cave",
+         [&](PriceTable& t) {
+             t.server.World().FindAlliance("EmberCourt")->Admit(t.Me());
+             EXPECT_EQ(
+                 t.Send(CTS_GAMECMD_DEFEND_GLOBAL_MINE_T{
+                     .nID3 = kFirstSeededCave, .nPosition4 = 2, .nArmyData6 = t.ArmyData({BestStacks(t.Me()).at(0)})}),
+                 0);
+             Lord& rival = t.server.AddLord("Stormer" + std::to_string(t.Me().id));
+             t.server.World().FindAlliance("GoldenStags")->Admit(rival);
+             rival.troops = t.server.World().FindLord("Morwenna")->troops;
+             t.server.Act(rival, CTS_GAMECMD_START_COMBAT_GLOBAL_MINE_T{.nID3 = kFirstSeededCave,
+                                                                        .nArmyData5 = t.ArmyData(BestStacks(rival))});
+             EXPECT_EQ(t.Send(CTS_GAMECMD_RECALL_ARMY_GLOBAL_MINE_T{.nID3 = kFirstSeededCave, .nPosition4 = 2}),
+                       static_cast<int32_t>(CAVE_RECALL_RST::RST_NOT_EXISTS))
+                 << "he was not driven out";
          }},
         {"troops back from a wall that a raid thinned",
          [&](PriceTable& t) {

@@ -46,6 +46,10 @@ struct EquipmentGranted {
     uint32_t count = 0;
     Notice notice = Notice::kPush;
 };
+// A question to the feature that keeps the pieces: how many more his bag can take, less those promised.
+struct EquipmentRoomAsked {
+    uint32_t& room;
+};
 // Loot that only an event keeps: a score, medals or prosperity.
 struct ScoreGranted {
     LOOT_TYPE type{};

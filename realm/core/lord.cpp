@@ -111,9 +111,10 @@ std::vector<LootUnit> Lord::Grant(std::span<const LootUnit> loot, Notice notice)
     return counted;
 }
 
-bool Lord::HasRoomFor(std::span<const LootUnit> loot) const {
+bool Lord::HasRoomFor(std::span<const LootUnit> loot) {
     Goods goods;
     uint64_t more_experience = 0;
+    uint64_t pieces = 0;
     std::map<uint32_t, uint64_t> more_items;
     for (const LootUnit& unit : loot) {
         if (unit.nNum3 <= 0) continue;
@@ -126,10 +127,13 @@ bool Lord::HasRoomFor(std::span<const LootUnit> loot) const {
             case LOOT_TYPE::DIAMOND: goods.diamonds += amount; break;
             case LOOT_TYPE::ITEM: more_items[unit.nExtData2] += static_cast<uint64_t>(amount); break;
             case LOOT_TYPE::EXP: more_experience += static_cast<uint64_t>(amount); break;
+            case LOOT_TYPE::EQUIP: pieces += static_cast<uint64_t>(amount); break;
             default: break;
         }
     }
-    return HasRoomFor(goods) && HasRoomForExperience(more_experience) &&
+    uint32_t room = 0;
+    if (pieces > 0) Announce(EquipmentRoomAsked{room});
+    return pieces <= room && HasRoomFor(goods) && HasRoomForExperience(more_experience) &&
            std::ranges::all_of(more_items, [this](const auto& more) { return HasRoomFor(more.first, more.second); });
 }
 

@@ -89,8 +89,8 @@ public:
     // nothing could be counted, so that what a report lists is what he got.
     std::vector<LootUnit> Grant(std::span<const LootUnit> loot, Notice notice = Notice::kPush);
     // Whether Grant would count all of the resources, diamonds, items and experience in the loot, beside what is
-    // promised.
-    bool HasRoomFor(std::span<const LootUnit> loot) const;
+    // promised, and his bag has room for all of its pieces.
+    bool HasRoomFor(std::span<const LootUnit> loot);
     void GrantExperience(uint32_t amount);
     // Whether `amount` more experience would all be counted.
     bool HasRoomForExperience(uint64_t amount) const { return experience + amount <= kMaxAmount; }

@@ -114,12 +114,14 @@ STC_GAMECMD_FUSE_EQUIPMENT_T Synthesise(Lord& lord, CTS_GAMECMD_FUSE_EQUIPMENT_T
     return {RST_OK, worn.nEquipID1, worn.nLevel4, worn.nExp5, consumed};
 }
 
+void OnRoomAsked(Lord& lord, const EquipmentRoomAsked& asked) { asked.room = EquipmentRoom(lord); }
+
 void OnProgressAsked(Lord& lord, const QuestProgressAsked& asked) {
     if (asked.kind == CharQuestKind::EquipmentWorn) asked.progress = lord.State<Armoury>().worn.size();
 }
 
-const Feature kEquipment("equipment",
-                         {OnCreated, OnGranted, OnMustering, OnProgressAsked, GetSpare, GetWorn, Dress, Synthesise});
+const Feature kEquipment("equipment", {OnCreated, OnGranted, OnMustering, OnRoomAsked, OnProgressAsked, GetSpare,
+                                       GetWorn, Dress, Synthesise});
 
 }  // namespace
 

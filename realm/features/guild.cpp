@@ -342,7 +342,11 @@ GuildGiftList GetGifts(Lord& lord, const CTS_GAMECMD_GET_RECHARGE_GUILD_AWARD_T&
 }
 
 GuildGiftContents OpenGift(Lord& lord, const CTS_GAMECMD_FETCH_RECHARGE_GUILD_AWARD_T& request) {
-    if (GiftsOf(lord).erase(request.nEventID3) == 0) return Refuse(kNotInGuild);
+    constexpr int32_t kHeldTooMany = -11;  // the box stays closed, to be opened before it lapses
+    auto& gifts = GiftsOf(lord);
+    if (!gifts.contains(request.nEventID3)) return Refuse(kNotInGuild);
+    if (!lord.HasRoomFor(kGift.nExcelID1, kGift.nNum2)) return Refuse(kHeldTooMany);
+    gifts.erase(request.nEventID3);
     lord.GrantItem(kGift.nExcelID1, kGift.nNum2, Notice::kSilent);
     return {{.nEventID2 = request.nEventID3}, {kGift}};
 }

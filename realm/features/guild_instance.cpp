@@ -88,9 +88,13 @@ STC_GAMECMD_START_COMBAT_ELITECHALLENGE_T Challenge(Lord& lord, CTS_GAMECMD_STAR
 
 STC_GAMECMD_FETCH_ELITE_CHALLENGE_AWARD_T OpenChest(Lord& lord,
                                                     const CTS_GAMECMD_FETCH_ELITE_CHALLENGE_AWARD_T& request) {
+    constexpr int32_t kHeldTooMany = -11;  // the chest stays closed until all that it holds can be counted
     if (!lord.alliance || request.nStage3 > lord.alliance->State<Expedition>().cleared) return Refuse(kRefused);
-    if (!ChestsOf(lord).insert(request.nStage3).second) return Refuse(kRefused);
-    lord.Grant(ParseItemRewards(ZelCmn::GetGuildInstanceInfo(request.nStage3).ItemStr));
+    if (ChestsOf(lord).contains(request.nStage3)) return Refuse(kRefused);
+    const std::vector<LootUnit> reward = ParseItemRewards(ZelCmn::GetGuildInstanceInfo(request.nStage3).ItemStr);
+    if (!lord.HasRoomFor(reward)) return Refuse(kHeldTooMany);
+    ChestsOf(lord).insert(request.nStage3);
+    lord.Grant(reward);
     return {.nStage2 = request.nStage3};
 }
 

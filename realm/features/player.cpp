@@ -59,8 +59,11 @@ STC_GAMECMD_CLOSE_SELF_SCOUT_MAIL_T CloseScoutMail(Lord& lord, const CTS_GAMECMD
 
 STC_GAMECMD_USE_CARD_T Redeem(Lord& lord, const CTS_GAMECMD_USE_CARD_T& request) {
     using enum STC_GAMECMD_USE_CARD_T::enum_rst;
+    constexpr int32_t kHeldTooMany = -30;  // the code stays unused until all that it gives can be held
     if (request.szCard4 != kGiftCode) return Refuse(RST_CHECK_ERROR);
-    if (std::exchange(lord.State<GiftCodes>().redeemed, true)) return Refuse(RST_ALREADY_USED);
+    if (lord.State<GiftCodes>().redeemed) return Refuse(RST_ALREADY_USED);
+    if (!lord.HasRoomFor(kGift)) return Refuse(kHeldTooMany);
+    lord.State<GiftCodes>().redeemed = true;
     lord.Grant(kGift);
     return {};
 }

@@ -56,7 +56,7 @@ struct Visits {
 };
 
 // A reward is given whole or not at all: one that the stores could not count is left to claim later.
-bool HasRoomFor(const Lord& lord, const QuestReward& reward) {
+bool HasRoomFor(Lord& lord, const QuestReward& reward) {
     return lord.HasRoomFor(LootOf(reward)) &&
            std::ranges::all_of(ParseNumberGroups(reward.ArmyStr, 3), [&](const auto& troop) {
                return lord.HasRoomForTroops({troop[0], troop[1]}, troop[2]);
@@ -321,10 +321,12 @@ STC_GAMECMD_RESET_DAILY_QUEST_T ResetDaily(Lord& lord, const CTS_GAMECMD_RESET_D
 
 STC_GAMECMD_FINISH_NEWBIE_QUEST_T ClaimNewbieQuest(Lord& lord, const CTS_GAMECMD_FINISH_NEWBIE_QUEST_T& request) {
     constexpr int32_t kNotItsTurn = -2;
+    constexpr int32_t kHeldTooMany = -11;  // the quest stays to be claimed once there is room
     if (request.nStep3 <= lord.guide_step) return {STC_GAMECMD_FINISH_NEWBIE_QUEST_T::enum_rst::RST_ALREADY_FINISHED};
     const auto quest = CommonMB::NewBieQuestInfo_Map.find(static_cast<int32_t>(request.nStep3));
     if (request.nStep3 != lord.guide_step + 1 || quest == CommonMB::NewBieQuestInfo_Map.end())
         return Refuse(kNotItsTurn);
+    if (!HasRoomFor(lord, quest->second)) return Refuse(kHeldTooMany);
     ++lord.guide_step;
     Pay(lord, quest->second);
     return {};
@@ -350,10 +352,13 @@ Bytes GetGifts(Lord& lord, const CTS_GAMECMD_GET_ONLINE_QUEST_T&) {
 
 STC_GAMECMD_FINISH_ONLINE_QUEST_T ClaimGift(Lord& lord, const CTS_GAMECMD_FINISH_ONLINE_QUEST_T& request) {
     using enum STC_GAMECMD_FINISH_ONLINE_QUEST_T::enum_rst;
+    constexpr int32_t kHeldTooMany = -11;  // the gift waits for room until the day ends
     const ContinuesLoginReward& gift = TodaysGift(lord);
-    if (request.nVal4 != gift.ComplexIndex || std::exchange(lord.State<Visits>().claimed, true))
-        return Refuse(RST_NOT_DUE);
-    lord.Grant(ParseItemRewards(gift.ItemStr));
+    if (request.nVal4 != gift.ComplexIndex || lord.State<Visits>().claimed) return Refuse(RST_NOT_DUE);
+    const std::vector<LootUnit> items = ParseItemRewards(gift.ItemStr);
+    if (!lord.HasRoomFor(items)) return Refuse(kHeldTooMany);
+    lord.State<Visits>().claimed = true;
+    lord.Grant(items);
     lord.GrantVipPoints(gift.VipPoint);
     return {RST_OK, gift.QuestType, gift.ComplexIndex, lord.vip, lord.vip_points};
 }

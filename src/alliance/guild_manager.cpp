@@ -602,8 +602,10 @@ void GuildManager::ClaimAllianceGift(uint64_t event_id) {
 
 void GuildManager::ClaimAllianceGiftRst(const GuildGiftContents& reply) {
     // Opened on another device, or run out as it was tapped: the list shows what is left. Whatever the code, the box
-    // was not opened.
-    if (Refused(reply.head.nRst1, {{Refusal::kEveryOtherCode, Refusal::Gone}},
+    // was not opened; one whose items cannot all be held stays to be opened later.
+    constexpr int32_t kHeldTooMany = -11;
+    if (Refused(reply.head.nRst1,
+                {{kHeldTooMany, MB_TEXT::ALLIANCE_GIFT_HELD_TOO_MANY}, {Refusal::kEveryOtherCode, Refusal::Gone}},
                 {.ask_again = [this] { GetGiftList(GuildGiftWin::Find() != nullptr); }})) {
         return;
     }

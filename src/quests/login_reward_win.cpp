@@ -70,10 +70,11 @@ void LoginRewardWin::ClaimReward() {
 }
 
 // Closes on the gift only. A gift no longer due (the day has changed, or it was claimed elsewhere) says so, and the
-// window shows the day's gift again, or closes when none is left.
+// window shows the day's gift again, or closes when none is left. One that cannot all be held stays to be claimed.
 void LoginRewardWin::ClaimRewardRst(const STC_GAMECMD_FINISH_ONLINE_QUEST_T& reply) {
     using enum STC_GAMECMD_FINISH_ONLINE_QUEST_T::enum_rst;
-    if (Refused(reply.nRst1, {{RST_NOT_DUE, Refusal::Gone}},
+    constexpr int32_t kHeldTooMany = -11;
+    if (Refused(reply.nRst1, {{RST_NOT_DUE, Refusal::Gone}, {kHeldTooMany, MB_TEXT::LOGIN_GIFT_HELD_TOO_MANY}},
                 {.ask_again = [] { QuestManager::instance().ReqContinuesLoginReward(); }})) {
         return;
     }

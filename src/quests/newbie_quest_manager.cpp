@@ -141,8 +141,11 @@ void NewbieQuestManager::ClaimReward() {
 
 void NewbieQuestManager::ClaimRewardRst(const STC_GAMECMD_FINISH_NEWBIE_QUEST_T& reply) {
     using enum STC_GAMECMD_FINISH_NEWBIE_QUEST_T::enum_rst;
-    // A claim whose first reply was lost has still been paid: go on, or the chain could never end.
-    if (reply.nRst1 != RST_ALREADY_FINISHED && Refused(reply.nRst1)) return;
+    // A claim whose first reply was lost has still been paid: go on, or the chain could never end. A reward that
+    // cannot all be held leaves the quest to be claimed again.
+    constexpr int32_t kHeldTooMany = -11;
+    if (reply.nRst1 != RST_ALREADY_FINISHED && Refused(reply.nRst1, {{kHeldTooMany, MB_TEXT::REWARD_HELD_TOO_MANY}}))
+        return;
     CommonData::player_online_info.NewbieGuideStep = CurrentQuest();
     ZelCmn::SendMessage("NewbieQuestWin", "NextStep");
 }

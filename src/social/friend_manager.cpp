@@ -213,9 +213,15 @@ void FriendManager::WaterTreeRst(const STC_GAMECMD_WATER_WISH_TREE_T& reply) {
 
 void FriendManager::GatherReward() { SendAndAwait(CTS_GAMECMD_FETCH_WISH_TREE_T{}); }
 
-// The fruit has flown already: a refusal asks for the tree again, which puts it back.
+// The fruit has flown already: a refusal asks for the tree again, which puts it back. Diamonds that cannot all be
+// held leave the fruit on the tree.
 void FriendManager::GatherRewardRst(const STC_GAMECMD_FETCH_WISH_TREE_T& reply) {
-    if (Refused(reply.nRst1, {}, {.ask_again = [this] { ReqTreeData(); }})) return;
+    constexpr int32_t kHeldAtMost = -11;
+    if (Refused(reply.nRst1, {{kHeldAtMost, MB_TEXT::HARVEST_HELD_AT_MOST}},
+                {.ask_again = [this] { ReqTreeData(); }})) {
+        if (static_cast<int32_t>(reply.nRst1) == kHeldAtMost) ReqTreeData();
+        return;
+    }
     PlayerInfoManager::instance().AddDiamonds(reply.nDiamond2);
     ReqTreeData();
 }

@@ -7,7 +7,10 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +34,7 @@
 #include "records/mail_records.h"
 #include "records/march_records.h"
 #include "records/market_records.h"
+#include "records/player_records.h"
 #include "records/purchase_records.h"
 #include "records/quest_records.h"
 #include "records/raid_records.h"
@@ -572,6 +576,69 @@ uint32_t DiamondsCarried(const March& march) {
     for (const LootUnit& unit : march.loot)
         if (unit.nType1 == LOOT_TYPE::DIAMOND) diamonds += static_cast<uint32_t>(unit.nNum3);
     return diamonds;
+}
+
+// Claims the first row of the victor path's chain of lord quests until the one that gives a piece is next.
+void ReadyToClaimAPieceForTheVictorPath(PriceTable& table) {
+    constexpr uint32_t kVictorPath = static_cast<uint32_t>(CharQuestKind::VictorPath);
+    for (const CharQuestInfo& quest : CommonMB::CharQuestInfo_List) {
+        if (quest.Type != static_cast<int32_t>(kVictorPath)) continue;
+        if (!quest.EquipStr.empty()) break;
+        ASSERT_EQ(table.Send(CTS_GAMECMD_FINISH_CHAR_QUEST_T{.nType3 = kVictorPath}), 0) << quest.Desc;
+    }
+    table.FillStore(0);
+}
+
+int64_t TreeIsRipe(PriceTable& table) {
+    return table.server.Ask<STC_GAMECMD_GET_WISH_TREE_T>(table.Me(), CTS_GAMECMD_GET_WISH_TREE_T{}).bCanFetch2;
+}
+
+// Other lords give his tree all its water, and it ripens.
+void RipenTree(PriceTable& table) {
+    for (uint32_t each = 0; each < kWishTreeWaterings; ++each) {
+        Lord& visitor = table.server.AddLord(table.Me().name + "Waterer" + std::to_string(each));
+        table.server.Act(visitor, CTS_GAMECMD_WATER_WISH_TREE_T{.nObjID3 = table.Me().id});
+    }
+    table.PassTime(2h);
+    ASSERT_EQ(TreeIsRipe(table), 1);
+}
+
+int64_t AllianceGiftsWaiting(PriceTable& table) {
+    return static_cast<int64_t>(
+        table.server.Ask<GuildGiftList>(table.Me(), CTS_GAMECMD_GET_RECHARGE_GUILD_AWARD_T{}).units.size());
+}
+
+// An ally's purchase sends him a box, whose id is kept.
+void ReadyAnAllianceGift(PriceTable& table) {
+    table.server.World().FindAlliance("DawnWardens")->Admit(table.Me());
+    table.Me().Announce(DiamondsBought{.count = 100, .alliance_gift = true});
+    table.chosen =
+        table.server.Ask<GuildGiftList>(table.Me(), CTS_GAMECMD_GET_RECHARGE_GUILD_AWARD_T{}).units.at(0).nEventID1;
+}
+
+// He founds an alliance of his own and clears its first stage, whose chest then waits for him.
+void ReadyAnInstanceChest(PriceTable& table) {
+    table.server.World().FoundAlliance(table.Me().name + "Band", table.Me());
+    table.Send(
+        CTS_GAMECMD_START_COMBAT_ELITECHALLENGE_T{.nStage3 = 1, .nArmyData5 = table.ArmyData(BestStacks(table.Me()))});
+    ASSERT_EQ(
+        table.server.Ask<InstanceStatus>(table.Me(), CTS_GAMECMD_GET_ELITE_CHALLENGE_STATUS_T{}).units.at(0).bFinished4,
+        1);
+}
+
+int64_t InstanceChestShut(PriceTable& table) {
+    return table.server.Ask<InstanceStatus>(table.Me(), CTS_GAMECMD_GET_ELITE_CHALLENGE_STATUS_T{})
+               .units.at(0)
+               .bFetched5 == 0;
+}
+
+int64_t LoginGiftsDue(PriceTable& table) {
+    return table.server.Ask<STC_GAMECMD_GET_ONLINE_QUEST_T>(table.Me(), CTS_GAMECMD_GET_ONLINE_QUEST_T{}).nRecordNum3;
+}
+
+int32_t ClaimTodaysGift(PriceTable& table) {
+    const ContinuesLoginReward& gift = ZelCmn::GetNextDayReward(1);
+    return table.Send(CTS_GAMECMD_FINISH_ONLINE_QUEST_T{.nType3 = gift.QuestType, .nVal4 = gift.ComplexIndex});
 }
 
 std::vector<Row> Rows() {
@@ -1422,6 +1489,60 @@ std::vector<Row> Rows() {
              return t.Send(CTS_GAMECMD_GUILD_DONATE_TECH_T{.nResType3 = RESOURCE_TYPE::FOOD, .nExcelID4 = 1});
          },
          DonationRewardGained},
+        // Claims that nothing pays for: each takes its quest, fruit, box, chest, day or code only with the whole gift.
+        {"a lord quest claimed (7002)", "store full", ReadyToClaimAPieceForTheVictorPath,
+         [](PriceTable& t) {
+             return t.Send(CTS_GAMECMD_FINISH_CHAR_QUEST_T{.nType3 = static_cast<uint32_t>(CharQuestKind::VictorPath)});
+         },
+         Never},
+        {"the newbie quest claimed (7400)", "counter at its cap",
+         [](PriceTable& t) {
+             t.Me().guide_step = 0;
+             for (const LootUnit& unit : LootOf(CommonMB::NewBieQuestInfo_Map.at(1)))
+                 if (unit.nType1 == LOOT_TYPE::ITEM) t.Me().items.Set(unit.nExtData2, kMostHeld);
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_FINISH_NEWBIE_QUEST_T{.nStep3 = 1}); }, Never,
+         [](PriceTable& t) { return int64_t{t.Me().guide_step}; }},
+        {"the newbie quest claimed (7400)", "store full",
+         [](PriceTable& t) {
+             const auto quest = std::ranges::find_if(CommonMB::NewBieQuestInfo_Map, [](const auto& entry) {
+                 return !ParseItemRewards(entry.second.EquipStr).empty();
+             });
+             t.Me().guide_step = static_cast<uint32_t>(quest->first - 1);
+             t.FillStore(0);
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_FINISH_NEWBIE_QUEST_T{.nStep3 = t.Me().guide_step + 1}); },
+         Never, [](PriceTable& t) { return int64_t{t.Me().guide_step}; }},
+        {"the wish tree harvested (8303)", "diamonds at their cap",
+         [](PriceTable& t) {
+             RipenTree(t);
+             t.Me().wallet.diamonds = kMostHeld;
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_FETCH_WISH_TREE_T{}); }, Never, TreeIsRipe},
+        {"an alliance gift opened (10036)", "its item at the most held",
+         [](PriceTable& t) {
+             ReadyAnAllianceGift(t);
+             t.Me().items.Set(ItemExcelID::MEDAL, kMostHeld);
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_FETCH_RECHARGE_GUILD_AWARD_T{.nEventID3 = t.chosen}); }, Never,
+         AllianceGiftsWaiting},
+        {"an instance chest opened (14201)", "its item at the most held",
+         [](PriceTable& t) {
+             ReadyAnInstanceChest(t);
+             for (const LootUnit& unit : ParseItemRewards(ZelCmn::GetGuildInstanceInfo(1).ItemStr))
+                 t.Me().items.Set(unit.nExtData2, kMostHeld);
+         },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_FETCH_ELITE_CHALLENGE_AWARD_T{.nStage3 = 1}); }, Never,
+         InstanceChestShut},
+        {"the day's login gift claimed (7301)", "its item at the most held",
+         [](PriceTable& t) {
+             for (const LootUnit& unit : ParseItemRewards(ZelCmn::GetNextDayReward(1).ItemStr))
+                 t.Me().items.Set(unit.nExtData2, kMostHeld);
+         },
+         ClaimTodaysGift, Never, LoginGiftsDue},
+        {"a gift code redeemed (1021)", "diamonds at their cap",
+         [](PriceTable& t) { t.Me().wallet.diamonds = kMostHeld; },
+         [](PriceTable& t) { return t.Send(CTS_GAMECMD_USE_CARD_T{.szCard4 = "WELCOME"}); }, Never},
     };
 }
 

@@ -196,7 +196,9 @@ STC_GAMECMD_GET_OTHER_WISH_TREE_T VisitTree(Lord& lord, const CTS_GAMECMD_GET_OT
 
 STC_GAMECMD_FETCH_WISH_TREE_T Harvest(Lord& lord, const CTS_GAMECMD_FETCH_WISH_TREE_T&) {
     using enum STC_GAMECMD_FETCH_WISH_TREE_T::enum_rst;
+    constexpr int32_t kHeldTooMany = -11;  // the fruit stays on the tree until its diamonds can all be held
     if (!IsRipe(lord)) return Refuse(NOT_RIPE);
+    if (!lord.HasRoomFor(Goods{.diamonds = kHarvest})) return Refuse(kHeldTooMany);
     WishTree& tree = lord.State<WishTree>();
     tree.waterings = 0;
     tree.ripe_at = 0;

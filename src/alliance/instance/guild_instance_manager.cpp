@@ -85,7 +85,10 @@ void GuildInstanceManager::GetReward(uint32_t stage) {
 
 void GuildInstanceManager::GetRewardRst(const STC_GAMECMD_FETCH_ELITE_CHALLENGE_AWARD_T& reply) {
     // The chest was opened already, on another device, or the alliance's progress is not what the map showed.
-    if (Refused(reply.nRst1, {{kChestRefused, Refusal::Gone}}, {.ask_again = [this] { GetInstanceInfo(false); }})) {
+    // A chest whose items cannot all be held stays shut, to be opened once there is room.
+    constexpr int32_t kHeldTooMany = -11;
+    if (Refused(reply.nRst1, {{kChestRefused, Refusal::Gone}, {kHeldTooMany, MB_TEXT::REWARD_HELD_TOO_MANY}},
+                {.ask_again = [this] { GetInstanceInfo(false); }})) {
         return;
     }
     if (auto* map = GuildInstanceScene::Find()) map->SetStageGotReard(reply.nStage2);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -184,19 +187,46 @@ BuriedTreasureLoot Dig(const Team& team) {
     return {team.level, found.nType1, found.nExtData2, static_cast<uint32_t>(found.nNum3)};
 }
 
+std::string LootText(const std::vector<LootUnit>& loot) {
+    std::string text;
+    for (const LootUnit& each : loot) {
+        text += fmt::format("{}{}*{}*{}", text.empty() ? "" : ",", static_cast<uint32_t>(each.nType1), each.nNum3,
+                            each.nExtData2);
+    }
+    return text;
+}
+
+// Each hunter is told what his own stores took of each level's find: none of what passed the most that can be held.
+// The pieces are made whole, and the items and pieces are pushed after the listing, as the client expects them.
 void Finish(Team& team, destroy_reason reason) {
     std::vector<LootUnit> loot;
-    std::string text;
-    for (const BuriedTreasureLoot& each : team.loot) {
+    for (const BuriedTreasureLoot& each : team.loot)
         loot.push_back({each.nType2, each.nExtData3, static_cast<int32_t>(each.nNum4)});
-        text += fmt::format("{}{}*{}*{}", text.empty() ? "" : ",", static_cast<uint32_t>(each.nType2), each.nNum4,
-                            each.nExtData3);
-    }
-    team.Tell(GAMECMD_MARCH_BACK_BURIED_TREASURE, STC_GAMECMD_MARCH_BACK_BURIED_TREASURE_T{1, reason, text});
     for (const Member& member : team.members) {
-        if (reason != destroy_reason::destroy_reason_win || member.lord->IsSeeded()) continue;
-        member.lord->Grant(loot);
-        Hunter& hunter = HunterOf(*member.lord);
+        Lord& lord = *member.lord;
+        if (reason != destroy_reason::destroy_reason_win || lord.IsSeeded()) {
+            lord.Push(GAMECMD_MARCH_BACK_BURIED_TREASURE,
+                      STC_GAMECMD_MARCH_BACK_BURIED_TREASURE_T{1, reason, LootText(loot)});
+            continue;
+        }
+        std::vector<LootUnit> listed;
+        for (const LootUnit& unit : loot) {
+            if (unit.nType1 == LOOT_TYPE::EQUIP) {
+                listed.push_back(unit);
+                continue;
+            }
+            const std::vector<LootUnit> got = lord.Grant(std::span(&unit, 1), Notice::kSilent);
+            listed.push_back(got.empty() ? LootUnit{unit.nType1, unit.nExtData2, 0} : got.front());
+        }
+        lord.Push(GAMECMD_MARCH_BACK_BURIED_TREASURE,
+                  STC_GAMECMD_MARCH_BACK_BURIED_TREASURE_T{1, reason, LootText(listed)});
+        for (const LootUnit& unit : listed) {
+            if (unit.nNum3 <= 0) continue;
+            if (unit.nType1 == LOOT_TYPE::ITEM)
+                lord.Announce(ItemGranted{unit.nExtData2, static_cast<uint32_t>(unit.nNum3)});
+            if (unit.nType1 == LOOT_TYPE::EQUIP) lord.GrantEquipment(unit.nExtData2, static_cast<uint32_t>(unit.nNum3));
+        }
+        Hunter& hunter = HunterOf(lord);
         hunter.stages_won = std::max(hunter.stages_won, team.stage);
     }
     Disband(team);

@@ -110,7 +110,8 @@ TEST_F(TreasureJourney, ATeamFightsThroughTheLevelsAndTakesTheLoot) {
     EXPECT_FALSE(IsShown(kStages, "item01/lock_icon"));
 }
 
-// A won hunt cannot be refused: its pieces are kept in a full bag, and the items the bag cannot count are named.
+// A won hunt cannot be refused: its pieces are kept in a full bag, the items the bag cannot count are listed at none of
+// them, and they are named.
 TEST_F(TreasureJourney, ThePiecesOfTheLootAreKeptInAFullBagAndTheItemsItCannotCountAreNamed) {
     LogInAsVeteran();
     realm::Lord& player = server().Player();
@@ -141,8 +142,11 @@ TEST_F(TreasureJourney, ThePiecesOfTheLootAreKeptInAFullBagAndTheItemsItCannotCo
     const auto found = std::ranges::count(hunt().loot_list, LOOT_TYPE::EQUIP, &BuriedTreasureLoot::nType2);
     ASSERT_GT(found, 0);
     std::set<uint32_t> items_found;
-    for (const BuriedTreasureLoot& loot : hunt().loot_list) {
-        if (loot.nType2 == LOOT_TYPE::ITEM) items_found.insert(loot.nExtData3);
+    for (size_t level = 0; level < hunt().loot_list.size(); ++level) {
+        const BuriedTreasureLoot& loot = hunt().loot_list[level];
+        if (loot.nType2 != LOOT_TYPE::ITEM) continue;
+        items_found.insert(loot.nExtData3);
+        EXPECT_EQ(Text(kBattle, fmt::format("level_grid/item{:02}/reward_num", level)), "0") << loot.nExtData3;
     }
     ASSERT_FALSE(items_found.empty());
     std::string names;

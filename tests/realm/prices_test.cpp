@@ -324,6 +324,12 @@ void UseVictorPathTries(PriceTable& table) {
     }
 }
 
+uint64_t TeamOf(PriceTable& table, Lord& member) {
+    return table.server
+        .Ask<STC_GAMECMD_GET_BURIED_TREASURE_STATUS_T>(member, CTS_GAMECMD_GET_BURIED_TREASURE_STATUS_T{})
+        .nInstanceID2;
+}
+
 uint32_t TreasureTries(PriceTable& table) {
     return table.server
         .Ask<STC_GAMECMD_GET_BURIED_TREASURE_STATUS_T>(table.Me(), CTS_GAMECMD_GET_BURIED_TREASURE_STATUS_T{})
@@ -1787,6 +1793,68 @@ TEST_F(PriceTable, TheLogOfAWonFightListsTheSpoilsAsFullStoresTookThem) {
             EXPECT_FALSE(counted) << "listed " << unit.nNum3 << " of type " << static_cast<uint32_t>(unit.nType1);
         }
         EXPECT_EQ(Me().wallet, (Wallet{kMaxAmount, kMaxAmount, kMaxAmount, kMaxAmount, kMaxAmount}));
+    }
+}
+
+// The listing that ends a won hunt is each hunter's own: what his bag took of each level's find, so a bag at the most
+// held is listed as taking none of it, and a hunter with room is listed at the whole find.
+TEST_F(PriceTable, AWonHuntListsForEachHunterWhatHisOwnStoresTook) {
+    Lord& full = server.AddLord("FullBag");
+    Lord& roomy = server.AddLord("RoomyBag");
+    std::set<uint32_t> findable;
+    for (uint32_t level = 1; level <= kTreasureLevels; ++level) {
+        for (const BTDrop& drop : ZelCmn::GetBTLevelInfoFromMb(1, level).Drops())
+            if (drop.loot.nType1 == LOOT_TYPE::ITEM) findable.insert(drop.loot.nExtData2);
+    }
+    ASSERT_FALSE(findable.empty());
+    for (const uint32_t item : findable) full.items.Set(item, kMostHeld);
+    for (Lord* hunter : {&full, &roomy}) {
+        hunter->LogIn();
+        lord = hunter;
+        if (hunter == &full) {
+            ASSERT_EQ(Send(CTS_GAMECMD_CREATE_BURIED_TREASURE_T{.nStage3 = 1}), 0);
+        } else {
+            Send(CTS_GAMECMD_JOIN_BURIED_TREASURE_T{.nInstanceID3 = TeamOf(*this, full)});
+        }
+        Send(CTS_GAMECMD_BURIED_TREASURE_CONFIG_ARMY_T{.ArmyBuff4 = ArmyData(BestStacks(*hunter))});
+    }
+    const Stock<uint32_t> full_before = full.items, roomy_before = roomy.items;
+    full.TakePushes();
+    roomy.TakePushes();
+    lord = &full;
+    ASSERT_EQ(Send(CTS_GAMECMD_START_BURIED_TREASURE_T{}), 0);
+    for (uint32_t level = 0; level < kTreasureLevels; ++level) {
+        Send(CTS_GAMECMD_START_COMBAT_BURIED_TREASURE_T{.nObjID3 = (level % 2 == 0 ? full : roomy).id});
+        PassTime(30s);
+    }
+    for (Lord* hunter : {&full, &roomy}) {
+        SCOPED_TRACE(hunter->name);
+        const Stock<uint32_t>& held_before = hunter == &full ? full_before : roomy_before;
+        std::optional<std::string> text;
+        for (const Bytes& record : hunter->TakePushes()) {
+            const auto head = DataConvert::ByteToStruct<QRN_LPGAMEPLAY_CLIENT_GAME_CMD_T>(record);
+            if (!head || head->nGameCmd2 != GAME_MSG::GAMECMD_MARCH_BACK_BURIED_TREASURE) continue;
+            const auto notice = DataConvert::ByteToStruct<STC_GAMECMD_MARCH_BACK_BURIED_TREASURE_T>(
+                ByteView(record).subspan(WireSize<QRN_LPGAMEPLAY_CLIENT_GAME_CMD_T>()));
+            if (notice && notice->bDestroyed1 == 1) text = notice->szLoot4;
+        }
+        ASSERT_TRUE(text) << "the hunt was not won";
+        std::map<uint32_t, uint64_t> listed;
+        for (std::string_view rest = *text; !rest.empty();) {
+            const std::string_view piece = rest.substr(0, rest.find(','));
+            rest.remove_prefix(std::min(piece.size() + 1, rest.size()));
+            for (const auto& unit : ParseNumberGroups(piece, 3))
+                if (static_cast<LOOT_TYPE>(unit[0]) == LOOT_TYPE::ITEM) listed[unit[2]] += unit[1];
+        }
+        ASSERT_FALSE(listed.empty()) << *text;
+        for (const auto& [item, count] : listed) {
+            EXPECT_EQ(uint64_t{hunter->items.Count(item)}, uint64_t{held_before.Count(item)} + count) << item;
+            if (hunter == &full) {
+                EXPECT_EQ(count, 0u) << item;
+            } else {
+                EXPECT_GT(count, 0u) << item;
+            }
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -387,16 +388,20 @@ void BTManager::AnalyzeLootStr(std::string_view str) {
     WarnOfWhatTheBagCannotCount();
 }
 
-// The rewards shown are the team's; the items that his bag cannot count are not kept, and he is told which. The bag
+// The items that his bag cannot count are not kept, and he is told which: those listed at none (the listing names
+// what his bag took), and those listed at more than it can count (the listing names what the team found). The bag
 // still holds what it did before the hunt: the loot's items follow this notice.
 void BTManager::WarnOfWhatTheBagCannotCount() const {
     std::map<uint32_t, uint64_t> found;
+    std::set<uint32_t> none_taken;
     for (const BuriedTreasureLoot& loot : loot_list) {
-        if (loot.nType2 == LOOT_TYPE::ITEM) found[loot.nExtData3] += loot.nNum4;
+        if (loot.nType2 != LOOT_TYPE::ITEM) continue;
+        found[loot.nExtData3] += loot.nNum4;
+        if (loot.nNum4 == 0) none_taken.insert(loot.nExtData3);
     }
     std::string names;
     for (const auto& [item, count] : found) {
-        if (ItemsManager::instance().HasRoomFor(item, count)) continue;
+        if (!none_taken.contains(item) && ItemsManager::instance().HasRoomFor(item, count)) continue;
         names += (names.empty() ? "" : ", ") + ZelCmn::GetItemInfo(item).Name;
     }
     if (!names.empty()) ZelCmn::ShowWarnWindow(Text(MB_TEXT::LOOT_HELD_TOO_MANY, names));

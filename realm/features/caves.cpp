@@ -221,8 +221,10 @@ void PayDefenders(Realm& realm) {
     for (auto& [id, cave] : Caves(realm)) {
         const uint32_t yield = ZelCmn::GetAllianceCrystalCaveData(id).Production;
         for (auto& [position, defender] : cave) {
-            defender.crystals += yield;
+            // A full bag takes less than the yield: the list counts what he was given.
+            const uint32_t held = defender.lord->items.Count(ItemExcelID::CRYSTAL);
             defender.lord->GrantItem(ItemExcelID::CRYSTAL, yield);
+            defender.crystals += defender.lord->items.Count(ItemExcelID::CRYSTAL) - held;
         }
     }
 }

@@ -48,6 +48,7 @@
 #include "records/victor_path_records.h"
 #include "records/wall_records.h"
 #include "records/workshop_records.h"
+#include "tables/alliance_event_tables.h"
 #include "tables/alliance_tables.h"
 #include "tables/item_kinds.h"
 #include "tables/item_tables.h"
@@ -1581,6 +1582,16 @@ TEST_F(PriceTable, AJobGivesBackTheRoomItKeptHoweverItEnds) {
     };
     const auto train = [&](PriceTable& t) { return t.server.Ask<STC_GAMECMD_CONSCRIPT_ARMY_T>(t.Me(), batch); };
     const auto make = [&](PriceTable& t) { return t.server.Ask<MakeItemReply>(t.Me(), item_job()).head; };
+    // Room kept meanwhile for another job, of every kind of troop and of the items the jobs make or use: it must be
+    // there whole afterwards, so a job that gave back more than it kept would be seen too.
+    Stock<Troop> other_troops;
+    for (uint32_t type = 1; type <= 4; ++type)
+        for (uint32_t level = 1; level <= 10; ++level) other_troops.Add(Troop{type, level}, 1000);
+    Stock<uint32_t> other_items;
+    for (const uint32_t item : {ItemExcelID::MEDAL, ItemExcelID::CRYSTAL, item_job().nExcelID3})
+        other_items.Add(item, 1000);
+    const Goods other_resources{1000, 1000, 1000, 1000};
+    const auto keeps_room = [&](PriceTable& t) { return !std::ranges::equal(t.Me().promised_troops, other_troops); };
     const struct {
         std::string_view how;
         std::function<void(PriceTable&)> play;
@@ -1615,14 +1626,14 @@ TEST_F(PriceTable, AJobGivesBackTheRoomItKeptHoweverItEnds) {
                                                    .nPosY4 = target.y,
                                                    .nMode5 = PVP_TYPE::combat_pvp_mode_loot,
                                                    .ArmyData7 = t.ArmyData(BestStacks(t.Me()))});
-             EXPECT_FALSE(t.Me().promised_troops.empty());
+             EXPECT_TRUE(keeps_room(t));
              t.PassTime(24h);
              EXPECT_EQ(FindMarch(t.server.World(), [&](const March& march) { return march.lord == &t.Me(); }), nullptr);
          }},
         {"troops back from a treasure hunt that fought",
          [&](PriceTable& t) {
              EXPECT_EQ(Hunt(t), 0);
-             EXPECT_FALSE(t.Me().promised_troops.empty());
+             EXPECT_TRUE(keeps_room(t));
              const Stock<Troop> whole = t.Me().promised_troops;
              EXPECT_EQ(t.Send(CTS_GAMECMD_START_COMBAT_BURIED_TREASURE_T{.nObjID3 = t.Me().id}), 0);
              t.PassTime(11s);
@@ -1668,12 +1679,34 @@ TEST_F(PriceTable, AJobGivesBackTheRoomItKeptHoweverItEnds) {
         SCOPED_TRACE(end.how);
         lord = &server.AddLord("Worker" + std::to_string(++number));
         Me().items.Add(ItemExcelID::MEDAL, 100);
+        Me().promised_troops = other_troops;
+        Me().promised_items = other_items;
+        Me().promised_diamonds = 1000;
+        Me().promised_resources = other_resources;
         end.play(*this);
-        EXPECT_TRUE(Me().promised_troops.empty());
-        EXPECT_TRUE(Me().promised_items.empty());
-        EXPECT_EQ(Me().promised_diamonds, 0u);
-        EXPECT_EQ(Me().promised_resources, Goods{});
+        EXPECT_TRUE(std::ranges::equal(Me().promised_troops, other_troops));
+        EXPECT_TRUE(std::ranges::equal(Me().promised_items, other_items));
+        EXPECT_EQ(Me().promised_diamonds, 1000u);
+        EXPECT_EQ(Me().promised_resources, other_resources);
     }
+}
+
+// A cave pays its defenders crystals as time passes, a yield that is not refused: a bag at the cap takes what fits, and
+// the list of defenders counts what he was given.
+TEST_F(PriceTable, ACavesDefenderListCountsTheCrystalsHisBagTook) {
+    lord = &server.AddLord("Crystal");
+    server.World().FindAlliance("EmberCourt")->Admit(Me());
+    ASSERT_EQ(Send(CTS_GAMECMD_DEFEND_GLOBAL_MINE_T{
+                  .nID3 = kFirstSeededCave, .nPosition4 = 2, .nArmyData6 = ArmyData({BestStacks(Me()).at(0)})}),
+              0);
+    Me().items.Set(ItemExcelID::CRYSTAL, kMostHeld - 1);
+    PassTime(std::chrono::seconds(CommonMB::AllianceCrystal_Cfg.RewardTime + 1));
+    const auto list =
+        server.Ask<CaveDefenders>(Me(), CTS_GAMECMD_GLOBAL_MINE_GET_DEFENDER_LIST_T{.nID3 = kFirstSeededCave});
+    const auto mine = std::ranges::find(list.units, Me().id, &GlobalMinePlayer::nCharID1);
+    ASSERT_NE(mine, list.units.end());
+    EXPECT_EQ(Me().items.Count(ItemExcelID::CRYSTAL), kMostHeld);
+    EXPECT_EQ(mine->nAwardItemNum7, 1u);
 }
 
 // A grant that cannot be refused stops at the room left beside what a paid job keeps, so the job, when it ends, is

@@ -596,6 +596,14 @@ void ReadyToClaimAPieceForTheVictorPath(PriceTable& table) {
     table.FillStore(0);
 }
 
+// The quest at the head of the victor path's chain, so a claim that moved the chain on is seen.
+int64_t VictorPathQuestToClaim(PriceTable& table) {
+    for (const CharQuest& quest : table.server.Ask<CharQuests>(table.Me(), CTS_GAMECMD_GET_CHAR_QUEST_T{}).units)
+        if (quest.nType1 == static_cast<uint32_t>(CharQuestKind::VictorPath))
+            return int64_t{quest.nVal2} << 32 | quest.nExtVal3;
+    return -1;
+}
+
 int64_t TreeIsRipe(PriceTable& table) {
     return table.server.Ask<STC_GAMECMD_GET_WISH_TREE_T>(table.Me(), CTS_GAMECMD_GET_WISH_TREE_T{}).bCanFetch2;
 }
@@ -1501,7 +1509,7 @@ std::vector<Row> Rows() {
          [](PriceTable& t) {
              return t.Send(CTS_GAMECMD_FINISH_CHAR_QUEST_T{.nType3 = static_cast<uint32_t>(CharQuestKind::VictorPath)});
          },
-         Never},
+         Never, VictorPathQuestToClaim},
         {"the newbie quest claimed (7400)", "counter at its cap",
          [](PriceTable& t) {
              t.Me().guide_step = 0;

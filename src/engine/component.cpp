@@ -52,7 +52,7 @@ void Component::After(float seconds, std::function<void()> action, std::string_v
 }
 
 void Component::ChangedNothing() { Stage::Current().step_changed_nothing_ = true; }
-void Component::ChangedOnlyTheLook() { Stage::Current().step_changed_only_the_look_ = true; }
+void Component::ChangedOnlyTheLook(std::initializer_list<Object*> changed) { Stage::Current().LookChanged(changed); }
 
 void Component::Every(float seconds, std::function<void()> action, std::string_view name) {
     StartRoutine(name, Repeated(seconds, std::move(action)));

@@ -67,8 +67,9 @@ protected:
     void ChangedNothing();
     // Said when the step changed only how things look: the frame of a clip, a pulse or a bob that swings about its
     // place and keeps coming back to it, a cloud drifting by. Nothing that takes taps or bears a name was shown,
-    // hidden, moved, sized or given a text.
-    void ChangedOnlyTheLook();
+    // hidden, moved, sized or given a text. Naming the objects whose look changed lets the picture be made again from
+    // their subtrees alone; without them, the whole scene is painted again.
+    void ChangedOnlyTheLook(std::initializer_list<Object*> changed = {});
     Declared DeclareOperations(std::initializer_list<Operation> operations);
 
 private:

@@ -3,22 +3,72 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 
 #include "engine/component.h"
 
 namespace ostrevan {
+namespace {
+
+uint64_t visits = 0;
+
+}  // namespace
+
+Painter Painter::Walk(const std::vector<Object*>& roots, const View& view, Sketch* sketch) {
+    Painter painter(view, sketch);
+    for (const Object* root : roots) painter.Visit(*root);
+    return painter;
+}
 
 DrawList Painter::PaintScene(const std::vector<Object*>& roots, const View& view) {
-    Painter painter(view);
-    for (const Object* root : roots) painter.Visit(*root);
+    Sketch sketch;
+    PaintScene(roots, view, sketch);
+    return std::move(sketch.picture_);
+}
 
+void Painter::PaintScene(const std::vector<Object*>& roots, const View& view, Sketch& sketch) {
+    sketch.places_.clear();
+    Painter painter = Walk(roots, view, &sketch);
     std::vector<size_t> order(painter.commands_.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, [&](size_t a, size_t b) { return painter.depths_[a] > painter.depths_[b]; });
-    DrawList picture;
-    picture.reserve(order.size());
-    for (size_t index : order) picture.push_back(std::move(painter.commands_[index]));
-    return picture;
+    sketch.picture_.clear();
+    sketch.picture_.reserve(order.size());
+    sketch.in_picture_.resize(order.size());
+    for (size_t index : order) {
+        sketch.in_picture_[index] = sketch.picture_.size();
+        sketch.picture_.push_back(std::move(painter.commands_[index]));
+    }
+    sketch.depths_ = std::move(painter.depths_);
+}
+
+bool Painter::Repaint(const std::vector<const Object*>& changed, const View& view, Sketch& sketch) {
+    for (auto each = changed.begin(); each != changed.end(); ++each) {
+        const Object* object = *each;
+        // What lies inside another changed subtree is painted with it.
+        const auto named = [&](const Object* other) { return std::find(changed.begin(), each, other) != each; };
+        bool inside = named(object);
+        for (const Object* above = object->parent(); above && !inside; above = above->parent()) {
+            inside = std::ranges::find(changed, above) != changed.end();
+        }
+        // One that was not walked lay beyond something hidden, faded out or clipped away, and still does.
+        const auto found = sketch.places_.find(object);
+        if (inside || found == sketch.places_.end()) continue;
+        const Sketch::Place place = found->second;
+        Painter painter(view, &sketch);
+        painter.state_ = place.outer;
+        painter.first_ = place.begin;
+        painter.Visit(*object);
+        const size_t count = place.end - place.begin;
+        if (painter.commands_.size() != count ||
+            !std::ranges::equal(painter.depths_, std::span(sketch.depths_).subspan(place.begin, count))) {
+            return false;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            sketch.picture_[sketch.in_picture_[place.begin + i]] = std::move(painter.commands_[i]);
+        }
+    }
+    return true;
 }
 
 bool Painter::OutOfSight(const Object& object, const Rect& area, const View& view) {
@@ -35,8 +85,19 @@ bool Painter::OutOfSight(const Object& object, const Rect& area, const View& vie
     return false;
 }
 
+uint64_t Painter::Visits() { return visits; }
+
 void Painter::Visit(const Object& object) {
-    if (!object.active() || object.alpha <= 0) return;
+    ++visits;
+    Sketch::Place* place = nullptr;
+    if (sketch_) {
+        place = &sketch_->places_[&object];
+        *place = {.outer = state_, .begin = first_ + commands_.size()};
+    }
+    const auto close = [&] {
+        if (place) place->end = first_ + commands_.size();
+    };
+    if (!object.active() || object.alpha <= 0) return close();
     const State outer = state_;
     state_.transform = outer.transform.Then(object);
     state_.alpha *= object.alpha;
@@ -47,6 +108,7 @@ void Painter::Visit(const Object& object) {
         for (const Object* child : object.children()) Visit(*child);
     }
     state_ = outer;
+    close();
 }
 
 Rect Painter::ToPixel(const Rect& local) const { return view_.ToPixel(state_.transform.ToWorld(local)); }

@@ -1,5 +1,6 @@
 #include "engine/stage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -12,6 +13,9 @@ namespace ostrevan {
 namespace {
 
 Stage* current_stage = nullptr;
+
+// Beyond this many named since the last picture, the whole is painted: frames may run long unpainted.
+constexpr size_t kMostLooksNamed = 256;
 
 void CollectComponents(const std::vector<Object*>& objects, std::vector<Component*>& found) {
     for (const Object* object : objects) {
@@ -56,6 +60,8 @@ void Stage::HandleInput(const InputEvent& event) {
 
 void Stage::Frame(float seconds) {
     every_frame_wanted_ = false;
+    framed_since_painted_ = true;
+    if (input_since_frame_) ChangedMore();
     // What came in since the last frame counts for this one.
     last_changed_ = std::exchange(changed_, input_since_frame_);
     last_moved_ = std::exchange(moved_, std::exchange(input_since_frame_, false));
@@ -67,7 +73,10 @@ void Stage::Frame(float seconds) {
     StartComponents();
     RunEach(framed_, &Component::OnFrame, &Component::wants_frames_);
     const uint64_t moves = Routine::Moves();
-    if (routines_.StepAll()) changed_ = true;
+    if (routines_.StepAll()) {
+        changed_ = true;
+        ChangedMore();
+    }
     if (Routine::Moves() != moves) moved_ = true;
     RunEach(late_framed_, &Component::OnLateFrame, &Component::wants_late_frames_);
     if (!scene_loads_.empty() || !doomed_.empty()) Changed();
@@ -81,7 +90,35 @@ void Stage::Frame(float seconds) {
     }
 }
 
-DrawList Stage::Paint() const { return Painter::PaintScene(roots_, View(screen_.PixelSize())); }
+const DrawList& Stage::Paint() {
+    const View view(screen_.PixelSize());
+    std::vector<const Object*> changed;
+    for (const Handle<Object>& each : looked_) changed.push_back(each.get());
+    // Anything done to the scene between two frames goes unseen by the stage, so it paints the whole after a paint
+    // with no frame since.
+    const bool whole = whole_ || !framed_since_painted_ || sketched_roots_ != roots_ || sketched_size_ != view.pixels ||
+                       std::ranges::find(changed, nullptr) != changed.end();
+    if (whole || !Painter::Repaint(changed, view, sketch_)) {
+        Painter::PaintScene(roots_, view, sketch_);
+        sketched_roots_ = roots_;
+        sketched_size_ = view.pixels;
+    }
+    whole_ = framed_since_painted_ = false;
+    looked_.clear();
+    return sketch_.picture();
+}
+
+void Stage::LookChanged(std::initializer_list<Object*> changed) {
+    step_changed_only_the_look_ = true;
+    for (Object* object : changed) {
+        if (!object) step_unnamed_ = true;
+    }
+    if (changed.size() == 0) step_unnamed_ = true;
+    if (step_unnamed_ || whole_) return;
+    step_named_ = true;
+    looked_.insert(looked_.end(), changed.begin(), changed.end());
+    if (looked_.size() > kMostLooksNamed) ChangedMore();
+}
 
 void Stage::Enrol(Component& component) { unstarted_.emplace_back(&component); }
 
@@ -107,11 +144,12 @@ void Stage::StartComponents() {
 void Stage::RunEach(Components& components, void (Component::*step)(), bool Component::*wanted) {
     for (const Handle<Component>& each : components) {
         if (!each || !each->object().ActiveInScene()) continue;
-        step_changed_nothing_ = step_changed_only_the_look_ = false;
+        step_changed_nothing_ = step_changed_only_the_look_ = step_named_ = step_unnamed_ = false;
         (each.get()->*step)();
         if (!std::exchange(step_changed_nothing_, false)) {
             changed_ = true;
             if (!std::exchange(step_changed_only_the_look_, false)) moved_ = true;
+            if (!step_named_ || step_unnamed_) ChangedMore();
         }
     }
     // Most components are widgets with nothing to do, which the default step has just said.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/painter.h"
 #include "engine/pointer_router.h"
 #include "engine/routine_runner.h"
 #include "engine/services/screen.h"
@@ -29,7 +30,9 @@ public:
     void HandleInput(const InputEvent& event);
     // Starts, frames, routines, late frames; then scene loads, the freeing of what was destroyed, and `settling`.
     void Frame(float seconds);
-    DrawList Paint() const;
+    // The picture, as it stands until the next frame. Where the frames since the last one changed only the look of
+    // objects that they named, only those objects' subtrees are painted again.
+    const DrawList& Paint();
     bool quitting() const { return quitting_; }
 
     // A motion that the eye follows, such as a window sliding in or a list coasting, says so in each of its frames.
@@ -66,6 +69,7 @@ private:
     using Components = std::vector<Handle<Component>>;
 
     void Enrol(Component& component);
+    void LookChanged(std::initializer_list<Object*> changed);
     void FreeAtFrameEnd(Object* object) { doomed_.push_back(object); }
     void StartComponents();
     void RunEach(Components& components, void (Component::*step)(), bool Component::*wanted);
@@ -73,7 +77,15 @@ private:
     void FreeDoomed();
     static void AnnounceDestruction(const Object& object);
     std::vector<Component*> AllComponents() const;
-    void Changed() { changed_ = moved_ = true; }
+    void Changed() {
+        changed_ = moved_ = true;
+        ChangedMore();
+    }
+    // Something changed that the stage cannot place: the next picture is made whole.
+    void ChangedMore() {
+        whole_ = true;
+        looked_.clear();
+    }
 
     Screen& screen_;
     std::vector<Object*> roots_;   // owned
@@ -98,6 +110,14 @@ private:
     bool moved_ = true;
     bool last_moved_ = true;
     bool step_changed_only_the_look_ = false;
+    bool step_named_ = false;             // the objects whose look the step changed
+    bool step_unnamed_ = false;           // or said it changed the look somewhere
+    std::vector<Handle<Object>> looked_;  // since the last picture
+    bool whole_ = true;
+    bool framed_since_painted_ = false;
+    Painter::Sketch sketch_;
+    std::vector<Object*> sketched_roots_;
+    Vec2 sketched_size_;
     Vec2 screen_size_;
 };
 

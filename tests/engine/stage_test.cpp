@@ -219,5 +219,71 @@ TEST_F(StageTest, OnlyAFrameThatRunsSomethingCallsForAPicture) {
     EXPECT_THAT(notes, ElementsAre("tapped probe", "ready", "due"));
 }
 
+// A pulse paints again only the control that it swings, and every picture is the one that painting the whole scene
+// makes, whatever else changes beside the pulse.
+TEST_F(StageTest, APulseIsPaintedAloneAndNoOtherChangeIsMissed) {
+    Probe& pulsing = NewProbe("pulsing");
+    NewProbe("badge", &pulsing.object());
+    Probe& other = NewProbe("other");
+    std::vector<Probe*> probes{&pulsing, &other};
+    std::vector<Object*> rows;
+    for (int i = 0; i < 20; ++i) {
+        probes.push_back(&NewProbe("row" + std::to_string(i), &other.object()));
+        rows.push_back(&probes.back()->object());
+    }
+    Tween& pulse = Tween::Start(pulsing.object(), Tween::Property::kScale, {1.2f, 1.2f}, 1);
+    pulse.loop = Tween::Loop::kBounce;
+    DrawList last;
+    // The objects walked for the picture.
+    const auto paint = [&] {
+        stage.Frame(0.1f);
+        const uint64_t visits = Painter::Visits();
+        const DrawList picture = stage.Paint();
+        const uint64_t walked = Painter::Visits() - visits;
+        EXPECT_EQ(picture, Painter::PaintScene(stage.roots(), CurrentView()));
+        EXPECT_NE(picture, std::exchange(last, picture));
+        return walked;
+    };
+    const auto at_rest = [&] {
+        for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(paint(), 2u) << frame;
+    };
+    paint();
+    at_rest();
+
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } changes[] = {
+        {"a tween played once",
+         [&] {
+             Tween::Start(other.object(), Tween::Property::kPosition, {30, 0}, 0.25f);
+         }},
+        {"a timer", [&] { other.After(0.05f, [&] { rows[3]->alpha = 0.5f; }); }},
+        {"a tap",
+         [&] {
+             for (Probe* probe : probes) probe->on_tap = [&] { rows[4]->SetScale(0.5f); };
+             Finger(kDown, {}), Finger(kUp, {});
+         }},
+        {"an object hidden", [&] { rows[5]->Hide(); }},
+        {"the screen resized",
+         [&] {
+             screen.pixels = {1024, 768};
+         }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.act();
+        EXPECT_GT(paint(), 2u);
+        for (int frame = 0; frame < 3; ++frame) paint();
+        at_rest();
+    }
+
+    SCOPED_TRACE("a second pulse");
+    Tween& second = Tween::Start(*rows[6], Tween::Property::kAlpha, {0.2f, 0}, 1);
+    second.loop = Tween::Loop::kRepeat;
+    paint();
+    for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(paint(), 3u) << frame;
+}
+
 }  // namespace
 }  // namespace ostrevan

@@ -41,7 +41,7 @@ protected:
 
     void Watch() {
         after_each_frame = [this] {
-            const Stage& stage = Stage::Current();
+            Stage& stage = Stage::Current();
             DrawList picture = stage.Paint();
             ++frames.played;
             if (stage.picture_changed()) {
@@ -90,6 +90,36 @@ TEST_F(RestingJourney, ASceneAtRestIsDrawnOnlyWhenItsPictureChanges) {
         EXPECT_EQ(quieter.stale, 0);
         EXPECT_LE(quieter.wasted, kMostWasted);
         EXPECT_LE(quieter.drawn, scene.most_drawn * quieter.played);
+        Tap("MainHud", "switch_scene_btn");
+    }
+}
+
+// While the pulses, clips and clouds go on, each picture is painted again from what changed its look alone, and is
+// the picture that painting the whole scene makes.
+TEST_F(RestingJourney, WhatPulsesIsPaintedAloneAndTheSameAsTheWhole) {
+    LogInAsVeteran();
+    for (const char* scene : {"city", "farm", "world map"}) {
+        SCOPED_TRACE(scene);
+        PassTime(10s);
+        int drawn = 0;
+        int in_part = 0;
+        int differing = 0;
+        after_each_frame = [&] {
+            Stage& stage = Stage::Current();
+            const uint64_t visits = Painter::Visits();
+            const DrawList picture = stage.Paint();
+            const uint64_t walked = Painter::Visits() - visits;
+            const DrawList whole = Painter::PaintScene(stage.roots(), CurrentView());
+            if (!stage.picture_changed()) return;
+            ++drawn;
+            in_part += walked * 10 < Painter::Visits() - visits - walked;
+            differing += picture != whole;
+        };
+        PassTime(10s);
+        after_each_frame = nullptr;
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(drawn, 20);
+        EXPECT_GE(in_part, drawn * 3 / 4);
         Tap("MainHud", "switch_scene_btn");
     }
 }

@@ -148,7 +148,7 @@ void MainCity::OnFrame() {
         seen |= in_view();
     }
     // A cloud drifts on out of sight too, but only one in view changes the picture.
-    if (seen) return ChangedOnlyTheLook();
+    if (seen) return ChangedOnlyTheLook({cloud1.get(), cloud2.get()});
     ChangedNothing();
 }
 

@@ -80,7 +80,7 @@ void SpriteClip::OnFrame() {
         (Painter::OutOfSight(object(), was, view) && Painter::OutOfSight(object(), ArtRect(), view))) {
         ChangedNothing();
     } else {
-        ChangedOnlyTheLook();
+        ChangedOnlyTheLook({&object()});
     }
 }
 

@@ -106,7 +106,7 @@ void Tween::OnFrame() {
         ChangedNothing();
     } else if (loop != Loop::kOnce) {
         // It swings about its place; a control that pulses is taken at its largest.
-        ChangedOnlyTheLook();
+        ChangedOnlyTheLook({target_.get()});
     }
     if (!playing_) Fire(on_finish);
 }

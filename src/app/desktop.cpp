@@ -64,7 +64,7 @@ void Desktop::Run(Stage& stage, platform::WindowScreen& window) {
         stage.Frame(std::min(std::chrono::duration<float>(now - last_frame).count(), kLongestStepSeconds));
         last_frame = now;
         // A frame that changed nothing leaves the picture as it stands, unless the window lost it.
-        if (stage.picture_changed() || window.PictureLost()) window.Present(stage.Paint());
+        if (stage.picture_changed() || window.PictureLost()) window.Present(stage.Repaint());
 
         const bool smooth = stage.every_frame_wanted() || now < lively_until || http_.Busy();
         std::this_thread::sleep_until(now + (smooth ? kFramePeriod : kRestingFramePeriod));

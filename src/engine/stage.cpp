@@ -92,18 +92,22 @@ void Stage::Frame(float seconds) {
 
 const DrawList& Stage::Paint() {
     const View view(screen_.PixelSize());
+    Painter::PaintScene(roots_, view, sketch_);
+    sketched_roots_ = roots_;
+    sketched_size_ = view.pixels;
+    whole_ = framed_since_painted_ = false;
+    looked_.clear();
+    return sketch_.picture();
+}
+
+const DrawList& Stage::Repaint() {
+    const View view(screen_.PixelSize());
     std::vector<const Object*> changed;
     for (const Handle<Object>& each : looked_) changed.push_back(each.get());
-    // Anything done to the scene between two frames goes unseen by the stage, so it paints the whole after a paint
-    // with no frame since.
     const bool whole = whole_ || !framed_since_painted_ || sketched_roots_ != roots_ || sketched_size_ != view.pixels ||
                        std::ranges::find(changed, nullptr) != changed.end();
-    if (whole || !Painter::Repaint(changed, view, sketch_)) {
-        Painter::PaintScene(roots_, view, sketch_);
-        sketched_roots_ = roots_;
-        sketched_size_ = view.pixels;
-    }
-    whole_ = framed_since_painted_ = false;
+    if (whole || !Painter::Repaint(changed, view, sketch_)) return Paint();
+    framed_since_painted_ = false;
     looked_.clear();
     return sketch_.picture();
 }

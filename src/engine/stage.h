@@ -30,9 +30,12 @@ public:
     void HandleInput(const InputEvent& event);
     // Starts, frames, routines, late frames; then scene loads, the freeing of what was destroyed, and `settling`.
     void Frame(float seconds);
-    // The picture, as it stands until the next frame. Where the frames since the last one changed only the look of
-    // objects that they named, only those objects' subtrees are painted again.
+    // The whole picture, painted from the scene as it stands; it lasts until the next paint.
     const DrawList& Paint();
+    // The same picture for a loop in which nothing but input touches the scene between frames, such as the desktop's:
+    // where the frames since the last picture changed only the look of objects that they named, only those objects'
+    // subtrees are painted again.
+    const DrawList& Repaint();
     bool quitting() const { return quitting_; }
 
     // A motion that the eye follows, such as a window sliding in or a list coasting, says so in each of its frames.

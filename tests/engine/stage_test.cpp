@@ -238,7 +238,7 @@ TEST_F(StageTest, APulseIsPaintedAloneAndNoOtherChangeIsMissed) {
     const auto paint = [&] {
         stage.Frame(0.1f);
         const uint64_t visits = Painter::Visits();
-        const DrawList picture = stage.Paint();
+        const DrawList picture = stage.Repaint();
         const uint64_t walked = Painter::Visits() - visits;
         EXPECT_EQ(picture, Painter::PaintScene(stage.roots(), CurrentView()));
         EXPECT_NE(picture, std::exchange(last, picture));

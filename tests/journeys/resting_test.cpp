@@ -107,7 +107,7 @@ TEST_F(RestingJourney, WhatPulsesIsPaintedAloneAndTheSameAsTheWhole) {
         after_each_frame = [&] {
             Stage& stage = Stage::Current();
             const uint64_t visits = Painter::Visits();
-            const DrawList picture = stage.Paint();
+            const DrawList picture = stage.Repaint();
             const uint64_t walked = Painter::Visits() - visits;
             const DrawList whole = Painter::PaintScene(stage.roots(), CurrentView());
             if (!stage.picture_changed()) return;

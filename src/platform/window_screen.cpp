@@ -71,6 +71,7 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
         case SDLK_ESCAPE: return Key::kEscape;
         case SDLK_TAB: return Key::kTab;
         case SDLK_v: return key.mod & KMOD_CTRL ? std::optional(Key::kPaste) : std::nullopt;
+        case SDLK_a: return key.mod & KMOD_CTRL ? std::optional(Key::kSelectAll) : std::nullopt;
         case SDLK_INSERT: return key.mod & KMOD_SHIFT ? std::optional(Key::kPaste) : std::nullopt;
         default: return std::nullopt;
     }

@@ -60,7 +60,21 @@ struct DrawCommand {
 // A whole picture, back to front. Two equal lists draw the same picture, so an unchanged one need not be drawn.
 using DrawList = std::vector<DrawCommand>;
 
-enum class Key : uint8_t { kBackspace, kDelete, kLeft, kRight, kUp, kDown, kHome, kEnd, kEnter, kEscape, kTab, kPaste };
+enum class Key : uint8_t {
+    kBackspace,
+    kDelete,
+    kLeft,
+    kRight,
+    kUp,
+    kDown,
+    kHome,
+    kEnd,
+    kEnter,
+    kEscape,
+    kTab,
+    kPaste,
+    kSelectAll
+};
 
 struct InputEvent {
     enum class Kind : uint8_t { kDown, kMove, kUp, kWheel, kText, kKey, kPause, kResume, kQuit };

@@ -198,8 +198,15 @@ void Input::Paint(Painter& painter) {
         const Rect line{{corner.x, corner.y - LineHeight()}, {area.max.x, corner.y}};
         painter.Write(text, line, style, area);
     };
+    const bool selected = focused() && editor_.all_selected();
     for (size_t i = 0; i < lines_.size(); ++i) {
         const std::string_view line = lines_[i].In(shown_);
+        if (selected) {
+            constexpr float kSelectedOpacity = 0.35f;
+            const Vec2 top = ToLocal({LineOffset(i), static_cast<float>(i) * LineHeight()});
+            const Rect lit{top - Vec2{0, LineHeight()}, top + Vec2{look_.Measure()(line, look_.size), 0}};
+            painter.Fill(lit.Intersection(area), style.color.Faded(kSelectedOpacity));
+        }
         const std::string_view mark = MarkToRead(line, ReadsRightToLeft(i));
         write(mark.empty() ? line : std::string(mark) + std::string(line),
               ToLocal({LineOffset(i), static_cast<float>(i) * LineHeight()}));
@@ -254,8 +261,14 @@ void Input::OnKey(Key key) {
         case Key::kPaste: return OnText(Services().device.ClipboardText());
         case Key::kUp: return Edit([&] { MoveCaretTo(CaretPlace() - Vec2{0, LineHeight() / 2}); });
         case Key::kDown: return Edit([&] { MoveCaretTo(CaretPlace() + Vec2{0, LineHeight() * 1.5f}); });
+        case Key::kSelectAll: return Edit([&] { editor_.SelectAll(); });
         case Key::kLeft:
-        case Key::kRight: return Edit([&] { StepCaret(key == Key::kRight); });
+        case Key::kRight:
+            return Edit([&] {
+                if (!editor_.all_selected()) return StepCaret(key == Key::kRight);
+                caret_before_next_ = false;
+                editor_.Press(key);
+            });
         default:
             return Edit([&] {
                 caret_before_next_ = false;

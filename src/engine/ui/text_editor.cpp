@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/utf8.h"
 
@@ -11,11 +12,22 @@ void TextEditor::SetText(std::string_view text) {
     if (text == text_) return;
     text_ = Printable(text);
     caret_ = text_.size();
+    all_selected_ = false;
+}
+
+bool TextEditor::ClearSelected() {
+    if (!std::exchange(all_selected_, false)) return false;
+    text_.clear();
+    caret_ = 0;
+    return true;
 }
 
 void TextEditor::Type(std::string_view text) {
     std::string typed = Printable(text);
     if (rules.digits_only) std::erase_if(typed, [](unsigned char byte) { return !std::isdigit(byte); });
+    // What could not be typed leaves the selection as it was.
+    if (typed.empty()) return;
+    ClearSelected();
     if (rules.limit > 0)
         typed.resize(utf8::Prefix(typed, rules.limit - std::min(rules.limit, utf8::Length(text_))).size());
     if (rules.byte_limit > 0) {
@@ -29,6 +41,15 @@ void TextEditor::Type(std::string_view text) {
 }
 
 void TextEditor::Press(Key key) {
+    if (all_selected_) {
+        switch (key) {
+            case Key::kBackspace:
+            case Key::kDelete: ClearSelected(); return;
+            case Key::kLeft: return MoveCaret(0);
+            case Key::kRight: return MoveCaret(text_.size());
+            default: all_selected_ = false;
+        }
+    }
     const size_t before = utf8::Previous(text_, caret_);
     const size_t after = utf8::Next(text_, caret_);
     switch (key) {

@@ -142,6 +142,56 @@ TEST_F(Widgets, InputsTakeTypingPastingAndTabAndHidePasswords) {
     EXPECT_THAT(drawn, ElementsAre("Apäsé", "•••••"));
 }
 
+// Ctrl+A selects the whole text, shown lit behind it; typing or pasting then takes its place, even in a field that
+// is full, Backspace or Delete clears it, and Left or Right lets it go with the caret at that end.
+TEST_F(Widgets, AFieldSelectedWholeIsReplacedOrClearedAtOnce) {
+    Load(R"(<column w="200"><input id="name" limit="8"/><input id="count" digits="true"/></column>)");
+    Input& name = Get<Input>("name");
+    const auto press = [&](Key key) { Send({.kind = InputEvent::Kind::kKey, .key = key}); };
+    const auto type = [&](const char* text) { Send({.kind = InputEvent::Kind::kText, .text = text}); };
+    const auto lit = [&] {
+        return std::ranges::count_if(stage.Paint(), [&](const DrawCommand& command) {
+            // Wider than the caret.
+            return command.kind == DrawCommand::Kind::kFill && command.area.size().x > 10;
+        });
+    };
+    services.device.clipboard = "Gawain";
+    Tap("name");
+    const struct {
+        const char* what;
+        std::vector<Key> keys;
+        const char* typed;
+        const char* expected;
+    } cases[] = {
+        {"typing takes its place", {}, "Bors", "Bors"},
+        {"so does pasting", {Key::kPaste}, "", "Gawain"},
+        {"Backspace clears it", {Key::kBackspace}, "", ""},
+        {"and Delete", {Key::kDelete}, "", ""},
+        {"Left lets it go at the start", {Key::kLeft, Key::kDelete}, "", "ancelot"},
+        {"Right at the end", {Key::kRight, Key::kBackspace}, "", "Lancelo"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        name.SetText("Lancelot");
+        EXPECT_EQ(lit(), 0);
+        press(Key::kSelectAll);
+        EXPECT_EQ(lit(), 1);
+        for (const Key key : each.keys) press(key);
+        if (*each.typed) type(each.typed);
+        EXPECT_EQ(name.text(), each.expected);
+        EXPECT_EQ(lit(), 0);
+    }
+
+    // A letter that a field for digits refuses leaves its selection as it was.
+    Input& count = Get<Input>("count");
+    Tap("count");
+    count.SetText("250");
+    press(Key::kSelectAll);
+    type("x");
+    type("7");
+    EXPECT_EQ(count.text(), "7");
+}
+
 // Where each line of a label stands, from the top, as "left", "right" or "centre" of the label.
 std::vector<std::string> Sides(const DrawList& picture, Rect label) {
     std::map<float, Rect> lines;

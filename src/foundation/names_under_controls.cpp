@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <vector>
 
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
@@ -21,13 +22,26 @@ bool IsSeen(const Object& object) { return object.active() && object.alpha > 0; 
 
 uint64_t walks = 0;
 
+// The tweens that move the object: its own, and those that a layout puts inside it.
+std::vector<const Tween*> TweensOf(const Object& object) {
+    std::vector<const Tween*> tweens;
+    const auto take = [&](const Object& holder) {
+        for (const Component* component : holder.components()) {
+            if (const auto* tween = dynamic_cast<const Tween*>(component); tween && tween->target() == &object)
+                tweens.push_back(tween);
+        }
+    };
+    take(object);
+    for (const Object* child : object.children()) take(*child);
+    return tweens;
+}
+
 // A control that pulses is taken at the largest it swells to, so that its pulse neither brings up nor holds back a
 // name.
 Rect AtItsLargest(const Object& object, Rect area) {
-    for (const Component* component : object.components()) {
-        const auto* tween = dynamic_cast<const Tween*>(component);
-        if (!tween || !tween->playing() || tween->loop == Tween::Loop::kOnce ||
-            tween->property != Tween::Property::kScale || object.scale.x <= 0 || object.scale.y <= 0)
+    for (const Tween* tween : TweensOf(object)) {
+        if (!tween->playing() || tween->loop == Tween::Loop::kOnce || tween->property != Tween::Property::kScale ||
+            object.scale.x <= 0 || object.scale.y <= 0)
             continue;
         const Vec2 largest{std::max({tween->from.x, tween->to.x, object.scale.x}) / object.scale.x,
                            std::max({tween->from.y, tween->to.y, object.scale.y}) / object.scale.y};
@@ -40,7 +54,8 @@ Rect AtItsLargest(const Object& object, Rect area) {
 
 void CollectControls(const Object& object, std::vector<Rect>& controls) {
     if (!IsSeen(object)) return;
-    if (const Widget* widget = object.Get<Widget>(); widget && widget->Responds()) {
+    // What takes taps, and a plate that is read, such as the clock or a button's caption.
+    if (const Widget* widget = object.Get<Widget>(); widget && (widget->Responds() || widget->background())) {
         constexpr Vec2 kMargin{2, 2};
         const Rect area = AtItsLargest(object, object.WorldRect());
         controls.push_back({area.min - kMargin, area.max + kMargin});

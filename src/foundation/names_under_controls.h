@@ -11,8 +11,9 @@ namespace ostrevan {
 // that stand over it and against the screen's edges.
 namespace NamesUnderControls {
 
-// Where every control of the main screen that takes taps stands, the chat and task strips too, with room for the eye
-// and for a button that pulses (taken at its largest), and each row of the lord's bars along the top.
+// Where every control of the main screen that takes taps or shows a plate to read (the clock, a button's caption)
+// stands, the chat and task strips too, with room for the eye and for a button that pulses (taken at its largest),
+// and each row of the lord's bars along the top.
 std::vector<Rect> Controls();
 
 // A name on a map: the plate it is drawn on, or the label itself where it has none, and where that stands now.

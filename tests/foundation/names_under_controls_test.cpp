@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/tween.h"
 #include "foundation/names_under_controls.h"
+#include "tests/engine/ui/kit_test.h"
 
 namespace ostrevan::test {
 namespace {
@@ -81,6 +83,46 @@ TEST(NamesUnderControls, TheMapRestsAtTheNearestPlaceWhereTheTargetAndThenItsNei
         EXPECT_FLOAT_EQ(move.x, each.expected.x);
         EXPECT_FLOAT_EQ(move.y, each.expected.y);
     }
+}
+
+// The city's menu with a button that pulses, one that stands still, and the clock, which takes no taps but is read.
+class NamesUnderControlsOfTheMenu : public KitTest {
+protected:
+    NamesUnderControlsOfTheMenu() {
+        DefineLayout("TestMenu", R"(
+            <stack w="fill" h="fill">
+              <button id="pulsing" anchor="top-right" w="40" h="40"><tween style="pulse" to="1.2"/></button>
+              <button id="still" anchor="bottom-right" w="40" h="40"/>
+              <label id="clock" style="plate value" anchor="top-left" text="08:00"/>
+              <label id="caption" anchor="bottom-left" text="Only read here"/>
+            </stack>)");
+        root = LoadLayout("TestMenu", "CityMenu");
+        for (const char* id : {"pulsing", "still"}) Get(id).on_tap = [] {};
+        Run(1, 0.01f);
+    }
+};
+
+// Each of them is counted where it stands, the pulsing one at the largest it swells to; a text with no plate is not.
+TEST_F(NamesUnderControlsOfTheMenu, TheClockCountsAndAPulsingButtonIsTakenAtItsLargest) {
+    const std::vector<Rect> controls = NamesUnderControls::Controls();
+    const auto counted = [&](const Rect& area) {
+        return std::ranges::any_of(
+            controls, [&](const Rect& control) { return control.Contains(area.min) && control.Contains(area.max); });
+    };
+    const struct {
+        const char* id;
+        float largest;  // of its size now
+        bool counts;
+    } cases[] = {{"pulsing", 1.2f, true}, {"still", 1, true}, {"clock", 1, true}, {"caption", 1, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.id);
+        const Object& object = *root->FindInside(each.id);
+        const Rect now = object.WorldRect();
+        const Vec2 half = (now.max - now.min) / 2 * each.largest / object.scale.x;
+        EXPECT_EQ(counted({now.centre() - half, now.centre() + half}), each.counts);
+    }
+    // The pulse has only begun: at its size now the button would be taken too small.
+    EXPECT_LT(root->FindInside("pulsing")->scale.x, 1.05f);
 }
 
 }  // namespace

@@ -217,7 +217,8 @@ std::vector<std::string> NamesUnderControls(Object& map, const Object* near, flo
     for (const char* hud : {"CityMenu", "MainHud", "ChatManager", "QuestManager"}) {
         Object* root = Object::Find(hud);
         for (Object* object : root ? VisibleIn(*root) : std::vector<Object*>{}) {
-            if (const Widget* widget = object->Get<Widget>(); widget && widget->Responds())
+            // What takes taps, and a plate that the player reads, such as the clock.
+            if (const Widget* widget = object->Get<Widget>(); widget && (widget->Responds() || widget->background()))
                 controls.emplace_back(object->name(), object->WorldRect());
         }
     }

@@ -30,6 +30,8 @@ public:
     void Reset();
 
     bool playing() const { return playing_; }
+    // What it moves.
+    const Object* target() const { return target_.get(); }
     bool forward() const { return forward_; }
 
     Property property = Property::kPosition;

@@ -28,6 +28,14 @@ bool BesiegerDefended(COMBAT_TYPE type) {
     return IsOneOf(type, {combat_type_pvp_occupier, combat_type_occupy_occupier, combat_type_rescue});
 }
 
+// A stage of a mode is fought nowhere on the map: only a lord who defends in one has a place there, his city.
+bool DefenderHasNoPlace(const CombatData& combat) {
+    return combat.DefenderAccountID == 0 &&
+           IsOneOf(combat.nCombatType,
+                   {combat_type_victor_path, combat_type_world_conquest, combat_type_elite_challenge,
+                    combat_type_bt_deploy, combat_type_alliance_crystal_deploy});
+}
+
 // In a fight over a third lord's city, the stores are that lord's and the glory is the fighters'.
 bool BelongsToAnother(const LootUnit& unit, const CombatData& combat) {
     const COMBAT_TYPE type = combat.nCombatType;
@@ -99,7 +107,8 @@ std::string DefenderLine(const CombatData& combat, bool is_chat) {
     if (ReinforcementDefended(type)) line = fmt::format("[009000]{}[-]", Text(MB_TEXT::ASSISTANT_TITLE));
     if (BesiegerDefended(type)) line = fmt::format("[009000]{}[-]", Text(MB_TEXT::BESIEGER_TITLE));
     line += ' ' + NameWithAlliance(combat.DefenderName, combat.DefenderGuild);
-    if (is_chat || ReinforcementDefended(type) || type == combat_type_global_mine_pvp) return line;
+    if (is_chat || ReinforcementDefended(type) || type == combat_type_global_mine_pvp || DefenderHasNoPlace(combat))
+        return line;
     return line + fmt::format(" ({},{})", combat.nDefenderPosX, combat.nDefenderPosY);
 }
 

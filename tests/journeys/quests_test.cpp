@@ -90,7 +90,7 @@ const std::map<int32_t, std::vector<Control>> kGuidedControls = {
     {9,
      {{"CityMenu", "status_btn"},
       {PrefabName::KingdomStatusWin, "item02/res_arrow", kClose},
-      {PrefabName::KingdomStatusWin, "item00/use_btn", kBack},
+      {PrefabName::KingdomStatusWin, "item00/use_btn", kBack, "props_grid"},
       {PrefabName::KingdomStatusWin, "close_button"}}},
 };
 

@@ -92,7 +92,7 @@ constexpr ControlArrow kStepArrows[] = {
     {SELECT_TECH, {207, 50}, kDown, kTopRight, PrefabName::UniversityWin, "tech_grid"},
     {TECH_BTN, kUnderLeftButton, kUp},
     {ORE_ITEM_SELECT, {205, -56.5f}, kAcross, kTopRight},
-    {ORE_ITEM_USE, {100, 22}, kDown, kTop},
+    {ORE_ITEM_USE, {90, 14}, kDown, kTop, PrefabName::KingdomStatusWin, "props_grid"},
     {QUEST_MENU, {94.5f, -135}, kDown, kBottomRight},
     {CLOSE_VP_LOG_WIN, {156, 128}, kUp},
     {TRAIN_QUIT_BARRACK, kCloseButton, kUp, kTopRight},

@@ -121,4 +121,6 @@ std::string LastLoginText(uint32_t seconds_ago) {
     return Text(seconds_ago <= 30 * kOneDay ? MB_TEXT::ONE_WEEK_AGO : MB_TEXT::ONE_MONTH_AGO);
 }
 
+std::string CoordinatesText(int64_t x, int64_t y) { return fmt::format("[{},{}]", x, y); }
+
 }  // namespace ostrevan

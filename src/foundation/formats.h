@@ -40,6 +40,9 @@ std::string HeldOfNeeded(uint64_t held, uint64_t needed, bool mark_short = true)
 // "Lv.12".
 std::string LevelText(uint32_t level);
 
+// A place on the world map, written one way wherever the player reads it: "[193,196]".
+std::string CoordinatesText(int64_t x, int64_t y);
+
 // "Today", "3d ago", "Over a week ago".
 std::string LastLoginText(uint32_t seconds_ago);
 

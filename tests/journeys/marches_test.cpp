@@ -478,7 +478,7 @@ TEST_F(MarchJourney, OddListsFromTheServerAreShownSoundly) {
     server().Push(GAMECMD_CITY_OCCUPY_GET_SELF_OCCUPY, STC_GAMECMD_CITY_OCCUPY_GET_SELF_OCCUPY_T{.nNum3 = 1'000'000});
     Settle();
     OpenOverview("situation_tab");
-    EXPECT_EQ(Text(kOverview, "target_label"), "[FF0000]Rival (5,6)");
+    EXPECT_EQ(Text(kOverview, "target_label"), "[FF0000]Rival [5,6]");
     EXPECT_EQ(Text(kOverview, "progress_label"), "Plundered 0/800");
 }
 

@@ -234,7 +234,7 @@ TEST_F(RaidJourney, DonationsFillTheEggAndWakeTheDragon) {
     Tap(PrefabName::DragonDonationRecordWin, "close_button");
 
     const realm::Tile lair = TargetOf(server().World(), alliance, TileKind::kSummonedDragon)->tile;
-    EXPECT_EQ(Text(kEvent, "coords_label"), fmt::format("{},{}", lair.x, lair.y));
+    EXPECT_EQ(Text(kEvent, "coords_label"), fmt::format("[{},{}]", lair.x, lair.y));
     Tap(kEvent, "locate_btn");
     EXPECT_FALSE(IsOpen(PrefabName::EventWin));
     TapTile(lair);

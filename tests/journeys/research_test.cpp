@@ -176,7 +176,7 @@ TEST_F(Research, TrainingForgingAndMarchesAreSpedUpToo) {
     Tap("CityMenu", "army_btn");
     Tap(PrefabName::ArmyInfoWin, "situation_tab");
     const realm::Tile pip = server().LordNamed("Pip").position;
-    EXPECT_EQ(Text(PrefabName::ArmyInfoWin, "target_label"), fmt::format("Pip ({},{})", pip.x, pip.y));
+    EXPECT_EQ(Text(PrefabName::ArmyInfoWin, "target_label"), fmt::format("Pip [{},{}]", pip.x, pip.y));
     Tap(PrefabName::ArmyInfoWin, "operate_btn");
     ASSERT_TRUE(IsOpen(kSpeedUp));
     FinishForDiamonds();

@@ -67,7 +67,7 @@ TEST_F(VictorPath, AWinEarnsStarsAndOpensTheNextLevel) {
     // A stage has no place on the map; the lord's own city has.
     const realm::Tile city = server().Player().position;
     EXPECT_EQ(Text(kLog, "attacker/who_label"),
-              fmt::format("Attacker: {} ({},{})", server().Player().name, city.x, city.y));
+              fmt::format("Attacker: {} [{},{}]", server().Player().name, city.x, city.y));
     EXPECT_EQ(Text(kLog, "defender/who_label"), "Defender: Thornwood");
     PassTime(3s);
     Tap(kLog, "watch_btn");

@@ -94,7 +94,7 @@ TEST_F(WarningJourney, ASiegeIsSeenComingAndBeatenBack) {
     DeployMaxForceAndStart();
     Tap(PrefabName::PopSiegeWarnWin, "counter_btn");
     EXPECT_EQ(Text(kBesieged, "name_label"), "Rival");
-    EXPECT_EQ(Text(kBesieged, "coords_label"), fmt::format("{},{}", enemy.position.x, enemy.position.y));
+    EXPECT_EQ(Text(kBesieged, "coords_label"), fmt::format("[{},{}]", enemy.position.x, enemy.position.y));
     EXPECT_FALSE(IsShown(kBesieged, "assistant_btn"));
     Tap(kBesieged, "detail_btn");
     Tap(PrefabName::MarchDetailWin, "close_button");

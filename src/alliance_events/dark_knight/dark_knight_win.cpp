@@ -42,7 +42,7 @@ void DarkKnightWin::ShowDetails() {
     no_alliance_note->SetText(allied ? "" : Text(MB_TEXT::JOIN_EVENT_NEED_ALLIANCE));
     castle_level_label->SetText(fmt::format("Lv.{}", state.nLevel5));
     total_prosperity_label->SetNumber(state.nTotalDev8);
-    coords_label->SetLiteral(fmt::format("[{},{}]", state.nCastlePosX9, state.nCastlePosY10));
+    coords_label->SetLiteral(CoordinatesText(state.nCastlePosX9, state.nCastlePosY10));
     darkcity_num_label->SetNumber(state.nCityNum4);
     status->InitialData(event().endtime, event().score, [this] { AskStatus(); });
     status->SetRules(CommonMB::DarkKnightDesc_Map);

@@ -29,7 +29,7 @@ void DragonSummonWin::ShowDetails() {
     res_need_label->SetText(ShareText(nest.nCurResNum8, nest.nMaxResNum7));
     dragon_obj->Show(nest.HasDragon());
     blood_progress->SetRatio(nest.nArmyForce5, nest.nTotalArmyForce6);
-    coords_label->SetText(fmt::format("{},{}", nest.nPosX2, nest.nPosY3));
+    coords_label->SetText(CoordinatesText(nest.nPosX2, nest.nPosY3));
     status->InitialData(event().endtime, event().score, [this] { AskStatus(); });
     status->SetRules(CommonMB::DragonSummonDesc_Map);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/formats.h"
 #include "foundation/icon_names.h"
 #include "tables/reward_text.h"
 #include "tables/server_tables.h"
@@ -14,8 +15,7 @@ constexpr int32_t kHelpRow = 2;
 TargetLook LookOf(const TargetUnit& city) {
     const HolyCityInfo& info = ZelCmn::GetHolyCityInfo(city.nLevel5);
     std::string name = city.szName2;
-    if (ZelCmn::GetCmnDefNum(CMN_DEF::SHOW_HOLYGRAIL_POS) == 1)
-        name += fmt::format(" [{},{}]", city.nPosX3, city.nPosY4);
+    if (ZelCmn::GetCmnDefNum(CMN_DEF::SHOW_HOLYGRAIL_POS) == 1) name += ' ' + CoordinatesText(city.nPosX3, city.nPosY4);
     return {name, ZelCmn::GetHolyCityIcon(info.CityType), {{ZelCmn::GetHolyGrailIcon(), info.GrailNum}}};
 }
 

@@ -9,6 +9,7 @@
 #include "alliance_events/war/war_info_wins.h"
 #include "city/building_manager.h"
 #include "engine/view.h"
+#include "foundation/formats.h"
 #include "foundation/texts.h"
 #include "foundation/widgets/row_list.h"
 #include "world/march_manager.h"
@@ -50,7 +51,8 @@ public:
         now_info = castle;
         const bool is_main = castle.bIsMain5 == 1;
         castle_icon->SetSprite(CastleSprite(is_main));
-        castle_name->SetLiteral(fmt::format("{} [{},{}]", CastleKindText(is_main), castle.nPosX1, castle.nPosY2));
+        castle_name->SetLiteral(
+            fmt::format("{} {}", CastleKindText(is_main), CoordinatesText(castle.nPosX1, castle.nPosY2)));
         occupy_icon->Show(MarchManager::instance().CheckStationCastle(castle.nPosX1, castle.nPosY2));
         produce_label->SetText(ProductionText(castle.nClass4, is_main));
     }

@@ -9,6 +9,7 @@
 #include "city/kingdom_status_manager.h"
 #include "city/kingdom_status_win.h"
 #include "foundation/common_data.h"
+#include "foundation/formats.h"
 #include "foundation/popups.h"
 #include "foundation/widgets/countdown_label.h"
 #include "modes/buried_treasure/bt_level_troop_win.h"
@@ -98,7 +99,7 @@ void SoldierDeployPanel::InitialData() {
     if (!timed) return;
 
     target_label->Show(names_target);
-    target_label->SetText(Text(MB_TEXT::TARGET, fmt::format("[{},{}]", window.now_posx, window.now_posy)));
+    target_label->SetText(Text(MB_TEXT::TARGET, CoordinatesText(window.now_posx, window.now_posy)));
     transport_label->Show(carries);
     transport_label->SetText(
         Text(MB_TEXT::TRANSPORT, ZelCmn::GetNumStr(LoadOf(SoldierManager::ArmyUnitToDeploy(placement())))));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/formats.h"
 #include "foundation/popups.h"
 #include "world/favorites/favorite_manager.h"
 
@@ -13,7 +14,7 @@ void CollectPosWin::InitialData(uint32_t PosX, uint32_t PosY, const std::string&
     now_collect_type = CollectType::SAVE;
     pos_x = PosX;
     pos_y = PosY;
-    pos_label->SetLiteral(fmt::format("[{},{}]", PosX, PosY));
+    pos_label->SetLiteral(CoordinatesText(PosX, PosY));
     name_input->SetText(name);
 }
 

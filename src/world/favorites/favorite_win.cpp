@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/formats.h"
 #include "foundation/popups.h"
 #include "foundation/scene_manager.h"
 #include "world/favorites/collect_pos_win.h"
@@ -18,7 +19,7 @@ public:
         if (data.nType3 == mark_type::friend_) marck_icon->SetSprite("friend_active");
         if (data.nType3 == mark_type::enemy) marck_icon->SetSprite("enemy_active");
         name_label->SetLiteral(data.szName5);
-        pos_label->SetLiteral(fmt::format("[{},{}]", data.nPosX1, data.nPosY2));
+        pos_label->SetLiteral(CoordinatesText(data.nPosX1, data.nPosY2));
     }
 
 private:

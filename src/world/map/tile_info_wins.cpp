@@ -67,7 +67,7 @@ void WorldPlayerInfoWin::InitialData(const TiledCityEntry& entry) {
     const bool ally = fellow || entry.Friend;
 
     ShowTile(entry.nPosX, entry.nPosY, entry.CharName);
-    position_label->SetLiteral(fmt::format("[{},{}]", entry.nPosX, entry.nPosY));
+    position_label->SetLiteral(CoordinatesText(entry.nPosX, entry.nPosY));
     title_label->SetText(Text(MB_TEXT::WORLD_CITY_TITLE));
     Write(*charname_label, fmt::format("{} (Lv{})", entry.CharName, entry.level), entry.Friend);
     Write(*guild_label, entry.GuildName.empty() ? "-" : entry.GuildName, fellow);

@@ -38,7 +38,7 @@ void TileWindow::ShowTile(uint32_t x, uint32_t y, std::string name) {
     tile_x = x;
     tile_y = y;
     name_ = std::move(name);
-    position_label->SetLiteral(fmt::format("{},{}", x, y));
+    position_label->SetLiteral(CoordinatesText(x, y));
     arrival_time_label->SetText(MarchTimeText(x, y));
     arrival_time_label->Show(MarchSecondsTo(x, y) > 0);
     collect_ok_btn->Show(FavoriteManager::instance().CheckCollectPos(x, y));

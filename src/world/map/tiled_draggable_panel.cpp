@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/stage.h"
+#include "foundation/formats.h"
 #include "foundation/names_under_controls.h"
 #include "foundation/scene_manager.h"
 #include "foundation/sound_manager.h"
@@ -71,7 +72,7 @@ void TiledDraggablePanel::TapGround(Vec2 point) {
 
 void TiledDraggablePanel::GPSFocus(int32_t x, int32_t y) {
     Indicator->MoveTo(TiledStorge::PlaceOf(x, y));
-    CurCoordXY->SetLiteral(fmt::format("( {},{} )", x, y));
+    CurCoordXY->SetLiteral(CoordinatesText(x, y));
 }
 
 }  // namespace ostrevan

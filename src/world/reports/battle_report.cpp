@@ -98,7 +98,7 @@ std::string ForwardText(const CombatData& combat, bool to_alliance) {
 std::string AttackerLine(const CombatData& combat, bool is_chat) {
     std::string line = Text(MB_TEXT::ATTACK_TITLE) + ' ' + NameWithAlliance(combat.AttackerName, combat.AttackerGuild);
     if (is_chat || combat.nCombatType == combat_type_global_mine_pvp) return line;
-    return line + fmt::format(" ({},{})", combat.nAttackerPosX, combat.nAttackerPosY);
+    return line + ' ' + CoordinatesText(combat.nAttackerPosX, combat.nAttackerPosY);
 }
 
 std::string DefenderLine(const CombatData& combat, bool is_chat) {
@@ -109,7 +109,7 @@ std::string DefenderLine(const CombatData& combat, bool is_chat) {
     line += ' ' + NameWithAlliance(combat.DefenderName, combat.DefenderGuild);
     if (is_chat || ReinforcementDefended(type) || type == combat_type_global_mine_pvp || DefenderHasNoPlace(combat))
         return line;
-    return line + fmt::format(" ({},{})", combat.nDefenderPosX, combat.nDefenderPosY);
+    return line + ' ' + CoordinatesText(combat.nDefenderPosX, combat.nDefenderPosY);
 }
 
 std::vector<LossData> LossesOf(std::span<const CombatLogArmyUnit> army) {

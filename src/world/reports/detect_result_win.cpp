@@ -95,7 +95,7 @@ void DetectResultWin::SetTarget(uint32_t x, uint32_t y, COMBAT_TYPE march, std::
     defense_obj->SetArmy(army);
 }
 
-std::string DetectResultWin::Coordinates() const { return fmt::format(" [{},{}]", target_posx, target_posy); }
+std::string DetectResultWin::Coordinates() const { return ' ' + CoordinatesText(target_posx, target_posy); }
 
 void DetectResultWin::AttackTarget() {
     if (auto* window = SoldierDeployWin::OpenWindow()) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/common_data.h"
+#include "foundation/formats.h"
 #include "foundation/popups.h"
 #include "foundation/scene_manager.h"
 #include "foundation/widgets/countdown_label.h"
@@ -40,7 +41,7 @@ void BesiegedWarnWin::InitialData() {
     if (enemy.EnemyID == 0) return;
     name_label->SetText(NameWithAlliance(enemy.EnemyName, enemy.GuildName));
     force_label->SetText(ZelCmn::GetNumStr(enemy.ArmyForce));
-    coords_label->SetText(fmt::format("{},{}", enemy.PosX, enemy.PosY));
+    coords_label->SetText(CoordinatesText(enemy.PosX, enemy.PosY));
 }
 
 void BesiegedWarnWin::CheckArmyDetail() {

@@ -591,12 +591,13 @@ TEST_F(CityJourney, TheWarsMedalsAreAskedForUntilTheWarIsOver) {
 
 class CityAtSize : public CityJourney, public testing::WithParamInterface<ScreenSize> {};
 
-// The names on the maps against every control of the main screen that takes taps, the chat and task strips too, and
-// the lord's bars along the top: no name that shows lies under one or shows only in part at the screen's edge, in the
-// first view of the city, wherever the guide glides it, on the farm and on the world map.
-// Where the guide glides, the building it shows stands well in view, and its name and those around it are not held
-// back. The mint's plots lie under the left column at the narrower screens wherever the map stands, so that glide
-// holds some of them back, but not the one it shows. A name held back or shown again fades out or in.
+// The names on the maps against every control of the main screen that takes taps or shows a plate to read (the clock,
+// a button's caption), the chat and task strips too, and the lord's bars along the top: no name that shows lies under
+// one or shows only in part at the screen's edge, in the first view of the city, wherever the guide glides it, on the
+// farm and on the world map. Where the guide glides, the building it shows stands well in view, and its name and those
+// around it are not held back. The mint's plots lie under the left column at the narrower screens wherever the map
+// stands, so that glide holds some of them back, but not the one it shows. A name held back or shown again fades out or
+// in.
 TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
     constexpr float kNeighbours = 120;
     screen_size = GetParam();

@@ -34,7 +34,7 @@ constexpr auto kPanel = "TiledPanel";
 constexpr auto kBrowse = GAME_MSG::GAMECMD_BROWSE_WORLD;
 
 TiledStorgeCacheData& Cache() { return TiledStorgeCacheData::instance(); }
-std::string Coordinates(Tile tile) { return fmt::format("[{},{}]", tile.x, tile.y); }
+std::string Coordinates(Tile tile) { return fmt::format("( {},{} )", tile.x, tile.y); }
 
 class WorldMap : public Journey {
 protected:
@@ -400,7 +400,7 @@ TEST_F(WorldMap, TheCityMovesToATappedOrTypedTile) {
     KeepOwnBooks();
     Tap(move, "buy_use_btn");
     Agree();
-    EXPECT_EQ(Text(kPanel, "CurCoordXY"), "[30,300]");
+    EXPECT_EQ(Text(kPanel, "CurCoordXY"), "( 30,300 )");
     EXPECT_EQ(diamonds - player.wallet.diamonds, ZelCmn::GetShopInfo(ItemExcelID::LOCATE_MOVE_CITY).Price);
     ExpectWalletAsInRealm();
 }

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/stage.h"
-#include "foundation/formats.h"
 #include "foundation/names_under_controls.h"
 #include "foundation/scene_manager.h"
 #include "foundation/sound_manager.h"
@@ -72,7 +71,8 @@ void TiledDraggablePanel::TapGround(Vec2 point) {
 
 void TiledDraggablePanel::GPSFocus(int32_t x, int32_t y) {
     Indicator->MoveTo(TiledStorge::PlaceOf(x, y));
-    CurCoordXY->SetLiteral(CoordinatesText(x, y));
+    // The map's own plate keeps its wider form; every other place writes coordinates as CoordinatesText does.
+    CurCoordXY->SetLiteral(fmt::format("( {},{} )", x, y));
 }
 
 }  // namespace ostrevan

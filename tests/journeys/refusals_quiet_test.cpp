@@ -3,16 +3,23 @@
 #include <vector>
 
 #include "alliance/guild_manager.h"
+#include "alliance_events/dark_knight/dark_knight_manager.h"
 #include "alliance_events/dragons/dragon_summon_manager.h"
+#include "alliance_events/dragons/dragon_tamer_manager.h"
+#include "alliance_events/grail/holy_grail_war_manager.h"
+#include "alliance_events/pegasus/pegasus_legend_manager.h"
 #include "alliance_events/war/alliance_war_manager.h"
 #include "city/technology_manager.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
+#include "items/workshop/workshop_manager.h"
 #include "modes/arena/arena_manager.h"
 #include "modes/buried_treasure/bt_manager.h"
+#include "modes/ranking/riseof_empire_manager.h"
 #include "modes/victor_path/vp_manager.h"
 #include "modes/world_conquest/wc_manager.h"
 #include "quests/newbie_quest_manager.h"
+#include "quests/quest_manager.h"
 #include "tests/support/alliance_journey.h"
 #include "tests/support/refusal_rows.h"
 #include "troops/soldier_manager.h"
@@ -33,6 +40,7 @@ public:
     using AllianceJourney::JoinAlliance;
     using Journey::IsOpen;
     using Journey::OpenEvent;
+    using Journey::server;
     using Journey::Settle;
     using Journey::Tap;
     using Journey::Type;
@@ -61,6 +69,10 @@ const auto kOpenWall = [](QuietLists& t) {
     t.Tap("CityMap", "citywall");
     t.Tap(PrefabName::CityWallWin, "defense_tab");
 };
+const auto kOpenArmy = [](QuietLists& t) { t.Tap("CityMenu", "army_btn"); };
+const auto kOpenBarracks = [](QuietLists& t) { t.Tap("CityMap", "barrack"); };
+const auto kOpenWorkshop = [](QuietLists& t) { t.Tap("CityMap", "workshop"); };
+const auto kJoin = [](QuietLists& t) { t.JoinAlliance(); };
 const auto kInAlliance = [](QuietLists& t) {
     t.JoinAlliance();
     t.Tap("CityMenu", "alliance_btn");
@@ -228,14 +240,238 @@ const std::vector<Quiet> kQuiet = {
      kOther,
      [](QuietLists&) { NewbieQuestManager::instance().ClaimReward(); },
      MB_TEXT::REFUSED_NOW},
+
+    // The other lists of marches.
+    {"the gatherers with the army open", kOpenArmy, GAMECMD_GET_COLLECT_MARCH_STATUS, kOther,
+     [](QuietLists&) { MarchManager::instance().GetCollectSituation(); }, MB_TEXT::REFUSED_NOW},
+    {"the gatherers as one returns with no window of them",
+     {},
+     GAMECMD_GET_COLLECT_MARCH_STATUS,
+     kOther,
+     [](QuietLists&) { MarchManager::instance().GetCollectSituation(); }},
+    {"the reinforcements sent with the army open", kOpenArmy, GAMECMD_GET_SENT_ASSIST_DEFENDER, kOther,
+     [](QuietLists&) { MarchManager::instance().GetSentAssistSituation(); }, MB_TEXT::REFUSED_NOW},
+    {"the reinforcements sent as one returns with no window of them",
+     {},
+     GAMECMD_GET_SENT_ASSIST_DEFENDER,
+     kOther,
+     [](QuietLists&) { MarchManager::instance().GetSentAssistSituation(); }},
+    {"the sieges with the army open", kOpenArmy, GAMECMD_CITY_OCCUPY_GET_SELF_OCCUPY, kOther,
+     [](QuietLists&) { MarchManager::instance().GetSiegeSituation(); }, MB_TEXT::REFUSED_NOW},
+    {"the sieges as one ends with no window of them",
+     {},
+     GAMECMD_CITY_OCCUPY_GET_SELF_OCCUPY,
+     kOther,
+     [](QuietLists&) { MarchManager::instance().GetSiegeSituation(); }},
+    {"the marches coming with no warning open",
+     {},
+     GAMECMD_GET_DEFEND_MARCH_STATUS,
+     kOther,
+     [](QuietLists&) { MarchManager::instance().GetDefWarSituation(); }},
+    {"the reinforcements received with no warning open",
+     {},
+     GAMECMD_GET_RECEIVED_ASSIST_DEFENDER,
+     kOther,
+     [](QuietLists&) { MarchManager::instance().GetReceiveAssistSituation(); }},
+    {"the siege of the own city with no warning open",
+     {},
+     GAMECMD_CITY_OCCUPY_GET_OCCUPIED_STATUS,
+     kOther,
+     [](QuietLists&) { MarchManager::instance().GetBesiegedSitutation(); }},
+    {"the marches on the wars castles with no warning open",
+     {},
+     GAMECMD_GUILD_WAR_GET_DEFEND_MARCH_STATUS,
+     kOther,
+     [](QuietLists&) { MarchManager::instance().GetAllianceWarSituation(); }},
+    // The alliance's own lists.
+    {"the members with the alliance open", kInAlliance, GAMECMD_GET_GUILD_MEMBER, kOther,
+     [](QuietLists&) { GuildManager::instance().ReqMyGuildMemberData(); }, MB_TEXT::REFUSED_NOW},
+    {"the members after a change with no window of the alliance", kJoin, GAMECMD_GET_GUILD_MEMBER, kOther,
+     [](QuietLists&) { GuildManager::instance().ReqMyGuildMemberData(); }},
+    {"the applicants after an answer with no window of them", kJoin, GAMECMD_GET_GUILD_JOIN_EVENT, kOther,
+     [](QuietLists&) { GuildManager::instance().ShowApplyData(false); }},
+    {"the alliances log with the alliance open", kInAlliance, GAMECMD_GET_GUILD_EVENT, kOther,
+     [](QuietLists&) { GuildManager::instance().ReqGuildEvent(0, 1, GuildManager::item_num_max, false); },
+     MB_TEXT::REFUSED_NOW},
+    {"the mark of new posts with the alliance open", kInAlliance, GAMECMD_GET_GUILD_COMMENT_MAX_ID, kOther,
+     [](QuietLists&) { GuildManager::instance().GetCommentMaxID(); }, MB_TEXT::REFUSED_NOW},
+    {"the mark of new posts with no window of the alliance", kJoin, GAMECMD_GET_GUILD_COMMENT_MAX_ID, kOther,
+     [](QuietLists&) { GuildManager::instance().GetCommentMaxID(); }},
+    {"the badge of gifts with the alliance open", kInAlliance, GAMECMD_CAN_FETCH_RECHARGE_GUILD_AWARD, kOther,
+     [](QuietLists&) { GuildManager::instance().GetGiftStatus(); }, MB_TEXT::REFUSED_NOW},
+    {"the badge of gifts with no window of the alliance", kJoin, GAMECMD_CAN_FETCH_RECHARGE_GUILD_AWARD, kOther,
+     [](QuietLists&) { GuildManager::instance().GetGiftStatus(); }},
+    {"the switch of gifts at login with no window of it", kJoin, GAMECMD_GET_IS_RECHARGE_GUILD_AWARD, kOther,
+     [](QuietLists&) { GuildManager::instance().ReqControlAllianceGift(); }},
+    // The workshop's jobs, the barracks' batches, the research and the day's reward.
+    {"the workshops items with the workshop open", kOpenWorkshop, GAMECMD_GET_MAKE_ITEM_QUEUE, kOther,
+     [](QuietLists&) { WorkshopManager::instance().GetMakePropsEvent(); }, MB_TEXT::REFUSED_NOW},
+    {"the workshops items as one is made with the workshop closed",
+     {},
+     GAMECMD_GET_MAKE_ITEM_QUEUE,
+     kOther,
+     [](QuietLists&) { WorkshopManager::instance().GetMakePropsEvent(); }},
+    {"the workshops equipment with the workshop open", kOpenWorkshop, GAMECMD_GET_MAKE_EQUIPMENT_QUEUE, kOther,
+     [](QuietLists&) { WorkshopManager::instance().GetMakeEquipEvent(); }, MB_TEXT::REFUSED_NOW},
+    {"the workshops equipment as a piece is made with the workshop closed",
+     {},
+     GAMECMD_GET_MAKE_EQUIPMENT_QUEUE,
+     kOther,
+     [](QuietLists&) { WorkshopManager::instance().GetMakeEquipEvent(); }},
+    {"the workshops diamonds as they are cut with the workshop closed",
+     {},
+     GAMECMD_GET_MAKE_DIAMOND_QUEUE,
+     kOther,
+     [](QuietLists&) { WorkshopManager::instance().GetMakeGemEvent(); }},
+    {"the batches with the barracks open", kOpenBarracks, GAMECMD_GET_TRAIN_ARMY_TE, kOther,
+     [](QuietLists&) { SoldierManager::instance().GetTrainSoldierTE(); }, MB_TEXT::REFUSED_NOW},
+    {"the batches as one ends with the barracks closed",
+     {},
+     GAMECMD_GET_TRAIN_ARMY_TE,
+     kOther,
+     [](QuietLists&) { SoldierManager::instance().GetTrainSoldierTE(); }},
+    {"the research under way as it ends with the university closed",
+     {},
+     GAMECMD_GET_RESEARCH_TE,
+     kOther,
+     [](QuietLists&) { TechnologyManager::instance().GetResearchingTech(); }},
+    {"the days reward after a claim with its window closed",
+     {},
+     GAMECMD_GET_ONLINE_QUEST,
+     kOther,
+     [](QuietLists&) { QuestManager::instance().ReqContinuesLoginReward(); }},
+    // The alliance war's medals, map and quests.
+    {"the wars score as its event opens", kJoin, GAMECMD_GUILD_WAR_GET_STATUS, kOther,
+     [](QuietLists& t) { t.OpenEvent("Alliance War"); }, MB_TEXT::REFUSED_NOW},
+    {"the wars score with no window of it",
+     {},
+     GAMECMD_GUILD_WAR_GET_STATUS,
+     kOther,
+     [](QuietLists&) { AllianceWarManager::instance().GetStatus(); }},
+    {"the wars medals by the citys timer",
+     {},
+     GAMECMD_GUILD_WAR_GET_SCORE,
+     kOther,
+     [](QuietLists&) { AllianceWarManager::instance().GetAllianceWarMedal(); }},
+    {"the wars map as an area changes with the battlefield closed",
+     {},
+     GAMECMD_GUILD_WAR_GET_MAP,
+     kOther,
+     [](QuietLists&) { AllianceWarManager::instance().GetMapData(false); }},
+    {"the wars quests with the battlefield closed",
+     {},
+     GAMECMD_GUILD_WAR_GET_QUEST,
+     kOther,
+     [](QuietLists&) { AllianceWarManager::instance().GetAllianceWarQuest(); }},
+    {"the wars finished quests as a round ends with the battlefield closed",
+     {},
+     GAMECMD_GUILD_WAR_GET_QUEST_AREA_LOG,
+     kOther,
+     [](QuietLists&) { AllianceWarManager::instance().GetFinishQuestArea(); }},
+    // The events' targets and their ranks, with none of their windows open.
+    {"the holy cities with their list closed",
+     {},
+     GAMECMD_CUP_WAR_GET_CITY_LIST,
+     kOther,
+     [](QuietLists&) { HolyGrailWarManager::instance().GetGrailList(1, 10); }},
+    {"the pegasus event as its window opens",
+     {},
+     GAMECMD_WORLD_MONSTER_GET_STATUS,
+     kOther,
+     [](QuietLists& t) { t.OpenEvent("Pegasus Legend"); },
+     MB_TEXT::REFUSED_NOW},
+    {"the pegasus event with no window of it",
+     {},
+     GAMECMD_WORLD_MONSTER_GET_STATUS,
+     kOther,
+     [](QuietLists&) { PegasusLegendManager::instance().GetStatus(); }},
+    {"the pegasus cities with their list closed",
+     {},
+     GAMECMD_WORLD_MONSTER_GET_CITY_LIST,
+     kOther,
+     [](QuietLists&) { PegasusLegendManager::instance().GetPegasusList(1, 10); }},
+    {"the dark knight event as its window opens",
+     {},
+     GAMECMD_BLACK_KNIGHT_GET_STATUS,
+     kOther,
+     [](QuietLists& t) { t.OpenEvent("Dark Knight"); },
+     MB_TEXT::REFUSED_NOW},
+    {"the dark knight event with no window of it",
+     {},
+     GAMECMD_BLACK_KNIGHT_GET_STATUS,
+     kOther,
+     [](QuietLists&) { DarkKnightManager::instance().GetStatus(); }},
+    {"the dark knight cities with their list closed",
+     {},
+     GAMECMD_BLACK_KNIGHT_GET_CITY_LIST,
+     kOther,
+     [](QuietLists&) { DarkKnightManager::instance().GetDarkKnightCityList(1, 10); }},
+    {"the ranks at a besieged castle with its window closed",
+     {},
+     GAMECMD_BLACK_KNIGHT_CASTLE_GET_RANK_PLAYER,
+     kOther,
+     [](QuietLists&) { DarkKnightManager::instance().GetRankForAllianceCastle(1, 1, 1, 10); }},
+    {"the ranks at a dark knight city with its window closed",
+     {},
+     GAMECMD_BLACK_KNIGHT_GET_RANK_STAGE_DEV,
+     kOther,
+     [](QuietLists&) { DarkKnightManager::instance().GetRankForDarkKnightCity(1, 1, 1, 10); }},
+    {"the wild dragons with their list closed",
+     {},
+     GAMECMD_WORLD_BOSS_GET_CITY_LIST,
+     kOther,
+     [](QuietLists&) { DragonTamerManager::instance().GetDragonList(1, 10); }},
+    {"the alliances at a wild dragon with its window closed",
+     {},
+     GAMECMD_WORLD_BOSS_CITY_GET_RANK_GUILD,
+     kOther,
+     [](QuietLists&) { DragonTamerManager::instance().GetRankForDragon(1, 1); }},
+    {"the members at a wild dragon with their window closed",
+     {},
+     GAMECMD_WORLD_BOSS_CITY_GET_RANK_GUILD_MEMBER,
+     kOther,
+     [](QuietLists&) { DragonTamerManager::instance().GetRankForAllianceMember(1, 1); }},
+    {"the ranks at the summoned dragon with its window closed",
+     {},
+     GAMECMD_CALL_BOSS_CITY_GET_RANK_PLAYER,
+     kOther,
+     [](QuietLists&) { DragonSummonManager::instance().GetRankForDragon(1, 1, 1, 10); }},
+    // The rest.
+    {"the hunts level with its fight closed",
+     {},
+     GAMECMD_GET_BURIED_TREASURE_LEVEL_STATUS,
+     kOther,
+     [](QuietLists&) { BTManager::instance().ReqLevelData(); }},
+    {"the rise of empire at login with its window closed",
+     {},
+     GAMECMD_ACTIVITY_DEVELOP_GET_STATUS,
+     kOther,
+     [](QuietLists&) { RiseofEmpireManager::instance().GetStatus(false); }},
+    {"the rise of empire as its window opens",
+     {},
+     GAMECMD_ACTIVITY_DEVELOP_GET_STATUS,
+     kOther,
+     [](QuietLists& t) { t.OpenEvent("Rise of Empire"); },
+     MB_TEXT::REFUSED_NOW},
 };
 
 TEST_P(QuietLists, SayWhyWhereAWindowShowsThem) {
     LogInAsVeteran();
-    PlayRow(GetParam());
+    // A row whose list is never asked for would say nothing whatever the client did.
+    Quiet row = GetParam();
+    row.act = [act = row.act, list = *row.refused](QuietLists& t) {
+        const size_t asked = t.server().RawRequests(list).size();
+        act(t);
+        t.Settle();
+        EXPECT_GT(t.server().RawRequests(list).size(), asked) << "the list is asked for";
+    };
+    PlayRow(row);
     if (!GetParam().sees) {
         EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::REFUSED_NOW)));
         EXPECT_FALSE(Sees(ostrevan::Text(MB_TEXT::ALREADY_ENDED)));
+        // Nor anything else: no warning and no notice.
+        EXPECT_FALSE(IsOpen(PrefabName::PopWarnWin));
+        EXPECT_FALSE(IsOpen(PrefabName::PromptWin));
     }
 }
 

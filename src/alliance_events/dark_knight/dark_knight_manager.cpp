@@ -24,8 +24,10 @@ void DarkKnightManager::GetDarkKnightCityList(uint32_t page, uint32_t page_size)
 }
 
 void DarkKnightManager::GetDarkKnightCityListRst(const DarkCityPage& reply) {
-    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::DarkCityListWin}})) return;
-    prosperity_medal_ratio = reply.head.nDevScoreRatio3;
+    // A refused page is given to the list as well, which then stays on the page that it shows.
+    if (!Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::DarkCityListWin}})) {
+        prosperity_medal_ratio = reply.head.nDevScoreRatio3;
+    }
     if (auto* list = DarkCityListWin::Find()) list->InitialData(reply);
 }
 

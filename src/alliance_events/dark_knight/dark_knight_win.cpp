@@ -64,7 +64,7 @@ void DarkCityListWin::GetCities() {
 
 void DarkCityListWin::InitialData(const DarkCityPage& page) {
     cities->SetRefreshTime(MB_TEXT::DARKCITY_REFRESH_TIME, CommonMB::DarkCityRefreshTime);
-    cities->InitialData(page.units, page.head.nTotalNum2, LookOf);
+    cities->InitialData(page.units, page.head.nTotalNum2, LookOf, page.head.nRst1 == 0);
 }
 
 void DarkKnightCityWin::InitialData(const DarkCity& city) {

@@ -112,12 +112,19 @@ void GuardedCityWindow::ShowCity(const TargetDetail& city, std::span<const Comba
 
 void TargetList::InitialData(std::span<const TargetUnit> targets, uint32_t total,
                              TargetLook (*look_of)(const TargetUnit&), bool answered) {
+    if (!answered) {
+        // The pager has already turned to the page that was asked for.
+        empty_note->Show(false);
+        pager->ShowPage(shown_page_);
+        return;
+    }
     FillRows<TargetItem>(
         *city_panel, *city_item, targets.first(std::min<size_t>(targets.size(), kTargetPageSize)),
         [&](TargetItem& row, const TargetUnit& target) { row.InitialData(target, look_of(target), *prize_item); });
     city_panel->ScrollToStart();
-    empty_note->Show(answered && targets.empty());
+    empty_note->Show(targets.empty());
     pager->SetTotal(total);
+    shown_page_ = pager->page();
 }
 
 void TargetList::SetRefreshTime(MB_TEXT text, uint32_t seconds) {

@@ -59,7 +59,8 @@ struct TargetLook {
 // "Raid/Targets": a page of an event's targets with their strength.
 class TargetList : public Component {
 public:
-    // `answered` is false while the realm has refused the list: none shown is then not "none there".
+    // `answered` is false while the realm has refused the list: what is shown stays, on the page that it is of, and
+    // none shown is then not "none there".
     void InitialData(std::span<const TargetUnit> targets, uint32_t total, TargetLook (*look_of)(const TargetUnit&),
                      bool answered = true);
     // `text` tells in whole hours how often new ones appear.
@@ -73,6 +74,9 @@ private:
     WIDGET(Object, empty_note);
     WIDGET(Label, refresh_label);
     WIDGET(Pager, pager);
+
+    // The page of the targets shown.
+    int32_t shown_page_ = 1;
 };
 
 // One line of those who have fought at a target or given to it.

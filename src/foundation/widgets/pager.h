@@ -15,9 +15,11 @@ class Pager : public Component, public Configurable {
 public:
     void Configure(const Element& element) override;
 
-    // These two call no handler. A list that has shrunk brings the page back to its last.
+    // These three call no handler. A list that has shrunk brings the page back to its last.
     void SetTotal(int64_t items, int32_t items_per_page = 10);
     void Reset() { GoTo(1); }
+    // Back to the page whose items are shown, after the next one was refused.
+    void ShowPage(int32_t page) { GoTo(page); }
 
     void NextPage() { Turn(1); }
     void PrevPage() { Turn(-1); }

@@ -71,7 +71,7 @@ void ChatManager::ReqRecentGuildChatData() { SendRequest(CTS_GAMECMD_GET_CHAT_GU
 void ChatManager::ReqRecentWorldChatData() { SendRequest(CTS_GAMECMD_GET_CHAT_WORLD_T{}); }
 
 bool ChatManager::MaySend(bool with_report) {
-    if (IsBanned(Ban::BAN_CHAT)) return false;
+    if (StoppedByBan(Ban::BAN_CHAT)) return false;
     if (CheckChatNum()) {
         Prompt(MB_TEXT::SEND_CHAT_TOO_MANY);
         return false;

@@ -137,7 +137,7 @@ void ChatWin::ChangeChanelToPrivate() {
 
 void ChatWin::SendChatData() {
     std::string text = input_text->text();
-    if (text.empty() || IsBanned(Ban::BAN_CHAT)) return;
+    if (text.empty() || StoppedByBan(Ban::BAN_CHAT)) return;
     if (utf8::Length(text) > kMaxChatCharacters) return Warn(MB_TEXT::CONTENT_TOO_LONG);
     std::ranges::replace_if(
         text, [](char letter) { return letter == '[' || letter == ']'; }, '#');

@@ -246,7 +246,7 @@ void MessageManager::ClaimAwardMailRst(const STC_GAMECMD_FETCH_MAIL_AWARD_T& rep
 }
 
 void MessageManager::SendMailByName(const std::string& receiver, const std::string& title, const std::string& text) {
-    if (IsBanned(Ban::BAN_MAIL)) return;
+    if (StoppedByBan(Ban::BAN_MAIL)) return;
     if (receiver.empty()) return Warn(MB_TEXT::RECEIVER_IS_NULL);
     // Counted in bytes: cut to fit its field, the name might be somebody else's.
     if (receiver.size() > kMaxNameBytes) return Warn(MB_TEXT::TITLE_TOO_LONG);
@@ -269,7 +269,7 @@ void MessageManager::SendMailRst(const STC_GAMECMD_ADD_MAIL_T& reply) {
 }
 
 void MessageManager::SendGuildMail(const std::string& title, const std::string& text) {
-    if (IsBanned(Ban::BAN_MAIL) || !IsFitToSend(text)) return;
+    if (StoppedByBan(Ban::BAN_MAIL) || !IsFitToSend(text)) return;
     SendAndAwait(CTS_GAMECMD_ADD_GUILD_MAIL_T{.szTitle4 = title, .szText6 = text});
 }
 
@@ -282,7 +282,7 @@ void MessageManager::SendGuildMailRst(const STC_GAMECMD_ADD_GUILD_MAIL_T& reply)
 }
 
 void MessageManager::SendGMMail(const std::string& text) {
-    if (IsBanned(Ban::BAN_GM_MAIL) || !IsFitToSend(text)) return;
+    if (StoppedByBan(Ban::BAN_GM_MAIL) || !IsFitToSend(text)) return;
     SendAndAwait(CTS_GAMECMD_ADD_GM_MAIL_T{.szText4 = text});
 }
 

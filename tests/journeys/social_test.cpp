@@ -7,6 +7,7 @@
 #include "realm/features/social/chat.h"
 #include "realm/features/social/mail.h"
 #include "records/friend_records.h"
+#include "records/guild_records.h"
 #include "records/rank_records.h"
 #include "records/status_records.h"
 #include "social/chat_manager.h"
@@ -409,29 +410,61 @@ TEST_F(SocialJourney, AnAllianceMailFromALordWhoHasLeftHisAllianceIsRefusedAndSa
     EXPECT_EQ(Text(kAllianceWriter, "content_input"), "Are you still there?");
 }
 
-TEST_F(SocialJourney, ABannedLordIsSilentAndAFullMailboxWarnsOnce) {
+TEST_F(SocialJourney, ABannedLordIsToldHowLongHeIsBarredAndAFullMailboxWarnsOnce) {
     using namespace STATUS_DETAIL_TYPE;
     LogInAsVeteran();
     realm::Lord& player = server().Player();
     for (const uint32_t ban : {BAN_CHAT, BAN_MAIL, BAN_GM_MAIL}) player.Announce(realm::StatusGranted{ban, 3600});
     Settle();
+    // To the minute: the ban's seconds run on while the journey plays.
+    const auto barred = [](MB_TEXT text) {
+        const std::string told = ostrevan::Text(text, "59m");
+        return told.substr(0, told.find("59m") + 3);
+    };
+    const auto warned = [&](MB_TEXT text) {
+        EXPECT_TRUE(Text(PrefabName::PopWarnWin, "pop_text").starts_with(barred(text))) << static_cast<int>(text);
+        Tap(PrefabName::PopWarnWin, "Button");
+    };
     Tap(kStrips, "chat_btn");
     Say("Can anyone hear me?");
+    EXPECT_TRUE(Sees(barred(MB_TEXT::CHAT_BANNED_FOR)));
     EXPECT_EQ(Text(kChat, "input_text"), "Can anyone hear me?");
-    ChatManager::instance().SendAlliancedData("Nor here?", {});
+    PassTime(10s);
+    // A line sent by other means, as a forwarded report is, is told the same.
+    ChatManager::instance().SendWorldData("Nor here?", {});
+    Settle();
+    EXPECT_TRUE(Sees(barred(MB_TEXT::CHAT_BANNED_FOR)));
     Tap(kChat, "close_button");
     ZelCmn::WritePrivateMail("AldricStone");
     Type(kWriter, "content_input", "Help me, I have been silenced.");
     Tap(kWriter, "send_btn");
+    warned(MB_TEXT::MAIL_BANNED_FOR);
     EXPECT_TRUE(IsOpen(kWriter));
+    EXPECT_EQ(Text(kWriter, "content_input"), "Help me, I have been silenced.");
     Tap(kWriter, "close_button");
     Tap(kMenu, "setting_btn");
     Tap(PrefabName::SettingWin, "gm_btn");
     Type(WriteSpecialMessageWin::kPath, "content_input", "Why may I not speak?");
     Tap(WriteSpecialMessageWin::kPath, "send_btn");
+    warned(MB_TEXT::GM_MAIL_BANNED_FOR);
     EXPECT_TRUE(IsOpen(WriteSpecialMessageWin::kPath));
-    for (const GAME_MSG sent :
-         {GAMECMD_CHAT_WORLD, GAMECMD_CHAT_GUILD, GAMECMD_ADD_MAIL_BY_NAME, GAMECMD_ADD_GM_MAIL}) {
+    EXPECT_EQ(Text(WriteSpecialMessageWin::kPath, "content_input"), "Why may I not speak?");
+    CloseWindows();
+    // The alliance's board is barred with the mail.
+    realm::Alliance& dawn = *server().World().FindAlliance(std::string_view("DawnWardens"));
+    dawn.Admit(player);
+    server().Push(GAMECMD_IN_GUILD, STC_GAMECMD_IN_GUILD_T{dawn.id});
+    player.PushRecord();
+    Settle();
+    Tap(kMenu, "alliance_btn");
+    Tap(PrefabName::GuildInfoWin, "comment_btn");
+    Tap(PrefabName::GuildCommentWin, "write_btn");
+    Type(PrefabName::GuildWriteCommentWin, "content_input", "Hail?");
+    Tap(PrefabName::GuildWriteCommentWin, "send_btn");
+    warned(MB_TEXT::MAIL_BANNED_FOR);
+    EXPECT_EQ(Text(PrefabName::GuildWriteCommentWin, "content_input"), "Hail?");
+    for (const GAME_MSG sent : {GAMECMD_CHAT_WORLD, GAMECMD_CHAT_GUILD, GAMECMD_ADD_MAIL_BY_NAME, GAMECMD_ADD_GM_MAIL,
+                                GAMECMD_ADD_GUILD_COMMENT}) {
         EXPECT_TRUE(server().RawRequests(sent).empty()) << static_cast<int>(sent);
     }
     CloseWindows();

@@ -9,7 +9,7 @@ namespace ostrevan {
 COMPONENT(GuildWriteCommentWin);
 
 void GuildWriteCommentWin::SendComment() {
-    if (!IsBanned(Ban::BAN_MAIL) && CheckGuildText(content_input->text()))
+    if (!StoppedByBan(Ban::BAN_MAIL) && CheckGuildText(content_input->text()))
         GuildManager::instance().AddComment(content_input->text());
 }
 

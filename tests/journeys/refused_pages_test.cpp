@@ -10,8 +10,8 @@
 #include "realm/features/raids/targets.h"
 #include "tests/support/alliance_journey.h"
 
-// An event's list of targets turned to another page that the realm refuses: the player is told, and the list stays on
-// the page whose targets it shows.
+// An event's list turned to another page that the realm refuses: the player is told, and the list stays on the page
+// whose rows it shows.
 namespace ostrevan::test {
 namespace {
 
@@ -30,21 +30,42 @@ struct TargetPages {
     friend void PrintTo(const TargetPages& pages, std::ostream* out) { *out << pages.name; }
 };
 
-class RefusedPages : public AllianceJourney, public ::testing::WithParamInterface<TargetPages> {
+// A journey through a list that pages.
+class PagedList : public AllianceJourney {
+protected:
+    // Turns a page forward and back, the realm refusing the first try each way: the player is told, and the number and
+    // the rows stay those of the page shown.
+    void RefusedTurnsKeepThePageShown(const char* window, std::string_view pager, std::string_view rows,
+                                      GAME_MSG page) {
+        const auto number = [&] { return Text(window, fmt::format("{}/page_num", pager)).substr(0, 2); };
+        const auto shown = [&] { return Texts(window, rows); };
+        const auto turn_refused = [&](std::string_view arrow) {
+            server().RefuseNext(page, -9);
+            Tap(window, fmt::format("{}/{}", pager, arrow));
+            Acknowledge(MB_TEXT::REFUSED_NOW);
+        };
+        const std::vector<std::string> first = shown();
+        ASSERT_EQ(number(), "1/");
+
+        turn_refused("next_button");
+        EXPECT_EQ(number(), "1/");
+        EXPECT_EQ(shown(), first);
+
+        Tap(window, fmt::format("{}/next_button", pager));
+        EXPECT_EQ(number(), "2/");
+        const std::vector<std::string> second = shown();
+        ASSERT_NE(second, first);
+
+        turn_refused("prev_button");
+        EXPECT_EQ(number(), "2/");
+        EXPECT_EQ(shown(), second);
+    }
+};
+
+class RefusedPages : public PagedList, public ::testing::WithParamInterface<TargetPages> {
 public:
     using Journey::OpenEvent;
     using Journey::Tap;
-
-protected:
-    std::string Page() { return Text(GetParam().window, "pager/page_num"); }
-    std::vector<std::string> Rows() { return Texts(GetParam().window, "city_panel"); }
-
-    // The realm refuses the page that the tap asks for.
-    void TurnRefused(std::string_view arrow) {
-        server().RefuseNext(GetParam().page, -9);
-        Tap(GetParam().window, fmt::format("pager/{}", arrow));
-        Acknowledge(MB_TEXT::REFUSED_NOW);
-    }
 };
 
 TEST_P(RefusedPages, KeepTheNumberOfThePageShown) {
@@ -53,21 +74,7 @@ TEST_P(RefusedPages, KeepTheNumberOfThePageShown) {
     // Enough targets for a second page that is shorter than the first.
     for (int added = 0; added < 12; ++added) realm::PlaceTarget(server().World(), GetParam().kind, 1);
     GetParam().open(*this);
-    const std::vector<std::string> first = Rows();
-    ASSERT_EQ(Page().substr(0, 2), "1/");
-
-    TurnRefused("next_button");
-    EXPECT_EQ(Page().substr(0, 2), "1/");
-    EXPECT_EQ(Rows(), first);
-
-    Tap(GetParam().window, "pager/next_button");
-    EXPECT_EQ(Page().substr(0, 2), "2/");
-    const std::vector<std::string> second = Rows();
-    ASSERT_NE(second, first);
-
-    TurnRefused("prev_button");
-    EXPECT_EQ(Page().substr(0, 2), "2/");
-    EXPECT_EQ(Rows(), second);
+    RefusedTurnsKeepThePageShown(GetParam().window, "pager", "city_panel", GetParam().page);
 }
 
 const TargetPages kLists[] = {
@@ -86,6 +93,61 @@ const TargetPages kLists[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Targets, RefusedPages, ::testing::ValuesIn(kLists), [](const auto& info) {
+    std::string name;
+    for (const char letter : info.param.name) {
+        if (letter != ' ') name += letter;
+    }
+    return name;
+});
+
+// Those who have scored at an alliance's own target, a page of them refused in the same way.
+struct StandingPages {
+    std::string name;
+    TileKind kind;
+    // Gives the lord the `n`th score there.
+    void (*score)(realm::Target& target, realm::LordId lord, uint32_t n);
+    const char* window;
+    GAME_MSG page;
+
+    friend void PrintTo(const StandingPages& pages, std::ostream* out) { *out << pages.name; }
+};
+
+class RefusedStandings : public PagedList, public ::testing::WithParamInterface<StandingPages> {};
+
+TEST_P(RefusedStandings, KeepTheNumberOfThePageShown) {
+    // Placed before the map is first seen, which then shows it.
+    realm::Alliance& alliance = *server().World().FindAlliance(std::string_view("DawnWardens"));
+    realm::Target* target = realm::TargetOf(server().World(), alliance, GetParam().kind);
+    if (!target) target = &realm::PlaceTarget(server().World(), GetParam().kind, 1, alliance.id);
+    LogInAsVeteran();
+    JoinAlliance();
+    // Every other lord has scored there: more than a page of them.
+    uint32_t scored = 0;
+    for (const realm::Lord* lord : server().World().Lords()) {
+        if (lord != &server().Player()) GetParam().score(*target, lord->id, ++scored);
+    }
+    ASSERT_GT(scored, 11u);
+    TapTile(target->tile);
+    RefusedTurnsKeepThePageShown(GetParam().window, "standings/pager", "rank_panel", GetParam().page);
+}
+
+const StandingPages kStandings[] = {
+    // A little each, which leaves the castle short of the prosperity that brings the dark knight.
+    {"prosperity brought to the castle", TileKind::kAllianceCastle,
+     [](realm::Target& castle, realm::LordId lord, uint32_t) { castle.prosperity.Set(lord, 1); },
+     PrefabName::AllianceCastleWin, GAMECMD_BLACK_KNIGHT_GET_RANK_STAGE_DEV},
+    {"medals won at the besieged castle", TileKind::kAllianceCastle,
+     [](realm::Target& castle, realm::LordId lord, uint32_t n) {
+         castle.prosperity.Set(lord, UINT32_MAX / 64);
+         castle.medals.Set(lord, n);
+     },
+     PrefabName::AllianceCastleSiegeWin, GAMECMD_BLACK_KNIGHT_CASTLE_GET_RANK_PLAYER},
+    {"medals won at the summoned dragon", TileKind::kSummonedDragon,
+     [](realm::Target& dragon, realm::LordId lord, uint32_t n) { dragon.medals.Set(lord, n); },
+     PrefabName::DragonInfoSummonWin, GAMECMD_CALL_BOSS_CITY_GET_RANK_PLAYER},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scores, RefusedStandings, ::testing::ValuesIn(kStandings), [](const auto& info) {
     std::string name;
     for (const char letter : info.param.name) {
         if (letter != ' ') name += letter;

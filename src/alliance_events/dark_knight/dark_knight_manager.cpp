@@ -72,7 +72,8 @@ void DarkKnightManager::GetRankForAllianceCastle(uint32_t x, uint32_t y, uint32_
 }
 
 void DarkKnightManager::GetRankForAllianceCastleRst(const EventRankPage& reply) {
-    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::AllianceCastleSiegeWin}})) return;
+    // A refused page is given to the window as well, which then stays on the page that it shows.
+    Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::AllianceCastleSiegeWin}});
     if (auto* detail = AllianceCastleSiegeWin::Find()) detail->InitialRankData(reply);
 }
 
@@ -82,7 +83,7 @@ void DarkKnightManager::GetRankForDarkKnightCity(uint32_t x, uint32_t y, uint32_
 }
 
 void DarkKnightManager::GetRankForDarkKnightCityRst(const ProsperityPage& reply) {
-    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::AllianceCastleWin}})) return;
+    Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::AllianceCastleWin}});
     if (auto* detail = AllianceCastleWin::Find()) detail->InitialRankData(reply);
 }
 

@@ -90,6 +90,7 @@ void AllianceCastleWin::InitialData(const AllianceCastle::Head& castle) {
 }
 
 void AllianceCastleWin::InitialRankData(const ProsperityPage& page) {
+    if (page.head.nRst1 != 0) return standings->KeepShownPage();
     std::vector<Standing> rows;
     for (const BlackKnightRankStageDev& unit : page.units) {
         rows.push_back(
@@ -113,6 +114,7 @@ void AllianceCastleSiegeWin::InitialData(const AllianceCastle& castle) {
 void AllianceCastleSiegeWin::FollowEventEnd() { OfferAttackUntil(*attack_btn, DarkKnightManager::instance().endtime); }
 
 void AllianceCastleSiegeWin::InitialRankData(const EventRankPage& attackers) {
+    if (attackers.head.nRst1 != 0) return standings->KeepShownPage();
     standings->SetAttackers(attackers, [](uint32_t medals) { return ZelCmn::GetNumStr(medals); });
 }
 

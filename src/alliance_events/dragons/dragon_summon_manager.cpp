@@ -64,7 +64,8 @@ void DragonSummonManager::GetRankForDragon(uint32_t x, uint32_t y, uint32_t page
 }
 
 void DragonSummonManager::GetRankForDragonRst(const EventRankPage& reply) {
-    if (Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::DragonInfoSummonWin}})) return;
+    // A refused page is given to the window as well, which then stays on the page that it shows.
+    Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::DragonInfoSummonWin}});
     if (auto* detail = DragonInfoSummonWin::Find()) detail->InitialRankData(reply);
 }
 

@@ -62,6 +62,7 @@ void DragonInfoSummonWin::InitialData(const CallBossCityDetail& dragon) {
 void DragonInfoSummonWin::FollowEventEnd() { OfferAttackUntil(*attack_btn, DragonSummonManager::instance().endtime); }
 
 void DragonInfoSummonWin::InitialRankData(const EventRankPage& attackers) {
+    if (attackers.head.nRst1 != 0) return standings->KeepShownPage();
     standings->SetAttackers(attackers, [](uint32_t medals) { return std::to_string(medals); });
 }
 

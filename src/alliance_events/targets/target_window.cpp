@@ -152,6 +152,7 @@ void StandingList::SetRows(std::vector<Standing> rows, Standing own) {
 void StandingList::SetPage(std::vector<Standing> rows, Standing own, uint32_t total) {
     pager->Show(!rows.empty());
     pager->SetTotal(total);
+    shown_page_ = pager->page();
     SetRows(std::move(rows), std::move(own));
 }
 

@@ -95,6 +95,8 @@ public:
     // Takes the first row with `own`'s id out of the list, wherever it stands; without one, `own` is shown.
     void SetRows(std::vector<Standing> rows, Standing own);
     void SetPage(std::vector<Standing> rows, Standing own, uint32_t total);
+    // After a refused page: what is shown stays, on the page that it is of.
+    void KeepShownPage() { pager->ShowPage(shown_page_); }
     // Lords with their alliances and medals.
     void SetAttackers(const EventRankPage& page, std::string (*amount_text)(uint32_t));
     uint32_t page() const { return pager->index(); }
@@ -105,6 +107,9 @@ private:
     WIDGET(Object, empty_note);
     WIDGET(Object, my_rank);
     WIDGET(Pager, pager);
+
+    // The page of the rows shown.
+    int32_t shown_page_ = 1;
 };
 
 // Warns a player who has none.

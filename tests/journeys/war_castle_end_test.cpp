@@ -11,6 +11,7 @@
 #include "realm/fights.h"
 #include "tests/support/alliance_journey.h"
 #include "tests/support/refusal_rows.h"
+#include "world/march_manager.h"
 
 // A castle of the alliance war goes with the war: its windows say so and close, and Attack and Defend go at the end.
 namespace ostrevan::test {
@@ -26,6 +27,7 @@ public:
         LogInAsVeteran();
         JoinAlliance();
         realm::Lord& ally = server().AddLord("Tamsin");
+        holder = &ally;
         server().World().FindAlliance("DawnWardens")->Admit(ally);
         const realm::Tile first = CastleOf(0);
         server().Act(ally, CTS_GAMECMD_START_COMBAT_GUILD_WAR_T{
@@ -110,12 +112,6 @@ public:
         PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar) + 1));
     }
     void TapHolder() { Tap(PrefabName::AllianceWarDefendWin, "item04"); }
-    // The player's troops stand beside the ally's in the first castle, its window open as the war ends.
-    void StandInCastleAtTheWarsEnd() {
-        StandInCastle();
-        PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar) + 1));
-        notices.clear();  // of the march, before the recall
-    }
     void StandInCastle() {
         CloseWindows();
         const realm::Tile first = CastleOf(0, 0, 0);
@@ -131,6 +127,74 @@ public:
     void Recall() {
         Tap(PrefabName::AllianceWarDefendWin, "recall_obj");
         Tap(PrefabName::PopConfirmWin, "Button1");
+    }
+    // The player asks to recall them, and the war ends before he agrees.
+    void AskToRecallAtTheWarsEnd() {
+        StandInCastle();
+        Tap(PrefabName::AllianceWarDefendWin, "recall_obj");
+        PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar) + 1));
+        notices.clear();
+    }
+    void AgreeToRecall() { Tap(PrefabName::PopConfirmWin, "Button1"); }
+    // The war ends under the window of the castle where the player's troops stand: the realm sends them home.
+    void HeldCastleAtTheWarsEnd() {
+        StandInCastle();
+        PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar) + 1));
+        const auto kCastle = PrefabName::AllianceWarDefendWin;
+        ASSERT_TRUE(IsOpen(kCastle));
+        EXPECT_FALSE(IsShown(kCastle, "recall_obj"));
+        EXPECT_FALSE(IsShown(kCastle, "item03/name_label"));
+        EXPECT_EQ(Text(kCastle, "item04/name_label"), "Tamsin");
+        EXPECT_FALSE(IsShown(kCastle, "item03/defend_btn"));
+        EXPECT_TRUE(notices.empty()) << testing::PrintToString(notices);
+    }
+    // Minutes after the war's end, when the castle's award would have come, the window is still there to look at.
+    void CastleWindowLongAfterTheWarsEnd() {
+        PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar) + 1));
+        const size_t asked = server().Requests<CTS_GAMECMD_GUILD_WAR_GET_DEFENDER_LIST_T>().size();
+        PassTime(3min);
+        EXPECT_TRUE(IsOpen(PrefabName::AllianceWarDefendWin));
+        EXPECT_EQ(server().Requests<CTS_GAMECMD_GUILD_WAR_GET_DEFENDER_LIST_T>().size(), asked);
+        EXPECT_TRUE(notices.empty()) << testing::PrintToString(notices);
+    }
+    // The realm sends the player's troops home from the first castle, as when they are beaten out of it.
+    void TurnOut() {
+        const realm::Tile first = CastleOf(0, 0, 0);
+        server().Act(server().Player(), CTS_GAMECMD_GUILD_WAR_FREE_POSITION_T{.nPosX3 = first.x, .nPosY4 = first.y});
+    }
+    // His castle's window sees him go, and the place he held is free to take with new troops.
+    void TurnedOutUnderTheWindow() {
+        StandInCastle();
+        TurnOut();
+        Settle();
+        const auto kCastle = PrefabName::AllianceWarDefendWin;
+        ASSERT_TRUE(IsOpen(kCastle));
+        EXPECT_FALSE(IsShown(kCastle, "item03/name_label"));
+        EXPECT_FALSE(IsShown(kCastle, "recall_obj"));
+        Tap(kCastle, "item03/defend_btn");
+        EXPECT_TRUE(IsOpen(PrefabName::SoldierDeployWin));
+        EXPECT_FALSE(IsOpen(PrefabName::PopConfirmWin));
+    }
+    // He has agreed to move to another place as the realm sends his troops home.
+    void MoveAsTurnedOut() {
+        TurnOut();
+        const realm::Tile first = CastleOf(0, 0, 0);
+        AllianceWarManager::instance().ChangeDefenderPos(first.x, first.y, 3);
+    }
+    // The ally leaves the area's keep as the player's troops march to it, and the realm takes the area back: they are
+    // turned away as they arrive, and the player is told why they come back.
+    void MarchTurnedAwayAsItArrives() {
+        CloseWindows();
+        const realm::Tile first = CastleOf(0, 0, 0);
+        TapTile(first);
+        Tap(PrefabName::AllianceWarDefendWin, "item02/defend_btn");
+        DeployMaxForceAndStart();
+        server().Act(*holder, CTS_GAMECMD_GUILD_WAR_FREE_POSITION_T{.nPosX3 = first.x, .nPosY4 = first.y});
+        notices.clear();
+        PassTime(std::chrono::seconds(server().World().Left(MarchManager::instance().MarchMap.begin()->first) + 1));
+        EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::WAR_MARCH_TURNED_AWAY)));
+        EXPECT_EQ(std::ranges::count(notices, ostrevan::Text(MB_TEXT::TROOPS_BACK_CITY)), 0)
+            << testing::PrintToString(notices);
     }
 
     // Every notice shown from here on, each once, in the order shown; one that is still growing counts.
@@ -148,6 +212,7 @@ public:
 
     realm::Tile castle;
     realm::Tile keep;
+    realm::Lord* holder = nullptr;  // the ally who holds the first castle
     std::vector<std::string> notices;
 
 private:
@@ -207,10 +272,21 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
     // While the war runs, his troops have been turned out: the castle is shown without them.
     {"a recall of troops that have left", &WarCastleEnd::StandInCastle, GAMECMD_GUILD_WAR_FREE_POSITION, -20,
      &WarCastleEnd::Recall, MB_TEXT::WAR_TROOPS_ALREADY_LEFT, GAMECMD_GUILD_WAR_GET_DEFENDER_LIST},
+    // Recall goes at the end: one asked for before it and agreed to after it is told so.
     {.name = "a recall after the wars end",
-     .set_up = &WarCastleEnd::StandInCastleAtTheWarsEnd,
-     .act = &WarCastleEnd::Recall,
+     .set_up = &WarCastleEnd::AskToRecallAtTheWarsEnd,
+     .act = &WarCastleEnd::AgreeToRecall,
      .sees = MB_TEXT::ALREADY_ENDED},
+    JOURNEY_ROW(WarCastleEnd, HeldCastleAtTheWarsEnd),
+    JOURNEY_ROW(WarCastleEnd, CastleWindowLongAfterTheWarsEnd),
+    JOURNEY_ROW(WarCastleEnd, TurnedOutUnderTheWindow),
+    // The list asked for after the refused move no longer holds him: his place was not taken, his troops had gone.
+    {.name = "a move as the player is turned out",
+     .set_up = &WarCastleEnd::StandInCastle,
+     .act = &WarCastleEnd::MoveAsTurnedOut,
+     .sees = MB_TEXT::WAR_TROOPS_ALREADY_LEFT,
+     .asked_again = GAMECMD_GUILD_WAR_GET_DEFENDER_LIST},
+    JOURNEY_ROW(WarCastleEnd, MarchTurnedAwayAsItArrives),
 };
 
 INSTANTIATE_TEST_SUITE_P(War, WarCastleEnd, ::testing::ValuesIn(kCastles), RowName{});

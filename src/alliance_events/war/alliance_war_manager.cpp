@@ -94,25 +94,41 @@ void AllianceWarManager::GetAreaCityInfoRst(const WarCastleList& reply) {
     if (auto* area = AllianceWarAreaWin::OpenWindow()) area->InitialData();
 }
 
-void AllianceWarManager::GetCityDefenderList(uint32_t posx, uint32_t posy) {
-    if (SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_DEFENDER_LIST_T{.nPosX3 = posx, .nPosY4 = posy})) open_defend_win = true;
+bool AllianceWarManager::GetCityDefenderList(uint32_t posx, uint32_t posy) {
+    const bool sent = SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_DEFENDER_LIST_T{.nPosX3 = posx, .nPosY4 = posy});
+    if (sent) open_defend_win = true;
+    return sent;
 }
 
-void AllianceWarManager::RefreshCityDefenderList(uint32_t posx, uint32_t posy) {
-    GetCityDefenderList(posx, posy);
+bool AllianceWarManager::RefreshCityDefenderList(uint32_t posx, uint32_t posy) {
+    const bool sent = GetCityDefenderList(posx, posy);
     open_defend_win = false;
+    return sent;
 }
 
 void AllianceWarManager::AskDefendersAgain(uint32_t posx, uint32_t posy, MB_TEXT why, bool open_window) {
-    told_with_list_ = why;
-    open_window ? GetCityDefenderList(posx, posy) : RefreshCityDefenderList(posx, posy);
+    // Told with the list that this asks for, and with no other.
+    const bool sent = open_window ? GetCityDefenderList(posx, posy) : RefreshCityDefenderList(posx, posy);
+    if (sent) told_with_list_ = why;
+}
+
+void AllianceWarManager::TroopsSentHome(uint32_t x, uint32_t y) {
+    if (auto* defence = AllianceWarDefendWin::Find()) defence->TroopsSentHome(x, y);
+}
+
+void AllianceWarManager::ForgetOwnDefender() {
+    std::erase_if(CityDefenderMap,
+                  [](const auto& entry) { return entry.second.nCharID1 == CommonData::player_online_info.AccountID; });
+    occupy_this_castle = false;
 }
 
 void AllianceWarManager::GetCityDefenderListRst(const WarDefenderList& reply) {
     const auto& castle = reply.head;
-    const std::optional<MB_TEXT> why = std::exchange(told_with_list_, std::nullopt);
+    std::optional<MB_TEXT> why = std::exchange(told_with_list_, std::nullopt);
+    const bool move_refused = std::exchange(move_refused_, false);
     if (CastleIsGone(castle.nRst1)) return;
     ShowDefenders(reply);
+    if (move_refused && !occupy_this_castle) why = MB_TEXT::WAR_TROOPS_ALREADY_LEFT;
     if (why) Prompt(*why);
 }
 
@@ -177,9 +193,13 @@ void AllianceWarManager::ChangeDefenderPos(uint32_t PosX, uint32_t PosY, uint32_
 // A refusal means that the list was out of date, so either way it is asked again.
 void AllianceWarManager::ChangeDefenderPosRst(const STC_GAMECMD_GUILD_WAR_CHANGE_POSITION_T& reply) {
     using enum STC_GAMECMD_GUILD_WAR_CHANGE_POSITION_T::enum_rst;
-    if (reply.nRst1 == RST_OK) return RefreshCityDefenderList(reply.nPosX2, reply.nPosY3);
+    if (reply.nRst1 == RST_OK) {
+        RefreshCityDefenderList(reply.nPosX2, reply.nPosY3);
+        return;
+    }
     const MB_TEXT why = reply.nRst1 == INVALID_POSITION ? MB_TEXT::DEFENDER_PLACE_TAKEN : MB_TEXT::REFUSED_NOW;
     AskDefendersAgain(reply.nPosX2, reply.nPosY3, why);
+    move_refused_ = told_with_list_.has_value();
 }
 
 void AllianceWarManager::GetAllianceWarQuest() { SendAndAwait(CTS_GAMECMD_GUILD_WAR_GET_QUEST_T{}); }

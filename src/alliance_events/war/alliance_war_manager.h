@@ -30,8 +30,9 @@ public:
     void GetAreaCityInfoRst(const WarCastleList& reply);
 
     // The reply to the first opens the castle's window; that to the second only fills the open one.
-    void GetCityDefenderList(uint32_t posx, uint32_t posy);
-    void RefreshCityDefenderList(uint32_t posx, uint32_t posy);
+    // Each is false when the request could not be sent.
+    bool GetCityDefenderList(uint32_t posx, uint32_t posy);
+    bool RefreshCityDefenderList(uint32_t posx, uint32_t posy);
     void GetCityDefenderListRst(const WarDefenderList& reply);
     void GetDefenderDeploy(uint32_t position, uint32_t posx, uint32_t posy);
     void GetDefenderDeployRst(const WarDefenderArmy& reply);
@@ -43,6 +44,10 @@ public:
     // in the open window, or in a new one with `open_window`. A list refused as well means that the war is over, and
     // then that is all the player is told.
     void AskDefendersAgain(uint32_t posx, uint32_t posy, MB_TEXT why, bool open_window = false);
+    // The realm has sent the player's troops home from the castle at (x, y): an open window of it shows them gone.
+    void TroopsSentHome(uint32_t x, uint32_t y);
+    // Takes the player's own rows out of the castle's list.
+    void ForgetOwnDefender();
 
     void GetAllianceWarQuest();
     void GetAllianceWarQuestRst(const WarQuestList& reply);
@@ -72,6 +77,8 @@ private:
 
     bool open_defend_win = true;
     std::optional<MB_TEXT> told_with_list_;
+    // A move to another place was refused: if the list no longer holds the player, it was his troops that had gone.
+    bool move_refused_ = false;
     // Of the castle whose defender, or garrison, was last asked for.
     Place defender_castle_;
     Place garrison_castle_;

@@ -53,13 +53,31 @@ void AllianceWarDefendWin::InitialData(const STC_GAMECMD_GUILD_WAR_GET_DEFENDER_
     ShowCastle(castle.nPosX2, castle.nPosY3, castle.nNumber10, castle.nClass8, is_main);
     attack_btn->Show(is_main && !own);
     recall_obj->Show(is_main && own && AllianceWarManager::instance().occupy_this_castle);
-    FollowWarEnd([this] { ShowDefenders(false); });
+    // Nothing more is awarded, and the realm answers for the castle no longer: the window stays for a last look.
+    FollowWarEnd([this] {
+        may_defend_ = false;
+        ShowDefenders(false);
+        recall_obj->Show(false);
+        reward_time_label->Stop();
+    });
     alliance_label->SetLiteral(castle.szGuildName7);
     alliance_label->SetColor(own ? Ink::kGood : Ink::kBad);
     reward_time_label->Start(award_.Until(Clock::Now() + castle.nAwardLeftTime4, [this] {
         AllianceWarManager::instance().RefreshCityDefenderList(tile_x, tile_y);
     }));
-    ShowDefenders(own || !is_main);
+    may_defend_ = own || !is_main;
+    ShowDefenders(may_defend_);
+}
+
+void AllianceWarDefendWin::TroopsSentHome(uint32_t x, uint32_t y) {
+    if (x != tile_x || y != tile_y) return;
+    AllianceWarManager& war = AllianceWarManager::instance();
+    war.ForgetOwnDefender();
+    recall_obj->Show(false);
+    ShowDefenders(may_defend_);
+    // While the war runs, somebody has beaten them out, or the area has been lost: the list shows who holds it now.
+    // After its end the realm answers for the castle no longer.
+    if (war.endtime > Clock::Now()) war.RefreshCityDefenderList(tile_x, tile_y);
 }
 
 void AllianceWarDefendWin::ShowDefenders(bool may_defend) {

@@ -36,6 +36,8 @@ public:
     static constexpr auto kPath = PrefabName::AllianceWarDefendWin;
 
     void InitialData(const STC_GAMECMD_GUILD_WAR_GET_DEFENDER_LIST_T& castle);
+    // The realm has sent the player's troops home from the castle at (x, y).
+    void TroopsSentHome(uint32_t x, uint32_t y);
 
 private:
     OPERATIONS(RecallArmy);
@@ -49,6 +51,7 @@ private:
     void RecallArmy();
 
     Renewal award_;
+    bool may_defend_ = false;
 };
 
 // A main castle that its garrison still holds.

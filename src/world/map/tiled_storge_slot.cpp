@@ -120,7 +120,8 @@ void OpenSpecialTile(const TiledOtherEntry& tile) {
         case TileKind::kAllianceCastle: return DarkKnightManager::instance().GetAllianceCastle(x, y);
         case TileKind::kAllianceWarCity:
             if (tile.nExtData1 == 1 && tile.nExtData2 != 1) return AllianceWarManager::instance().GetCastleNPC(x, y);
-            return AllianceWarManager::instance().GetCityDefenderList(x, y);
+            AllianceWarManager::instance().GetCityDefenderList(x, y);
+            return;
         default: return;
     }
 }

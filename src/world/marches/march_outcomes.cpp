@@ -157,6 +157,10 @@ void MarchManager::StartAllianceWarCastleMarchResult(const STC_GAMECMD_COMBAT_RE
         if (!walked_in && result != combat_result_lose) GetAtkWarSituation();
         if (walked_in || result == combat_result_win) {
             Prompt(MB_TEXT::WON_OCCUPY_GUILDWAR_CITY);
+        } else if (result == combat_result_none) {
+            // Turned away at the gate: the castle is not what it was when they set out.
+            Prompt(MB_TEXT::WAR_MARCH_TURNED_AWAY);
+            ReloadMap();
         } else {
             PromptSetback(result);
         }
@@ -294,7 +298,10 @@ void MarchManager::CrystalFinishCollectReturn(const STC_GAMECMD_COMBAT_NOTIFY_DI
 }
 
 void MarchManager::AllianceWarDefendToopsAutoReturn(const STC_GAMECMD_GUILD_WAR_STATION_RECALL_T& notice) {
-    CollectMap.erase(notice.nEventID1);
+    if (const auto stay = CollectMap.find(notice.nEventID1); stay != CollectMap.end()) {
+        AllianceWarManager::instance().TroopsSentHome(stay->second.nPosX4, stay->second.nPosY5);
+        CollectMap.erase(stay);
+    }
     RefreshMarchWarn();
     RefreshMarchWin();
     GetAtkWarSituation();

@@ -181,6 +181,26 @@ public:
         const realm::Tile first = CastleOf(0, 0, 0);
         AllianceWarManager::instance().ChangeDefenderPos(first.x, first.y, 3);
     }
+    // An outer castle of an area that its garrison still holds offers its free places, and the player chooses an army.
+    void ChooseArmyForAnOuterCastle() {
+        CloseWindows();
+        TapTile(CastleOf(0, 1, 1));
+        Tap(PrefabName::AllianceWarDefendWin, "item03/defend_btn");
+    }
+    void StartArmy() { DeployMaxForceAndStart(); }
+    // A refused look at a defender comes in as the link falls, so the castle cannot be asked for again: why it was
+    // refused is not told later with the list of a castle tapped after the link is back.
+    void ReasonLostWithTheLink() {
+        CutLink();
+        AllianceWarManager::instance().GetDefenderDeployRst({{.nRst1 = GUILD_WAR_RST::RST_ACTIVITY_CLOSED}});
+        Acknowledge(MB_TEXT::NET_ERR);
+        PassTime(10s);
+        notices.clear();
+        CloseWindows();
+        TapTile(CastleOf(0, 0, 0));
+        ASSERT_TRUE(IsOpen(PrefabName::AllianceWarDefendWin));
+        EXPECT_TRUE(notices.empty()) << testing::PrintToString(notices);
+    }
     // The ally leaves the area's keep as the player's troops march to it, and the realm takes the area back: they are
     // turned away as they arrive, and the player is told why they come back.
     void MarchTurnedAwayAsItArrives() {
@@ -287,6 +307,12 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
      .sees = MB_TEXT::WAR_TROOPS_ALREADY_LEFT,
      .asked_again = GAMECMD_GUILD_WAR_GET_DEFENDER_LIST},
     JOURNEY_ROW(WarCastleEnd, MarchTurnedAwayAsItArrives),
+    JOURNEY_ROW(WarCastleEnd, ReasonLostWithTheLink),
+    // Its places are for the alliance that holds the area's keep: the player is told so, and nothing marches.
+    {.name = "an outer castle whose keep the alliance does not hold",
+     .set_up = &WarCastleEnd::ChooseArmyForAnOuterCastle,
+     .act = &WarCastleEnd::StartArmy,
+     .sees = MB_TEXT::GUILDWAR_MUST_OCCUPY_CAPITAL},
 };
 
 INSTANTIATE_TEST_SUITE_P(War, WarCastleEnd, ::testing::ValuesIn(kCastles), RowName{});

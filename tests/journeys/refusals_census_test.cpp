@@ -142,13 +142,14 @@ public:
              [](auto&) { DragonSummonManager::instance().DonateResource(RESOURCE_TYPE::FOOD, 1000); },
              MB_TEXT::RES_NOT_ENOUGH,
              GAMECMD_CALL_BOSS_GET_GUILD_STATUS},
-            // Refused by the realm itself, which names the castle: the player stands nowhere in it.
-            {"a defender's place another has taken",
+            // Refused by the realm itself, which names the castle: the player stands nowhere in it, and is told that
+            // his troops have left it.
+            {"a move in a castle the player's troops have left",
              {},
              std::nullopt,
              0,
              [castle](auto&) { AllianceWarManager::instance().ChangeDefenderPos(castle.nPosX1, castle.nPosY2, 2); },
-             MB_TEXT::DEFENDER_PLACE_TAKEN,
+             MB_TEXT::WAR_TROOPS_ALREADY_LEFT,
              GAMECMD_GUILD_WAR_GET_DEFENDER_LIST},
             // A target killed, taken or ended since the map was drawn.
             {"a holy city that has gone",

@@ -59,9 +59,11 @@ void AllianceWarDefendWin::InitialData(const STC_GAMECMD_GUILD_WAR_GET_DEFENDER_
         ShowDefenders(false);
         recall_obj->Show(false);
         reward_time_label->Stop();
+        award_obj->Show(false);
     });
     alliance_label->SetLiteral(castle.szGuildName7);
     alliance_label->SetColor(own ? Ink::kGood : Ink::kBad);
+    award_obj->Show(true);
     reward_time_label->Start(award_.Until(Clock::Now() + castle.nAwardLeftTime4, [this] {
         AllianceWarManager::instance().RefreshCityDefenderList(tile_x, tile_y);
     }));

@@ -43,6 +43,7 @@ private:
     OPERATIONS(RecallArmy);
     WIDGET(DefenderList, defender_list);
     WIDGET(Label, alliance_label);
+    WIDGET(Object, award_obj);
     WIDGET(CountdownLabel, reward_time_label);
     WIDGET(Object, recall_obj);
 

@@ -91,11 +91,15 @@ void SceneManager::SwitchScene() {
             break;
         case SCENE_TYPE::FARM_CITY:
             OpenWorldMap();
+            NewbieQuestManager::instance().HideUIPromptArrow();
             if (!HasWorldMusic()) break;
             SoundManager::StopMainSceneSound();
             SoundManager::PlayWorldSceneSound();
             break;
-        case SCENE_TYPE::WORLD_MAP: BackToMainCity(); break;
+        case SCENE_TYPE::WORLD_MAP:
+            BackToMainCity();
+            NewbieQuestManager::instance().HideUIPromptArrow();
+            break;
     }
 }
 

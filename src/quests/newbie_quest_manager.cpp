@@ -2,6 +2,7 @@
 
 #include "city/building_manager.h"
 #include "city/technology_manager.h"
+#include "city/windows/build_win.h"
 #include "connection/requests.h"
 #include "engine/depth_stack.h"
 #include "engine/services/services.h"
@@ -10,10 +11,12 @@
 #include "foundation/common_data.h"
 #include "foundation/popups.h"
 #include "foundation/prefab_name.h"
+#include "foundation/scene_manager.h"
 #include "items/equip_manager.h"
 #include "quests/task_manager.h"
 #include "tables/quest_tables.h"
 #include "troops/skill_manager.h"
+#include "world/deploy/soldier_deploy_win.h"
 
 namespace ostrevan {
 namespace {
@@ -30,12 +33,38 @@ bool IsAt(Quest quest, bool done) {
            NewbieQuestManager::instance().CheckFinishQuest(quest) == done;
 }
 
+// The target itself where it is in sight; where it is not, the control that leads back to it.
+uint32_t WayTo(uint32_t target) {
+    const SCENE_TYPE scene = SceneManager::now_scene;
+    switch (target) {
+        case CASTLE:
+        case UNIVERSITY:
+        case BARRACK:
+        case MINT: return scene == SCENE_TYPE::MAIN_CITY ? target : BACK_TO_CITY_BTN;
+        // From the map the fields are reached through the city, where the arrow points on to them.
+        case FARM: return scene == SCENE_TYPE::WORLD_MAP ? BACK_TO_CITY_BTN : target;
+        case MARCH_MAX_FORCE:
+        case MARCH_START: {
+            const SoldierDeployWin* window = SoldierDeployWin::Find();
+            return window && !window->ShowsDeployment() ? MARCH_DEPLOY_TAB : target;
+        }
+        // The terms of another building are shown: its Build would build the wrong thing.
+        case BUILD_MINT_BTN:
+        case BUILD_FARM_BTN: {
+            const BuildWin* window = BuildWin::Find();
+            const uint32_t wanted = target == BUILD_MINT_BTN ? MINT : FARM;
+            return window && window->ChosenSort() != wanted ? BUILD_BACK_BTN : target;
+        }
+        default: return target;
+    }
+}
+
 void WhileOpen(Quest quest, uint32_t target) {
-    if (IsAt(quest, false)) ZelCmn::SendMessage(kCityMap, "LocateArrow", target);
+    if (IsAt(quest, false)) ZelCmn::SendMessage(kCityMap, "LocateArrow", WayTo(target));
 }
 
 void OnceDone(Quest quest, uint32_t target) {
-    if (IsAt(quest, true)) ZelCmn::SendMessage(kCityMap, "LocateArrow", target);
+    if (IsAt(quest, true)) ZelCmn::SendMessage(kCityMap, "LocateArrow", WayTo(target));
 }
 
 // A window on the road of a quest, and the hook that points at its step again once the player is back in it.
@@ -54,6 +83,7 @@ constexpr Waypoint kRoads[] = {
     {kMint, PrefabName::BuildWin, &NewbieQuestManager::GuideBuildMintPanel},
     {kCastle, PrefabName::CastleInfoWin, &NewbieQuestManager::GuideUprageCastle},
     {kFarm, PrefabName::BuildWin, &NewbieQuestManager::GuideBuildFarmPanel},
+    {kFarm, PrefabName::ResBuildingInfoWin, &NewbieQuestManager::GuideLeavePlot},
     {kEquip, PrefabName::CharInfoWin, &NewbieQuestManager::GuideCharSelectEquip},
     {kSkill, PrefabName::CharInfoWin, &NewbieQuestManager::GuideSkillTab},
     {kResearch, PrefabName::UniversityWin, &NewbieQuestManager::GuideSelectTech},
@@ -174,8 +204,10 @@ void NewbieQuestManager::LeadBack() {
     }
     // Another window is in front, which leads elsewhere; back on the main screen the quest begins again.
     if (WindowDepths().FrontMost() != 0) return;
-    ZelCmn::SendMessage(kCityMap, "LocateArrow", GetLocateType(quest));
-    ZelCmn::SendMessage(kCityMap, "LocatePosition", GetLocateType(quest));
+    const uint32_t start = GetLocateType(quest);
+    ZelCmn::SendMessage(kCityMap, "LocateArrow", start);
+    // Out of that view, the arrow there waits for the player, and another shows him the way back to it.
+    ZelCmn::SendMessage(kCityMap, "LocatePosition", WayTo(start));
 }
 
 void NewbieQuestManager::GuideTrainSoldierTab() { WhileOpen(kTrain, TRAIN_SOLDIER_TAB); }
@@ -204,6 +236,8 @@ void NewbieQuestManager::GuideTechBtn() { WhileOpen(kResearch, TECH_BTN); }
 void NewbieQuestManager::GuideSelectOre() { WhileOpen(kOre, ORE_ITEM_SELECT); }
 void NewbieQuestManager::GuideUseOreItem() { WhileOpen(kOre, ORE_ITEM_USE); }
 void NewbieQuestManager::GuideCloseStatusWin() { OnceDone(kOre, CLOSE_KING_INFO_WIN); }
+
+void NewbieQuestManager::GuideLeavePlot() { WhileOpen(kFarm, CLOSE_KING_INFO_WIN); }
 
 void NewbieQuestManager::GuideLocateFarm() {
     if (!IsAt(kFarm, false)) return;

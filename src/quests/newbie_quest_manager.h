@@ -56,6 +56,8 @@ public:
     void GuideUprageCastle();
     void GuideBuildFarmPanel();
     void GuideBuildFarmBtn();
+    // In the window of a plot that is built already: points at its close, back to the free plots.
+    void GuideLeavePlot();
     void GuideCharSelectEquip();
     void GuideCharEquipBtn();
     void GuideSkillTab();

@@ -55,6 +55,10 @@ inline constexpr uint32_t CLOSE_VP_STAGE_WIN = 330;
 inline constexpr uint32_t CLOSE_VP_STAGE_SCENE = 331;
 inline constexpr uint32_t UPGRADE_CASTLE_BTN = 332;
 inline constexpr uint32_t CLOSE_KING_INFO_WIN = 333;
+// The ways back to a step that the player has left, where its own control is out of sight.
+inline constexpr uint32_t BACK_TO_CITY_BTN = 334;
+inline constexpr uint32_t MARCH_DEPLOY_TAB = 335;
+inline constexpr uint32_t BUILD_BACK_BTN = 336;
 inline constexpr uint32_t QUEST_MENU = 400;
 
 }  // namespace BuildingSort

@@ -514,8 +514,9 @@ TEST_F(CityJourney, TheGuidesArrowsRestOnTheirControls) {
     EXPECT_FALSE(IsShown(kFarmMap, "city_prompt_arrow"));
     FarmCity::locate_farm = true;
     ZelCmn::SendMessage(kFarmMap, "LocateArrow", FARM);
+    // His first plots are built or going up: the arrow is on the first that is still bare, where he builds next.
     EXPECT_TRUE(
-        Find(kFarmMap, "Tile0").WorldRect().Contains(Find(kFarmMap, "city_prompt_arrow").WorldTransform().origin));
+        Find(kFarmMap, "Tile14").WorldRect().Contains(Find(kFarmMap, "city_prompt_arrow").WorldTransform().origin));
 
     Tap(kFarmMap, "Tile14");
     for (const auto& [target, row] : {std::pair{BUILD_FARM_PANEL, "item00/select_btn"},

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -94,6 +95,34 @@ const std::map<int32_t, std::vector<Control>> kGuidedControls = {
       {PrefabName::KingdomStatusWin, "close_button"}}},
 };
 
+// A wrong turn at a step of a quest (the control the arrow is on): what the player taps instead, one after the other,
+// and the controls that the arrows then lead him through, back to the road.
+struct WrongTurn {
+    int32_t quest;
+    std::string_view step;
+    std::vector<Control> taps;
+    std::vector<Control> way_back;
+};
+
+constexpr std::string_view kSwitchScene = "switch_scene_btn";
+
+const WrongTurn kWrongTurns[] = {
+    // The Marches tab instead of the placement: back by the Deploy tab.
+    {2,
+     "max_force_obj",
+     {{PrefabName::SoldierDeployWin, "situation_tab"}},
+     {{PrefabName::SoldierDeployWin, "deploy_tab"}}},
+    // To the fields and on to the map, away from the mint's plot: each time the button that leads on to the city.
+    {3, "Mint0", {{"MainHud", kSwitchScene}}, {{"MainHud", kSwitchScene}, {"MainHud", kSwitchScene}}},
+    // The sawmill's terms instead of the farm's: back, not Build.
+    {5, "item00/select_btn", {{PrefabName::BuildWin, "item01/select_btn"}}, {{PrefabName::BuildWin, kBack}}},
+    // A sawmill built on the farm's plot, and its window opened: out of it, and on to a plot still free.
+    {5,
+     "item00/select_btn",
+     {{PrefabName::BuildWin, "item01/select_btn"}, {PrefabName::BuildWin, "button_1"}, {"FarmMap", "Tile0"}},
+     {{PrefabName::ResBuildingInfoWin, kClose}, {"FarmMap", "Tile1"}}},
+};
+
 class Quests : public Journey {
 protected:
     // Where the tip of the guide's arrow is, if one is on screen. One on a control goes before one on a building.
@@ -151,6 +180,7 @@ protected:
         size_t next = 0;
         std::set<size_t> left;
         std::set<size_t> dragged;
+        std::set<const WrongTurn*> taken;
         bool strayed = false;
         Tap(kTask, "start_btn");
         for (int step = 0; step < kMostSteps && !IsOpen(kTask); ++step) {
@@ -197,12 +227,18 @@ protected:
                 strayed = true;
                 continue;
             }
+            if (const WrongTurn* turn = NextWrongTurn(quest, control, taken); stray && turn) {
+                TakeWrongTurn(*turn);
+                strayed = true;
+                continue;
+            }
             TapAt(arrow->WorldTransform().origin);
             ++next;
         }
         EXPECT_EQ(next, controls.size());
         if (stray) {
             EXPECT_EQ(std::ssize(left), std::ranges::count_if(controls, [](auto& c) { return !c.leave.empty(); }));
+            EXPECT_EQ(std::ssize(taken), std::ranges::count(kWrongTurns, quest, &WrongTurn::quest));
         }
         // A notice of what was just done, such as a building finished, leaves the task's words readable.
         if (Object* notice = Object::Find(PrefabName::PromptWin); notice && IsVisible(*notice)) {
@@ -214,6 +250,34 @@ protected:
     }
 
     void Agree() { TapText(PrefabName::PopConfirmWin, "OK"); }
+
+    // The first wrong turn at this step that has not been taken, if any.
+    static const WrongTurn* NextWrongTurn(int32_t quest, const Control& control, std::set<const WrongTurn*>& taken) {
+        for (const WrongTurn& turn : kWrongTurns) {
+            if (turn.quest == quest && turn.step == control.id && taken.insert(&turn).second) return &turn;
+        }
+        return nullptr;
+    }
+
+    // The player taps as the turn says, each time after a while; then each arrow of the way back points at its control,
+    // and he follows it.
+    void TakeWrongTurn(const WrongTurn& turn) {
+        SCOPED_TRACE(fmt::format("wrong turn at {}, by {}", turn.step, turn.taps.front().id));
+        for (const Control& tap : turn.taps) {
+            Tap(tap.window, tap.id);
+            PassTime(5s);
+        }
+        for (size_t i = 0; i < turn.way_back.size(); ++i) {
+            PassTime(2s);
+            Object* arrow = ShownArrow();
+            ASSERT_NE(arrow, nullptr) << turn.way_back[i].id << ": " << DescribeStage();
+            std::string by(turn.taps.back().id);
+            std::ranges::replace(by, '/', '-');
+            Picture(fmt::format("Guide/{}-back-{}-{}", turn.quest, by, i));
+            ExpectToPointAt(*arrow, turn.way_back[i]);
+            TapAt(arrow->WorldTransform().origin);
+        }
+    }
 };
 
 TEST_F(Quests, ANewPlayerFollowsTheGuideToItsEndAcrossARestart) {

@@ -51,6 +51,7 @@ constexpr float kCastleGlideSpeed = 600;
 
 constexpr Vec2 kTop{0, 1};
 constexpr Vec2 kRight{1, 0};
+constexpr Vec2 kLeft{-1, 0};
 constexpr Vec2 kTopLeft{-1, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kBottomLeft{-1, -1};
@@ -99,6 +100,8 @@ constexpr ControlArrow kStepArrows[] = {
     {CLOSE_KING_INFO_WIN, kCloseButton, kUp, kTopRight},
     {CLOSE_VP_STAGE_WIN, {211, 141}, kAcross, kTopRight},  // the reset button stands under it
     {CLOSE_VP_STAGE_SCENE, {kCloseButton.x, 135}, kUp, kTopRight},
+    {MARCH_DEPLOY_TAB, {-219, 105}, kUp, kTopLeft},
+    {BUILD_BACK_BTN, {-58, 30}, kAcross, kLeft},
 };
 
 // For LocatePosition: the button of the main screen with which a quest begins.
@@ -106,7 +109,7 @@ constexpr ControlArrow kEntranceArrows[] = {
     {FARM, {-196, -147}, kDown, kBottomLeft},       {SAWMILL, {-196, -147}, kDown, kBottomLeft},
     {SMELTER, {-196, -147}, kDown, kBottomLeft},    {ENTER_VP_BTN, {25, -135}, kDown, kBottomRight},
     {CHAR_EQUIP_ENTER, {-216, 147}, kUp, kTopLeft}, {CHAR_SKILL_ENTER, {-216, 147}, kUp, kTopLeft},
-    {ORE_ITEM_ENTER, {78, 117}, kUp, kTopRight},
+    {ORE_ITEM_ENTER, {78, 117}, kUp, kTopRight},    {BACK_TO_CITY_BTN, {-196, -147}, kDown, kBottomLeft},
 };
 
 // The value for this class of screen; 0 for the shortest.
@@ -218,11 +221,14 @@ void MainCity::OnLateFrame() {
 }
 
 bool MainCity::ShowsAnArrow() const {
-    const Object* arrows[] = {city_prompt_arrow.get(), ui_prompt_arrow.get(), ui_prompt_up_arrow.get(),
-                              ui_prompt_side_arrow.get()};
+    const Object* arrows[] = {ui_prompt_arrow.get(), ui_prompt_up_arrow.get(), ui_prompt_side_arrow.get()};
+    // An arrow on the city or the fields is seen only while they are.
+    const SCENE_TYPE scene = SceneManager::now_scene;
     Object* farm = Object::Find("FarmMap");
     const Object* farm_arrow = farm ? farm->FindInside("city_prompt_arrow") : nullptr;
-    return std::ranges::any_of(arrows, &Object::active) || (farm_arrow && farm_arrow->active());
+    return std::ranges::any_of(arrows, &Object::active) ||
+           (scene == SCENE_TYPE::MAIN_CITY && city_prompt_arrow->active()) ||
+           (scene == SCENE_TYPE::FARM_CITY && farm_arrow && farm_arrow->active());
 }
 
 bool MainCity::LeadBackIfLost() {
@@ -252,6 +258,8 @@ void MainCity::HideUIArrow() {
 }
 
 void MainCity::LocatePosition(uint32_t building_sort) {
+    // Out of the city: the city stays as the player left it.
+    if (building_sort == BACK_TO_CITY_BTN) return PointAtControl(kEntranceArrows, building_sort);
     ResetZoom();
     const Rect reach = Reach();
     const int32_t offset = DeviceUtils::offset;

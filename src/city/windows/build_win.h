@@ -38,6 +38,8 @@ public:
 
     void InitialData(const BuildUnit& build_unit);
     void OpenBuildingInfoPanel(uint32_t sort);
+    // The sort whose terms are shown; 0 while the list is.
+    uint32_t ChosenSort() const { return building_info_panel->object().active() ? Sort : 0; }
     void DismissPanel() override;
 
 private:

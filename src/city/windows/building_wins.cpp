@@ -39,6 +39,19 @@ void CastleInfoWin::InstantUpgradeBuilding() {
     NewbieQuestManager::instance().GuildeCloseWindow();
 }
 
+// Over the fields, where the guide may have been pointing at another plot.
+ResBuildingInfoWin* ResBuildingInfoWin::OpenWindow() {
+    ResBuildingInfoWin* window = Window::OpenWindow();
+    NewbieQuestManager::instance().HidePromptArrow(BuildingSort::FARM);
+    NewbieQuestManager::instance().HideUIPromptArrow();
+    return window;
+}
+
+void ResBuildingInfoWin::DismissPanel() {
+    Window::DismissPanel();
+    NewbieQuestManager::instance().HideUIPromptArrow();
+}
+
 MB_TEXT ResBuildingInfoWin::TitleText() const {
     switch (now_unit.ExcelID) {
         case BuildingSort::FARM: return MB_TEXT::FARM_TITLE;

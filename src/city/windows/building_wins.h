@@ -32,6 +32,8 @@ private:
 class ResBuildingInfoWin : public Window<ResBuildingInfoWin, BuildingWindow> {
 public:
     static constexpr auto kPath = PrefabName::ResBuildingInfoWin;
+    static ResBuildingInfoWin* OpenWindow();
+    void DismissPanel() override;
 
 private:
     OPERATIONS(DestroyBuilding, ChangeResBuilding);

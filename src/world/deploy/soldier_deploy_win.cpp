@@ -241,6 +241,11 @@ void SoldierDeployWin::InitialData() {
     RereshWarnUI();
 }
 
+void SoldierDeployWin::ChangePage() {
+    InitialData();
+    NewbieQuestManager::instance().HideUIPromptArrow();
+}
+
 void SoldierDeployWin::InitialEnhanceStatus() {
     CountDownBoost(*atk_status_label, kAttackBoost);
     CountDownBoost(*def_status_label, kDefenseBoost);

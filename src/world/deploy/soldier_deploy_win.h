@@ -60,10 +60,13 @@ public:
     void InitialAllianceCrystalDeployData(uint32_t CaveID, uint32_t Position, COMBAT_TYPE CombatType,
                                           std::span<const ArmyDeploy> army_array);
 
+    // Whether the placement is shown, rather than the marches or the wounded.
+    bool ShowsDeployment() const { return deploy_tab->checked(); }
+
 private:
     friend class SoldierDeployPanel;
 
-    OPERATIONS(InitialData, LoadFormation, StartBattle, MaxForce, OpenFormationWin, OpenEnhanceAtkPanel,
+    OPERATIONS(InitialData, ChangePage, LoadFormation, StartBattle, MaxForce, OpenFormationWin, OpenEnhanceAtkPanel,
                OpenEnhanceDefPanel, AddCom, OpenVPTroopsDetailWin);
     WIDGET(Toggle, deploy_tab);
     WIDGET(Toggle, situation_tab);
@@ -81,6 +84,8 @@ private:
     void OnLateFrame() override;
 
     void InitialData();
+    // Another tab: the guide's arrow on the placement is out of sight, or back in it.
+    void ChangePage();
     void InitialEnhanceStatus();
     void RereshWarnUI();
     void SetCaption(MB_TEXT caption);

@@ -114,6 +114,8 @@ const WrongTurn kWrongTurns[] = {
      {{PrefabName::SoldierDeployWin, "deploy_tab"}}},
     // To the fields and on to the map, away from the mint's plot: each time the button that leads on to the city.
     {3, "Mint0", {{"MainHud", kSwitchScene}}, {{"MainHud", kSwitchScene}, {"MainHud", kSwitchScene}}},
+    // To the fields, and back by the task's Start: the arrow is on the mint's plot alone.
+    {3, "Mint0", {{"MainHud", kSwitchScene}, {"QuestManager", "NiebieQuest"}, {kTask, "start_btn"}}, {}},
     // The sawmill's terms instead of the farm's: back, not Build.
     {5, "item00/select_btn", {{PrefabName::BuildWin, "item01/select_btn"}}, {{PrefabName::BuildWin, kBack}}},
     // A sawmill built on the farm's plot, and its window opened: out of it, and on to a plot still free.

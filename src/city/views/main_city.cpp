@@ -265,7 +265,7 @@ void MainCity::LocatePosition(uint32_t building_sort) {
     const int32_t offset = DeviceUtils::offset;
     switch (building_sort) {
         case CASTLE:
-            SceneManager::instance().BackToMainCity();
+            BackToCity();
             return Glide(reach.min + Vec2{ByPhone(50, 0, 50 - offset), 0}, kCastleGlideSpeed, castle.get());
         case UNIVERSITY: return Visit({-university->position.x, reach.min.y}, *university);
         case WAREHOUSE: return Visit(Vec2{90, 0} - warehouse->position.xy(), *warehouse);
@@ -281,8 +281,14 @@ void MainCity::LocatePosition(uint32_t building_sort) {
     IsPlotSort(building_sort) ? LeadToFarm(building_sort) : PointAtControl(kEntranceArrows, building_sort);
 }
 
-void MainCity::Visit(Vec2 place, Object& target) {
+void MainCity::BackToCity() {
+    // From the fields or the map: the arrow on the way back has done its work.
+    if (SceneManager::now_scene != SCENE_TYPE::MAIN_CITY) HideUIArrow();
     SceneManager::instance().BackToMainCity();
+}
+
+void MainCity::Visit(Vec2 place, Object& target) {
+    BackToCity();
     city_prompt_arrow->Show();
     Glide(place, kGlideSpeed, &target);
 }

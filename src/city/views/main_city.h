@@ -29,6 +29,7 @@ private:
     void LocatePosition(uint32_t building_sort);
 
     void PointAtControl(std::span<const ControlArrow> arrows, uint32_t target);
+    void BackToCity();
     void Visit(Vec2 place, Object& target);
     void LeadToFarm(uint32_t plot_sort);
 

@@ -33,11 +33,17 @@ Signal<Object&>& WindowOpened() {
     return signal;
 }
 
+Signal<Object&>& WindowClosed() {
+    static Signal<Object&> signal;
+    return signal;
+}
+
 WindowBase::~WindowBase() { GiveDepthBack(); }
 
 void WindowBase::DismissPanel() {
     GiveDepthBack();
     object().Destroy();
+    WindowClosed()(object());
 }
 
 void WindowBase::BringToFront() {

@@ -22,6 +22,8 @@ void ScaleScreen(Object& object);
 
 // Told of every window that is loaded or brought to the front.
 Signal<Object&>& WindowOpened();
+// Told of every window that closes by its DismissPanel, once it is on its way out.
+Signal<Object&>& WindowClosed();
 
 // What every window has: a place in the depth stack and a way to close.
 class WindowBase : public Component {

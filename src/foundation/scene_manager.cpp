@@ -13,6 +13,7 @@
 #include "engine/stage.h"
 #include "engine/view.h"
 #include "foundation/player_info_manager.h"
+#include "foundation/popup_queue.h"
 #include "foundation/sound_manager.h"
 #include "items/limit_shop_manager.h"
 #include "modes/buried_treasure/bt_manager.h"
@@ -70,6 +71,8 @@ COMPONENT(SceneManager);
 
 void SceneManager::OnStart() {
     now_scene = SCENE_TYPE::MAIN_CITY;
+    // What greets the player waits until the login's follow-ups have said whether the guide comes first.
+    PopupQueue::instance().Hold(PopupQueue::Reason::Login, true);
     LoadingManager::instance().LoginAddInitialData();
     SoundManager::StopLoginMusic();
     SoundManager::PlayMainSceneSound();
@@ -194,6 +197,7 @@ void SceneManager::RunLoginOver() {
     }
     RiseofEmpireManager::instance().GetStatus(false);
     InviteToRegister();
+    PopupQueue::instance().Hold(PopupQueue::Reason::Login, false);
 }
 
 // Once a day: offers the purchase events to a player who has a gift left to earn, else looks for any running event.
@@ -209,7 +213,10 @@ void SceneManager::CheckEvent() {
         events.GetEventStatusArray(true);
     } else if (events.GetClientFirstRechargeEventInfo().IsOpen == 1 ||
                events.GetClientTotalRechargeEventInfo().IsOpen == 1) {
-        EventWin::OpenWindow();
+        PopupQueue::instance().Offer(PopupQueue::Turn::Events, [] {
+            EventWin* window = EventWin::OpenWindow();
+            return window ? &window->object() : nullptr;
+        });
     }
 }
 
@@ -219,7 +226,10 @@ void SceneManager::InviteToRegister() {
     const bool worth_keeping = player.TotalDiamond != 0 || player.Level >= kInvitationLevel;
     check_register = check_register || Services().store.GetInt(kRegisterOffered) != 0;
     if (!CommonData::IsStoreBuild() || check_register || player.BindMail || !worth_keeping) return;
-    RegisterAccountWin::OpenWindow();
+    PopupQueue::instance().Offer(PopupQueue::Turn::Invitation, [] {
+        RegisterAccountWin* window = RegisterAccountWin::OpenWindow();
+        return window ? &window->object() : nullptr;
+    });
     check_register = true;
     Services().store.SetInt(kRegisterOffered, 1);
 }

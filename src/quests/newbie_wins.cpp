@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "foundation/popup_queue.h"
 #include "foundation/texts.h"
 #include "foundation/widgets/row_list.h"
 #include "quests/newbie_quest_manager.h"
@@ -49,6 +50,7 @@ void NewbieGuideWin::FinishNewbieGuide() {
     ZelCmn::SendMessage("CityMap", "LocateArrow", BuildingSort::QUEST_MENU);
     QuestManager::instance().ReqContinuesLoginReward();
     NewbieQuestManager::instance().finish_newbie = true;
+    PopupQueue::instance().Hold(PopupQueue::Reason::Guide, false);
 }
 
 void NewbieQuestWin::OnCreated() {

@@ -10,6 +10,7 @@
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/player_info_manager.h"
+#include "foundation/popup_queue.h"
 #include "foundation/popups.h"
 #include "foundation/reward_names.h"
 #include "quests/login_reward_win.h"
@@ -281,7 +282,11 @@ void QuestManager::ReqContinuesLoginRewardRst(ByteView buff) {
         return;
     }
     if (!TaskManager::instance().WhetherFinishNewbieGuide()) return;
-    if (auto* window = LoginRewardWin::FindOrLoad()) window->InitialReward(*records);
+    PopupQueue::instance().Offer(PopupQueue::Turn::LoginReward, [records = *records] {
+        LoginRewardWin* window = LoginRewardWin::FindOrLoad();
+        if (window) window->InitialReward(records);
+        return window ? &window->object() : nullptr;
+    });
 }
 
 void QuestManager::GetGuideQuest() {

@@ -2,6 +2,7 @@
 
 #include "engine/pointer_router.h"
 #include "foundation/common_data.h"
+#include "foundation/popup_queue.h"
 #include "quests/newbie_quest_manager.h"
 #include "quests/newbie_wins.h"
 #include "quests/quest_manager.h"
@@ -21,6 +22,8 @@ COMPONENT(TaskManager);
 void TaskManager::CheckNewbie() {
     NewbieQuestManager& quests = NewbieQuestManager::instance();
     quests.finish_newbie = WhetherFinishNewbieGuide() && WhetherFinishNewbieQuest();
+    // A newcomer meets the guide before anything else that greets him.
+    PopupQueue::instance().Hold(PopupQueue::Reason::Guide, !quests.finish_newbie);
     ShowNewBieIcon(WhetherFinishNewbieGuide());
     if (!WhetherFinishNewbieGuide()) {
         if (auto* guide = NewbieGuideWin::FindOrLoad()) guide->NextStep1();

@@ -1,5 +1,7 @@
 #include "social/message_manager.h"
 
+#include <utility>
+
 #include "city/city_menu.h"
 #include "connection/requests.h"
 #include "engine/services/services.h"
@@ -7,6 +9,7 @@
 #include "foundation/common_data.h"
 #include "foundation/input_checks.h"
 #include "foundation/player_info_manager.h"
+#include "foundation/popup_queue.h"
 #include "foundation/popups.h"
 #include "social/bans.h"
 #include "social/mail/announce_win.h"
@@ -308,16 +311,22 @@ void MessageManager::NewAnnounceData(const Web_Notification_T& announcement) {
 
 int32_t MessageManager::CheckUnreadAnnounce() {
     int32_t& seen = CommonData::player_online_info.NotificationID;
-    auto unseen = AnnounceMsgMap.upper_bound(seen);
-    AnnounceWin* window = unseen != AnnounceMsgMap.end() ? AnnounceWin::OpenWindow() : nullptr;
-    if (!window) return 0;
-
     int32_t count = 0;
-    for (; unseen != AnnounceMsgMap.end(); ++unseen, ++count) {
-        window->InitialData(unseen->second.pszContent7);
+    for (auto unseen = AnnounceMsgMap.upper_bound(seen); unseen != AnnounceMsgMap.end(); ++unseen, ++count) {
+        unshown_.try_emplace(unseen->first, unseen->second.pszContent7);
         seen = unseen->first;
     }
-    Services().store.SetInt(kSeenAnnouncement, seen);
+    if (count == 0) return 0;
+    // Taken when the pop-up opens, so that news that comes while it waits joins it, and only then remembered on this
+    // device, so that a client closed before its turn shows it at the next start.
+    PopupQueue::instance().Offer(PopupQueue::Turn::Announcement, [] {
+        AnnounceWin* window = AnnounceWin::OpenWindow();
+        for (const auto& [id, text] : std::exchange(unshown_, {})) {
+            if (window) window->InitialData(text);
+        }
+        Services().store.SetInt(kSeenAnnouncement, CommonData::player_online_info.NotificationID);
+        return window ? &window->object() : nullptr;
+    });
     return count;
 }
 

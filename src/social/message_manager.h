@@ -69,6 +69,9 @@ private:
 
     // The mails shown as read whose answer has not come: the server answers in order.
     static inline std::deque<uint32_t> reading_;
+    // The texts of the announcements counted as seen whose pop-up has not opened yet, by id. A reconnect, which
+    // reads the device's mark again, counts them once more.
+    static inline std::map<int32_t, std::string> unshown_;
     bool reset = true;  // the next page puts the list back to its top
     bool prompt_mail_full = false;
 };

@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 
 #include "city/building_manager.h"
@@ -15,7 +16,9 @@
 #include "foundation/sound_manager.h"
 #include "foundation/store_links.h"
 #include "foundation/texts.h"
+#include "quests/newbie_quest_manager.h"
 #include "quests/quest_manager.h"
+#include "quests/task_manager.h"
 #include "realm/features/world_map.h"
 #include "realm/fights.h"
 #include "records/item_records.h"
@@ -371,10 +374,24 @@ TEST_F(Journey, TheLoginsFollowUpsAreAskedInTurnAndNotAgainAfterAReconnect) {
     EXPECT_EQ(server().Requests<CTS_GAMECMD_GET_ONLINE_QUEST_T>().size(), 1u);
 }
 
+// A lord who has ended the guide on this device, whom nothing holds back from the login's pop-ups.
+void PastTheGuide() {
+    SetAccountMark(TaskManager::NEWBIE_GUIDE);
+    SetAccountMark(TaskManager::NEWBIE_QUEST);
+}
+
+// The login's pop-ups that come before the invitation.
+constexpr std::array kBeforeTheInvitation = {PrefabName::EventWin, PrefabName::LoginRewardWin};
+
 TEST_F(Journey, OnlyALordWorthKeepingIsAskedForAMailAddressAndOnlyOnce) {
     LogInAsNewLord();
+    PastTheGuide();
     const auto log_in_over = [this] {
         ZelCmn::SendMessage("SceneManager", "LoginOver");
+        for (const char* before : kBeforeTheInvitation) {
+            Settle();
+            if (IsOpen(before)) Tap(before, "close_button");
+        }
         Settle();
         const bool asked = IsOpen(PrefabName::RegisterAccountWin);
         CloseWindows();
@@ -391,8 +408,13 @@ TEST_F(Journey, OnlyALordWorthKeepingIsAskedForAMailAddressAndOnlyOnce) {
 TEST_F(Journey, TheMailAddressIsNotAskedForAgainAtTheNextStart) {
     EarlierVisit([&] {
         LogInAsNewLord();
+        PastTheGuide();
         CommonData::player_online_info.Level = 10;
         ZelCmn::SendMessage("SceneManager", "LoginOver");
+        for (const char* before : kBeforeTheInvitation) {
+            Settle();
+            if (IsOpen(before)) Tap(before, "close_button");
+        }
         Settle();
         ASSERT_TRUE(IsOpen(PrefabName::RegisterAccountWin));
     });

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -293,6 +294,9 @@ TEST_F(Quests, ANewPlayerFollowsTheGuideToItsEndAcrossARestart) {
     for (int quest = 5; quest <= 9; ++quest) FollowTheArrows();
     Tap(kGuide, "operate_btn");
 
+    // The day's events, held back while the guide led, come first.
+    Tap(PrefabName::EventWin, "close_button");
+    Settle();
     Tap(PrefabName::LoginRewardWin, "claim_btn");
     EXPECT_EQ(player.VipPoint, CommonMB::ContinuesLoginReward_List.front().VipPoint);
     // The guide has built a farm: the next task is the first still to be done.
@@ -328,6 +332,76 @@ INSTANTIATE_TEST_SUITE_P(Screens, GuideAtSize,
                          testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{960, 640},
                                          ScreenSize{2340, 1080}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
+
+// Who logs in, and the pop-ups that come by themselves, in the order in which he is to meet them.
+struct Greeted {
+    std::string_view who;
+    bool newcomer;
+    std::vector<std::string_view> popups;
+    friend void PrintTo(const Greeted& greeted, std::ostream* out) { *out << greeted.who; }
+};
+
+class GreetingsAtLogin : public Quests, public testing::WithParamInterface<Greeted> {
+protected:
+    static constexpr std::array<std::string_view, 4> kPopups = {
+        PrefabName::EventWin, PrefabName::LoginRewardWin, PrefabName::RegisterAccountWin, PrefabName::AnnounceWin};
+    std::vector<std::string_view> Shown() const {
+        std::vector<std::string_view> shown;
+        for (std::string_view popup : kPopups) {
+            if (const Object* window = Object::Find(popup); window && IsVisible(*window)) shown.push_back(popup);
+        }
+        return shown;
+    }
+};
+
+// One pop-up at a time, each once the one before it is closed, none lost; a newcomer who comes back inside the guide
+// meets the guide first and the pop-ups once it has ended.
+TEST_P(GreetingsAtLogin, OpenOneAfterAnotherAndAfterTheGuide) {
+    const Greeted& greeted = GetParam();
+    if (greeted.newcomer) {
+        EarlierVisit([&] {
+            LogInAsNewLord();
+            PlayTheOpening();
+            for (int quest = 1; quest <= 8; ++quest) FollowTheArrows();
+        });
+        Launch();
+        Tap("LoginManager", "inner_startbtn");
+        AwaitMainScene();
+        Settle();
+        EXPECT_THAT(Shown(), testing::IsEmpty());
+        Tap("QuestManager", "NiebieQuest");
+        FollowTheArrows();
+        EXPECT_THAT(Shown(), testing::IsEmpty());
+        Tap(kGuide, "operate_btn");
+    } else {
+        server().SetVeteran(true);
+        LogInAsNewLord();
+    }
+    std::vector<std::string_view> met;
+    for (size_t each = 0; each <= greeted.popups.size(); ++each) {
+        PassTime(2s);
+        const std::vector<std::string_view> shown = Shown();
+        if (shown.empty()) break;
+        ASSERT_EQ(shown.size(), 1u) << fmt::format("{} at once", fmt::join(shown, ", "));
+        met.push_back(shown.front());
+        // In front of all else that is on the screen.
+        const Component* front = PointerRouter::HitTest({0, 0});
+        ASSERT_NE(front, nullptr);
+        EXPECT_TRUE(IsInside(front->object(), Find(shown.front()))) << PathOf(front->object());
+        Tap(shown.front(), "close_button");
+    }
+    EXPECT_EQ(met, greeted.popups);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journeys, GreetingsAtLogin,
+    testing::Values(Greeted{"PastTheGuide",
+                            false,
+                            {PrefabName::EventWin, PrefabName::LoginRewardWin, PrefabName::RegisterAccountWin,
+                             PrefabName::AnnounceWin}},
+                    // The realm lists no announcement to a lord inside the guide.
+                    Greeted{"BackInTheGuide", true, {PrefabName::EventWin, PrefabName::LoginRewardWin}}),
+    [](const auto& greeted) { return std::string(greeted.param.who); });
 
 TEST_F(Quests, AWindowOpenedOverTheGuidedOneCoversTheArrow) {
     const auto depth = [](std::string_view name) { return Object::Find(name)->WorldTransform().z; };

@@ -496,6 +496,11 @@ TEST_F(SocialJourney, ABannedLordIsToldHowLongHeIsBarredAndAFullMailboxWarnsOnce
 TEST_F(SocialJourney, AttachmentsOutliveAClearOutAndAnnouncementsPopUpOnce) {
     server().SetVeteran(true);
     LogInAsNewLord();
+    // The login's other pop-ups come first, one after another.
+    for (const char* before : {PrefabName::EventWin, PrefabName::LoginRewardWin, PrefabName::RegisterAccountWin}) {
+        Tap(before, "close_button");
+        Settle();
+    }
     EXPECT_TRUE(Sees("This is a practice realm"));
     // A second one does not push the first out of sight.
     realm::PostAnnouncement(server().World(), "Fair", "The harvest fair opens tomorrow.");

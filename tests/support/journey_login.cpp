@@ -52,11 +52,14 @@ void Journey::AwaitMainScene() {
 }
 
 void Journey::CloseWindows() {
-    // These take no depth.
-    for (const char* greeting : {"NewbieGuideWin", "VIP/LoginRewardWin"}) ZelCmn::SendMessage(greeting, "DismissPanel");
-    Settle();
     constexpr int kMostWindows = 20;
-    for (int closed = 0; closed < kMostWindows && FrontWindow(); ++closed) {
+    for (int closed = 0; closed < kMostWindows; ++closed) {
+        // These take no depth. The pop-ups that greet a login open one after another, so each round may bring one.
+        for (const char* greeting : {"NewbieGuideWin", "VIP/LoginRewardWin"}) {
+            ZelCmn::SendMessage(greeting, "DismissPanel");
+        }
+        Settle();
+        if (!FrontWindow()) break;
         FrontWindow()->DismissPanel();
         Settle();
     }

@@ -4,6 +4,7 @@
 
 #include "connection/requests.h"
 #include "foundation/common_data.h"
+#include "foundation/popup_queue.h"
 #include "foundation/popups.h"
 #include "items/items_manager.h"
 #include "quests/events/event_win.h"
@@ -44,7 +45,11 @@ void EventManager::GetEventStatusArrayRst(const ActivityStatusList& reply) {
     if (!start_game) {
         ZelCmn::SendMessage(PrefabName::EventWin, "InitialData");
     } else if (std::ranges::any_of(reply.units, is_news)) {
-        if (auto* window = Window<EventWin>::OpenWindow()) window->InitialData();
+        PopupQueue::instance().Offer(PopupQueue::Turn::Events, [] {
+            auto* window = Window<EventWin>::OpenWindow();
+            if (window) window->InitialData();
+            return window ? &window->object() : nullptr;
+        });
     }
 }
 

@@ -428,6 +428,51 @@ TEST_F(Quests, AWindowOpenedOverTheGuidedOneCoversTheArrow) {
     EXPECT_GT(arrow_depth(), depth(PrefabName::BattleScene));
 }
 
+// Replay in the guided first victory shows the fight over the victory window, which is neither seen nor tapped
+// through; once the fight is over the window is back and the guide goes on from it.
+TEST_F(Quests, TheGuidedVictorysReplayCoversItsWindowAndTheGuideGoesOnAfter) {
+    screen_size = {960, 640};
+    LogInAsNewLord();
+    PlayTheOpening();
+    FollowTheArrows();
+    Tap(kTask, "start_btn");
+    for (int step = 0; step < 6 && !IsOpen(PrefabName::BattleScene); ++step) {
+        PassTime(2s);
+        TapAt(Arrow().value());
+    }
+    // The fight is watched to its end.
+    WaitFor(PrefabName::VPBattleLogWin);
+    PassTime(2s);
+    const auto front_at = [](const Object& target) {
+        const Component* front = PointerRouter::HitTest(target.WorldRect().centre());
+        return front ? &front->object() : nullptr;
+    };
+    Object& replay = Find(PrefabName::VPBattleLogWin, "watch_btn");
+    Tap(PrefabName::VPBattleLogWin, "watch_btn");
+    Picture("Guide/replay-of-the-first-victory");
+    ASSERT_TRUE(IsOpen(PrefabName::BattleScene));
+    for (const Object* covered : {&replay, &Find(PrefabName::VPBattleLogWin, "close_button")}) {
+        const Object* front = front_at(*covered);
+        ASSERT_NE(front, nullptr);
+        EXPECT_TRUE(IsInside(*front, Find(PrefabName::BattleScene))) << PathOf(*front);
+    }
+    if (const Object* arrow = ShownArrow()) {
+        EXPECT_GT(arrow->WorldTransform().z, Find(PrefabName::BattleScene).WorldTransform().z) << "the arrow shows";
+    }
+
+    WaitUntil([this] { return !IsOpen(PrefabName::BattleScene); });
+    PassTime(2s);
+    ASSERT_NE(front_at(replay), nullptr);
+    EXPECT_TRUE(IsInside(*front_at(replay), Find(PrefabName::VPBattleLogWin)));
+    ASSERT_NE(ShownArrow(), nullptr);
+    ExpectToPointAt(*ShownArrow(), {PrefabName::VPBattleLogWin, "close_button"});
+    for (int step = 0; step < 6 && !IsOpen(kTask); ++step) {
+        TapAt(Arrow().value());
+        PassTime(2s);
+    }
+    EXPECT_TRUE(IsShown(kTask, "claim_btn"));
+}
+
 TEST_F(Quests, AClaimThatWasAlreadyPaidMovesTheChainOn) {
     NewbieQuestManager::instance().finish_newbie = true;  // as an earlier account of this run has left it
     LogInAsNewLord();

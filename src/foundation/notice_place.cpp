@@ -1,6 +1,7 @@
 #include "foundation/notice_place.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <vector>
 
@@ -20,9 +21,23 @@ namespace {
 // Another notice under this one would be two in one place: worse than any text hidden.
 constexpr int kNoticeWeight = 1000;
 constexpr float kEdge = 4;
+// The room kept between a notice over a row and the row's texts beside it.
+constexpr float kClearOfText = 3;
 constexpr float kStep = 4;
 // How often a notice that is shown looks again at what lies behind it.
 constexpr float kLookAgainSeconds = 0.2f;
+// The narrower shapes tried, as shares of the notice's own width: few, since each is a search of the whole screen.
+constexpr std::array kNarrower = {0.8f, 0.6f, 0.45f, 0.3f};
+
+// The widest each notice may be by its layout.
+struct Width {
+    Handle<Object> box;
+    float most;
+};
+std::vector<Width>& Widths() {
+    static std::vector<Width> widths;
+    return widths;
+}
 
 std::vector<Handle<Object>>& Notices() {
     static std::vector<Handle<Object>> notices;
@@ -44,23 +59,39 @@ const Object& RootOf(const Object& object) {
     return *root;
 }
 
-void CollectReadable(Object& object, std::vector<Rect>& areas) {
-    // A window's own name the player knows already: a notice may stand on it.
-    if (!IsSeen(object) || object.name() == "window_title") return;
-    if (const Label* label = object.Get<Label>(); label && !label->plain().empty()) {
-        areas.push_back(object.WorldRect());
-    } else if (const Widget* widget = object.Get<Widget>(); widget && widget->Responds()) {
-        areas.push_back(object.WorldRect());
-    }
-    for (Object* child : object.children()) CollectReadable(*child, areas);
-}
-
 // What a box could lie over: the texts and controls of the open windows but its own, and the other notices shown.
 struct Behind {
     std::vector<Rect> readable;
+    // Controls that hold other controls, such as a list's rows with their buttons: the player finds them by what they
+    // show, so that their bare stretch between texts and buttons may be covered where nothing else can be.
+    std::vector<Rect> holders;
     std::vector<Rect> notices;
     bool operator==(const Behind&) const = default;
 };
+
+bool Responds(const Object& object) {
+    const Widget* widget = object.Get<Widget>();
+    return widget && widget->Responds();
+}
+
+bool HoldsAControl(const Object& object) {
+    return std::ranges::any_of(object.children(), [](const Object* child) {
+        return IsSeen(*child) && (Responds(*child) || HoldsAControl(*child));
+    });
+}
+
+void CollectReadable(Object& object, Behind& behind) {
+    // A window's own name the player knows already: a notice may stand on it.
+    if (!IsSeen(object) || object.name() == "window_title") return;
+    // Of a label, only where its text is printed: the rest of its box, such as a row's name that grows to the row's
+    // buttons, holds nothing to read.
+    if (const Label* label = object.Get<Label>(); label && !label->plain().empty()) {
+        behind.readable.push_back(object.WorldTransform().ToWorld(label->TextRect()));
+    } else if (Responds(object)) {
+        (HoldsAControl(object) ? behind.holders : behind.readable).push_back(object.WorldRect());
+    }
+    for (Object* child : object.children()) CollectReadable(*child, behind);
+}
 
 // The names that a map under a camera shows on the screen, such as those of the cities around on the world map.
 void CollectMapNames(Object& object, const Rect& screen, std::vector<Rect>& areas) {
@@ -82,7 +113,7 @@ Behind BehindOf(const Object& box, bool map_names = false) {
     bool window_open = false;
     for (Object* root : Stage::Current().roots()) {
         if (root == &own_root || !IsSeen(*root) || !root->Get<WindowBase>()) continue;
-        CollectReadable(*root, behind.readable);
+        CollectReadable(*root, behind);
         window_open = true;
     }
     if (map_names && !window_open) {
@@ -100,18 +131,22 @@ Behind BehindOf(const Object& box, bool map_names = false) {
     return behind;
 }
 
-int HiddenBy(const Behind& behind, const Rect& area) {
+// Without `holders`, only what those hold counts, and the box keeps some room from the texts beside it.
+int HiddenBy(const Behind& behind, const Rect& area, bool holders = true) {
     int hidden = 0;
     for (const Rect& other : behind.notices) hidden += other.Overlaps(area) ? kNoticeWeight : 0;
-    for (const Rect& text : behind.readable) hidden += text.Overlaps(area) ? 1 : 0;
+    const Vec2 room = holders ? Vec2{} : Vec2{kClearOfText, kClearOfText};
+    const Rect kept{area.min - room, area.max + room};
+    for (const Rect& text : behind.readable) hidden += text.Overlaps(kept) ? 1 : 0;
+    for (const Rect& holder : behind.holders) hidden += holders && holder.Overlaps(area) ? 1 : 0;
     return hidden;
 }
 
-Spot Search(const Object& box, const Behind& behind) {
+Spot Search(const Object& box, const Behind& behind, bool holders = true) {
     const Vec2 size = box.size;
     const Rect screen = Rect::Around({}, CurrentView().size);
     const Vec2 now = box.WorldRect().centre();
-    const auto hidden_at = [&](Vec2 centre) { return HiddenBy(behind, Rect::Around(centre, size)); };
+    const auto hidden_at = [&](Vec2 centre) { return HiddenBy(behind, Rect::Around(centre, size), holders); };
     Spot best{now, hidden_at(now)};
     const float half_room_x = std::max(0.f, (screen.size().x - size.x) / 2 - kEdge);
     const float half_room_y = std::max(0.f, (screen.size().y - size.y) / 2 - kEdge);
@@ -135,6 +170,44 @@ Spot Search(const Object& box, const Behind& behind) {
     return best;
 }
 
+// The place that hides the fewest, at the box's own width or, where every place there hides something, narrower: the
+// same words wrapped over more lines may fit beside what is to be read. Where none of those hides nothing, the bare
+// stretch of a row may be covered, as long as its texts and buttons are not. The box is left at the width chosen.
+Spot Fit(Widget& widget, const Behind& behind) {
+    Object& box = widget.object();
+    // Each time from its own width: a narrower one chosen before does not stay.
+    auto own = std::ranges::find_if(Widths(), [&](const Width& each) { return each.box.Is(&box); });
+    if (own == Widths().end()) {
+        std::erase_if(Widths(), [](const Width& each) { return !each.box; });
+        own = Widths().insert(Widths().end(), {Handle<Object>(&box), widget.EditBox().width.most});
+    }
+    const float most = own->most;
+    const auto narrow_to = [&](float width) {
+        Box::Length& length = widget.EditBox().width;
+        length.most = std::max(width, length.least);
+        widget.Reflow();
+    };
+    narrow_to(most);
+    const float widest = box.size.x;
+    std::vector<float> widths{most};
+    for (const float share : kNarrower) widths.push_back(widest * share);
+    Spot best = Search(box, behind);
+    float chosen = most;
+    for (const bool holders : {true, false}) {
+        for (const float width : widths) {
+            if (best.hidden == 0) break;
+            narrow_to(width);
+            const Spot spot = Search(box, behind, holders);
+            if (spot.hidden < best.hidden && (holders || spot.hidden == 0)) {
+                best = spot;
+                chosen = width;
+            }
+        }
+    }
+    narrow_to(chosen);
+    return best;
+}
+
 // Until the box is no longer shown: when what lies behind it has changed and it now hides something, it moves to the
 // place that hides the fewest, which may be where it is.
 Routine KeepingClear(Handle<Object> box, Behind searched) {
@@ -144,9 +217,10 @@ Routine KeepingClear(Handle<Object> box, Behind searched) {
         Behind behind = BehindOf(*box);
         if (behind == searched) continue;
         searched = std::move(behind);
-        // At its full size, which a tween that grows it has not reached yet.
-        if (HiddenBy(searched, Rect::Around(box->WorldRect().centre(), box->size)) > 0) {
-            MoveTo(*box, Search(*box, searched));
+        // At its full size, which a tween that grows it has not reached yet. One that stands on the bare stretch of a
+        // row, since nothing else would do, stays while it hides nothing there.
+        if (HiddenBy(searched, Rect::Around(box->WorldRect().centre(), box->size), false) > 0) {
+            if (Widget* widget = box->Get<Widget>()) MoveTo(*box, Fit(*widget, searched));
         }
     }
 }
@@ -168,7 +242,8 @@ void MoveTo(Object& box, const Spot& spot) {
 }
 
 void Place(Widget& box) {
-    MoveTo(box.object(), Find(box.object()));
+    Find(box.object());
+    MoveTo(box.object(), Fit(box, BehindOf(box.object(), true)));
     box.StartRoutine("KeepClear", KeepingClear(Handle<Object>(&box.object()), BehindOf(box.object())));
 }
 

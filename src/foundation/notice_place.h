@@ -19,9 +19,11 @@ struct Spot {
 Spot Find(Object& box);
 // Moves the box there, keeping its layout.
 void MoveTo(Object& box, const Spot& spot);
-// Moves the laid-out box to the place Find gives, and keeps it clear while it is shown: what lies behind it may change
-// after it appears (a list laid out anew once the answer it speaks of is handled, a window that closes), and it then
-// moves to a place that hides less.
+// Moves the laid-out box to the place that hides the fewest, and keeps it clear while it is shown: what lies behind it
+// may change after it appears (a list laid out anew once the answer it speaks of is handled, a window that closes), and
+// it then moves to a place that hides less. Where every place hides something, its words are wrapped narrower to fit
+// beside what is to be read, and at last it may cover the bare stretch of a list's row, never the row's texts or
+// buttons.
 void Place(Widget& box);
 
 }  // namespace NoticePlace

@@ -189,6 +189,12 @@ TEST_P(NoticesAtSize, AToastStandsClearOfTheRowItSpeaksOf) {
         // The text that the player reads next in the row it speaks of, and how that begins.
         const char* next;
         std::string reads = "";
+        // The notice and the label of its words.
+        const char* notice = PrefabName::PromptWin;
+        const char* box = "box";
+        const char* words = "pop_text";
+        // Where the list's rows take taps along their whole length, all but their texts and buttons may be covered.
+        bool rows_take_taps = false;
     };
     const Scene scenes[] = {
         {"a gatherer recalled from the list of marches",
@@ -234,6 +240,20 @@ TEST_P(NoticesAtSize, AToastStandsClearOfTheRowItSpeaksOf) {
              return ostrevan::Text(MB_TEXT::USE_ITEM_OK, name);
          },
          kKingdom, "props_grid", "cap_label", ostrevan::Text(MB_TEXT::CAPCITY_TITLE)},
+        {"a lord's quest claimed, whose next one takes its row",
+         [&] {
+             Tap("CityMenu", "quest_btn");
+             const std::string first = Text(PrefabName::QuestWin, "quest_grid/item00/desc_label");
+             const auto& quests = QuestManager::instance().CharQuestList;
+             const auto shown =
+                 std::ranges::find(quests, first, [](const CharQuest& each) { return InfoOf(each).Desc; });
+             EXPECT_NE(shown, quests.end());
+             const CharQuest claimed = *shown;
+             Tap(PrefabName::QuestWin, "item00/claim_btn");
+             return QuestManager::GetRewardStr(InfoOf(claimed));
+         },
+         PrefabName::QuestWin, "quest_grid", "quest_grid/item00/desc_label", "Reach lord level 5", "QuestManager",
+         "pop_text", "pop_text", true},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
@@ -241,9 +261,9 @@ TEST_P(NoticesAtSize, AToastStandsClearOfTheRowItSpeaksOf) {
         const std::string said = scene.play();
         Picture(
             fmt::format("PopWindow/PromptWin-beside-{}", scene.window + std::string_view(scene.window).find('/') + 1));
-        Object& toast = Find(PrefabName::PromptWin, "box");
+        Object& toast = Find(scene.notice, scene.box);
         ASSERT_TRUE(IsVisible(toast));
-        EXPECT_EQ(Text(PrefabName::PromptWin, "pop_text"), said);
+        EXPECT_EQ(Text(scene.notice, scene.words), said);
         const std::string next = Text(scene.window, scene.next);
         EXPECT_FALSE(next.empty());
         EXPECT_TRUE(next.starts_with(scene.reads)) << next;
@@ -251,7 +271,12 @@ TEST_P(NoticesAtSize, AToastStandsClearOfTheRowItSpeaksOf) {
         for (const std::string& text : Texts(scene.window, scene.list)) {
             EXPECT_THAT(hidden, testing::Not(testing::Contains(text)));
         }
-        EXPECT_THAT(ControlsUnder(toast, toast), testing::IsEmpty());
+        // A row itself, not a button in it.
+        const std::string row = PathOf(Find(scene.window, scene.list)) + " > item";
+        for (const std::string& control : ControlsUnder(toast, toast)) {
+            const bool a_row = control.starts_with(row) && control.find(" > ", row.size()) == std::string::npos;
+            EXPECT_TRUE(scene.rows_take_taps && a_row) << control;
+        }
         PassTime(6s);
     }
 }

@@ -28,6 +28,8 @@ constexpr float kStep = 4;
 constexpr float kLookAgainSeconds = 0.2f;
 // The narrower shapes tried, as shares of the notice's own width: few, since each is a search of the whole screen.
 constexpr std::array kNarrower = {0.8f, 0.6f, 0.45f, 0.3f};
+// Those are looked for on a coarser grid: a narrow box has room to spare beside what it keeps clear of.
+constexpr float kNarrowerStep = 3 * kStep;
 
 // The widest each notice may be by its layout.
 struct Width {
@@ -131,29 +133,38 @@ Behind BehindOf(const Object& box, bool map_names = false) {
     return behind;
 }
 
-// Without `holders`, only what those hold counts, and the box keeps some room from the texts beside it.
-int HiddenBy(const Behind& behind, const Rect& area, bool holders = true) {
+// Without `holders`, only what those hold counts, and the box keeps some room from the texts beside it. The count
+// stops once it passes `enough`: a place that hides more than the best one found is not looked at further.
+int HiddenBy(const Behind& behind, const Rect& area, bool holders = true, int enough = INT_MAX) {
     int hidden = 0;
     for (const Rect& other : behind.notices) hidden += other.Overlaps(area) ? kNoticeWeight : 0;
+    if (hidden > enough) return hidden;
     const Vec2 room = holders ? Vec2{} : Vec2{kClearOfText, kClearOfText};
     const Rect kept{area.min - room, area.max + room};
-    for (const Rect& text : behind.readable) hidden += text.Overlaps(kept) ? 1 : 0;
-    for (const Rect& holder : behind.holders) hidden += holders && holder.Overlaps(area) ? 1 : 0;
+    for (const Rect& text : behind.readable) {
+        if (text.Overlaps(kept) && ++hidden > enough) return hidden;
+    }
+    if (!holders) return hidden;
+    for (const Rect& holder : behind.holders) {
+        if (holder.Overlaps(area) && ++hidden > enough) return hidden;
+    }
     return hidden;
 }
 
-Spot Search(const Object& box, const Behind& behind, bool holders = true) {
+Spot Search(const Object& box, const Behind& behind, bool holders = true, float step = kStep) {
     const Vec2 size = box.size;
     const Rect screen = Rect::Around({}, CurrentView().size);
     const Vec2 now = box.WorldRect().centre();
-    const auto hidden_at = [&](Vec2 centre) { return HiddenBy(behind, Rect::Around(centre, size), holders); };
-    Spot best{now, hidden_at(now)};
+    Spot best{now, HiddenBy(behind, Rect::Around(now, size), holders)};
+    const auto hidden_at = [&](Vec2 centre) {
+        return HiddenBy(behind, Rect::Around(centre, size), holders, best.hidden);
+    };
     const float half_room_x = std::max(0.f, (screen.size().x - size.x) / 2 - kEdge);
     const float half_room_y = std::max(0.f, (screen.size().y - size.y) / 2 - kEdge);
     // From the middle out, and right up to the edges, where a bar above a window's page may leave just room.
-    const auto steps = [](float half_room) {
+    const auto steps = [step](float half_room) {
         std::vector<float> at{0};
-        for (float d = kStep; d < half_room; d += kStep) at.insert(at.end(), {d, -d});
+        for (float d = step; d < half_room; d += step) at.insert(at.end(), {d, -d});
         if (half_room > 0) at.insert(at.end(), {half_room, -half_room});
         return at;
     };
@@ -197,7 +208,7 @@ Spot Fit(Widget& widget, const Behind& behind) {
         for (const float width : widths) {
             if (best.hidden == 0) break;
             narrow_to(width);
-            const Spot spot = Search(box, behind, holders);
+            const Spot spot = Search(box, behind, holders, kNarrowerStep);
             if (spot.hidden < best.hidden && (holders || spot.hidden == 0)) {
                 best = spot;
                 chosen = width;

@@ -41,6 +41,16 @@ StackMap ByKey(std::span<const ArmyUnit> units) {
     return stacks;
 }
 
+// Alike but for stacks kept at 0.
+bool SameTroops(const StackMap& one, const StackMap& other) {
+    const auto held = [](const StackMap& stacks) {
+        StackMap kept = stacks;
+        std::erase_if(kept, [](const auto& stack) { return stack.second.nNum3 == 0; });
+        return kept;
+    };
+    return held(one) == held(other);
+}
+
 void RefreshArmyViews() {
     ZelCmn::SendMessage(PrefabName::SoldierDeployWin, "InitialData");
     ZelCmn::SendMessage(PrefabName::ArmyInfoWin, "InitialData");
@@ -94,8 +104,15 @@ void SoldierManager::GetSoldierInfoRst(ByteView payload) {
     const auto healthy = reader.ReadArray<ArmyUnit>(head->nNum2);
     const auto wounded = reader.ReadArray<HurtArmyUnit>(head->nHurtNum3);
     if (reader.AtEnd()) {
-        SoldierMap = ByKey(*healthy);
+        StackMap roster = ByKey(*healthy);
+        // The force is reckoned from the troops at home: troops that came home, from a march, a gathering, a
+        // reinforcement or a siege, change it as surely as troops trained. The first roster is followed by the
+        // login's own request.
+        const bool force_changed = roster_held_ && !SameTroops(roster, SoldierMap);
+        SoldierMap = std::move(roster);
         HurtSoldierMap = ByKey(*wounded);
+        roster_held_ = true;
+        if (force_changed) UploadArmyShadow();
     }
     RefreshArmyViews();
     RefreshBarrack();

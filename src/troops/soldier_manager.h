@@ -91,6 +91,8 @@ public:
 private:
     OPERATIONS(Start);
 
+    bool roster_held_ = false;
+
     void OnStart() override { Start(); }
 
     // A batch as a reply describes it. It waits when it has no event id.

@@ -4,6 +4,7 @@
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/prefab_name.h"
+#include "foundation/scene_manager.h"
 #include "foundation/texts.h"
 #include "realm/features/marches/marches.h"
 #include "realm/features/marches/places.h"
@@ -220,6 +221,44 @@ TEST_F(MarchJourney, StartsInFlightTakeTheirOwnArmiesAndEndInTheirOwnWays) {
 
 // A crystal mine yields by the whole minute: the row's count rises at the minutes that the realm counts, however far
 // into a minute the list was asked for.
+TEST_F(MarchJourney, TheForceUnderThePortraitIsTheRealmsOnceTheArmyIsHome) {
+    struct Case {
+        const char* march;
+        std::function<void()> send;
+    };
+    const Case cases[] = {
+        {"an attack on a city, with wounded",
+         [this] {
+             TapTile(server().LordNamed("Pip").position);
+             Tap(PrefabName::WorldPlayerInfoWin, "attack_btn");
+             DeployMaxForceAndStart();
+             AwaitArrival();
+         }},
+        {"gatherers called home",
+         [this] {
+             const realm::Tile field = Nearest(TileKind::kResource);
+             marches().StartResMarch(field.x, field.y, Best());
+             AwaitArrival();
+             PassTime(1min);
+             OpenOverview("situation_tab");
+             Tap(kOverview, "operate_btn");
+         }},
+    };
+    LogInAsVeteran();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.march);
+        each.send();
+        AwaitArrival();
+        CloseWindows();
+        ASSERT_TRUE(marches().MarchMap.empty());
+        for (int taps = 0; taps < 3 && SceneManager::now_scene != SCENE_TYPE::MAIN_CITY; ++taps) {
+            Tap("MainHud", "switch_scene_btn");
+        }
+        const realm::Lord& player = server().Player();
+        EXPECT_EQ(Text("CityMenu", "max_force_label"), ZelCmn::GetNumStr(realm::ForceOf(player, BestStacks(player))));
+    }
+}
+
 TEST_F(MarchJourney, AMinersCountRisesWithTheRealmsMinutes) {
     LogInAsVeteran();
     const realm::Tile mine = Nearest(TileKind::kCrystalMine);

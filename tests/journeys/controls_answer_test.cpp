@@ -35,6 +35,7 @@ void PrintTo(const TapRow& row, std::ostream* out) { *out << row.name; }
 
 class ControlsAnswer : public Journey, public testing::WithParamInterface<TapRow> {
 public:
+    using Journey::IsOpen;
     using Journey::IsShown;
     using Journey::LogInAsVeteran;
     using Journey::PassTime;
@@ -66,6 +67,18 @@ public:
              [](ControlsAnswer& game) {
                  game.SeesMessage(MB_TEXT::VP_STAGE_OPENS_AFTER, ZelCmn::GetVPInfoByID(3, 1).Name,
                                   ZelCmn::GetVPInfoByID(2, 1).Name);
+             }},
+            {"a locked level of a Victor Path stage",
+             [](ControlsAnswer& game) {
+                 game.LogInAsVeteran();
+                 game.Tap("CityMenu", "campaign_btn");
+                 // The veteran has won Greenmeadow and the first three levels of Thornwood.
+                 game.Tap(PrefabName::VPLaunchWin, "Stage1");
+                 game.Tap(PrefabName::VPStageWin, "Level5");
+             },
+             [](ControlsAnswer& game) {
+                 game.SeesMessage(MB_TEXT::VP_LEVEL_OPENS_AFTER, 5, ZelCmn::GetVPInfoByID(2, 1).Name, 4);
+                 EXPECT_FALSE(game.IsOpen(PrefabName::SoldierDeployWin));
              }},
             {"Delete All beside a gift",
              [](ControlsAnswer& game) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "foundation/formats.h"
+#include "foundation/popups.h"
 #include "foundation/texts.h"
 #include "modes/victor_path/vp_manager.h"
 #include "quests/newbie_quest_manager.h"
@@ -63,6 +64,10 @@ void VPStageWin::CreateVPLevel() {
             {kFirstLevelAt.x + kLevelPitch * static_cast<float>(index % kLevelsPerRow),
              kFirstLevelAt.y - kLevelPitch * static_cast<float>(index / kLevelsPerRow)});
         slot.InitialData(now_stage, index + 1);
+        // A locked level says what opens it, until it is unlocked.
+        slot.object().Get<Widget>()->on_tap = [stage = now_stage, level = index + 1] {
+            Prompt(MB_TEXT::VP_LEVEL_OPENS_AFTER, level, ZelCmn::GetVPInfoByID(stage, 1).Name, level - 1);
+        };
         level_slots[index] = &slot;
     }
 }

@@ -6,6 +6,7 @@
 #include "alliance/guild_manager.h"
 #include "connection/loading_manager.h"
 #include "engine/object.h"
+#include "engine/ui/input.h"
 #include "engine/utf8.h"
 #include "foundation/common_data.h"
 #include "foundation/windows/bulletin_win.h"
@@ -43,6 +44,11 @@ void Show(const Refusal& refusal) {
 }
 
 }  // namespace
+
+void TellOfFullFields() {
+    static Tracked listener;
+    TextCutShort().Subscribe(&listener, [](Input&) { Prompt(MB_TEXT::FIELD_FULL); });
+}
 
 namespace ZelCmn {
 

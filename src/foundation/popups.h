@@ -60,6 +60,10 @@ void PromptUntilTapped(MB_TEXT number, const Arguments&... arguments) {
 // Asks first. Nothing happens if the asker is gone by the time the player agrees, so `on_agreed` may use it.
 void Confirm(Component* asker, const std::string& question, std::function<void()> on_agreed);
 
+// From the start of the game: whenever a field cannot take the whole of what the player typed or pasted, he is told
+// that it is as long as it can be.
+void TellOfFullFields();
+
 // A title and a longer explanation.
 void ShowBulletin(const std::string& title, const std::string& text);
 

@@ -25,6 +25,11 @@ void CollectInputs(const Object& object, std::vector<Input*>& inputs) {
 
 }  // namespace
 
+Signal<Input&>& TextCutShort() {
+    static Signal<Input&> signal;
+    return signal;
+}
+
 void Input::Configure(const Element& element) {
     rows_ = std::max(element.Number("lines", 1), 1.f);
     Widget::Configure(element);
@@ -245,10 +250,12 @@ void Input::OnTap(const Touch& touch) {
 }
 
 void Input::OnText(std::string_view text) {
+    bool whole = true;
     Edit([&] {
         caret_before_next_ = false;
-        editor_.Type(text);
+        whole = editor_.Type(text);
     });
+    if (!whole) TextCutShort()(*this);
 }
 
 void Input::OnKey(Key key) {

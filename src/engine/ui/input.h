@@ -81,4 +81,7 @@ private:
     bool caret_before_next_ = false;  // where a run of the other direction starts, the caret stands by its letter
 };
 
+// Told when the player typed or pasted more than a field holds, and the rest was left out.
+Signal<Input&>& TextCutShort();
+
 }  // namespace ostrevan

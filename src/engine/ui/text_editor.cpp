@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/line_breaks.h"
 #include "engine/utf8.h"
 
 namespace ostrevan {
@@ -22,22 +23,26 @@ bool TextEditor::ClearSelected() {
     return true;
 }
 
-void TextEditor::Type(std::string_view text) {
+bool TextEditor::Type(std::string_view text) {
     std::string typed = Printable(text);
     if (rules.digits_only) std::erase_if(typed, [](unsigned char byte) { return !std::isdigit(byte); });
     // What could not be typed leaves the selection as it was.
-    if (typed.empty()) return;
+    if (typed.empty()) return true;
     ClearSelected();
-    if (rules.limit > 0)
-        typed.resize(utf8::Prefix(typed, rules.limit - std::min(rules.limit, utf8::Length(text_))).size());
-    if (rules.byte_limit > 0) {
-        const size_t room = rules.byte_limit - std::min(rules.byte_limit, text_.size());
-        size_t kept = 0;
-        while (kept < typed.size() && utf8::Next(typed, kept) <= room) kept = utf8::Next(typed, kept);
-        typed.resize(kept);
-    }
+    size_t kept = typed.size();
+    if (rules.limit > 0) kept = utf8::Prefix(typed, rules.limit - std::min(rules.limit, utf8::Length(text_))).size();
+    if (rules.byte_limit > 0) kept = std::min(kept, rules.byte_limit - std::min(rules.byte_limit, text_.size()));
+    const bool whole = kept == typed.size();
+    // A cut falls between letters as they are seen: never between a letter and its marks, inside a conjunct or
+    // after a vowel written before its consonant.
+    size_t cut = 0;
+    while (cut < kept && utf8::Next(typed, cut) <= kept) cut = utf8::Next(typed, cut);
+    while (cut > 0 && !MayBreakBefore(typed, cut)) cut = utf8::Previous(typed, cut);
+    kept = cut;
+    typed.resize(kept);
     text_.insert(caret_, typed);
     caret_ += typed.size();
+    return whole;
 }
 
 void TextEditor::Press(Key key) {

@@ -192,6 +192,36 @@ TEST_F(Widgets, AFieldSelectedWholeIsReplacedOrClearedAtOnce) {
     EXPECT_EQ(count.text(), "7");
 }
 
+// A field kept in a fixed number of bytes takes whole letters as they are seen, a letter with its marks, and says
+// when it left something out.
+TEST_F(Widgets, AFullFieldCutsBetweenWholeLettersAndSaysSo) {
+    const struct {
+        const char* held;
+        const char* pasted;
+        const char* kept;
+    } cases[] = {
+        {"", "abcdefghijklmnopqrstuvwxyzABCDEFGHIJ", "abcdefghijklmnopqrstuvwxyzABCDEF"},
+        {"", "สมชาย नमस्ते", "สมชาย नम"},  // a conjunct with its vowel sign: 34 bytes
+        {"abcdefghijklmnopqrstuvwxyz1", "เก", "abcdefghijklmnopqrstuvwxyz1"},  // a vowel written before its consonant
+        {"abcdefghijklmnopqrstuvwxyz12", "e\u0301e\u0301",
+         "abcdefghijklmnopqrstuvwxyz12e\u0301"},  // a combining accent
+        {"", "สมชาย", "สมชาย"},
+    };
+    Load(R"(<column w="200"><input id="name" byte-limit="32"/></column>)");
+    int told = 0;
+    TextCutShort().Subscribe(root.get(), [&](Input&) { ++told; });
+    Tap("name");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.pasted);
+        Get<Input>("name").SetText(each.held);
+        services.device.clipboard = each.pasted;
+        told = 0;
+        Send({.kind = InputEvent::Kind::kKey, .key = Key::kPaste});
+        EXPECT_EQ(Get<Input>("name").text(), each.kept);
+        EXPECT_EQ(told, std::string_view(each.kept) == std::string(each.held) + each.pasted ? 0 : 1);
+    }
+}
+
 // Where each line of a label stands, from the top, as "left", "right" or "centre" of the label.
 std::vector<std::string> Sides(const DrawList& picture, Rect label) {
     std::map<float, Rect> lines;

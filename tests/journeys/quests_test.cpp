@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/pointer_router.h"
+#include "engine/ui/slider.h"
 #include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
@@ -13,9 +14,11 @@
 #include "quests/quest_manager.h"
 #include "realm/core/realm.h"
 #include "tables/quest_tables.h"
+#include "tables/troop_tables.h"
 #include "tests/support/inspection.h"
 #include "tests/support/journey.h"
 #include "tests/support/sight.h"
+#include "troops/windows/troop_chooser.h"
 
 namespace ostrevan::test {
 namespace {
@@ -326,6 +329,30 @@ TEST_P(GuideAtSize, LeadsBackToEveryStepThatWasLeft) {
     LogInAsNewLord();
     PlayTheOpening();
     for (int quest = 1; quest <= 9; ++quest) FollowTheArrows(true);
+}
+
+// The troops the guide offers to train, a tenth of the most, stay as they are when the knob is taken, whatever the
+// size of the window: the finger's pixel is never quite the knob's place.
+TEST_P(GuideAtSize, TheTroopsToTrainDoNotHangOnTheWindowsPixels) {
+    constexpr auto kBarrack = PrefabName::BarrackWin;
+    screen_size = GetParam();
+    LogInAsNewLord();
+    PlayTheOpening();
+    Tap(kTask, "start_btn");
+    for (int step = 0; step < 6 && !(IsOpen(kBarrack) && IsShown(kBarrack, "order_btn")); ++step) {
+        PassTime(2s);
+        TapAt(Arrow().value());
+    }
+    const uint32_t most = MostByResources(TroopPrice::OfTraining(ZelCmn::GetSoldierInfoFromMb(1, 1)));
+    ASSERT_EQ(most, 1000u);
+    EXPECT_EQ(Text(kBarrack, "num_input"), "100");
+    const Rect track = Find(kBarrack, "num_slider").WorldRect();
+    Object& slider = Find(kBarrack, "num_slider");
+    TapAt(slider.WorldTransform().ToWorld(slider.Get<Slider>()->KnobArea().centre()));
+    EXPECT_EQ(Text(kBarrack, "num_input"), "100") << "the knob was only taken";
+    // A tap beside it still moves it there.
+    TapAt(track.centre());
+    EXPECT_NE(Text(kBarrack, "num_input"), "100");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GuideAtSize,

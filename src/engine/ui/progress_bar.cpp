@@ -22,6 +22,11 @@ Rect ProgressBar::Travel() const {
     return Rect::Around({}, {std::max(object().size.x - (knob_ ? knob_->size.x : 0), 1.f), object().size.y});
 }
 
+Rect ProgressBar::KnobArea() const {
+    if (!knob_) return {};
+    return Rect::Around({Lerp(Travel().min.x, Travel().max.x, reversed_ ? 1 - value_ : value_), 0}, knob_->size);
+}
+
 void ProgressBar::Paint(Painter& painter) {
     PaintBackground(painter);
     const Rect area = Rect::Around({}, {object().size.x, track_ ? track_->size.y : object().size.y});
@@ -32,7 +37,7 @@ void ProgressBar::Paint(Painter& painter) {
     Rect filled = area;
     (reversed_ ? filled.min : filled.max).x = edge;
     if (bar_ && value_ > 0) painter.Draw(*bar_, area, tint, filled);
-    if (knob_) painter.Draw(*knob_, Rect::Around({edge, 0}, knob_->size), StateTint());
+    if (knob_) painter.Draw(*knob_, KnobArea(), StateTint());
 }
 
 }  // namespace ostrevan

@@ -17,6 +17,8 @@ public:
     void SetRatio(double part, double whole) { SetValue(whole > 0 ? static_cast<float>(part / whole) : 0); }
     float value() const { return value_; }
     void SetBar(std::string_view sprite) { bar_ = FindSprite(sprite); }
+    // Where the knob is drawn; empty without one.
+    Rect KnobArea() const;
 
 protected:
     void Paint(Painter& painter) override;

@@ -19,9 +19,15 @@ public:
     std::function<void(float)> on_change;
 
 private:
-    void OnTap(const Touch& touch) override { OnDrag(touch); }
+    void OnTap(const Touch& touch) override;
     bool OnDragStart(const Touch& touch) override;
     void OnDrag(const Touch& touch) override;
+    float LocalX(Vec2 world) const;
+    float ShareAt(float x) const;
+    bool OnKnob(float x) const;
+
+    // A knob taken by the finger moves with it from where it stood, not to the finger's pixel.
+    float grabbed_at_ = 0;
 };
 
 }  // namespace ostrevan

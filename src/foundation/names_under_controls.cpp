@@ -15,6 +15,9 @@ namespace {
 
 // What stands over a map on the main screen.
 constexpr const char* kScreenControls[] = {"CityMenu", "MainHud", "ChatManager", "QuestManager"};
+// How far a name keeps off each control and each of the lord's bars: one that touches a caption's plate reads as run
+// into it.
+constexpr Vec2 kMargin{3, 3};
 // How long a name takes to fade out or in.
 constexpr float kFadeSeconds = 0.3f;
 
@@ -52,20 +55,44 @@ Rect AtItsLargest(const Object& object, Rect area) {
     return area;
 }
 
+// A name that bobs is taken over all the room it bobs through, so that it is not held back and shown again as it
+// goes.
+Rect AtItsReach(const Object& object, Rect area) {
+    for (const Tween* tween : TweensOf(object)) {
+        if (!tween->playing() || tween->loop == Tween::Loop::kOnce || tween->property != Tween::Property::kPosition)
+            continue;
+        // A widget's move counts from its place in the layout.
+        const Widget* widget = object.Get<Widget>();
+        const Vec2 now = widget ? widget->offset() : object.position.xy();
+        const Vec2 scale = object.parent() ? object.parent()->WorldTransform().scale : Vec2{1, 1};
+        const Vec2 from = (tween->from - now) * scale;
+        const Vec2 to = (tween->to - now) * scale;
+        area = {area.min + Vec2{std::min({from.x, to.x, 0.f}), std::min({from.y, to.y, 0.f})},
+                area.max + Vec2{std::max({from.x, to.x, 0.f}), std::max({from.y, to.y, 0.f})}};
+    }
+    return area;
+}
+
 void CollectControls(const Object& object, std::vector<Rect>& controls) {
     if (!IsSeen(object)) return;
     // What takes taps, and a plate that is read, such as the clock or a button's caption.
     if (const Widget* widget = object.Get<Widget>(); widget && (widget->Responds() || widget->background())) {
-        constexpr Vec2 kMargin{2, 2};
         const Rect area = AtItsLargest(object, object.WorldRect());
         controls.push_back({area.min - kMargin, area.max + kMargin});
     }
     for (const Object* child : object.children()) CollectControls(*child, controls);
 }
 
-// The map's own names are held back by their alpha, so that alone does not hide them here.
+// The map's own names are held back by their alpha, so that alone does not hide them here. A badge on the map, such
+// as a building's sign of goods to collect, a level drawn on its own plate or a help button, counts as a name: it is
+// a widget that draws a plate of its own, where the buildings themselves draw none.
 void CollectNames(Object& object, std::vector<Name>& names) {
     if (!object.active()) return;
+    if (const Widget* badge = object.Get<Widget>(); badge && badge->background() && !object.Get<Label>()) {
+        if (std::ranges::none_of(names, [&](const Name& name) { return name.plate == &object; }))
+            names.push_back({&object, AtItsReach(object, object.WorldRect())});
+        return;
+    }
     if (const Label* label = object.Get<Label>(); label && !label->plain().empty()) {
         Object* plate = &object;
         // A name drawn on a plate, such as a building's with its level, goes with its plate.
@@ -107,7 +134,8 @@ std::vector<Rect> Controls() {
     // The bar's own rectangle runs down the side of the screen; its rows are what it shows.
     if (const Object* bars = Object::Find("TopBar"); bars && IsSeen(*bars)) {
         for (const Object* row : bars->children()) {
-            if (IsSeen(*row)) controls.push_back(row->WorldRect());
+            if (const Rect area = row->WorldRect(); IsSeen(*row))
+                controls.push_back({area.min - kMargin, area.max + kMargin});
         }
     }
     return controls;
@@ -169,8 +197,11 @@ Vec2 ClearestMove(const Rest& rest) {
     };
 
     // How many names of each kind are not clear, the target's own first; INT_MAX where the target leaves the view.
-    using Count = std::array<int, 3>;
-    constexpr Count kWorst{INT_MAX, INT_MAX, INT_MAX};
+    // Of the other names, one that the screen would show whole but for a control weighs more than one that runs off
+    // the screen's edge with its building: a building in full view goes without its name only where no place clears
+    // it.
+    using Count = std::array<int, 4>;
+    constexpr Count kWorst{INT_MAX, INT_MAX, INT_MAX, INT_MAX};
     std::pair<Vec2, Count> best{allowed({}), kWorst};
     const auto count_at = [&](Vec2 move) {
         if (rest.target && !rest.well_in_view.Contains(*rest.target + move)) return kWorst;
@@ -180,7 +211,8 @@ Vec2 ClearestMove(const Rest& rest) {
                 const Rect shown = Moved(name.area, move);
                 // The target's own names must show; the others only where the screen shows any of them.
                 if (tier > 0 && !rest.screen.Overlaps(shown)) continue;
-                if (!StandsClear(shown, rest.screen, name.controls)) ++count[tier];
+                if (!StandsClear(shown, rest.screen, name.controls))
+                    ++count[tier < 2 || Whole(shown, rest.screen) ? tier : 3];
                 // Already worse than the best so far.
                 if (std::ranges::lexicographical_compare(best.second, count)) return kWorst;
             }

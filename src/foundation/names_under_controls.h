@@ -12,11 +12,13 @@ namespace ostrevan {
 namespace NamesUnderControls {
 
 // Where every control of the main screen that takes taps or shows a plate to read (the clock, a button's caption)
-// stands, the chat and task strips too, with room for the eye and for a button that pulses (taken at its largest),
-// and each row of the lord's bars along the top.
+// stands, the chat and task strips too, and each row of the lord's bars along the top, with room for the eye, so that
+// a name does not touch them, and for a button that pulses (taken at its largest).
 std::vector<Rect> Controls();
 
-// A name on a map: the plate it is drawn on, or the label itself where it has none, and where that stands now.
+// A name on a map: the plate it is drawn on, or the label itself where it has none, and where that stands now. A
+// badge, a plate of its own drawn on the map such as a help button or a sign of goods to collect, counts as a name,
+// taken over all the room it bobs through.
 struct Name {
     Object* plate;
     Rect area;
@@ -52,7 +54,8 @@ struct Rest {
     float step = 1;
 };
 // How far to move the picture from the place asked for: the nearest move after which the fewest of the target's own
-// names are not clear, and of those the fewest of its neighbours', and then of all the others.
+// names are not clear, and of those the fewest of its neighbours', then of the others that the screen shows whole,
+// and then of those that run off its edge.
 Vec2 ClearestMove(const Rest& rest);
 
 }  // namespace NamesUnderControls

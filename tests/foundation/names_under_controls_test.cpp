@@ -65,6 +65,16 @@ TEST(NamesUnderControls, TheMapRestsAtTheNearestPlaceWhereTheTargetAndThenItsNei
         {"the target's own name is brought into view", {Name(105)}, {}, {}, {}, {75, 0}, {-15, 0}},
         {"a neighbour out of sight is left there", {Name(-5)}, {Name(150)}, {}, {}, {0, 0}, {0, 0}},
         {"where nothing is clearer it rests where asked", {Name(-5)}, {}, {}, {Column(-90, 90)}, {0, 0}, {0, 0}},
+        // The name under the left column is clear 5 to the right, where the one at the right edge runs off the
+        // screen; no move within reach takes either out of sight.
+        {"one left under a control weighs more than one run off the edge",
+         {Name(-5)},
+         {},
+         {Name(-85), Name(88)},
+         {Column(-100, -80)},
+         {0, 0},
+         {5, 0},
+         {8, 8}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -123,6 +133,36 @@ TEST_F(NamesUnderControlsOfTheMenu, TheClockCountsAndAPulsingButtonIsTakenAtItsL
     }
     // The pulse has only begun: at its size now the button would be taken too small.
     EXPECT_LT(root->FindInside("pulsing")->scale.x, 1.05f);
+}
+
+// On a map, a badge that bobs counts as a name over all the room it bobs through, so that it is not held back and
+// shown again as it goes; a building that takes taps but draws no plate of its own is no name.
+using NamesUnderControlsOnTheMap = KitTest;
+
+TEST_F(NamesUnderControlsOnTheMap, ABadgeIsANameTakenOverItsBob) {
+    Object& map = Load(R"(
+        <stack w="fill" h="fill">
+          <stack id="building" w="60" h="60" x="-100"/>
+          <stack id="badge" style="plate" w="20" h="20" x="100">
+            <tween to="0 4" seconds="0.9" ease="in-out" loop="bounce" play="true"/>
+          </stack>
+        </stack>)");
+    Get("building").on_tap = [] {};
+    std::vector<Rect> bobbed_through;
+    std::vector<Rect> taken;
+    for (int frame = 0; frame < 20; ++frame) {
+        Run(1, 0.05f);
+        bobbed_through.push_back(Area("badge"));
+        const std::vector<NamesUnderControls::Name> names = NamesUnderControls::On(map);
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names.front().plate, root->FindInside("badge"));
+        taken.push_back(names.front().area);
+    }
+    for (const Rect& area : taken) {
+        for (const Rect& place : bobbed_through) EXPECT_TRUE(area.Contains(place.min) && area.Contains(place.max));
+    }
+    // It did bob.
+    EXPECT_GT(bobbed_through.back().min.y - bobbed_through.front().min.y, 2.f);
 }
 
 }  // namespace

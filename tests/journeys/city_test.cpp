@@ -597,15 +597,25 @@ class CityAtSize : public CityJourney, public testing::WithParamInterface<Screen
 // one or shows only in part at the screen's edge, in the first view of the city, wherever the guide glides it, on the
 // farm and on the world map. Where the guide glides, the building it shows stands well in view, and its name and those
 // around it are not held back. The mint's plots lie under the left column at the narrower screens wherever the map
-// stands, so that glide holds some of them back, but not the one it shows. A name held back or shown again fades out or
-// in.
+// stands, so that glide holds some of them back, but not the one it shows. In the first view and at the Victor Path,
+// the map rests where no building shown whole goes without its name: one held back there runs off the screen's edge.
+// A name held back or shown again fades out or in.
 TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
     constexpr float kNeighbours = 120;
     screen_size = GetParam();
     LogInAsVeteran();
+    const Rect screen = Rect::Around({}, CurrentView().size);
+    const auto held_back_in_view = [&] {
+        std::vector<std::string> held;
+        for (const auto& name : NamesUnderControls::On(Find(kCity))) {
+            if (name.plate->alpha < 1 && screen.Contains(name.area.min) && screen.Contains(name.area.max))
+                held.push_back(PathOf(*name.plate));
+        }
+        return held;
+    };
     Picture("City/StartingView");
     EXPECT_THAT(NamesUnderControls(Find(kCity)), testing::IsEmpty());
-    const Rect screen = Rect::Around({}, CurrentView().size);
+    EXPECT_THAT(held_back_in_view(), testing::IsEmpty());
 
     // What the guide shows, the point it shows it by, and what that stands on.
     const std::tuple<uint32_t, const char*, const char*> glides[] = {{CASTLE, "castle", "castle"},
@@ -647,6 +657,9 @@ TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
         EXPECT_THAT(NamesHeldBack(Find(kCity, building), shown, FLT_MAX), testing::IsEmpty());
         if (target != MINT) {
             EXPECT_THAT(NamesHeldBack(Find(kCity), shown, kNeighbours), testing::IsEmpty());
+        }
+        if (target == WORKSHOP) {
+            EXPECT_THAT(held_back_in_view(), testing::IsEmpty());
         }
     }
 

@@ -228,16 +228,24 @@ std::vector<std::string> NamesUnderControls(Object& map, const Object* near, flo
             if (IsVisible(*row)) controls.emplace_back("the lord's bars", row->WorldRect());
         }
     }
+    // A name closer to a control than this reads as run into it.
+    constexpr Vec2 kGap{2.5f, 2.5f};
     std::vector<std::string> under;
     for (Object* object : VisibleIn(map)) {
+        // A name, or a badge: a plate of its own drawn on the map, such as a level, a help button or a sign of goods.
         const Label* label = object->Get<Label>();
+        const Widget* badge = label ? nullptr : object->Get<Widget>();
+        if (label ? label->plain().empty() : !badge || !badge->background()) continue;
+        const std::string said =
+            label ? fmt::format("\"{}\"", label->plain()) : fmt::format("the badge {}", PathOf(*object));
         const Rect plate = object->WorldRect();
-        if (!label || label->plain().empty() || !screen.Overlaps(plate)) continue;
+        if (!screen.Overlaps(plate)) continue;
         if (near && (plate.centre() - near->WorldTransform().origin).Length() > radius) continue;
         if (!screen.Contains(plate.min) || !screen.Contains(plate.max))
-            under.push_back(fmt::format("\"{}\" runs off the screen", label->plain()));
+            under.push_back(fmt::format("{} runs off the screen", said));
         for (const auto& [name, area] : controls) {
-            if (area.Overlaps(plate)) under.push_back(fmt::format("\"{}\" lies under {}", label->plain(), name));
+            if (Rect{area.min - kGap, area.max + kGap}.Overlaps(plate))
+                under.push_back(fmt::format("{} lies under or touches {}", said, name));
         }
     }
     return under;

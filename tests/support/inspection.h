@@ -24,10 +24,11 @@ std::vector<std::string> TextsHiddenBy(Object& cover);
 // object is not part of, which pass under it as the world moves, do not count.
 std::vector<std::string> ControlsUnder(Object& cover, const Object& target);
 
-// The names on a map, such as the city's, that lie under a control of the main screen that takes taps (a button down
-// the sides or along the top and foot, the chat strip or the task strip) or under the lord's bars along the top, or
-// that the screen shows only in part. Each as '"Barracks" lies under mail_btn' or '"Arena" runs off the screen'. With
-// `near`, only the names within `radius` of that object.
+// The names and badges on a map, such as the city's, that lie under or touch a control of the main screen that takes
+// taps (a button down the sides or along the top and foot, the chat strip or the task strip) or the lord's bars along
+// the top, or that the screen shows only in part. A badge is a plate of its own drawn on the map, such as a help
+// button or a sign of goods to collect. Each as '"Barracks" lies under or touches mail_btn' or '"Arena" runs off the
+// screen'. With `near`, only the names within `radius` of that object.
 std::vector<std::string> NamesUnderControls(Object& map, const Object* near = nullptr, float radius = 0);
 
 // The names on a map within `radius` of `near` that the screen could show but that are held back, as those that lie

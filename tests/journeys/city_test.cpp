@@ -384,6 +384,10 @@ TEST_F(CityJourney, TheCityIsPannedZoomedAndExplored) {
     Tap(kCity, "Mint2");
     EXPECT_FALSE(IsShown(kPlotWin, "destroy_btn"));
     CloseWindows();
+    // There the mints' help button would lie under the lord's force box, so it is held back; a drag brings it clear.
+    EXPECT_FALSE(IsVisible(Find(kCity, "mint_help_btn")));
+    DragFrom({0, 0}, {0, -80});
+    PassTime(1s);
     Tap(kCity, "mint_help_btn");
     EXPECT_TRUE(Sees("Mints strike the gold"));
 }

@@ -53,6 +53,11 @@ private:
 TEST_F(PaintingJourney, WhatIsDrawnByAreasIsTheWholePicture) {
     LogInAsVeteran();
     ASSERT_NO_FATAL_FAILURE(PlayAndCompare("the city", 24));
+    // Beneath the drifting clouds, what changes must not be left as it was drawn before.
+    Find("CityMap", "castle").alpha = 0.5f;
+    ASSERT_NO_FATAL_FAILURE(PlayAndCompare("the city with the castle faded", 4));
+    Find("CityMap", "castle").alpha = 1;
+    ASSERT_NO_FATAL_FAILURE(PlayAndCompare("the city with the castle shown again", 4));
     Tap("CityMap", "castle");
     ASSERT_NO_FATAL_FAILURE(PlayAndCompare("a window over the city", 5));
     ZelCmn::SendMessage(PrefabName::CastleInfoWin, "DismissPanel");

@@ -14,6 +14,7 @@ constexpr size_t kScreensOfSprites = 14;
 constexpr size_t kScreensOfText = 2;
 constexpr float kLongestTextureSide = 4096;
 constexpr float kMostPixelsInAFrame = 400 * 400;  // that can be rasterised without a visible stall
+constexpr size_t kPicturesToSettle = 3;           // with nothing changed beneath, before a backdrop is drawn
 
 int Nearest(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
 
@@ -112,6 +113,8 @@ const std::vector<Rect>& Painter::Paint(const DrawList& picture, Vec2 size, Qual
     }
     damage.Add(approximate_);
     damage.Limit(whole);
+    const size_t first_change = valid_ ? FirstChange(picture) : 0;
+    if (first_change < backdrop_depth_ || size != backdrop_size_) backdrop_.reset();
     painted_ = picture;
     drawn_.clear();
     if (damage.empty()) return drawn_;
@@ -123,6 +126,15 @@ const std::vector<Rect>& Painter::Paint(const DrawList& picture, Vec2 size, Qual
     quality_ = quality;
     approximate_.Clear();
 
+    // A backdrop costs a whole picture, worth it only beneath what has changed again and again above it. One held
+    // low by a change that has passed is raised only after a long while, lest a timer ticking beneath the clouds
+    // have it drawn again every second.
+    std::shift_right(first_changes_.begin(), first_changes_.end(), 1);
+    first_changes_.front() = first_change;
+    const size_t lately = *std::min_element(first_changes_.begin(), first_changes_.begin() + kPicturesToSettle);
+    const size_t long_since = std::ranges::min(first_changes_);
+    if (backdrop_ && long_since > backdrop_depth_) backdrop_.reset();
+    if (software_ && !backdrop_ && lately > 0 && lately < picture.size()) KeepBackdrop(picture, lately, size);
     for (const Rect& area : damage.areas()) DrawArea(picture, area);
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_RenderFlush(&renderer_);
@@ -134,14 +146,18 @@ const std::vector<Rect>& Painter::Paint(const DrawList& picture, Vec2 size, Qual
     return drawn_;
 }
 
-void Painter::DrawArea(const DrawList& picture, const Rect& area) {
-    const size_t first = FirstVisible(picture, area);
-    if (first == 0) {
-        const SDL_Rect pixels = ToSdl(area);
+void Painter::DrawArea(std::span<const DrawCommand> picture, const Rect& area) {
+    size_t first = FirstVisible(picture, area);
+    const SDL_Rect pixels = ToSdl(area);
+    if (backdrop_ && !drawing_backdrop_ && first < backdrop_depth_) {
+        SDL_RenderSetClipRect(&renderer_, &pixels);
+        SDL_RenderCopy(&renderer_, backdrop_.get(), &pixels, &pixels);
+        first = backdrop_depth_;
+    } else if (first == 0) {
         SDL_RenderSetClipRect(&renderer_, &pixels);
         Draw({.area = area, .color = Color::Rgb(0)});
     }
-    for (const DrawCommand& command : std::span(picture).subspan(first)) {
+    for (const DrawCommand& command : picture.subspan(first)) {
         if (command.color.a == 0 || !Reach(command).Overlaps(area)) continue;
         const SDL_Rect clip = ToSdl(command.clip.Intersection(area));
         if (SDL_RectEmpty(&clip)) continue;
@@ -172,8 +188,46 @@ Damage Painter::Changes(const DrawList& picture, const Rect& whole) {
     return damage;
 }
 
+// How many of the picture's first commands draw what the last picture's did.
+size_t Painter::FirstChange(const DrawList& picture) const {
+    const size_t common = std::min(picture.size(), painted_.size());
+    size_t first = 0;
+    while (first < common && DrawTheSame(painted_[first], picture[first])) ++first;
+    return first;
+}
+
+// Draws the picture's first `depth` commands whole into a texture of the target's own pixel format, so that every
+// blend in it comes out as it would on the target. One drawn from stand-ins is not kept: it would stay stale.
+void Painter::KeepBackdrop(const DrawList& picture, size_t depth, Vec2 size) {
+    const uint32_t format = TargetFormat();
+    Texture texture(SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_TARGET, Nearest(size.x), Nearest(size.y)));
+    uint32_t made = 0;
+    if (!texture || SDL_QueryTexture(texture.get(), &made, nullptr, nullptr, nullptr) != 0 || made != format ||
+        SDL_SetRenderTarget(&renderer_, texture.get()) != 0) {
+        return;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    stood_in_ = false;
+    drawing_backdrop_ = true;
+    DrawArea(std::span(picture).first(depth), {{}, size});
+    drawing_backdrop_ = false;
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    if (stood_in_) return;
+    backdrop_ = std::move(texture);
+    backdrop_depth_ = depth;
+    backdrop_size_ = size;
+}
+
+uint32_t Painter::TargetFormat() const {
+    if (canvas_) return canvas_->format->format;
+    SDL_Window* window = SDL_RenderGetWindow(&renderer_);
+    const SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    return surface ? surface->format->format : uint32_t{SDL_PIXELFORMAT_UNKNOWN};
+}
+
 // The front-most command that hides everything behind it, or 0.
-size_t Painter::FirstVisible(const DrawList& picture, const Rect& damage) {
+size_t Painter::FirstVisible(std::span<const DrawCommand> picture, const Rect& damage) {
     for (size_t i = picture.size(); i-- > 0;) {
         const DrawCommand& command = picture[i];
         if (command.kind == DrawCommand::Kind::kText || command.color.a < 255 || command.rotation != 0) continue;
@@ -201,8 +255,8 @@ void Painter::Draw(const DrawCommand& command) {
 
 // SDL blends a fill one channel at a time, and a dimmed screen cost more than all that it dims.
 bool Painter::FillCanvas(const SDL_Rect& area, Color color) {
-    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !canvas_ || canvas_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        SDL_MUSTLOCK(canvas_)) {
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !canvas_ || drawing_backdrop_ ||
+        canvas_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(canvas_)) {
         return false;
     }
     float scale_x = 0;
@@ -262,6 +316,7 @@ const Raster& Painter::SpriteRaster(const DrawCommand& command) {
         nearest && nearest->shape != shape) {
         if (!job_) job_ = Job{subject, shape, std::async(std::launch::async, rasterise)};
         approximate_.Add(Reach(command));
+        stood_in_ = true;
         return *nearest;
     }
     const Raster* raster = Cached(subject, shape, command);
@@ -277,7 +332,10 @@ void Painter::CollectJob() {
 const Raster* Painter::Cached(const std::string& subject, const Shape& shape, const DrawCommand& command) {
     RasterCache& cache = command.kind == DrawCommand::Kind::kText ? text_cache_ : sprite_cache_;
     const Raster* raster = cache.Find(subject, shape, quality_ == Quality::kExact);
-    if (raster && raster->shape != shape) approximate_.Add(Reach(command));
+    if (raster && raster->shape != shape) {
+        approximate_.Add(Reach(command));
+        stood_in_ = true;
+    }
     return raster;
 }
 

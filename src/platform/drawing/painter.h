@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <future>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,10 +33,14 @@ public:
     // picture was already there. In software it draws only what changed; with a graphics card, always the whole.
     const std::vector<Rect>& Paint(const DrawList& picture, Vec2 size, Quality quality);
     // The next Paint starts from nothing.
-    void Invalidate() { valid_ = false; }
+    void Invalidate() {
+        valid_ = false;
+        backdrop_.reset();
+    }
     void DropTextures() {
         sprite_cache_.Clear();
         text_cache_.Clear();
+        backdrop_.reset();
     }
 
 private:
@@ -47,8 +53,11 @@ private:
 
     void CollectJob();
     Damage Changes(const DrawList& picture, const Rect& whole);
-    void DrawArea(const DrawList& picture, const Rect& area);
-    size_t FirstVisible(const DrawList& picture, const Rect& damage);
+    void DrawArea(std::span<const DrawCommand> picture, const Rect& area);
+    size_t FirstVisible(std::span<const DrawCommand> picture, const Rect& damage);
+    size_t FirstChange(const DrawList& picture) const;
+    void KeepBackdrop(const DrawList& picture, size_t depth, Vec2 size);
+    uint32_t TargetFormat() const;
     void Draw(const DrawCommand& command);
     bool FillCanvas(const SDL_Rect& area, Color color);
     void DrawText(const DrawCommand& command);
@@ -69,6 +78,14 @@ private:
     DrawList painted_;
     bool valid_ = false;
     Damage approximate_;  // what was drawn from stand-ins, to be drawn again
+    bool stood_in_ = false;
+    // Everything beneath what keeps changing, such as the city under its drifting clouds, drawn once in the target's
+    // own pixel format: the areas drawn again start from a copy of it.
+    Texture backdrop_;
+    size_t backdrop_depth_ = 0;  // how many of the picture's first commands it holds
+    Vec2 backdrop_size_;
+    bool drawing_backdrop_ = false;
+    std::array<size_t, 64> first_changes_{};  // of the last pictures drawn, the newest first
     std::vector<Rect> drawn_;
 };
 

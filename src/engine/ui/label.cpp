@@ -80,9 +80,10 @@ Rect Label::TextRect() const {
     return {{left, top - block_.extent.y}, {right, top}};
 }
 
-// A line of a paragraph that reads from the right stands as the label's alignment mirrored.
+// In a text of paragraphs, a line of one that reads from the right stands as the label's alignment mirrored. A label
+// of one line, a name or a title, stays where its layout puts it, beside the picture or the words it belongs to.
 float Label::LineLeft(const TextBlock::Line& line, const Rect& area) const {
-    return area.min.x + AlignedOffset(box_.align, area.size().x - line.width, line.right_to_left);
+    return area.min.x + AlignedOffset(box_.align, area.size().x - line.width, wrap_ && line.right_to_left);
 }
 
 void Label::Paint(Painter& painter) {

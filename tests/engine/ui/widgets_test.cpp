@@ -240,30 +240,36 @@ std::vector<std::string> Sides(const DrawList& picture, Rect label) {
     return sides;
 }
 
-// A paragraph that reads from the right stands as its label's alignment mirrored, and its coloured runs stand from
-// the right; one that reads from the left stands as it always did.
+// In a text of paragraphs, one that reads from the right stands as its label's alignment mirrored, and its coloured
+// runs stand from the right; one that reads from the left stands as it always did. A label of one line, such as a
+// name beside its banner or a title beside its envelope, stays at the side its layout gives it, whichever way it reads.
 TEST_F(Widgets, ALineThatReadsFromTheRightStandsAtTheMirroredSide) {
     const struct {
+        const char* lines;
         const char* align;
         const char* text;
         std::vector<std::string> sides;
     } cases[] = {
-        {"left", "Lord Aldric", {"left"}},
-        {"left", "שלום לכולם", {"right"}},
-        {"left", "مرحبا يا أمير 12", {"right"}},
-        {"left", "12 שלום", {"right"}},
-        {"left", "\u200FHi there", {"right"}},
-        {"left", "Hi שלום", {"left"}},
-        {"right", "שלום", {"left"}},
-        {"right", "Lord", {"right"}},
-        {"center", "שלום", {"centre"}},
-        {"left", "Lord\\nשלום\\nLord", {"left", "right", "left"}},
+        {"3", "left", "Lord Aldric", {"left"}},
+        {"3", "left", "שלום לכולם", {"right"}},
+        {"3", "left", "مرحبا يا أمير 12", {"right"}},
+        {"3", "left", "12 שלום", {"right"}},
+        {"3", "left", "\u200FHi there", {"right"}},
+        {"3", "left", "Hi שלום", {"left"}},
+        {"3", "right", "שלום", {"left"}},
+        {"3", "right", "Lord", {"right"}},
+        {"3", "center", "שלום", {"centre"}},
+        {"0", "left", "فرسان🐉", {"left"}},
+        {"0", "left", "12 שלום", {"left"}},
+        {"0", "right", "مرحبا", {"right"}},
+        {"0", "center", "שלום", {"centre"}},
+        {"3", "left", "Lord\\nשלום\\nLord", {"left", "right", "left"}},
     };
-    for (const auto& [align, text, sides] : cases) {
+    for (const auto& [lines, align, text, sides] : cases) {
         if (root) root->Destroy();
-        Load(fmt::format(R"(<column w="300"><label id="line" w="300" lines="3" align="{}" text="{}"/></column>)", align,
-                         text));
-        EXPECT_EQ(Sides(stage.Paint(), CurrentView().ToPixel(Area("line"))), sides) << text;
+        Load(fmt::format(R"(<column w="300"><label id="line" w="300" lines="{}" align="{}" text="{}"/></column>)",
+                         lines, align, text));
+        EXPECT_EQ(Sides(stage.Paint(), CurrentView().ToPixel(Area("line"))), sides) << text << " in " << lines;
     }
     Get<Label>("line").SetText("[FF0000]שלום[-] עולם");
     Run(1);

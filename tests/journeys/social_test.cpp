@@ -164,20 +164,24 @@ TEST_F(SocialJourney, LordsWriteInTheirOwnScripts) {
     EXPECT_EQ(Get<Input>(kChat, "input_text").text(), "שלום 12 ab");
     Picture("Chat/ChatWin-scripts");
 
-    // A mail reads the same way, its Hebrew title and each paragraph from the side it is read from.
+    // A mail reads the same way, each paragraph from the side it is read from; its Hebrew title, a line of its own,
+    // stays beside the envelope in the list and where the heading stands in the mail.
     CloseWindows();
     server().Act(server().LordNamed("Pip"),
                  CTS_GAMECMD_ADD_MAIL_BY_NAME_T{
                      .szToCharName4 = kLordName, .szTitle6 = "שלום", .szText8 = "مرحبا يا أمير\nSee you at dawn."});
     Settle();
     Tap(kMenu, "mail_btn");
-    const auto stands_right = [this](std::string_view label) {
-        return Get<Label>(kMail, label).TextRect().max.x > Find(kMail, label).LocalRect().max.x - 1;
+    const auto stands = [this](std::string_view label) {
+        const Rect text = Get<Label>(kMail, label).TextRect();
+        const Rect room = Find(kMail, label).LocalRect();
+        return text.min.x < room.min.x + 1 ? "left" : text.max.x > room.max.x - 1 ? "right" : "between";
     };
-    EXPECT_TRUE(stands_right("item00/title_label"));
+    EXPECT_STREQ(stands("item00/title_label"), "left");
     Tap(kMail, "item00");
-    EXPECT_TRUE(stands_right("title_label"));
-    EXPECT_TRUE(stands_right("content_label"));
+    EXPECT_STREQ(stands("title_label"), "left");
+    EXPECT_GT(Get<Label>(kMail, "content_label").TextRect().max.x, Find(kMail, "content_label").LocalRect().max.x - 1)
+        << "its Arabic paragraph stands at the right";
     Picture("Message/MessageWin-scripts");
 }
 

@@ -93,6 +93,24 @@ std::optional<Kind> FirstStrong(const std::vector<Letter>& letters) {
 
 bool ReadsRightToLeft(std::string_view paragraph) { return FirstStrong(LettersOf(paragraph)) == Kind::kRight; }
 
+bool InsideAJoinedWord(std::string_view text, size_t offset) {
+    if (offset == 0 || offset >= text.size()) return false;
+    // Arabic letters and the vowel signs over them, without the script's digits and punctuation.
+    const auto joins = [&](size_t at) {
+        return In(Decode(text.substr(at, utf8::Next(text, at) - at)), {{0x0610, 0x061A},
+                                                                       {0x0620, 0x065F},
+                                                                       {0x066E, 0x06D3},
+                                                                       {0x06D5, 0x06ED},
+                                                                       {0x06EE, 0x06EF},
+                                                                       {0x06FA, 0x06FF},
+                                                                       {0x0750, 0x077F},
+                                                                       {0x08A0, 0x08FF},
+                                                                       {0xFB50, 0xFDFF},
+                                                                       {0xFE70, 0xFEFC}});
+    };
+    return joins(utf8::Previous(text, offset)) && joins(offset);
+}
+
 std::string_view MarkToRead(std::string_view piece, bool right_to_left) {
     if (ReadsRightToLeft(piece) == right_to_left) return {};
     return right_to_left ? "\u200F" : "\u200E";

@@ -95,18 +95,23 @@ void Label::Paint(Painter& painter) {
     float top = area.max.y;
     for (const TextBlock::Line& line : block_.lines) {
         float left = LineLeft(line, ContentArea());
-        // Read from the right, the runs of a line stand from the right, and each reads as its paragraph does.
-        const auto write = [&](const TextBlock::Run& run) {
+        // The runs stand from the left, and each reads the way the stretch it belongs to does. A piece of a joined word
+        // is the whole word seen through the piece's place; the word's ends show all that stands out of them.
+        for (const TextBlock::Run& run : line.runs) {
             style.color = (run.color ? Shades::Legible(*run.color) : look_.color).On(tone());
-            const std::string_view mark = MarkToRead(run.text, line.right_to_left);
-            painter.Write(mark.empty() ? run.text : std::string(mark) + run.text,
-                          {{left, top - line_height}, {left + run.width, top}}, style);
+            const std::string& text = run.word.empty() ? run.text : run.word;
+            const std::string_view mark = MarkToRead(text, run.right_to_left);
+            const std::string marked = mark.empty() ? text : std::string(mark) + text;
+            if (run.word.empty()) {
+                painter.Write(marked, {{left, top - line_height}, {left + run.width, top}}, style);
+            } else {
+                const float word_left = left - run.word_left;
+                Rect crop{{left, top - 2 * line_height}, {left + run.width, top + line_height}};
+                if (run.word_left <= 0) crop.min.x -= line_height;
+                if (run.word_left + run.width >= run.word_width) crop.max.x += line_height;
+                painter.Write(marked, {{word_left, top - line_height}, {word_left + run.word_width, top}}, style, crop);
+            }
             left += run.width;
-        };
-        if (line.right_to_left) {
-            std::ranges::for_each(line.runs | std::views::reverse, write);
-        } else {
-            std::ranges::for_each(line.runs, write);
         }
         top -= line_height;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <span>
 
 #include "engine/line_breaks.h"
 #include "engine/text_direction.h"
@@ -48,23 +50,86 @@ size_t FirstLineSize(std::string_view paragraph, float width, float size, const 
     return end > 0 ? end : std::max(FittingCharacters(paragraph, width, size, measure), FirstSign(paragraph));
 }
 
-TextBlock::Line SetLine(const StyledText& text, TextRange range, bool ellipsis, float size,
+constexpr std::string_view kJoiner = "\u200D";
+
+struct Piece {
+    size_t begin = 0;  // in the line
+    size_t end = 0;
+    std::optional<Color> color;
+};
+
+// The pieces of one stretch that reads one way, as they are written. Those of a word whose letters join share the
+// word, and each is as wide as its letters are in it.
+std::vector<TextBlock::Run> SetStretch(std::string_view written, std::span<const Piece> pieces, bool right_to_left,
+                                       float size, const TextMeasure& measure) {
+    std::vector<TextBlock::Run> runs;
+    for (size_t first = 0; first < pieces.size();) {
+        size_t last = first;
+        while (last + 1 < pieces.size() && InsideAJoinedWord(written, pieces[last].end)) ++last;
+        const auto text_of = [&](size_t i) { return written.substr(pieces[i].begin, pieces[i].end - pieces[i].begin); };
+        if (last == first) {
+            runs.push_back(
+                {std::string(text_of(first)), pieces[first].color, measure(text_of(first), size), right_to_left});
+            ++first;
+            continue;
+        }
+        const size_t begin = pieces[first].begin;
+        const std::string word(written.substr(begin, pieces[last].end - begin));
+        const float word_width = measure(word, size);
+        float before = 0;  // the width of the word's letters written before the piece, in their joined forms
+        for (size_t i = first; i <= last; ++i) {
+            const std::string start = std::string(written.substr(begin, pieces[i].end - begin)) + std::string(kJoiner);
+            const float through = i == last ? word_width : std::clamp(measure(start, size), before, word_width);
+            const float left = right_to_left ? word_width - through : before;
+            runs.push_back(
+                {std::string(text_of(i)), pieces[i].color, through - before, right_to_left, word, word_width, left});
+            before = through;
+        }
+        first = last + 1;
+    }
+    if (right_to_left) std::ranges::reverse(runs);
+    return runs;
+}
+
+// A line of one colour is handed to the drawing whole, which orders its stretches of either direction itself. A line
+// of several is cut where the colour or the direction changes, and its pieces stand as the stretches they belong to
+// are read.
+TextBlock::Line SetLine(const StyledText& text, TextRange range, bool ellipsis, bool right_to_left, float size,
                         const TextMeasure& measure) {
-    TextBlock::Line line;
+    std::string written = text.plain.substr(range.begin, range.end - range.begin);
+    std::vector<Piece> pieces;
     std::optional<Color> color;
     const auto add_up_to = [&](size_t end) {
-        if (end <= range.begin) return;
-        line.runs.push_back({text.plain.substr(range.begin, end - range.begin), color});
-        range.begin = end;
+        const size_t begin = pieces.empty() ? 0 : pieces.back().end;
+        if (end > begin) pieces.push_back({begin, end, color});
     };
     for (const StyledText::ColorChange& change : text.changes) {
         if (change.offset >= range.end) break;
-        add_up_to(change.offset);
+        if (change.offset > range.begin) add_up_to(change.offset - range.begin);
         color = change.color;
     }
-    add_up_to(range.end);
-    if (ellipsis) line.runs.push_back({std::string(kEllipsis), color});
-    for (TextBlock::Run& run : line.runs) line.width += run.width = measure(run.text, size);
+    add_up_to(written.size());
+    if (ellipsis) {
+        written += kEllipsis;
+        add_up_to(written.size());
+    }
+
+    TextBlock::Line line;
+    line.right_to_left = right_to_left;
+    if (pieces.size() <= 1) {
+        line.runs.push_back({written, color, measure(written, size), right_to_left});
+    } else {
+        for (const DirectedSpan& span : VisualSpans(written, right_to_left)) {
+            std::vector<Piece> within;
+            for (const Piece& piece : pieces) {
+                const Piece part{std::max(piece.begin, span.begin), std::min(piece.end, span.end), piece.color};
+                if (part.begin < part.end) within.push_back(part);
+            }
+            std::ranges::move(SetStretch(written, within, span.right_to_left, size, measure),
+                              std::back_inserter(line.runs));
+        }
+    }
+    for (const TextBlock::Run& run : line.runs) line.width += run.width;
     return line;
 }
 
@@ -152,8 +217,8 @@ TextBlock TextBlock::Fit(const StyledText& text, const Limits& limits, const Tex
             const float width = limits.room.x - measure(kEllipsis, block.size);
             range.end = range.begin + FittingCharacters(range.In(text.plain), width, block.size, measure);
         }
-        block.lines.push_back(SetLine(text, range, ellipsis, block.size, measure));
-        block.lines.back().right_to_left = ReadsRightToLeft(ParagraphAround(text.plain, range.begin));
+        const bool right_to_left = ReadsRightToLeft(ParagraphAround(text.plain, range.begin));
+        block.lines.push_back(SetLine(text, range, ellipsis, right_to_left, block.size, measure));
         block.extent.x = std::max(block.extent.x, block.lines.back().width);
     }
     block.extent.y = static_cast<float>(shown) * block.size * kLineHeight;

@@ -58,13 +58,19 @@ struct TextBlock {
         bool wrap = false;
         size_t lines = 0;  // 0: as many as there is room for
     };
+    // A piece of one colour that reads one way. A piece of a word whose letters join, such as an Arabic one, is drawn
+    // as the whole word, shaped whole, of which only its own part is seen.
     struct Run {
         std::string text;
         std::optional<Color> color;
         float width = 0;
+        bool right_to_left = false;
+        std::string word;  // the whole word, or nothing
+        float word_width = 0;
+        float word_left = 0;  // how far left of the piece the word begins
     };
     struct Line {
-        std::vector<Run> runs;
+        std::vector<Run> runs;  // from the left
         float width = 0;
         bool right_to_left = false;  // as its paragraph reads
     };

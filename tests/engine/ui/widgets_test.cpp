@@ -279,6 +279,75 @@ TEST_F(Widgets, ALineThatReadsFromTheRightStandsAtTheMirroredSide) {
     }
     EXPECT_THAT(drawn, ElementsAre(" עולם", "שלום")) << "from the left: the run written last first";
     EXPECT_EQ(Sides(stage.Paint(), CurrentView().ToPixel(Area("line"))), std::vector<std::string>{"right"});
+
+    // Within a line that reads from the left, the coloured pieces of a right-to-left stretch stand from the right.
+    const struct {
+        const char* text;
+        std::vector<std::string> from_the_left;  // the words drawn, each without the spaces around it
+    } pieces[] = {
+        {"Hi [FF0000]שלום[-] עולם", {"Hi", "עולם", "שלום"}},
+        {"[00FF00]Hi[-] [FF0000]שלום[-] עולם!", {"Hi", "עולם", "שלום", "!"}},
+        {"[FF0000]שלום[-] abc [00FF00]עולם[-]", {"עולם", "abc", "שלום"}},
+    };
+    for (const auto& [text, from_the_left] : pieces) {
+        Get<Label>("line").SetText(text);
+        Run(1);
+        std::vector<std::pair<float, std::string>> seen;
+        for (const DrawCommand& command : stage.Paint()) {
+            if (command.kind == DrawCommand::Kind::kText) seen.emplace_back(command.area.min.x, command.text);
+        }
+        std::ranges::sort(seen);
+        drawn.clear();
+        for (const auto& [left, piece] : seen) {
+            const size_t begin = piece.find_first_not_of(" \u200E\u200F");
+            if (begin != std::string::npos)
+                drawn.push_back(piece.substr(begin, piece.find_last_not_of(' ') + 1 - begin));
+        }
+        EXPECT_EQ(drawn, from_the_left) << text;
+    }
+}
+
+// Colour does not change the letters: a word coloured in part keeps the joined forms of the word written whole, and
+// its letters the shapes and places they have there, each piece in its own colour.
+TEST_F(Widgets, AColourChangeInsideAWordKeepsItsLettersJoined) {
+    Load(R"(<column w="300"><label id="line" w="300" size="24" text="x"/></column>)");
+    size_t red = 0;
+    const auto ink = [&](const char* text) {
+        red = 0;
+        Get<Label>("line").SetText(text);
+        Run(1);
+        screen->Present(stage.Paint());
+        const Rect area = CurrentView().ToPixel(Area("line"));
+        std::vector<bool> inked;
+        for (auto y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y) {
+            for (auto x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x) {
+                const Color pixel = screen->PixelAt(x, y);
+                inked.push_back(std::max({pixel.r, pixel.g, pixel.b}) > 96);
+                red += pixel.r > 2 * pixel.g + 40;
+            }
+        }
+        return inked;
+    };
+    const auto apart = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+        size_t differ = 0;
+        size_t inked = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            differ += a[i] != b[i];
+            inked += a[i];
+        }
+        return static_cast<float>(differ) / static_cast<float>(std::max<size_t>(inked, 1));
+    };
+    for (const auto& [whole, coloured] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"مرحبا", "مر[FF0000]حب[-]ا"},
+             {"مرحبا", "م[FF0000]ر[-]حبا"},
+             {"سلام عليكم", "سل[FF0000]ا[-]م ع[00FF00]لي[-]كم"},
+             {"بببب", "[FF0000]ب[-]ب[FF0000]ب[-]ب"},
+             {"Lord שלום", "Lord [FF0000]ש[-]לום"},
+         }) {
+        const std::vector<bool> plain = ink(whole);
+        EXPECT_LT(apart(plain, ink(coloured)), 0.1f) << coloured;
+        EXPECT_GT(red, 20) << coloured << ": its coloured piece";
+    }
 }
 
 // In a line that reads from the right the caret stands where the next letter will appear: after a Hebrew letter at

@@ -112,23 +112,41 @@ struct StandingPages {
     friend void PrintTo(const StandingPages& pages, std::ostream* out) { *out << pages.name; }
 };
 
-class RefusedStandings : public PagedList, public ::testing::WithParamInterface<StandingPages> {};
+class RefusedStandings : public PagedList, public ::testing::WithParamInterface<StandingPages> {
+protected:
+    // Logs in and opens the target's window, on the first of its pages of standings.
+    realm::Target& OpenTarget() {
+        // Placed before the map is first seen, which then shows it.
+        realm::Alliance& alliance = *server().World().FindAlliance(std::string_view("DawnWardens"));
+        realm::Target* target = realm::TargetOf(server().World(), alliance, GetParam().kind);
+        if (!target) target = &realm::PlaceTarget(server().World(), GetParam().kind, 1, alliance.id);
+        LogInAsVeteran();
+        JoinAlliance();
+        // Every other lord has scored there: more than a page of them.
+        uint32_t scored = 0;
+        for (const realm::Lord* lord : server().World().Lords()) {
+            if (lord != &server().Player()) GetParam().score(*target, lord->id, ++scored);
+        }
+        EXPECT_GT(scored, 11u);
+        TapTile(target->tile);
+        return *target;
+    }
+};
 
 TEST_P(RefusedStandings, KeepTheNumberOfThePageShown) {
-    // Placed before the map is first seen, which then shows it.
-    realm::Alliance& alliance = *server().World().FindAlliance(std::string_view("DawnWardens"));
-    realm::Target* target = realm::TargetOf(server().World(), alliance, GetParam().kind);
-    if (!target) target = &realm::PlaceTarget(server().World(), GetParam().kind, 1, alliance.id);
-    LogInAsVeteran();
-    JoinAlliance();
-    // Every other lord has scored there: more than a page of them.
-    uint32_t scored = 0;
-    for (const realm::Lord* lord : server().World().Lords()) {
-        if (lord != &server().Player()) GetParam().score(*target, lord->id, ++scored);
-    }
-    ASSERT_GT(scored, 11u);
-    TapTile(target->tile);
+    OpenTarget();
     RefusedTurnsKeepThePageShown(GetParam().window, "standings/pager", "rank_panel", GetParam().page);
+}
+
+// Slain or taken by allies while its window is open: the next page of standings is refused, and the player is told
+// that the target is gone, the map is drawn anew, and the window closes rather than offer an attack on nothing.
+TEST_P(RefusedStandings, OfATargetGoneCloseItsWindow) {
+    const realm::Target& target = OpenTarget();
+    ASSERT_TRUE(IsOpen(GetParam().window));
+    realm::RemoveTarget(server().World(), target, 0);
+    Tap(GetParam().window, "standings/pager/next_button");
+    Acknowledge(MB_TEXT::TARGET_NOT_EXIST);
+    EXPECT_FALSE(IsOpen(GetParam().window));
 }
 
 const StandingPages kStandings[] = {

@@ -73,7 +73,7 @@ void DarkKnightManager::GetRankForAllianceCastle(uint32_t x, uint32_t y, uint32_
 
 void DarkKnightManager::GetRankForAllianceCastleRst(const EventRankPage& reply) {
     // A refused page is given to the window as well, which then stays on the page that it shows.
-    Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::AllianceCastleSiegeWin}});
+    ShowStandingsRefusal(reply.head.nRst1, PrefabName::AllianceCastleSiegeWin);
     if (auto* detail = AllianceCastleSiegeWin::Find()) detail->InitialRankData(reply);
 }
 
@@ -83,7 +83,8 @@ void DarkKnightManager::GetRankForDarkKnightCity(uint32_t x, uint32_t y, uint32_
 }
 
 void DarkKnightManager::GetRankForDarkKnightCityRst(const ProsperityPage& reply) {
-    Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::AllianceCastleWin}});
+    // A refused page is given to the window as well, which then stays on the page that it shows.
+    ShowStandingsRefusal(reply.head.nRst1, PrefabName::AllianceCastleWin);
     if (auto* detail = AllianceCastleWin::Find()) detail->InitialRankData(reply);
 }
 

@@ -65,7 +65,7 @@ void DragonSummonManager::GetRankForDragon(uint32_t x, uint32_t y, uint32_t page
 
 void DragonSummonManager::GetRankForDragonRst(const EventRankPage& reply) {
     // A refused page is given to the window as well, which then stays on the page that it shows.
-    Refused(reply.head.nRst1, {}, {.shown_in = {PrefabName::DragonInfoSummonWin}});
+    ShowStandingsRefusal(reply.head.nRst1, PrefabName::DragonInfoSummonWin);
     if (auto* detail = DragonInfoSummonWin::Find()) detail->InitialRankData(reply);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "connection/wire/codec.h"
 #include "records/raid_records.h"
@@ -11,6 +13,11 @@ inline constexpr uint32_t kTargetPageSize = 10;
 
 // False for a refusal, which means that the map is out of date: says so, and has it loaded anew.
 bool TargetStands(ByteView reply);
+
+// A refused page of the standings at a target, shown as any refusal is; the window then keeps the page it shows. The
+// realm's "no such target" means the target is gone: said as TargetStands says it, and `window` closes, since its
+// Attack could only be refused now.
+void ShowStandingsRefusal(int32_t result, std::string_view window);
 
 // A refusal may end after its result.
 template <class Reply>

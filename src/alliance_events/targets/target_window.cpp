@@ -72,6 +72,15 @@ bool TargetStands(ByteView reply) {
                                         }});
 }
 
+void ShowStandingsRefusal(int32_t result, std::string_view window) {
+    // The standings of a target that stands are always given; any other refusal leaves the page shown as it is.
+    constexpr int32_t kTargetGone = -1;
+    if (Refused(result, {{kTargetGone, MB_TEXT::TARGET_NOT_EXIST}}, {.shown_in = {window}}) && result == kTargetGone) {
+        TiledStorgeCacheData::instance().GPSRefreshAllUnit();
+        ZelCmn::SendMessage(window, "DismissPanel");
+    }
+}
+
 void TargetWindow::ShowPlace(uint32_t x, uint32_t y, const std::string& name) {
     ShowTile(x, y, name);
     // Unlike other tiles' windows, this one stays open behind the favourite's.

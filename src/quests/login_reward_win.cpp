@@ -76,6 +76,7 @@ void LoginRewardWin::ClaimRewardRst(const STC_GAMECMD_FINISH_ONLINE_QUEST_T& rep
     constexpr int32_t kHeldTooMany = -11;
     if (Refused(reply.nRst1, {{RST_NOT_DUE, Refusal::Gone}, {kHeldTooMany, MB_TEXT::LOGIN_GIFT_HELD_TOO_MANY}},
                 {.ask_again = [] { QuestManager::instance().ReqContinuesLoginReward(); }})) {
+        if (static_cast<int32_t>(reply.nRst1) == kHeldTooMany) QuestManager::instance().AskLoginRewardWhenBack();
         return;
     }
     CommonData::player_online_info.Vip = reply.nVip4;

@@ -7,12 +7,15 @@
 #include "city/city_menu.h"
 #include "connection/requests.h"
 #include "connection/routes.h"
+#include "engine/depth_stack.h"
+#include "engine/window.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/player_info_manager.h"
 #include "foundation/popup_queue.h"
 #include "foundation/popups.h"
 #include "foundation/reward_names.h"
+#include "foundation/scene_manager.h"
 #include "quests/login_reward_win.h"
 #include "quests/newbie_quest_manager.h"
 #include "quests/quest_win.h"
@@ -61,6 +64,15 @@ const DailyQuestInfo& InfoOf(const DailyQuest& quest) {
 }
 
 COMPONENT(QuestManager);
+
+void QuestManager::OnCreated() {
+    WindowClosed().Subscribe(this, [this](Object& closed) {
+        if (!login_reward_waits_ || closed.name() == LoginRewardWin::kPath || LoginRewardWin::Find()) return;
+        if (SceneManager::now_scene != SCENE_TYPE::MAIN_CITY || WindowDepths().FrontMost() != 0) return;
+        login_reward_waits_ = false;
+        ReqContinuesLoginReward();
+    });
+}
 
 void QuestManager::Start() {
     lists_awaited_ = 0;

@@ -57,6 +57,9 @@ public:
 
     void ReqContinuesLoginReward();
     void ReqContinuesLoginRewardRst(ByteView buff);
+    // The day's gift refused for want of room: it is asked for again, and its window offered again, once the player
+    // is back in the city with no window open, as he is after closing the one in which he made room.
+    void AskLoginRewardWhenBack() { login_reward_waits_ = true; }
     void GetGuideQuest();
     void GetGuideQuestRst(const STC_GAMECMD_GET_NEXT_GUIDE_QUEST_T& reply);
 
@@ -78,6 +81,7 @@ public:
 private:
     OPERATIONS(Start, OpenGuideQuestWin);
 
+    void OnCreated() override;
     void OnStart() override { Start(); }
     void CheckReqAllQuestRst();
     void RefreshUI();
@@ -91,6 +95,7 @@ private:
     WIDGET(Tween, position_tween);
 
     int32_t lists_awaited_ = 0;
+    bool login_reward_waits_ = false;
     bool can_claim_quest = false;
     CharQuest claim_char_quest;
     BuildingQuest claim_building_quest;

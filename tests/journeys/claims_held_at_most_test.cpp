@@ -161,16 +161,24 @@ public:
         EXPECT_EQ(server().Player().guide_step, 1u);
     }
 
-    void TheDaysLoginGiftWithItsItemAtTheCap() {
+    // The day's gift, its item held at the most, is claimed and refused with nothing given; returns the items it gives.
+    std::string RefuseTheDaysLoginGift() {
         LogInAsVeteran();
         QuestManager::instance().ReqContinuesLoginReward();
         Settle();
-        ASSERT_TRUE(IsOpen(LoginRewardWin));
+        EXPECT_TRUE(IsOpen(LoginRewardWin));
         const std::string gift = ZelCmn::GetNextDayReward(CommonData::player_online_info.ContinuesLoginDay).ItemStr;
         FillItemsOf(gift);
         const uint32_t points = CommonData::player_online_info.VipPoint;
         Tap(LoginRewardWin, "claim_btn");
         Acknowledge(MB_TEXT::LOGIN_GIFT_HELD_TOO_MANY);
+        EXPECT_EQ(CommonData::player_online_info.VipPoint, points);
+        return gift;
+    }
+
+    void TheDaysLoginGiftWithItsItemAtTheCap() {
+        const std::string gift = RefuseTheDaysLoginGift();
+        const uint32_t points = CommonData::player_online_info.VipPoint;
         EXPECT_TRUE(IsOpen(LoginRewardWin)) << "the gift waits to be claimed";
         EXPECT_EQ(CommonData::player_online_info.VipPoint, points);
 
@@ -178,6 +186,32 @@ public:
         Tap(LoginRewardWin, "claim_btn");
         EXPECT_FALSE(IsOpen(LoginRewardWin));
         EXPECT_GT(CommonData::player_online_info.VipPoint, points);
+    }
+
+    // Closed after the refusal, the gift's window comes back once he has made room elsewhere and is back in the city.
+    void TheDaysLoginGiftClosedComesBackOnceRoomIsMade() {
+        const std::string gift = RefuseTheDaysLoginGift();
+        const uint32_t points = CommonData::player_online_info.VipPoint;
+        Tap(LoginRewardWin, "close_button");
+        Settle();
+        EXPECT_FALSE(IsOpen(LoginRewardWin)) << "not forced on him as he closes it";
+
+        Tap("CityMenu", "items_btn");
+        ASSERT_TRUE(IsOpen(ItemsWin));
+        EmptyItemsOf(gift);
+        Tap(ItemsWin, "close_button");
+        Settle();
+        ASSERT_TRUE(IsOpen(LoginRewardWin)) << "offered again in the same visit";
+        Tap(LoginRewardWin, "claim_btn");
+        EXPECT_FALSE(IsOpen(LoginRewardWin));
+        EXPECT_GT(CommonData::player_online_info.VipPoint, points);
+
+        // Claimed, it is not asked for again.
+        const size_t asked = server().RawRequests(GAME_MSG::GAMECMD_GET_ONLINE_QUEST).size();
+        Tap("CityMenu", "items_btn");
+        Tap(ItemsWin, "close_button");
+        Settle();
+        EXPECT_EQ(server().RawRequests(GAME_MSG::GAMECMD_GET_ONLINE_QUEST).size(), asked);
     }
 
     void AGiftCodeWithDiamondsAtTheirCap() {
@@ -223,6 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimHeldAtMost::Case{"TheNewbieQuestWithItsItemAtTheCap", &ClaimHeldAtMost::TheNewbieQuestWithItsItemAtTheCap},
         ClaimHeldAtMost::Case{"TheDaysLoginGiftWithItsItemAtTheCap",
                               &ClaimHeldAtMost::TheDaysLoginGiftWithItsItemAtTheCap},
+        ClaimHeldAtMost::Case{"TheDaysLoginGiftClosedComesBackOnceRoomIsMade",
+                              &ClaimHeldAtMost::TheDaysLoginGiftClosedComesBackOnceRoomIsMade},
         ClaimHeldAtMost::Case{"AGiftCodeWithDiamondsAtTheirCap", &ClaimHeldAtMost::AGiftCodeWithDiamondsAtTheirCap}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -79,6 +79,7 @@ void LoginRewardWin::ClaimRewardRst(const STC_GAMECMD_FINISH_ONLINE_QUEST_T& rep
         if (static_cast<int32_t>(reply.nRst1) == kHeldTooMany) QuestManager::instance().AskLoginRewardWhenBack();
         return;
     }
+    QuestManager::instance().LoginRewardClaimed();
     CommonData::player_online_info.Vip = reply.nVip4;
     CommonData::player_online_info.VipPoint = reply.nVipPoint5;
     PlayerInfoManager::instance().RefreshPlayerDataUI();

@@ -60,6 +60,7 @@ public:
     // The day's gift refused for want of room: it is asked for again, and its window offered again, once the player
     // is back in the city with no window open, as he is after closing the one in which he made room.
     void AskLoginRewardWhenBack() { login_reward_waits_ = true; }
+    void LoginRewardClaimed() { login_reward_waits_ = false; }
     void GetGuideQuest();
     void GetGuideQuestRst(const STC_GAMECMD_GET_NEXT_GUIDE_QUEST_T& reply);
 

@@ -186,6 +186,13 @@ public:
         Tap(LoginRewardWin, "claim_btn");
         EXPECT_FALSE(IsOpen(LoginRewardWin));
         EXPECT_GT(CommonData::player_online_info.VipPoint, points);
+
+        // Claimed from the window that stayed, it is not asked for again when another window closes.
+        const size_t asked = server().RawRequests(GAME_MSG::GAMECMD_GET_ONLINE_QUEST).size();
+        Tap("CityMenu", "items_btn");
+        Tap(ItemsWin, "close_button");
+        Settle();
+        EXPECT_EQ(server().RawRequests(GAME_MSG::GAMECMD_GET_ONLINE_QUEST).size(), asked);
     }
 
     // Closed after the refusal, the gift's window comes back once he has made room elsewhere and is back in the city.

@@ -1588,8 +1588,17 @@ TEST_F(PriceTable, AJobGivesBackTheRoomItKeptHoweverItEnds) {
     const auto item_job = [] {
         return CTS_GAMECMD_MAKE_ITEM_T{.nExcelID3 = CommonMB::WorkShopItem_List.at(0).ExcelID, .nNum4 = 1};
     };
-    const auto train = [&](PriceTable& t) { return t.server.Ask<STC_GAMECMD_CONSCRIPT_ARMY_T>(t.Me(), batch); };
-    const auto make = [&](PriceTable& t) { return t.server.Ask<MakeItemReply>(t.Me(), item_job()).head; };
+    // Each job is started for real: one refused would keep and give back nothing, and prove nothing.
+    const auto train = [&](PriceTable& t) {
+        const auto reply = t.server.Ask<STC_GAMECMD_CONSCRIPT_ARMY_T>(t.Me(), batch);
+        EXPECT_EQ(reply.nRst1, STC_GAMECMD_CONSCRIPT_ARMY_T::enum_rst::RST_OK);
+        return reply;
+    };
+    const auto make = [&](PriceTable& t) {
+        const auto reply = t.server.Ask<MakeItemReply>(t.Me(), item_job()).head;
+        EXPECT_EQ(static_cast<int32_t>(reply.nRst1), 0);
+        return reply;
+    };
     // Room kept meanwhile for another job, of every kind of troop and of the items the jobs make or use: it must be
     // there whole afterwards, so a job that gave back more than it kept would be seen too.
     Stock<Troop> other_troops;
@@ -1625,7 +1634,7 @@ TEST_F(PriceTable, AJobGivesBackTheRoomItKeptHoweverItEnds) {
         {"diamonds cut",
          [&](PriceTable& t) {
              ReadyToCutDiamonds(t, 5);
-             CutDiamonds(t, 5);
+             EXPECT_EQ(CutDiamonds(t, 5), 0);
          }},
         {"an army back from a raid",
          [&](PriceTable& t) {
@@ -1679,6 +1688,7 @@ TEST_F(PriceTable, AJobGivesBackTheRoomItKeptHoweverItEnds) {
          [&](PriceTable& t) {
              ReadyToCutDiamonds(t, 5);
              const auto reply = t.server.Ask<MakeDiamondReply>(t.Me(), CTS_GAMECMD_MAKE_DIAMOND_T{.nNum3 = 5});
+             EXPECT_EQ(static_cast<int32_t>(reply.head.nRst1), 0);
              t.Send(CTS_GAMECMD_CANCEL_TE_MAKE_DIAMOND_T{.nEventID3 = reply.head.nEventID3});
          }},
     };

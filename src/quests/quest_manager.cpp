@@ -16,6 +16,7 @@
 #include "foundation/popups.h"
 #include "foundation/reward_names.h"
 #include "foundation/scene_manager.h"
+#include "items/items_manager.h"
 #include "quests/login_reward_win.h"
 #include "quests/newbie_quest_manager.h"
 #include "quests/quest_win.h"
@@ -65,10 +66,23 @@ const DailyQuestInfo& InfoOf(const DailyQuest& quest) {
 
 COMPONENT(QuestManager);
 
+namespace {
+
+// Whether the bag has room now for every item of the day's gift.
+bool RoomForTheDaysGift() {
+    const ContinuesLoginReward& gift = ZelCmn::GetNextDayReward(CommonData::player_online_info.ContinuesLoginDay);
+    return std::ranges::all_of(ParseItemRewards(gift.ItemStr), [](const LootUnit& unit) {
+        return ItemsManager::instance().HasRoomFor(unit.nExtData2, unit.nNum3);
+    });
+}
+
+}  // namespace
+
 void QuestManager::OnCreated() {
     WindowClosed().Subscribe(this, [this](Object& closed) {
         if (!login_reward_waits_ || closed.name() == LoginRewardWin::kPath || LoginRewardWin::Find()) return;
         if (SceneManager::now_scene != SCENE_TYPE::MAIN_CITY || WindowDepths().FrontMost() != 0) return;
+        if (!RoomForTheDaysGift()) return;
         login_reward_waits_ = false;
         ReqContinuesLoginReward();
     });

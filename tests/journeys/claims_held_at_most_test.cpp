@@ -204,6 +204,11 @@ public:
         EXPECT_FALSE(IsOpen(LoginRewardWin)) << "not forced on him as he closes it";
 
         Tap("CityMenu", "items_btn");
+        Tap(ItemsWin, "close_button");
+        Settle();
+        EXPECT_FALSE(IsOpen(LoginRewardWin)) << "offered again before he has made room";
+
+        Tap("CityMenu", "items_btn");
         ASSERT_TRUE(IsOpen(ItemsWin));
         EmptyItemsOf(gift);
         Tap(ItemsWin, "close_button");

@@ -151,10 +151,76 @@ public:
     // Minutes after the war's end, when the castle's award would have come, the window is still there to look at.
     void CastleWindowLongAfterTheWarsEnd() {
         PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar) + 1));
+        EXPECT_FALSE(IsShown(PrefabName::AllianceWarDefendWin, "item02/defend_btn"));
         const size_t asked = server().Requests<CTS_GAMECMD_GUILD_WAR_GET_DEFENDER_LIST_T>().size();
         PassTime(3min);
         EXPECT_TRUE(IsOpen(PrefabName::AllianceWarDefendWin));
         EXPECT_EQ(server().Requests<CTS_GAMECMD_GUILD_WAR_GET_DEFENDER_LIST_T>().size(), asked);
+        EXPECT_TRUE(notices.empty()) << testing::PrintToString(notices);
+    }
+    // As after a login from which the player went straight to the map: the client has not asked for the war's status.
+    void ForgetWarsEnd() { AllianceWarManager::instance().endtime = 0; }
+    // The castle's window opened from its tile by such a player learns the war's end by itself, and opens nothing
+    // else to do so.
+    void CastleFromItsTileLongAfterTheWarsEnd() {
+        LeaveCastle();
+        ForgetWarsEnd();
+        TapCastle();
+        ASSERT_TRUE(IsShown(PrefabName::AllianceWarDefendWin, "item02/defend_btn"));
+        EXPECT_FALSE(IsOpen(PrefabName::AllianceWarBattlefield));
+        CastleWindowLongAfterTheWarsEnd();
+    }
+    // The castle's list, as the realm gives it to the player just before the war's end.
+    WarDefenderList ListBeforeTheEnd(realm::Tile of) {
+        return server().Ask<WarDefenderList>(server().Player(),
+                                             CTS_GAMECMD_GUILD_WAR_GET_DEFENDER_LIST_T{.nPosX3 = of.x, .nPosY4 = of.y});
+    }
+    void PassTheWarsEnd() {
+        PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar) + 1));
+    }
+    // What an open castle's window shows once the war is over, whatever came after.
+    void ExpectLastLook() {
+        const auto kCastle = PrefabName::AllianceWarDefendWin;
+        ASSERT_TRUE(IsOpen(kCastle));
+        for (const char* control :
+             {"attack_btn", "recall_obj", "award_obj", "item00/defend_btn", "item02/defend_btn"}) {
+            EXPECT_FALSE(IsShown(kCastle, control)) << control;
+        }
+        EXPECT_FALSE(IsOpen(PrefabName::AllianceWarRankWin));
+        EXPECT_TRUE(notices.empty()) << testing::PrintToString(notices);
+    }
+    // A renewal of the castle where the player stands, asked just before the war's end, is answered just after it.
+    void ListAfterTheWarsEnd() {
+        StandInCastle();
+        const WarDefenderList late = ListBeforeTheEnd(CastleOf(0, 0, 0));
+        PassTheWarsEnd();
+        server().AnswerNext(GAMECMD_GUILD_WAR_GET_DEFENDER_LIST, late);
+        AllianceWarManager::instance().RefreshCityDefenderList(late.head.nPosX2, late.head.nPosY3);
+        Settle();
+        ExpectLastLook();
+    }
+    // The castle is tapped just before the war's end, and its list comes just after it.
+    void CastleOpenedAfterTheWarsEnd() {
+        LeaveCastle();
+        const WarDefenderList late = ListBeforeTheEnd(castle);
+        PassTheWarsEnd();
+        server().AnswerNext(GAMECMD_GUILD_WAR_GET_DEFENDER_LIST, late);
+        TapCastle();
+        ExpectLastLook();
+    }
+    // The keep is tapped just before the war's end, and its garrison comes just after it.
+    void GarrisonOpenedAfterTheWarsEnd() {
+        CloseWindows();
+        keep = CastleOf(0, 1, 0);
+        const auto late = server().Ask<WarGarrison>(
+            server().Player(), CTS_GAMECMD_GUILD_WAR_GET_ARMY_DEPLOY_NPC_T{.nPosX3 = keep.x, .nPosY4 = keep.y});
+        ShowTile(keep);
+        PassTheWarsEnd();
+        server().AnswerNext(GAMECMD_GUILD_WAR_GET_ARMY_DEPLOY_NPC, late);
+        TapKeep();
+        ASSERT_TRUE(IsOpen(PrefabName::AllianceWarCastleNpcWin));
+        EXPECT_FALSE(IsShown(PrefabName::AllianceWarCastleNpcWin, "attack_btn"));
+        EXPECT_FALSE(IsOpen(PrefabName::AllianceWarRankWin));
         EXPECT_TRUE(notices.empty()) << testing::PrintToString(notices);
     }
     // The realm sends the player's troops home from the first castle, as when they are beaten out of it.
@@ -299,6 +365,14 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
      .sees = MB_TEXT::ALREADY_ENDED},
     JOURNEY_ROW(WarCastleEnd, HeldCastleAtTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, CastleWindowLongAfterTheWarsEnd),
+    JOURNEY_ROW(WarCastleEnd, CastleFromItsTileLongAfterTheWarsEnd),
+    {.name = "a garrison window from its tile at the wars end",
+     .set_up = &WarCastleEnd::ForgetWarsEnd,
+     .act = &WarCastleEnd::GarrisonAtTheWarsEnd},
+    // What comes after the end does not bring back what went with it.
+    JOURNEY_ROW(WarCastleEnd, ListAfterTheWarsEnd),
+    JOURNEY_ROW(WarCastleEnd, CastleOpenedAfterTheWarsEnd),
+    JOURNEY_ROW(WarCastleEnd, GarrisonOpenedAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, TurnedOutUnderTheWindow),
     // The list asked for after the refused move no longer holds him: his place was not taken, his troops had gone.
     {.name = "a move as the player is turned out",

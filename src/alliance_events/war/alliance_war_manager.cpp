@@ -33,23 +33,37 @@ bool CastleIsGone(GUILD_WAR_RST result) {
 
 }  // namespace
 
+void AllianceWarManager::GetStatus() {
+    status_for_castle_ = false;
+    RankEvent::GetStatus();
+}
+
+void AllianceWarManager::AskWarEnd() {
+    status_for_castle_ = true;
+    RankEvent::GetStatus();
+}
+
 void AllianceWarManager::GetStatusRst(const STC_GAMECMD_GUILD_WAR_GET_STATUS_T& reply) {
-    // Asked from the list of events and by the battlefield.
+    const bool for_castle = std::exchange(status_for_castle_, false);
+    // Asked from the list of events and by the battlefield; a castle's window keeps what it shows when refused.
     if (Refused(reply.nRst1, {}, {.shown_in = {PrefabName::EventWin, PrefabName::AllianceWarBattlefield}})) return;
+    // The castles' windows follow the end from here.
     SetStatus(reply.nScore2, reply.nLeftTime3);
     medal_refresh_time = Period(reply.nAddScoreTime6);
     roundendtime = Clock::Now() + reply.nRoundLeftTime4;
 
     const bool runs = reply.nLeftTime3 != 0;
-    BuildingManager::instance().OpenAllianceWarMedalRefresh(Period(reply.nAddScoreLeftTime5));
+    // Only the battlefield shows the medals, which a castle's window does not open.
+    if (!for_castle) BuildingManager::instance().OpenAllianceWarMedalRefresh(Period(reply.nAddScoreLeftTime5));
     BuildingManager::instance().ShowAllianceWarBtn(runs);
     if (!runs) {
         AllianceWarBattlefield::CloseAll();
+        if (for_castle) return;
         if (reply.bFirstOpen7 == 1) return Warn(MB_TEXT::EVENT_NOT_START);
         AllianceWarRankWin::OpenWindow();
     } else if (auto* battlefield = AllianceWarBattlefield::Find()) {
         battlefield->InitiaArealData();
-    } else {
+    } else if (!for_castle) {
         AllianceWarBattlefield::OpenWindow();
     }
 }

@@ -17,8 +17,15 @@ class AllianceWarManager : public Singleton<AllianceWarManager, RankEvent> {
 public:
     EventId id() const override { return EventId::AllianceWar; }
     const char* window() const override { return PrefabName::AllianceWarRankWin; }
+    std::vector<std::string_view> target_windows() const override {
+        return {PrefabName::AllianceWarDefendWin, PrefabName::AllianceWarCastleNpcWin};
+    }
 
     // Leads to the battlefield while a war runs, else to the ranks of the last.
+    void GetStatus();
+    // For a castle's window that does not know the war to run: the reply tells the castles' windows of the war's end,
+    // and leads nowhere.
+    void AskWarEnd();
     void GetStatusRst(const STC_GAMECMD_GUILD_WAR_GET_STATUS_T& reply);
     void GetAllianceWarMedal();
     void GetAllianceWarMedalRst(const STC_GAMECMD_GUILD_WAR_GET_SCORE_T& reply);
@@ -76,6 +83,8 @@ private:
     };
 
     bool open_defend_win = true;
+    // The status that comes next was asked for a castle's window only.
+    bool status_for_castle_ = false;
     std::optional<MB_TEXT> told_with_list_;
     // A move to another place was refused: if the list no longer holds the player, it was his troops that had gone.
     bool move_refused_ = false;

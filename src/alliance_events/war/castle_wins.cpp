@@ -27,18 +27,33 @@ void WarCastleWindow::ShowCastle(uint32_t x, uint32_t y, uint32_t number, uint32
     ShowTile(x, y, caption);
 }
 
-// At the war's end the realm turns every march to a castle away.
+// At the war's end the realm turns every march to a castle away, and answers for the castles no longer.
 void WarCastleWindow::FollowWarEnd(std::function<void()> at_end) {
+    at_end_ = std::move(at_end);
+    if (ended_) return ShowWarEnded();
+    AllianceWarManager& war = AllianceWarManager::instance();
+    // An end that has passed may be that of an earlier war, or of none asked for.
+    war.IsRunning() ? CountDownToEnd() : war.AskWarEnd();
+}
+
+void WarCastleWindow::FollowEventEnd() {
+    if (ended_) return;
+    AllianceWarManager::instance().IsRunning() ? CountDownToEnd() : ShowWarEnded();
+}
+
+void WarCastleWindow::CountDownToEnd() {
     StopRoutine("war_end");
-    const int64_t end = AllianceWarManager::instance().endtime;
-    if (end <= Clock::Now()) return;  // not known here: the realm's refusal says so
-    StartRoutine("war_end", CountDown(
-                                end, {},
-                                [this, at_end = std::move(at_end)] {
-                                    attack_btn->Show(false);
-                                    if (at_end) at_end();
-                                },
-                                CountdownEnd::kAtZero));
+    StartRoutine("war_end",
+                 CountDown(
+                     AllianceWarManager::instance().endtime, {}, [this] { ShowWarEnded(); }, CountdownEnd::kAtZero));
+}
+
+void WarCastleWindow::ShowWarEnded() {
+    ended_ = true;
+    StopRoutine("war_end");
+    attack_btn->Show(false);
+    // Copied, since what it does may fill the window again.
+    if (const std::function<void()> at_end = at_end_) at_end();
 }
 
 void WarCastleWindow::AttackTarget() {
@@ -53,14 +68,6 @@ void AllianceWarDefendWin::InitialData(const STC_GAMECMD_GUILD_WAR_GET_DEFENDER_
     ShowCastle(castle.nPosX2, castle.nPosY3, castle.nNumber10, castle.nClass8, is_main);
     attack_btn->Show(is_main && !own);
     recall_obj->Show(is_main && own && AllianceWarManager::instance().occupy_this_castle);
-    // Nothing more is awarded, and the realm answers for the castle no longer: the window stays for a last look.
-    FollowWarEnd([this] {
-        may_defend_ = false;
-        ShowDefenders(false);
-        recall_obj->Show(false);
-        reward_time_label->Stop();
-        award_obj->Show(false);
-    });
     alliance_label->SetLiteral(castle.szGuildName7);
     alliance_label->SetColor(own ? Ink::kGood : Ink::kBad);
     award_obj->Show(true);
@@ -69,6 +76,14 @@ void AllianceWarDefendWin::InitialData(const STC_GAMECMD_GUILD_WAR_GET_DEFENDER_
     }));
     may_defend_ = own || !is_main;
     ShowDefenders(may_defend_);
+    // Nothing more is awarded, and the realm answers for the castle no longer: the window stays for a last look.
+    FollowWarEnd([this] {
+        may_defend_ = false;
+        ShowDefenders(false);
+        recall_obj->Show(false);
+        reward_time_label->Stop();
+        award_obj->Show(false);
+    });
 }
 
 void AllianceWarDefendWin::TroopsSentHome(uint32_t x, uint32_t y) {

@@ -16,18 +16,26 @@ namespace ostrevan {
 class WarCastleWindow : public TileWindow {
 protected:
     void ShowCastle(uint32_t x, uint32_t y, uint32_t number, uint32_t area_class, bool is_main);
-    // Takes Attack away at the war's end, and then does what `at_end` says.
+    // Takes Attack away at the war's end, and then does what `at_end` says: at once for a fill that comes after the
+    // end. A window that does not know the war to run asks for its status first.
     void FollowWarEnd(std::function<void()> at_end = {});
 
     WIDGET(Object, attack_btn);
 
 private:
-    OPERATIONS(AttackTarget);
+    OPERATIONS(AttackTarget, FollowEventEnd);
     WIDGET(Label, city_label);
     WIDGET(Sprite, picture);
     WIDGET(Label, production_label);
 
     void AttackTarget();
+    // The war's status has come.
+    void FollowEventEnd();
+    void CountDownToEnd();
+    void ShowWarEnded();
+
+    std::function<void()> at_end_;
+    bool ended_ = false;
 };
 
 // A castle's five positions and who holds them.

@@ -6,6 +6,7 @@
 #include "alliance_events/war/alliance_war_manager.h"
 #include "engine/ui/label.h"
 #include "foundation/prefab_name.h"
+#include "foundation/scene_manager.h"
 #include "realm/features/rank_events.h"
 #include "realm/features/world_map.h"
 #include "realm/fights.h"
@@ -169,6 +170,19 @@ public:
         ASSERT_TRUE(IsShown(PrefabName::AllianceWarDefendWin, "item02/defend_btn"));
         EXPECT_FALSE(IsOpen(PrefabName::AllianceWarBattlefield));
         CastleWindowLongAfterTheWarsEnd();
+    }
+    // The status that such a window asked for is lost: the war, asked for afterwards, still leads to the battlefield.
+    void WarOpensAfterACastlesStatusWasLost() {
+        LeaveCastle();
+        ForgetWarsEnd();
+        server().IgnoreNext(GAMECMD_GUILD_WAR_GET_STATUS);
+        TapCastle();
+        PassTime(40s);
+        Acknowledge(MB_TEXT::NET_REQ_TIMEOUT);
+        CloseWindows();
+        SceneManager::instance().BackToMainCity();
+        OpenEvent("Alliance War");
+        EXPECT_TRUE(IsOpen(PrefabName::AllianceWarBattlefield));
     }
     // The castle's list, as the realm gives it to the player just before the war's end.
     WarDefenderList ListBeforeTheEnd(realm::Tile of) {
@@ -366,6 +380,7 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
     JOURNEY_ROW(WarCastleEnd, HeldCastleAtTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, CastleWindowLongAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, CastleFromItsTileLongAfterTheWarsEnd),
+    JOURNEY_ROW(WarCastleEnd, WarOpensAfterACastlesStatusWasLost),
     {.name = "a garrison window from its tile at the wars end",
      .set_up = &WarCastleEnd::ForgetWarsEnd,
      .act = &WarCastleEnd::GarrisonAtTheWarsEnd},

@@ -93,22 +93,38 @@ std::optional<Kind> FirstStrong(const std::vector<Letter>& letters) {
 
 bool ReadsRightToLeft(std::string_view paragraph) { return FirstStrong(LettersOf(paragraph)) == Kind::kRight; }
 
+namespace {
+
+enum class Joining : uint8_t { kNone, kArabic, kDevanagari, kThai };
+
+// The script of a letter or sign that is shaped with its neighbours in a word, without the scripts' digits and
+// punctuation: Arabic letters join, Devanagari ones hang from one headline and build conjuncts, and Thai ones carry
+// their vowels and tone marks over and under them.
+Joining JoiningOf(char32_t code) {
+    if (In(code, {{0x0610, 0x061A},
+                  {0x0620, 0x065F},
+                  {0x066E, 0x06D3},
+                  {0x06D5, 0x06ED},
+                  {0x06EE, 0x06EF},
+                  {0x06FA, 0x06FF},
+                  {0x0750, 0x077F},
+                  {0x08A0, 0x08FF},
+                  {0xFB50, 0xFDFF},
+                  {0xFE70, 0xFEFC}})) {
+        return Joining::kArabic;
+    }
+    if (In(code, {{0x0900, 0x0963}, {0x0971, 0x097F}, {0x1CD0, 0x1CFF}, {0xA8E0, 0xA8FF}})) return Joining::kDevanagari;
+    if (In(code, {{0x0E01, 0x0E3A}, {0x0E40, 0x0E4E}})) return Joining::kThai;
+    return Joining::kNone;
+}
+
+}  // namespace
+
 bool InsideAJoinedWord(std::string_view text, size_t offset) {
     if (offset == 0 || offset >= text.size()) return false;
-    // Arabic letters and the vowel signs over them, without the script's digits and punctuation.
-    const auto joins = [&](size_t at) {
-        return In(Decode(text.substr(at, utf8::Next(text, at) - at)), {{0x0610, 0x061A},
-                                                                       {0x0620, 0x065F},
-                                                                       {0x066E, 0x06D3},
-                                                                       {0x06D5, 0x06ED},
-                                                                       {0x06EE, 0x06EF},
-                                                                       {0x06FA, 0x06FF},
-                                                                       {0x0750, 0x077F},
-                                                                       {0x08A0, 0x08FF},
-                                                                       {0xFB50, 0xFDFF},
-                                                                       {0xFE70, 0xFEFC}});
-    };
-    return joins(utf8::Previous(text, offset)) && joins(offset);
+    const auto joining = [&](size_t at) { return JoiningOf(Decode(text.substr(at, utf8::Next(text, at) - at))); };
+    const Joining before = joining(utf8::Previous(text, offset));
+    return before != Joining::kNone && before == joining(offset);
 }
 
 std::string_view MarkToRead(std::string_view piece, bool right_to_left) {

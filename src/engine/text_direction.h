@@ -37,8 +37,8 @@ std::vector<DirectedSpan> VisualSpans(std::string_view line, std::optional<bool>
 // Whether a character is one of those marks, or any other that is never seen.
 bool IsInvisibleMark(char32_t code);
 
-// Whether `offset` falls inside a word of a script whose letters join, such as Arabic: its letters take the forms
-// they have there only where the word is shaped whole.
+// Whether `offset` falls inside a word of a script whose letters join or bind, such as Arabic, Devanagari or Thai:
+// its letters take the forms and places they have there only where the word is shaped whole.
 bool InsideAJoinedWord(std::string_view text, size_t offset);
 
 // The mark that makes a piece of a line read as its paragraph does, where it would read otherwise by itself; or

@@ -12,6 +12,8 @@ namespace ostrevan {
 namespace {
 
 constexpr float kNarrowest = 16;
+constexpr float kCloseEnough =
+    0.5f;  // a piece that ends this near its word's end, such as one before a mark alone, ends it
 
 }  // namespace
 
@@ -93,25 +95,43 @@ void Label::Paint(Painter& painter) {
     const Rect area = TextRect();
     const float line_height = block_.size * kLineHeight;
     float top = area.max.y;
+    const auto color_of = [&](const std::optional<Color>& color) {
+        return (color ? Shades::Legible(*color) : look_.color).On(tone());
+    };
+    const auto write = [&](const std::string& text, bool right_to_left, const Rect& place, std::optional<Rect> crop) {
+        const std::string_view mark = MarkToRead(text, right_to_left);
+        painter.Write(mark.empty() ? text : std::string(mark) + text, place, style, crop);
+    };
     for (const TextBlock::Line& line : block_.lines) {
         float left = LineLeft(line, ContentArea());
         // The runs stand from the left, and each reads the way the stretch it belongs to does. A piece of a joined word
-        // is the whole word seen through the piece's place; the word's ends show all that stands out of them.
+        // is the whole word seen through the piece's place; the word's ends show all that stands out of them. Marks
+        // coloured apart from their letter are laid over it once the rest of the line is drawn.
+        std::vector<std::pair<const TextBlock::Run*, float>> over;
         for (const TextBlock::Run& run : line.runs) {
-            style.color = (run.color ? Shades::Legible(*run.color) : look_.color).On(tone());
-            const std::string& text = run.word.empty() ? run.text : run.word;
-            const std::string_view mark = MarkToRead(text, run.right_to_left);
-            const std::string marked = mark.empty() ? text : std::string(mark) + text;
+            style.color = color_of(run.color);
+            const float word_left = left - run.word_left;
+            const Rect word_place{{word_left, top - line_height}, {word_left + run.word_width, top}};
             if (run.word.empty()) {
-                painter.Write(marked, {{left, top - line_height}, {left + run.width, top}}, style);
+                write(run.text, run.right_to_left, {{left, top - line_height}, {left + run.width, top}}, {});
+            } else if (!run.cover.empty()) {
+                over.emplace_back(&run, word_left);
             } else {
-                const float word_left = left - run.word_left;
                 Rect crop{{left, top - 2 * line_height}, {left + run.width, top + line_height}};
                 if (run.word_left <= 0) crop.min.x -= line_height;
-                if (run.word_left + run.width >= run.word_width) crop.max.x += line_height;
-                painter.Write(marked, {{word_left, top - line_height}, {word_left + run.word_width, top}}, style, crop);
+                if (run.word_left + run.width >= run.word_width - kCloseEnough) crop.max.x += line_height;
+                write(run.word, run.right_to_left, word_place, crop);
             }
             left += run.width;
+        }
+        for (const auto& [run, word_left] : over) {
+            const Rect place{{word_left, top - line_height}, {word_left + run->word_width, top}};
+            const Rect crop{{word_left + run->seen_left, top - 2 * line_height},
+                            {word_left + run->seen_left + run->seen_width, top + line_height}};
+            style.color = color_of(run->color);
+            write(run->word, run->right_to_left, place, crop);
+            style.color = color_of(run->cover_color);
+            write(run->cover, run->right_to_left, place, crop);
         }
         top -= line_height;
     }

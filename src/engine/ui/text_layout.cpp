@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <span>
 
@@ -16,6 +17,7 @@ constexpr size_t kRgbDigits = 6;
 constexpr float kShrinkStep = 0.5f;
 constexpr float kTolerance = 0.01f;  // a text fits the width that was measured for it, whatever the rounding
 constexpr std::string_view kEllipsis = "…";
+constexpr float kRoomless = 0.05f;  // in ems: a word that changes no more keeps its letters where they were
 
 std::optional<Color> ColorMarkAt(std::string_view text) {
     if (text.size() < kRgbDigits + 2 || text.front() != '[' || text[kRgbDigits + 1] != ']') return std::nullopt;
@@ -58,14 +60,45 @@ struct Piece {
     std::optional<Color> color;
 };
 
-// The pieces of one stretch that reads one way, as they are written. Those of a word whose letters join share the
+// Whether two pieces meet inside what is shaped as one: a word whose letters join, or one sign, such as a letter
+// with its marks, a Devanagari conjunct or a Thai cluster.
+bool ShapedTogether(std::string_view written, size_t offset) {
+    return InsideAJoinedWord(written, offset) || !MayBreakBefore(written, offset);
+}
+
+// Where a piece of marks that take no room, such as a Thai tone mark, is seen: over the sign it belongs to. The word
+// begins at `begin` and ends at `end`; without the piece, the rest of it stands where it stood.
+void SeeOverItsLetter(TextBlock::Run& run, std::string_view written, std::span<const Piece> pieces, size_t piece,
+                      size_t begin, size_t end, bool right_to_left, float size, const TextMeasure& measure) {
+    std::string cover = std::string(written.substr(begin, pieces[piece].begin - begin)) +
+                        std::string(written.substr(pieces[piece].end, end - pieces[piece].end));
+    if (std::abs(measure(cover, size) - run.word_width) > kRoomless * size) return;
+    size_t sign = pieces[piece].begin;
+    while (sign > begin && !MayBreakBefore(written, sign)) sign = utf8::Previous(written, sign);
+    size_t sign_end = pieces[piece].end;
+    while (sign_end < end && !MayBreakBefore(written, sign_end)) sign_end = utf8::Next(written, sign_end);
+    const auto through = [&](size_t at) {
+        if (at <= begin) return 0.f;
+        if (at >= end) return run.word_width;
+        return std::clamp(measure(std::string(written.substr(begin, at - begin)) + std::string(kJoiner), size), 0.f,
+                          run.word_width);
+    };
+    const float from = through(sign);
+    const float to = std::max(from, through(sign_end));
+    run.seen_left = right_to_left ? run.word_width - to : from;
+    run.seen_width = to - from;
+    run.cover = std::move(cover);
+    run.cover_color = std::ranges::find_if(pieces, [&](const Piece& each) { return each.end > sign; })->color;
+}
+
+// The pieces of one stretch that reads one way, as they are written. Those of what is shaped as one share the whole
 // word, and each is as wide as its letters are in it.
 std::vector<TextBlock::Run> SetStretch(std::string_view written, std::span<const Piece> pieces, bool right_to_left,
                                        float size, const TextMeasure& measure) {
     std::vector<TextBlock::Run> runs;
     for (size_t first = 0; first < pieces.size();) {
         size_t last = first;
-        while (last + 1 < pieces.size() && InsideAJoinedWord(written, pieces[last].end)) ++last;
+        while (last + 1 < pieces.size() && ShapedTogether(written, pieces[last].end)) ++last;
         const auto text_of = [&](size_t i) { return written.substr(pieces[i].begin, pieces[i].end - pieces[i].begin); };
         if (last == first) {
             runs.push_back(
@@ -81,8 +114,11 @@ std::vector<TextBlock::Run> SetStretch(std::string_view written, std::span<const
             const std::string start = std::string(written.substr(begin, pieces[i].end - begin)) + std::string(kJoiner);
             const float through = i == last ? word_width : std::clamp(measure(start, size), before, word_width);
             const float left = right_to_left ? word_width - through : before;
-            runs.push_back(
-                {std::string(text_of(i)), pieces[i].color, through - before, right_to_left, word, word_width, left});
+            TextBlock::Run& run = runs.emplace_back(TextBlock::Run{
+                std::string(text_of(i)), pieces[i].color, through - before, right_to_left, word, word_width, left});
+            if (i > first && !MayBreakBefore(written, pieces[i].begin)) {
+                SeeOverItsLetter(run, written, pieces, i, begin, pieces[last].end, right_to_left, size, measure);
+            }
             before = through;
         }
         first = last + 1;

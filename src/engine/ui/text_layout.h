@@ -68,6 +68,13 @@ struct TextBlock {
         std::string word;  // the whole word, or nothing
         float word_width = 0;
         float word_left = 0;  // how far left of the piece the word begins
+        // A piece of marks that take no room, such as a Thai tone mark, is seen over the letter it sits on: the word
+        // in the piece's colour, then the word without the piece in the letter's colour, both seen only through the
+        // letter's place, from `seen_left` of the word's left for `seen_width`.
+        std::string cover;
+        std::optional<Color> cover_color;
+        float seen_left = 0;
+        float seen_width = 0;
     };
     struct Line {
         std::vector<Run> runs;  // from the left

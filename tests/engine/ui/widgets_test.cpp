@@ -343,6 +343,12 @@ TEST_F(Widgets, AColourChangeInsideAWordKeepsItsLettersJoined) {
              {"سلام عليكم", "سل[FF0000]ا[-]م ع[00FF00]لي[-]كم"},
              {"بببب", "[FF0000]ب[-]ب[FF0000]ب[-]ب"},
              {"Lord שלום", "Lord [FF0000]ש[-]לום"},
+             {"नमस्ते", "नमस[FF0000]्ते[-]"},  // a conjunct cut before its virama
+             {"नमस्ते", "नमस्[FF0000]ते[-]"},  // and after it
+             {"सत्य", "स[FF0000]त्[-]य"},
+             {"สวัสดี", "สว[FF0000]ั[-]สดี"},  // a vowel mark alone
+             {"เก่ง", "เก[FF0000]่[-]ง"},    // a tone mark alone
+             {"น้ำ", "น[FF0000]้ำ[-]"},
          }) {
         const std::vector<bool> plain = ink(whole);
         EXPECT_LT(apart(plain, ink(coloured)), 0.1f) << coloured;

@@ -45,6 +45,28 @@ bool MayBreakBefore(std::string_view text, size_t offset) {
            !BindsTheLetterAfter(CodeAt(text, utf8::Previous(text, offset)));
 }
 
+size_t SignStartBefore(std::string_view text, size_t offset) {
+    size_t at = utf8::Previous(text, std::min(offset, text.size()));
+    while (!MayBreakBefore(text, at)) at = utf8::Previous(text, at);
+    return at;
+}
+
+size_t SignEndAfter(std::string_view text, size_t offset) {
+    size_t at = utf8::Next(text, offset);
+    while (!MayBreakBefore(text, at)) at = utf8::Next(text, at);
+    return at;
+}
+
+size_t LastTypedBefore(std::string_view text, size_t offset) {
+    const auto never_alone = [&](size_t at) {
+        return In(CodeAt(text, at), {{0x200C, 0x200D}, {0xFE00, 0xFE0F}, {0x1F3FB, 0x1F3FF}, {0xE0020, 0xE01EF}});
+    };
+    size_t at = utf8::Previous(text, std::min(offset, text.size()));
+    while (at > 0 && never_alone(at)) at = utf8::Previous(text, at);
+    while (at > 0 && CodeAt(text, utf8::Previous(text, at)) == kJoiner) at = utf8::Previous(text, at);
+    return at;
+}
+
 std::vector<size_t> WordEnds(std::string_view paragraph) {
     std::vector<size_t> ends;
     size_t thai = std::string_view::npos;  // where the run of Thai letters began

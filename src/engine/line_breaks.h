@@ -9,6 +9,15 @@ namespace ostrevan {
 // and the vowel or tone mark above it, a Devanagari conjunct, or a Thai vowel written before its consonant.
 bool MayBreakBefore(std::string_view text, size_t offset);
 
+// The nearest places before and after `offset` where one sign ends and the next begins, `offset` itself excluded.
+size_t SignStartBefore(std::string_view text, size_t offset);
+size_t SignEndAfter(std::string_view text, size_t offset);
+
+// Where what Backspace takes back begins: the last character written before `offset`, one mark at a time, as a
+// writer of Thai or Devanagari corrects a tone mark or a vowel sign; but what is never seen alone, a joiner, a
+// variation or a skin tone, goes with the letter before it, and a joiner left at the end goes too.
+size_t LastTypedBefore(std::string_view text, size_t offset);
+
 // Where a line may end between words, in order: before a space, after a zero-width space, which writers of scripts
 // without spaces may put between words, and between the words of a Thai run, as the distribution's word list finds
 // them.

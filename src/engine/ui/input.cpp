@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/clock.h"
+#include "engine/line_breaks.h"
 #include "engine/painter.h"
 #include "engine/services/services.h"
 #include "engine/text_direction.h"
@@ -14,6 +15,7 @@ namespace ostrevan {
 namespace {
 
 constexpr std::string_view kBullet = "•";
+constexpr std::string_view kJoiner = "\u200D";
 constexpr float kCaretWidth = 0.8f;
 constexpr double kBlinkSeconds = 1;
 
@@ -48,6 +50,7 @@ void Input::Configure(const Element& element) {
 void Input::SetText(std::string_view text) {
     editor_.SetText(text);
     caret_before_next_ = false;
+    caret_at_line_end_ = false;
     Refresh();
 }
 
@@ -108,11 +111,14 @@ std::vector<Input::CaretStop> Input::Stops(size_t line) const {
     for (const DirectedSpan& span : VisualSpans(text, ReadsRightToLeft(line))) {
         const std::string_view run = text.substr(span.begin, span.end - span.begin);
         const float width = measure(run, look_.size);
+        // Between whole signs only, each letter of a joined word measured in the form it takes there.
         std::vector<size_t> offsets{0};
-        while (offsets.back() < run.size()) offsets.push_back(utf8::Next(run, offsets.back()));
+        while (offsets.back() < run.size()) offsets.push_back(SignEndAfter(run, offsets.back()));
         if (span.right_to_left) std::ranges::reverse(offsets);
         for (const size_t offset : offsets) {
-            const float inside = measure(run.substr(0, offset), look_.size);
+            const std::string start =
+                std::string(run.substr(0, offset)) + std::string(InsideAJoinedWord(run, offset) ? kJoiner : "");
+            const float inside = std::min(measure(start, look_.size), width);
             stops.push_back({lines_[line].begin + span.begin + offset, offset == 0,
                              left + (span.right_to_left ? width - inside : inside)});
         }
@@ -126,6 +132,7 @@ size_t Input::CaretLine() const {
     const size_t caret = utf8::Prefix(shown_, utf8::Length(text().substr(0, editor_.caret()))).size();
     size_t line = lines_.size() - 1;
     while (line > 0 && lines_[line].begin > caret) --line;
+    if (caret_at_line_end_ && line > 0 && lines_[line].begin == caret && lines_[line - 1].end == caret) --line;
     return line;
 }
 
@@ -148,6 +155,7 @@ size_t Input::CaretStopOn(const std::vector<CaretStop>& stops) const {
 void Input::StandAt(const CaretStop& stop) {
     editor_.MoveCaret(utf8::Prefix(text(), utf8::Length(shown_.substr(0, stop.offset))).size());
     caret_before_next_ = stop.before_next;
+    caret_at_line_end_ = false;
 }
 
 void Input::StepCaret(bool rightwards) {
@@ -188,6 +196,8 @@ void Input::MoveCaretTo(Vec2 place) {
     const auto nearest =
         std::ranges::min_element(stops, {}, [&](const CaretStop& stop) { return std::abs(stop.x - place.x); });
     StandAt(*nearest);
+    const auto line = static_cast<size_t>(row);
+    caret_at_line_end_ = nearest->offset == lines_[line].end && line + 1 < lines_.size();
 }
 
 void Input::PaintBackground(Painter& painter) {
@@ -253,6 +263,7 @@ void Input::OnText(std::string_view text) {
     bool whole = true;
     Edit([&] {
         caret_before_next_ = false;
+        caret_at_line_end_ = false;
         whole = editor_.Type(text);
     });
     if (!whole) TextCutShort()(*this);
@@ -274,11 +285,13 @@ void Input::OnKey(Key key) {
             return Edit([&] {
                 if (!editor_.all_selected()) return StepCaret(key == Key::kRight);
                 caret_before_next_ = false;
+                caret_at_line_end_ = false;
                 editor_.Press(key);
             });
         default:
             return Edit([&] {
                 caret_before_next_ = false;
+                caret_at_line_end_ = false;
                 editor_.Press(key);
             });
     }

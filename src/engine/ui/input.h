@@ -79,6 +79,9 @@ private:
     Vec2 scrolled_;
     double last_touched_ = 0;         // the caret stays lit while it moves
     bool caret_before_next_ = false;  // where a run of the other direction starts, the caret stands by its letter
+    // Where a line is broken with no space, its end and the next line's start are one offset: put there by a tap or
+    // an arrow up or down at the end of a line, the caret stays at that end.
+    bool caret_at_line_end_ = false;
 };
 
 // Told when the player typed or pasted more than a field holds, and the rest was left out.

@@ -55,13 +55,16 @@ void TextEditor::Press(Key key) {
             default: all_selected_ = false;
         }
     }
-    const size_t before = utf8::Previous(text_, caret_);
-    const size_t after = utf8::Next(text_, caret_);
+    // The caret steps over whole signs, and Delete takes the whole sign after it.
+    const size_t before = caret_ > 0 ? SignStartBefore(text_, caret_) : 0;
+    const size_t after = caret_ < text_.size() ? SignEndAfter(text_, caret_) : caret_;
     switch (key) {
-        case Key::kBackspace:
-            text_.erase(before, caret_ - before);
-            caret_ = before;
+        case Key::kBackspace: {
+            const size_t typed = caret_ > 0 ? LastTypedBefore(text_, caret_) : 0;
+            text_.erase(typed, caret_ - typed);
+            caret_ = typed;
             break;
+        }
         case Key::kDelete: text_.erase(caret_, after - caret_); break;
         case Key::kLeft: caret_ = before; break;
         case Key::kRight: caret_ = after; break;

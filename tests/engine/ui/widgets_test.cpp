@@ -430,6 +430,114 @@ TEST_F(Widgets, TheCaretInARightToLeftLineStandsWhereTheNextLetterGoes) {
     EXPECT_EQ(Get<Input>("notes").text(), "Lord!\nשלום") << "past the right end, back to the line before";
 }
 
+// In joined Arabic, Thai and Devanagari words the caret stands only between whole signs, where the player sees a
+// gap between letters, and the arrows step over one sign at a time. Backspace takes back the last thing typed, a Thai
+// tone mark or a Devanagari vowel sign or virama alone, as the player corrects his typing, but never leaves a joiner,
+// a variation or a skin tone without its letter; Delete takes the whole sign after the caret.
+TEST_F(Widgets, TheCaretStandsBetweenWholeSignsOfJoinedWords) {
+    Load(R"(<column w="300"><input id="field"/></column>)");
+    Input& field = Get<Input>("field");
+    Tap("field");
+    const auto press = [&](Key key) { Send({.kind = InputEvent::Kind::kKey, .key = key}); };
+    const struct {
+        const char* text;
+        std::vector<Key> keys;
+        const char* typed;
+        const char* expected;
+        const char* left_of_caret;  // what is seen left of the caret once the keys are pressed, as written
+    } cases[] = {
+        {"สวัสดี", {Key::kLeft}, "ก", "สวัสกดี", "สวัส"},
+        {"สวัสดี", {Key::kLeft, Key::kLeft, Key::kLeft}, "ก", "สกวัสดี", "ส"},
+        {"สวัสดี", {Key::kHome, Key::kRight, Key::kRight}, "ก", "สวักสดี", "สวั"},
+        {"เก่ง", {Key::kLeft}, "ก", "เก่กง", "เก่"},
+        {"เก่ง", {Key::kLeft, Key::kLeft}, "ก", "กเก่ง", ""},
+        {"नमस्ते", {Key::kLeft}, "क", "नमकस्ते", "नम"},
+        {"नमस्ते", {Key::kHome, Key::kRight, Key::kRight, Key::kRight}, "", "नमस्ते", "नमस्ते"},
+        {"سَلام", {Key::kRight, Key::kRight, Key::kRight}, "ب", "سَبلام", "\u200Dلام"},
+        {"سلام", {Key::kRight, Key::kRight}, "ب", "سلبام", "\u200Dام"},
+        {"เก่ง", {Key::kBackspace, Key::kBackspace}, "", "เก", "เก"},
+        {"नमस्ते", {Key::kBackspace, Key::kBackspace}, "", "नमस्", "नमस्"},
+        {"Hi 👍🏽", {Key::kBackspace}, "", "Hi ", "Hi "},
+        {"a\u2764\uFE0F", {Key::kBackspace}, "", "a", "a"},
+        {"สวัสดี", {Key::kHome, Key::kDelete, Key::kDelete}, "", "สดี", ""},
+        {"नमस्ते", {Key::kHome, Key::kRight, Key::kRight, Key::kDelete}, "", "नम", "नम"},
+    };
+    for (const auto& each : cases) {
+        const std::string text = fmt::format(fmt::runtime(each.text));
+        SCOPED_TRACE(text);
+        field.SetText("");
+        Send({.kind = InputEvent::Kind::kText, .text = text});
+        for (const Key key : each.keys) press(key);
+        std::optional<DrawCommand> line;
+        std::optional<Rect> caret;
+        for (const DrawCommand& command : stage.Paint()) {
+            if (command.kind == DrawCommand::Kind::kText) line = command;
+            if (command.kind == DrawCommand::Kind::kFill && command.area.size().x < 3) caret = command.area;
+        }
+        ASSERT_TRUE(line && caret);
+        const std::string left_of_caret = fmt::format(fmt::runtime(each.left_of_caret));
+        const float left = screen->TextWidth(left_of_caret, line->style.font, line->style.size);
+        EXPECT_NEAR(caret->min.x - line->area.min.x, left, 1.5f) << "where the caret stands";
+        if (*each.typed) Send({.kind = InputEvent::Kind::kText, .text = each.typed});
+        EXPECT_EQ(field.text(), each.expected);
+    }
+}
+
+// Where a field of several lines breaks a Thai run or a long word, the end of one line and the start of the next are
+// one place in the text. A tap at the end of the first line leaves the caret there, at its written end (the right of
+// a Thai line, the left of a Hebrew or Arabic one), and what is typed next goes there.
+TEST_F(Widgets, TheCaretAtTheEndOfABrokenLineStaysOnThatLine) {
+    Load(R"(<column w="300"><input id="notes" w="110" lines="3"/></column>)");
+    Input& notes = Get<Input>("notes");
+    Tap("notes");
+    const struct {
+        const char* text;
+        const char* typed;
+        bool right_to_left;
+    } cases[] = {
+        {"สวัสดีครับท่านลอร์ดผู้ยิ่งใหญ่แห่งเมือง", "ก", false},
+        {"שלוםשלוםשלוםשלוםשלוםשלוםשלום", "א", true},
+        {"مرحبامرحبامرحبامرحبامرحبا", "ب", true},
+        {"שלום עולם שלום עולם שלום", "א", true},
+    };
+    const Rect design = Area("notes");
+    const Rect pixels = CurrentView().ToPixel(design);
+    const auto to_design = [&](Vec2 pixel) {
+        return Vec2{design.min.x + (pixel.x - pixels.min.x) * design.size().x / pixels.size().x,
+                    design.max.y - (pixel.y - pixels.min.y) * design.size().y / pixels.size().y};
+    };
+    for (const auto& [text, typed, right_to_left] : cases) {
+        SCOPED_TRACE(text);
+        notes.SetText("");
+        Send({.kind = InputEvent::Kind::kText, .text = text});
+        const auto look = [&] {
+            std::vector<DrawCommand> lines;
+            std::optional<Rect> caret;
+            for (const DrawCommand& command : stage.Paint()) {
+                if (command.kind == DrawCommand::Kind::kText) lines.push_back(command);
+                if (command.kind == DrawCommand::Kind::kFill && command.area.size().x < 3) caret = command.area;
+            }
+            return std::pair{lines, caret};
+        };
+        const auto [lines, ignored] = look();
+        ASSERT_GE(lines.size(), 2u);
+        const DrawCommand& first = lines.front();
+        std::string written = first.text;
+        if (written.starts_with("\u200F")) written.erase(0, std::string_view("\u200F").size());
+        const float width = screen->TextWidth(first.text, first.style.font, first.style.size);
+        const float end = right_to_left ? first.area.min.x : first.area.min.x + width;
+        Tap(to_design({end + (right_to_left ? 1.f : -1.f), first.area.min.y + first.style.size / 2}));
+        const auto [after, caret] = look();
+        ASSERT_TRUE(caret);
+        EXPECT_NEAR(caret->min.y, first.area.min.y, 1.f) << "on the first line";
+        EXPECT_NEAR(caret->min.x, end, 1.5f) << "at its end";
+        Send({.kind = InputEvent::Kind::kText, .text = typed});
+        const std::string_view whole = text;
+        EXPECT_EQ(notes.text(),
+                  std::string(whole.substr(0, written.size())) + typed + std::string(whole.substr(written.size())));
+    }
+}
+
 TEST_F(Widgets, ADropDownsListGoesWithAChoiceOrWithItsOwner) {
     DropDown& choice = *Load(R"(<dropdown anchor="bottom" items="a|b|c"/>)").Get<DropDown>();
     int chosen = -1;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
+#include <compare>
 #include <vector>
 
 #include "engine/camera.h"
@@ -10,6 +10,7 @@
 #include "engine/routine.h"
 #include "engine/stage.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "engine/view.h"
 #include "engine/window.h"
@@ -18,8 +19,6 @@
 namespace ostrevan::NoticePlace {
 namespace {
 
-// Another notice under this one would be two in one place: worse than any text hidden.
-constexpr int kNoticeWeight = 1000;
 constexpr float kEdge = 4;
 // The room kept between a notice over a row and the row's texts beside it.
 constexpr float kClearOfText = 3;
@@ -61,14 +60,44 @@ const Object& RootOf(const Object& object) {
     return *root;
 }
 
-// What a box could lie over: the texts and controls of the open windows but its own, and the other notices shown.
+// What a box could lie over: the texts, icons and controls of the open windows but its own and of the main screen,
+// and the other notices shown.
 struct Behind {
-    std::vector<Rect> readable;
+    std::vector<Rect> notices;
+    std::vector<Rect> controls;
     // Controls that hold other controls, such as a list's rows with their buttons: the player finds them by what they
     // show, so that their bare stretch between texts and buttons may be covered where nothing else can be.
     std::vector<Rect> holders;
-    std::vector<Rect> notices;
+    std::vector<Rect> texts;
+    std::vector<Rect> titles;
+    // The names on a map under no window.
+    std::vector<Rect> names;
     bool operator==(const Behind&) const = default;
+};
+
+// What a box hides at a place, kind by kind, each kind weighing more than any number of those after it. Another
+// notice would be two in one place, worse than anything hidden; then a control that takes taps, the player's next
+// step; then a text or an icon to read; then a window's title, which he has mostly read as he opened it, yet which
+// may name what the window is about, such as the task that the guide sets next; and last a name on the map below,
+// which passes under the box as the map moves. Bare ground costs nothing.
+struct Cost {
+    int notices = 0;
+    int controls = 0;
+    int texts = 0;
+    int titles = 0;
+    int names = 0;
+    auto operator<=>(const Cost&) const = default;
+    // Whether it hides anything that is to be read or tapped, a title included.
+    bool HidesAnything() const { return HidesMore() || titles > 0; }
+    // Whether it hides anything that is to be read or tapped but a title.
+    bool HidesMore() const { return notices + controls + texts > 0; }
+};
+constexpr Cost kWorst{.notices = 1 << 30};
+
+// A place, and what a box hides there.
+struct Found {
+    Vec2 centre;
+    Cost cost;
 };
 
 bool Responds(const Object& object) {
@@ -82,18 +111,35 @@ bool HoldsAControl(const Object& object) {
     });
 }
 
+bool ShowsWords(const Object& object) {
+    const Label* label = object.Get<Label>();
+    return label && IsSeen(object) && !label->plain().empty();
+}
+
+// A picture set beside words, such as a reward's icon over its amount, is read with them.
+bool IsAnIcon(const Object& object) {
+    const Sprite* sprite = object.Get<Sprite>();
+    return sprite && !sprite->sprite().empty() && object.parent() &&
+           std::ranges::any_of(object.parent()->children(), [](const Object* other) { return ShowsWords(*other); });
+}
+
 void CollectReadable(Object& object, Behind& behind) {
-    // A window's own name the player knows already: a notice may stand on it.
-    if (!IsSeen(object) || object.name() == "window_title") return;
+    if (!IsSeen(object)) return;
     // Of a label, only where its text is printed: the rest of its box, such as a row's name that grows to the row's
     // buttons, holds nothing to read.
     if (const Label* label = object.Get<Label>(); label && !label->plain().empty()) {
-        behind.readable.push_back(object.WorldTransform().ToWorld(label->TextRect()));
+        (object.name() == "window_title" ? behind.titles : behind.texts)
+            .push_back(object.WorldTransform().ToWorld(label->TextRect()));
     } else if (Responds(object)) {
-        (HoldsAControl(object) ? behind.holders : behind.readable).push_back(object.WorldRect());
+        (HoldsAControl(object) ? behind.holders : behind.controls).push_back(object.WorldRect());
+    } else if (IsAnIcon(object)) {
+        behind.texts.push_back(object.WorldTransform().ToWorld(object.Get<Sprite>()->ArtRect()));
     }
     for (Object* child : object.children()) CollectReadable(*child, behind);
 }
+
+// Whether the rectangle lies wholly within another.
+bool Within(const Rect& inner, const Rect& outer) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
 
 // The names that a map under a camera shows on the screen, such as those of the cities around on the world map.
 void CollectMapNames(Object& object, const Rect& screen, std::vector<Rect>& areas) {
@@ -113,15 +159,26 @@ Behind BehindOf(const Object& box, bool map_names = false) {
     Behind behind;
     const Object& own_root = RootOf(box);
     bool window_open = false;
+    // Where the open windows stand, in front of the main screen.
+    std::vector<Rect> frames;
     for (Object* root : Stage::Current().roots()) {
         if (root == &own_root || !IsSeen(*root) || !root->Get<WindowBase>()) continue;
         CollectReadable(*root, behind);
         window_open = true;
+        if (const Object* frame = root->FindInside("frame"); frame && IsSeen(*frame))
+            frames.push_back(frame->WorldRect());
+    }
+    // The main screen's controls and captions, wherever no window stands over them: the shade of a window in front
+    // holds their taps back only until the player closes it, and he reads them through it.
+    const Rect screen = Rect::Around({}, CurrentView().size);
+    for (const Rect& control : NamesUnderControls::Controls()) {
+        const Rect shown = control.Intersection(screen);
+        if (std::ranges::none_of(frames, [&](const Rect& frame) { return Within(shown, frame); }))
+            behind.controls.push_back(control);
     }
     if (map_names && !window_open) {
-        const Rect screen = Rect::Around({}, CurrentView().size);
         for (Object* root : Stage::Current().roots()) {
-            if (root != &own_root) CollectMapNames(*root, screen, behind.readable);
+            if (root != &own_root) CollectMapNames(*root, screen, behind.names);
         }
     }
     for (const Handle<Object>& notice : Notices()) {
@@ -133,32 +190,35 @@ Behind BehindOf(const Object& box, bool map_names = false) {
     return behind;
 }
 
-// Without `holders`, only what those hold counts, and the box keeps some room from the texts beside it. The count
-// stops once it passes `enough`: a place that hides more than the best one found is not looked at further.
-int HiddenBy(const Behind& behind, const Rect& area, bool holders = true, int enough = INT_MAX) {
-    int hidden = 0;
-    for (const Rect& other : behind.notices) hidden += other.Overlaps(area) ? kNoticeWeight : 0;
-    if (hidden > enough) return hidden;
+// What a box there hides. Without `holders`, only what those hold counts, and the box keeps some room from the texts
+// beside it. The count stops once it passes `enough`: a place that hides more than the best one found is not looked
+// at further.
+Cost CostAt(const Behind& behind, const Rect& area, bool holders = true, const Cost& enough = kWorst) {
+    Cost cost;
     const Vec2 room = holders ? Vec2{} : Vec2{kClearOfText, kClearOfText};
     const Rect kept{area.min - room, area.max + room};
-    for (const Rect& text : behind.readable) {
-        if (text.Overlaps(kept) && ++hidden > enough) return hidden;
-    }
-    if (!holders) return hidden;
-    for (const Rect& holder : behind.holders) {
-        if (holder.Overlaps(area) && ++hidden > enough) return hidden;
-    }
-    return hidden;
+    // From the heaviest kind to the lightest, so that the count stops early.
+    const auto count = [&](const std::vector<Rect>& rects, const Rect& within, int& of_kind) {
+        for (const Rect& rect : rects) {
+            if (!rect.Overlaps(within)) continue;
+            ++of_kind;
+            if (cost > enough) return false;
+        }
+        return true;
+    };
+    if (count(behind.notices, area, cost.notices) && count(behind.controls, kept, cost.controls) &&
+        (!holders || count(behind.holders, area, cost.controls)) && count(behind.texts, kept, cost.texts) &&
+        count(behind.titles, kept, cost.titles))
+        count(behind.names, kept, cost.names);
+    return cost;
 }
 
-Spot Search(const Object& box, const Behind& behind, bool holders = true, float step = kStep) {
+Found Search(const Object& box, const Behind& behind, bool holders = true, float step = kStep) {
     const Vec2 size = box.size;
     const Rect screen = Rect::Around({}, CurrentView().size);
     const Vec2 now = box.WorldRect().centre();
-    Spot best{now, HiddenBy(behind, Rect::Around(now, size), holders)};
-    const auto hidden_at = [&](Vec2 centre) {
-        return HiddenBy(behind, Rect::Around(centre, size), holders, best.hidden);
-    };
+    Found best{now, CostAt(behind, Rect::Around(now, size), holders)};
+    const auto cost_at = [&](Vec2 centre) { return CostAt(behind, Rect::Around(centre, size), holders, best.cost); };
     const float half_room_x = std::max(0.f, (screen.size().x - size.x) / 2 - kEdge);
     const float half_room_y = std::max(0.f, (screen.size().y - size.y) / 2 - kEdge);
     // From the middle out, and right up to the edges, where a bar above a window's page may leave just room.
@@ -171,20 +231,35 @@ Spot Search(const Object& box, const Behind& behind, bool holders = true, float 
     for (const float x : steps(half_room_x)) {
         for (const float y : steps(half_room_y)) {
             const Vec2 centre{x, y};
-            const int hidden = hidden_at(centre);
-            if (hidden < best.hidden ||
-                (hidden == best.hidden && (centre - now).Length() < (best.centre - now).Length())) {
-                best = {centre, hidden};
+            const Cost cost = cost_at(centre);
+            if (cost < best.cost || (cost == best.cost && (centre - now).Length() < (best.centre - now).Length())) {
+                best = {centre, cost};
             }
         }
     }
     return best;
 }
 
+// Counts the box among the notices, so that the others keep clear of it while it is shown.
+void Register(Object& box) {
+    std::erase_if(Notices(), [](const Handle<Object>& notice) { return !notice; });
+    if (std::ranges::none_of(Notices(), [&](const Handle<Object>& notice) { return notice.Is(&box); }))
+        Notices().emplace_back(&box);
+}
+
+// Moves the box's centre there, keeping its layout.
+void MoveTo(Object& box, Vec2 centre) {
+    Widget* widget = box.Get<Widget>();
+    if (!widget) return;
+    const Vec2 slot = box.WorldRect().centre() - widget->offset();
+    widget->MoveTo(centre - slot);
+}
+
 // The place that hides the fewest, at the box's own width or, where every place there hides something, narrower: the
-// same words wrapped over more lines may fit beside what is to be read. Where none of those hides nothing, the bare
-// stretch of a row may be covered, as long as its texts and buttons are not. The box is left at the width chosen.
-Spot Fit(Widget& widget, const Behind& behind) {
+// same words wrapped over more lines may fit beside what is to be read. Where each of those hides more than a title or
+// a name on the map, the bare stretch of a row may be covered, as long as its texts and buttons are not. The box is
+// left at the width chosen.
+Found Fit(Widget& widget, const Behind& behind) {
     Object& box = widget.object();
     // Each time from its own width: a narrower one chosen before does not stay.
     auto own = std::ranges::find_if(Widths(), [&](const Width& each) { return each.box.Is(&box); });
@@ -202,15 +277,15 @@ Spot Fit(Widget& widget, const Behind& behind) {
     const float widest = box.size.x;
     std::vector<float> widths{most};
     for (const float share : kNarrower) widths.push_back(widest * share);
-    Spot best = Search(box, behind);
+    Found best = Search(box, behind);
     float chosen = most;
     for (const bool holders : {true, false}) {
         for (const float width : widths) {
-            if (best.hidden == 0) break;
+            if (best.cost == Cost{} || (!holders && !best.cost.HidesMore())) break;
             narrow_to(width);
-            const Spot spot = Search(box, behind, holders, kNarrowerStep);
-            if (spot.hidden < best.hidden && (holders || spot.hidden == 0)) {
-                best = spot;
+            const Found found = Search(box, behind, holders, kNarrowerStep);
+            if (found.cost < best.cost && (holders || found.cost == Cost{})) {
+                best = found;
                 chosen = width;
             }
         }
@@ -229,32 +304,23 @@ Routine KeepingClear(Handle<Object> box, Behind searched) {
         if (behind == searched) continue;
         searched = std::move(behind);
         // At its full size, which a tween that grows it has not reached yet. One that stands on the bare stretch of a
-        // row, since nothing else would do, stays while it hides nothing there.
-        if (HiddenBy(searched, Rect::Around(box->WorldRect().centre(), box->size), false) > 0) {
-            if (Widget* widget = box->Get<Widget>()) MoveTo(*box, Fit(*widget, searched));
+        // row or on a title, since nothing else would do, stays while it hides nothing more there.
+        if (CostAt(searched, Rect::Around(box->WorldRect().centre(), box->size), false).HidesMore()) {
+            if (Widget* widget = box->Get<Widget>()) MoveTo(*box, Fit(*widget, searched).centre);
         }
     }
 }
 
 }  // namespace
 
-Spot Find(Object& box) {
-    std::erase_if(Notices(), [](const Handle<Object>& notice) { return !notice; });
-    if (std::ranges::none_of(Notices(), [&](const Handle<Object>& notice) { return notice.Is(&box); }))
-        Notices().emplace_back(&box);
-    return Search(box, BehindOf(box, true));
-}
-
-void MoveTo(Object& box, const Spot& spot) {
-    Widget* widget = box.Get<Widget>();
-    if (!widget) return;
-    const Vec2 slot = box.WorldRect().centre() - widget->offset();
-    widget->MoveTo(spot.centre - slot);
+bool HasRoom(Object& box) {
+    Register(box);
+    return !Search(box, BehindOf(box, true)).cost.HidesAnything();
 }
 
 void Place(Widget& box) {
-    Find(box.object());
-    MoveTo(box.object(), Fit(box, BehindOf(box.object(), true)));
+    Register(box.object());
+    MoveTo(box.object(), Fit(box, BehindOf(box.object(), true)).centre);
     box.StartRoutine("KeepClear", KeepingClear(Handle<Object>(&box.object()), BehindOf(box.object())));
 }
 

@@ -30,8 +30,7 @@ Routine LevelUpWin::Hail() {
     for (;;) {
         panel->MoveTo(kHome);
         panel->Reflow();
-        const NoticePlace::Spot spot = NoticePlace::Find(panel->object());
-        if (spot.hidden == 0) {
+        if (NoticePlace::HasRoom(panel->object())) {
             NoticePlace::Place(*panel);
             break;
         }

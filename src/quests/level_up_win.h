@@ -17,7 +17,7 @@ public:
 
 private:
     OPERATIONS(RevealPanel, PlayFontAnim);
-    // Waits until it can stand where it hides nothing of the open windows.
+    // Waits until it can stand where it hides nothing that the player reads or taps, then stands as every notice does.
     Routine Hail();
 
     WIDGET(Widget, panel);

@@ -8,6 +8,7 @@
 #include "engine/ui/theme.h"
 #include "engine/ui/widgets.h"
 #include "engine/view.h"
+#include "engine/window.h"
 #include "foundation/names_under_controls.h"
 #include "foundation/player_info_manager.h"
 #include "foundation/popups.h"
@@ -16,6 +17,7 @@
 #include "foundation/sound_manager.h"
 #include "foundation/store_links.h"
 #include "foundation/texts.h"
+#include "modes/victor_path/vp_manager.h"
 #include "quests/newbie_quest_manager.h"
 #include "quests/quest_manager.h"
 #include "quests/task_manager.h"
@@ -23,8 +25,10 @@
 #include "realm/fights.h"
 #include "records/item_records.h"
 #include "records/quest_records.h"
+#include "tables/city_tables.h"
 #include "tables/item_tables.h"
 #include "tables/lord_tables.h"
+#include "tables/mode_tables.h"
 #include "tables/rank_events.h"
 #include "tables/server_tables.h"
 #include "tests/support/inspection.h"
@@ -303,6 +307,131 @@ TEST_P(NoticesAtSize, AMarchNoticeOnTheWorldMapHidesNoNameThere) {
     for (const auto& name : NamesUnderControls::On(Find("TiledPanel", "camera"))) {
         if (name.plate->alpha == 0 || !screen.Overlaps(name.area)) continue;
         EXPECT_FALSE(toast.WorldRect().Overlaps(name.area)) << PathOf(*name.plate);
+    }
+}
+
+// A notice over a window that is not a list: it hides no text on the screen (a window's title, which names the task or
+// the place, included), no icon that the player reads, such as a reward's, and no control, not even one of the main
+// screen's that a window's shade holds back for now, which he taps once the window is closed.
+TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
+    constexpr auto kTask = "NewbieQuestWin";
+    screen_size = GetParam();
+    LogInAsVeteran();
+    const uint32_t level = player.Level;
+
+    struct Scene {
+        const char* name;
+        // Plays up to the notice, and gives the text that it must show.
+        std::function<std::string()> play;
+        const char* picture;
+        const char* notice;
+        const char* box;
+        const char* words;
+        // Icons that the player reads there, which the notice may not lie over: a window and a path in it that holds
+        // them.
+        std::vector<std::pair<const char*, const char*>> read = {};
+        // What the player does next, such as closing the window, after which the notice still hides nothing; it must
+        // be shown by then.
+        std::function<void()> then = {};
+    };
+    const Scene scenes[] = {
+        {"a building finished under the guide's task that it ends",
+         [&] {
+             CommonData::player_online_info.NewbieGuideStep = 4;
+             ZelCmn::GetObjFromPrefab(kTask);
+             Settle();
+             const std::string farm = ZelCmn::GetBuildingDescFromMb(BuildingSort::FARM).Name;
+             Prompt(MB_TEXT::BUILD_BUILDING_OK, farm);
+             Settle();
+             return ostrevan::Text(MB_TEXT::BUILD_BUILDING_OK, farm);
+         },
+         "PopWindow/PromptWin-over-NewbieQuestWin",
+         PrefabName::PromptWin,
+         "box",
+         "pop_text",
+         {{kTask, "reward_obj"}}},
+        {"a new level as the guide offers its next task",
+         [&] {
+             CommonData::player_online_info.NewbieGuideStep = 2;
+             ZelCmn::GetObjFromPrefab(kTask);
+             Settle();
+             ZelCmn::ShowLevelUpWindow(level + 1);
+             Settle();
+             return fmt::format("Level {}", level + 1);
+         },
+         "PopWindow/LevelUpWin-over-the-next-task",
+         PrefabName::LevelUpWin,
+         "panel",
+         "pop_title",
+         {{kTask, "reward_obj"}},
+         [&] {
+             ZelCmn::SendMessage(kTask, "DismissPanel");
+             PassTime(1s);
+         }},
+        {"the second stage of the Victor Path, still locked for a newcomer",
+         [&] {
+             VPManager::instance().max_stage = 1;
+             Tap("CityMenu", "campaign_btn");
+             Tap(PrefabName::VPLaunchWin, "Stage1");
+             return ostrevan::Text(MB_TEXT::VP_STAGE_OPENS_AFTER, ZelCmn::GetVPInfoByID(2, 1).Name,
+                                   ZelCmn::GetVPInfoByID(1, 1).Name);
+         },
+         "PopWindow/PromptWin-over-VPLaunchWin", PrefabName::PromptWin, "box", "pop_text"},
+    };
+    // The main screen's controls and captions that lie under the notice, unless a window covers the whole screen.
+    const auto main_screen_under = [&](const Object& notice) {
+        std::vector<std::string> under;
+        const Rect screen = Rect::Around({}, CurrentView().size);
+        for (Object* root : Stage::Current().roots()) {
+            Object* frame = root->Get<WindowBase>() ? FindByPath(*root, "frame") : nullptr;
+            if (frame && IsVisible(*frame) && frame->WorldRect().Contains(screen.min + Vec2{1, 1}) &&
+                frame->WorldRect().Contains(screen.max - Vec2{1, 1}))
+                return under;
+        }
+        for (const char* hud : {"CityMenu", "MainHud", "ChatManager", "QuestManager", "TopBar"}) {
+            Object* root = Object::Find(hud);
+            for (Object* object : root ? VisibleIn(*root) : std::vector<Object*>{}) {
+                const Widget* widget = object->Get<Widget>();
+                const Label* label = object->Get<Label>();
+                if (!(widget && widget->Responds()) && !(label && !label->plain().empty())) continue;
+                if (object->WorldRect().Overlaps(notice.WorldRect())) under.push_back(PathOf(*object));
+            }
+        }
+        return under;
+    };
+    const auto hides_nothing = [&](const Scene& scene) {
+        Object& notice = Find(scene.notice, scene.box);
+        if (!IsVisible(notice)) return;
+        EXPECT_THAT(TextsHiddenBy(notice), testing::IsEmpty());
+        EXPECT_THAT(ControlsUnder(notice, notice), testing::IsEmpty());
+        EXPECT_THAT(main_screen_under(notice), testing::IsEmpty());
+        for (const auto& [window, id] : scene.read) {
+            if (!IsOpen(window)) continue;
+            for (Object* icon : VisibleIn(Find(window, id))) {
+                const Sprite* sprite = icon->Get<Sprite>();
+                if (!sprite || sprite->sprite().empty()) continue;
+                const Rect art = icon->WorldTransform().ToWorld(sprite->ArtRect());
+                EXPECT_FALSE(notice.WorldRect().Overlaps(art)) << PathOf(*icon);
+            }
+        }
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        // The guide's task takes no depth, so it is closed by name.
+        ZelCmn::SendMessage(kTask, "DismissPanel");
+        CloseWindows();
+        const std::string said = scene.play();
+        Picture(scene.picture);
+        hides_nothing(scene);
+        if (scene.then) {
+            scene.then();
+            Picture(fmt::format("{}-then", scene.picture));
+            ASSERT_TRUE(IsVisible(Find(scene.notice, scene.box)));
+            hides_nothing(scene);
+        }
+        ASSERT_TRUE(IsVisible(Find(scene.notice, scene.box)));
+        EXPECT_EQ(Text(scene.notice, scene.words), said);
+        PassTime(6s);
     }
 }
 

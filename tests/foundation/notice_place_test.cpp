@@ -1,0 +1,75 @@
+#include <fmt/format.h>
+
+#include "engine/window.h"
+#include "foundation/notice_place.h"
+#include "tests/engine/ui/kit_test.h"
+
+namespace ostrevan::test {
+namespace {
+
+struct NoticeGround : WindowBase {};
+COMPONENT(NoticeGround);
+
+using NoticePlaces = KitTest;
+
+// A notice too wide to pass between a text at one side of the screen and a button at the other covers the text, which
+// the player may still read once it has gone, and leaves him the button, though the button is the wider of the two,
+// so that the nearest place clear of one of them lies over it.
+TEST_F(NoticePlaces, ANoticeThatMustCoverSomethingCoversATextBeforeAControl) {
+    const struct {
+        const char* what;
+        float text_x;
+        float button_x;
+    } cases[] = {{"the text at the left", -200, 200}, {"the text at the right", 200, -200}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Object& window = Load(fmt::format(R"(
+            <window frame="none" component="NoticeGround">
+              <stack w="fill" h="fill">
+                <label id="words" x="{}" text="Read me"/>
+                <button id="button" x="{}" w="50" h="50"/>
+              </stack>
+            </window>)",
+                                          each.text_x, each.button_x));
+        Get("button").on_tap = [] {};
+        const Rect words = Area("words");
+        const Rect button = Area("button");
+        Object& notice = Load(R"(<stack w="400" h="312"/>)");
+        NoticePlace::Place(*notice.Get<Widget>());
+        Run(1);
+        const Rect placed = notice.WorldRect();
+        EXPECT_TRUE(placed.Overlaps(words));
+        EXPECT_FALSE(placed.Overlaps(button));
+        notice.Destroy();
+        window.Destroy();
+        Run(1);
+    }
+}
+
+// A notice that waits for room, as the hail of a new level does, waits while it could stand only over a window's
+// title, which may name the task that the guide sets next, as it does over any other text; over bare ground it need
+// not.
+TEST_F(NoticePlaces, ANoticeThatWaitsForRoomWaitsWhileATitleIsInTheWay) {
+    const struct {
+        const char* what;
+        const char* ground;
+        bool room;
+    } cases[] = {{"bare ground", "", true},
+                 {"a title", R"(<label id="window_title" text="Daily Bread"/>)", false},
+                 {"a text", R"(<label text="Read me"/>)", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Object& window = Load(
+            fmt::format(R"(<window frame="none" component="NoticeGround"><stack w="fill" h="fill">{}</stack></window>)",
+                        each.ground));
+        // As wide and high as the screen leaves room for.
+        Object& notice = Load(R"(<stack w="472" h="312"/>)");
+        EXPECT_EQ(NoticePlace::HasRoom(notice), each.room);
+        notice.Destroy();
+        window.Destroy();
+        Run(1);
+    }
+}
+
+}  // namespace
+}  // namespace ostrevan::test

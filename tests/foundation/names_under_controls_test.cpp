@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <optional>
 
 #include "engine/ui/tween.h"
 #include "foundation/names_under_controls.h"
@@ -12,14 +15,17 @@ using NamesUnderControls::Rest;
 
 // A screen 200 wide and high; a name 10 wide, and columns of buttons as tall as the screen, so that only a move
 // across them takes a name clear.
-Rect Name(float left) { return {{left, -5}, {left + 10, 5}}; }
+using NamesUnderControls::Places;
+Places Name(float left) { return {{{left, -5}, {left + 10, 5}}}; }
+// A name that may also stand at the other place beside its building.
+Places Beside(float left, float other) { return {Name(left).front(), Name(other).front()}; }
 Rect Column(float left, float right) { return {{left, -100}, {right, 100}}; }
 
 struct Case {
     const char* what;
-    std::vector<Rect> own;
-    std::vector<Rect> near;
-    std::vector<Rect> others;
+    std::vector<Places> own;
+    std::vector<Places> near;
+    std::vector<Places> others;
     std::vector<Rect> controls;
     Vec2 target;
     Vec2 expected;
@@ -65,6 +71,39 @@ TEST(NamesUnderControls, TheMapRestsAtTheNearestPlaceWhereTheTargetAndThenItsNei
         {"the target's own name is brought into view", {Name(105)}, {}, {}, {}, {75, 0}, {-15, 0}},
         {"a neighbour out of sight is left there", {Name(-5)}, {Name(150)}, {}, {}, {0, 0}, {0, 0}},
         {"where nothing is clearer it rests where asked", {Name(-5)}, {}, {}, {Column(-90, 90)}, {0, 0}, {0, 0}},
+        // Its own place is clear 15 to the left, where another name in view would go under the left column. Its
+        // other place, beside its building, is clear where it stands, or 5 to the right where a column covers it.
+        {"a name stands at its own place where a move in reach clears it",
+         {Beside(45, 10)},
+         {},
+         {},
+         {Column(40, 70)},
+         {50, 0},
+         {-15, 0}},
+        {"else beside its building before another name goes under a control",
+         {Beside(45, 10)},
+         {},
+         {Name(-75)},
+         {Column(40, 70), Column(-100, -85)},
+         {50, 0},
+         {0, 0},
+         {20, 20}},
+        {"and a neighbour's too",
+         {Name(-5)},
+         {Beside(45, 10)},
+         {Name(-75)},
+         {Column(40, 70), Column(-100, -85)},
+         {0, 0},
+         {0, 0},
+         {20, 20}},
+        {"where both its places lie under controls the map moves",
+         {Beside(45, 10)},
+         {},
+         {},
+         {Column(40, 70), Column(5, 15)},
+         {50, 0},
+         {5, 0},
+         {12, 12}},
         // The name under the left column is clear 5 to the right, where the one at the right edge runs off the
         // screen; no move within reach takes either out of sight.
         {"one left under a control weighs more than one run off the edge",
@@ -163,6 +202,90 @@ TEST_F(NamesUnderControlsOnTheMap, ABadgeIsANameTakenOverItsBob) {
     }
     // It did bob.
     EXPECT_GT(bobbed_through.back().min.y - bobbed_through.front().min.y, 2.f);
+}
+
+// A building that takes taps with its name at its foot, as the city's buildings have theirs, and another one, whose
+// name stands at the first one's roof in one case. Where the name's own place lies under a control, it stands above
+// the building, else on its left, else on its right, over no other name; where every place does, it is held back. It
+// fades out before it moves, and goes back to its foot once that is clear.
+TEST_F(NamesUnderControlsOnTheMap, ANameUnderAControlStandsAtAnotherSideOfItsBuilding) {
+    enum class Side { kFoot, kAbove, kLeft, kRight, kNowhere };
+    const Rect foot{{-100, -50}, {100, -15}};
+    const Rect roof{{-100, 15}, {100, 50}};
+    const Rect left{{-120, -12}, {-28, 12}};
+    const Rect right{{28, -12}, {120, 12}};
+    const struct {
+        const char* what;
+        std::vector<Rect> controls;
+        Vec2 other_at;
+        Side side;
+    } cases[] = {
+        {"clear at its foot", {}, {200, 0}, Side::kFoot},
+        {"its foot under a control", {foot}, {200, 0}, Side::kAbove},
+        {"the roof too", {foot, roof}, {200, 0}, Side::kLeft},
+        {"the left too", {foot, roof, left}, {200, 0}, Side::kRight},
+        {"every side", {foot, roof, left, right}, {200, 0}, Side::kNowhere},
+        {"another name at the roof", {foot}, {0, 60}, Side::kLeft},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Object& map = Load(fmt::format(R"(
+            <stack w="fill" h="fill">
+              <stack id="building" w="60" h="60">
+                <label id="name" style="plate value" text="Hall" h="15" anchor="bottom" pivot="center" y="2"/>
+              </stack>
+              <stack id="other" w="60" h="60" x="{}" y="{}">
+                <label style="plate value" text="Tower" h="15" anchor="bottom" pivot="center" y="2"/>
+              </stack>
+            </stack>)",
+                                       each.other_at.x, each.other_at.y));
+        Get("building").on_tap = [] {};
+        Get("other").on_tap = [] {};
+        Object& name = *root->FindInside("name");
+        const Rect own = name.WorldRect();
+        const Rect building = Area("building");
+        // Over a second, as a map keeps its names each frame; what it showed where it first stood elsewhere.
+        const auto settle = [&](const std::vector<Rect>& controls) {
+            std::optional<float> moved_at;
+            for (int frame = 0; frame < 20; ++frame) {
+                NamesUnderControls::HoldBack(map, controls);
+                Run(1);
+                if (!moved_at && name.WorldRect() != own) moved_at = name.alpha;
+            }
+            return moved_at;
+        };
+        const std::optional<float> shown_when_moved = settle(each.controls);
+        const Rect now = name.WorldRect();
+        EXPECT_FLOAT_EQ(name.alpha, each.side == Side::kNowhere ? 0.f : 1.f);
+        switch (each.side) {
+            case Side::kFoot:
+            case Side::kNowhere: EXPECT_EQ(now, own); break;
+            case Side::kAbove:
+                EXPECT_GT(now.min.y, building.centre().y);
+                EXPECT_FLOAT_EQ(now.centre().x, own.centre().x);
+                break;
+            case Side::kLeft:
+                EXPECT_LE(now.max.x, building.min.x + 0.01f);
+                EXPECT_GT(now.max.x, building.min.x - 5);
+                break;
+            case Side::kRight:
+                EXPECT_GE(now.min.x, building.max.x - 0.01f);
+                EXPECT_LT(now.min.x, building.max.x + 5);
+                break;
+        }
+        if (each.side == Side::kLeft || each.side == Side::kRight) {
+            EXPECT_FLOAT_EQ(now.centre().y, building.centre().y);
+        }
+        // It did not show at two places at once: out of sight as it moved.
+        if (shown_when_moved) {
+            EXPECT_LT(*shown_when_moved, 0.2f);
+        }
+        settle({});
+        EXPECT_EQ(name.WorldRect(), own);
+        EXPECT_FLOAT_EQ(name.alpha, 1.f);
+        root->Destroy();
+        Run(1);
+    }
 }
 
 }  // namespace

@@ -367,6 +367,9 @@ TEST_F(CityJourney, TheCityIsPannedZoomedAndExplored) {
     Tap(kCity, "watchtower");
     Tap("ShaoTaWin", "close_button");
     for (int drag = 0; drag < 2; ++drag) DragFrom({-120, 0}, {240, 0});
+    // The mints' help button level with the lord's force box.
+    DragFrom({0, 0}, {0, Find(kMenu, "force_btn").WorldRect().centre().y -
+                             Find(kCity, "mint_help_btn").WorldRect().centre().y});
     PassTime(2s);
     EXPECT_NEAR(camera.VisibleArea().min.x, -450, 0.01);
     Picture("City/Mints");
@@ -601,25 +604,43 @@ class CityAtSize : public CityJourney, public testing::WithParamInterface<Screen
 // one or shows only in part at the screen's edge, in the first view of the city, wherever the guide glides it, on the
 // farm and on the world map. Where the guide glides, the building it shows stands well in view, and its name and those
 // around it are not held back. The mint's plots lie under the left column at the narrower screens wherever the map
-// stands, so that glide holds some of them back, but not the one it shows. In the first view and at the Victor Path,
-// the map rests where no building shown whole goes without its name: one held back there runs off the screen's edge.
+// stands, so that glide holds some of them back, but not the one it shows. In the first view and after every glide,
+// no building shown whole goes without its name: where its own place lies under a control, it stands above the
+// building or beside it, over no other name; one held back runs off the screen's edge.
 // A name held back or shown again fades out or in.
 TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
     constexpr float kNeighbours = 120;
     screen_size = GetParam();
     LogInAsVeteran();
     const Rect screen = Rect::Around({}, CurrentView().size);
-    const auto held_back_in_view = [&] {
+    // The names whose own places the screen shows whole and that show neither there nor beside their buildings,
+    // leaving out those inside `besides`.
+    const auto held_back_in_view = [&](const Object* besides = nullptr) {
         std::vector<std::string> held;
         for (const auto& name : NamesUnderControls::On(Find(kCity))) {
-            if (name.plate->alpha < 1 && screen.Contains(name.area.min) && screen.Contains(name.area.max))
+            const Rect own = name.places.front();
+            const bool left_out = besides && PathOf(*name.plate).starts_with(PathOf(*besides) + " >");
+            if (name.plate->alpha < 1 && screen.Contains(own.min) && screen.Contains(own.max) && !left_out)
                 held.push_back(PathOf(*name.plate));
         }
         return held;
     };
+    // Names that show, each over another.
+    const auto names_on_names = [&] {
+        std::vector<std::string> over;
+        const std::vector<NamesUnderControls::Name> names = NamesUnderControls::On(Find(kCity));
+        for (size_t i = 0; i < names.size(); ++i) {
+            for (size_t j = i + 1; j < names.size(); ++j) {
+                if (names[i].plate->alpha > 0 && names[j].plate->alpha > 0 && names[i].area.Overlaps(names[j].area))
+                    over.push_back(PathOf(*names[i].plate) + " and " + PathOf(*names[j].plate));
+            }
+        }
+        return over;
+    };
     Picture("City/StartingView");
     EXPECT_THAT(NamesUnderControls(Find(kCity)), testing::IsEmpty());
     EXPECT_THAT(held_back_in_view(), testing::IsEmpty());
+    EXPECT_THAT(names_on_names(), testing::IsEmpty());
 
     // What the guide shows, the point it shows it by, and what that stands on.
     const std::tuple<uint32_t, const char*, const char*> glides[] = {{CASTLE, "castle", "castle"},
@@ -662,9 +683,9 @@ TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
         if (target != MINT) {
             EXPECT_THAT(NamesHeldBack(Find(kCity), shown, kNeighbours), testing::IsEmpty());
         }
-        if (target == WORKSHOP) {
-            EXPECT_THAT(held_back_in_view(), testing::IsEmpty());
-        }
+        // A building shown whole keeps its name, beside it where its own place lies under a control.
+        EXPECT_THAT(held_back_in_view(target == MINT ? &Find(kCity, "MintObj") : nullptr), testing::IsEmpty());
+        EXPECT_THAT(names_on_names(), testing::IsEmpty());
     }
 
     EXPECT_THAT(popped, testing::IsEmpty());

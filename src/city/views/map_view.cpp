@@ -33,10 +33,22 @@ bool MapView::KeepNamesClear() {
     const bool current = SceneManager::now_scene == view_;
     const bool shown = mycamera->object().active();
     mycamera->Show(current);
-    // While nothing changes, the names stay as they are.
-    const bool held = current && !Stage::Current().Still() &&
-                      NamesUnderControls::HoldBack(mycamera->object(), NamesUnderControls::Controls());
+    // While nothing changes, the names stay as they are. None is moved beside its building over the guide's arrow.
+    bool held = false;
+    if (current && !Stage::Current().Still()) {
+        std::vector<Rect> arrow;
+        if (const std::optional<Rect> drawn = ArrowArea()) arrow.push_back(*drawn);
+        held = NamesUnderControls::HoldBack(mycamera->object(), NamesUnderControls::Controls(), arrow);
+    }
     return held || shown != current;
+}
+
+std::optional<Rect> MapView::ArrowArea() const {
+    const Object* arrow = mycamera->object().FindInside("city_prompt_arrow");
+    if (!arrow || !arrow->active() || arrow->children().empty()) return std::nullopt;
+    constexpr Vec2 kBob{0, 9};
+    const Rect drawn = arrow->children().front()->WorldRect();
+    return Rect{drawn.min - kBob, drawn.max + kBob};
 }
 
 Rect MapView::Reach() const { return Rect::Around({}, MainCityBg->size - mycamera->VisibleArea().size()); }
@@ -96,19 +108,14 @@ Vec2 MapView::ClearOfControls(Vec2 place, const Object* target) const {
     // The target's own name and those of the buildings around it come first, then every other name.
     for (const auto& name : NamesUnderControls::On(mycamera->object())) {
         if (target && IsOwnName(*name.plate, *target, target_now))
-            rest.own.push_back(name.area);
-        else if (target && (name.area.centre() - target_now).Length() <= kNeighbourhood)
-            rest.near.push_back(name.area);
+            rest.own.push_back(name.places);
+        else if (target && (name.places.front().centre() - target_now).Length() <= kNeighbourhood)
+            rest.near.push_back(name.places);
         else
-            rest.others.push_back(name.area);
+            rest.others.push_back(name.places);
     }
-    // The guide's arrow over the target, as it bobs, lies on no control either.
-    if (const Object* arrow = mycamera->object().FindInside("city_prompt_arrow");
-        target && arrow && arrow->active() && !arrow->children().empty()) {
-        constexpr Vec2 kBob{0, 9};
-        const Rect drawn = arrow->children().front()->WorldRect();
-        rest.own.push_back({drawn.min - kBob, drawn.max + kBob});
-    }
+    // The guide's arrow over the target, as it bobs, lies on no control either, and no name is moved over it.
+    if (const std::optional<Rect> arrow = ArrowArea(); target && arrow) rest.own.push_back({*arrow});
     // The picture moves the other way from the map's centre, by the zoom.
     const Rect reach = Reach();
     const Vec2 now = mycamera->centre();
@@ -116,8 +123,10 @@ Vec2 MapView::ClearOfControls(Vec2 place, const Object* target) const {
     const auto move_for = [&](Vec2 centre) { return (now - centre) * zoom; };
     const Vec2 asked{std::clamp(-place.x, reach.min.x, reach.max.x), std::clamp(-place.y, reach.min.y, reach.max.y)};
     const Vec2 from_asked = move_for(asked);
-    const auto shift = [&](std::vector<Rect>& areas) {
-        for (Rect& area : areas) area = {area.min + from_asked, area.max + from_asked};
+    const auto shift = [&](std::vector<NamesUnderControls::Places>& names) {
+        for (NamesUnderControls::Places& places : names) {
+            for (Rect& area : places) area = {area.min + from_asked, area.max + from_asked};
+        }
     };
     shift(rest.own);
     shift(rest.near);

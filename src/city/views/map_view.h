@@ -41,6 +41,9 @@ protected:
     // the others.
     Vec2 ClearOfControls(Vec2 place, const Object* target) const;
 
+    // Where the guide's arrow on the map is drawn, over all the room it bobs through, while it shows.
+    std::optional<Rect> ArrowArea() const;
+
     static void ShowArrow(Object& arrow, Vec3 place);
     static void ParkArrow(Object& arrow);
 

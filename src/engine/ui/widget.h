@@ -32,6 +32,7 @@ public:
     void MoveTo(Vec2 offset) { object().MoveTo(slot_ + offset); }
     Vec2 offset() const { return object().position.xy() - slot_; }
     Box& EditBox();
+    const Box& box() const { return box_; }
     // Destroys the children.
     void Clear() { object().DestroyChildren(); }
     // Lays out now, for code that needs a size or a position before the frame ends.

@@ -16,7 +16,7 @@ public:
         force_label->SetText(ZelCmn::GetNumStr(defender.force));
         gain_label->SetNumber(defender.gain);
         held_obj->Show();
-        object().Get<Widget>()->on_tap = std::bind_front(on_look, position);
+        if (on_look) object().Get<Widget>()->on_tap = std::bind_front(on_look, position);
     }
 
     void ShowFree(uint32_t position, const DefenderList::Action& on_defend) {

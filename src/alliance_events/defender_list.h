@@ -23,7 +23,8 @@ public:
     };
     using Action = std::function<void(uint32_t position)>;
 
-    // `on_look` follows a tap on a defender. A free position has a button only if there is an `on_defend`.
+    // `on_look` follows a tap on a defender, whose row is not a control without one. A free position has a button only
+    // if there is an `on_defend`.
     void InitialData(const std::map<uint32_t, Defender>& by_position, const Action& on_look, const Action& on_defend);
 
 private:

@@ -5,6 +5,7 @@
 
 #include "alliance_events/war/alliance_war_manager.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "foundation/prefab_name.h"
 #include "foundation/scene_manager.h"
 #include "realm/features/rank_events.h"
@@ -112,7 +113,13 @@ public:
         ASSERT_TRUE(IsOpen(PrefabName::AllianceWarDefendWin));
         PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar) + 1));
     }
-    void TapHolder() { Tap(PrefabName::AllianceWarDefendWin, "item04"); }
+    // The realm shows no defender's army once the war is over: in the last look his row is not offered as a tap.
+    void HolderAfterTheWarsEnd() {
+        ShowHeldCastleAtTheWarsEnd();
+        EXPECT_EQ(Text(PrefabName::AllianceWarDefendWin, "item04/name_label"), "Tamsin");
+        EXPECT_FALSE(Get<Widget>(PrefabName::AllianceWarDefendWin, "item04").Responds());
+        ExpectLastLook();
+    }
     void StandInCastle() {
         CloseWindows();
         const realm::Tile first = CastleOf(0, 0, 0);
@@ -348,11 +355,7 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
      MB_TEXT::ALREADY_ENDED,
      GAMECMD_BROWSE_WORLD},
     {.name = "a defender tapped as he leaves", .act = &WarCastleEnd::TapLeavingDefender},
-    // Told once that it has ended, not first that the defender has left.
-    {.name = "a defender tapped after the wars end",
-     .set_up = &WarCastleEnd::ShowHeldCastleAtTheWarsEnd,
-     .act = &WarCastleEnd::TapHolder,
-     .sees = MB_TEXT::ALREADY_ENDED},
+    JOURNEY_ROW(WarCastleEnd, HolderAfterTheWarsEnd),
     // The map still shows the garrison; the castle's defenders are shown instead.
     {.name = "a garrison tapped as an ally takes its keep",
      .set_up =

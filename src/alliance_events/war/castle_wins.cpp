@@ -103,11 +103,12 @@ void AllianceWarDefendWin::ShowDefenders(bool may_defend) {
         if (lord.nCharID1 != 0)
             defenders[position] = {lord.szName3, lord.nHeadID4, lord.nArmyForce6, lord.nAddedScore7};
     }
-    const auto look = [this](uint32_t position) {
+    const DefenderList::Action look = [this](uint32_t position) {
         AllianceWarManager::instance().GetDefenderDeploy(position, tile_x, tile_y);
     };
     const DefenderList::Action defend = [this](uint32_t position) { DefendArmy(position); };
-    defender_list->InitialData(defenders, look, may_defend ? defend : nullptr);
+    // The realm shows no defender's army once the war is over: the last look names who held the castle, no more.
+    defender_list->InitialData(defenders, war_ended() ? nullptr : look, may_defend ? defend : nullptr);
 }
 
 void AllianceWarDefendWin::DefendArmy(uint32_t position) {

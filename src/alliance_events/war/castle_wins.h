@@ -19,6 +19,8 @@ protected:
     // Takes Attack away at the war's end, and then does what `at_end` says: at once for a fill that comes after the
     // end. A window that does not know the war to run asks for its status first.
     void FollowWarEnd(std::function<void()> at_end = {});
+    // It shows the last look of a war that is over.
+    bool war_ended() const { return ended_; }
 
     WIDGET(Object, attack_btn);
 

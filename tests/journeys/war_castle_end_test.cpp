@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "alliance_events/war/alliance_war_manager.h"
@@ -275,6 +276,26 @@ public:
         Tap(PrefabName::AllianceWarDefendWin, "item03/defend_btn");
     }
     void StartArmy() { DeployMaxForceAndStart(); }
+    // An army chosen before the war's end is started after it: the player is told once that it has ended, and the
+    // deployment closes; the castle's window, which follows the end, stays for its last look.
+    void StartAfterTheWarsEnd(std::string_view castle_window) {
+        ASSERT_TRUE(IsOpen(PrefabName::SoldierDeployWin));
+        PassTheWarsEnd();
+        DeployMaxForceAndStart();
+        EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
+        EXPECT_TRUE(IsOpen(castle_window));
+        EXPECT_EQ(notices, std::vector<std::string>{ostrevan::Text(MB_TEXT::ALREADY_ENDED)});
+    }
+    void DefendAfterTheWarsEnd() {
+        Tap(PrefabName::AllianceWarDefendWin, "item02/defend_btn");
+        StartAfterTheWarsEnd(PrefabName::AllianceWarDefendWin);
+    }
+    void StormAfterTheWarsEnd() {
+        ShowKeep();
+        TapKeep();
+        Tap(PrefabName::AllianceWarCastleNpcWin, "attack_btn");
+        StartAfterTheWarsEnd(PrefabName::AllianceWarCastleNpcWin);
+    }
     // A refused look at a defender comes in as the link falls, so the castle cannot be asked for again: why it was
     // refused is not told later with the list of a castle tapped after the link is back.
     void ReasonLostWithTheLink() {
@@ -380,6 +401,9 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
      .set_up = &WarCastleEnd::AskToRecallAtTheWarsEnd,
      .act = &WarCastleEnd::AgreeToRecall,
      .sees = MB_TEXT::ALREADY_ENDED},
+    // So does a march chosen before the end and started after it.
+    JOURNEY_ROW(WarCastleEnd, DefendAfterTheWarsEnd),
+    JOURNEY_ROW(WarCastleEnd, StormAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, HeldCastleAtTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, CastleWindowLongAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, CastleFromItsTileLongAfterTheWarsEnd),

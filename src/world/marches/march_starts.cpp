@@ -42,6 +42,8 @@ struct StartKind {
     void (*ask_again)(uint32_t x, uint32_t y) = nullptr;
     // An alliance war march that attacks the castle rather than defending one of its positions.
     bool storms = false;
+    // The target's windows follow the event's end themselves and stay for a last look: its end closes none of them.
+    bool windows_outlive_end = false;
 };
 
 std::vector<StartRefusal> With(std::vector<StartRefusal> refusals, const StartRefusal& more) {
@@ -105,16 +107,18 @@ const StartKind& KindOf(GAME_MSG command, bool storms) {
          {full, besieged, alone, ended, {RST_CASTLE_READY, MB_TEXT::ALREADY_ENDED}},
          {PrefabName::AllianceCastleSiegeWin}},
         // Another lord has taken the position as the army was chosen.
-        {GAMECMD_START_COMBAT_GUILD_WAR,
-         With(war, {RST_ERR_ARMY_POSITION, MB_TEXT::DEFENDER_PLACE_TAKEN, Notice, true}),
-         {PrefabName::AllianceWarDefendWin},
-         [](uint32_t x, uint32_t y) { AllianceWarManager::instance().RefreshCityDefenderList(x, y); }},
+        {.command = GAMECMD_START_COMBAT_GUILD_WAR,
+         .refusals = With(war, {RST_ERR_ARMY_POSITION, MB_TEXT::DEFENDER_PLACE_TAKEN, Notice, true}),
+         .target_windows = {PrefabName::AllianceWarDefendWin},
+         .ask_again = [](uint32_t x, uint32_t y) { AllianceWarManager::instance().RefreshCityDefenderList(x, y); },
+         .windows_outlive_end = true},
         // The player's own alliance has taken the castle as the army was chosen.
-        {GAMECMD_START_COMBAT_GUILD_WAR,
-         With(war, {RST_ERR_ARMY_POSITION, MB_TEXT::WAR_CASTLE_HELD_BY_OWN_ALLIANCE, Notice, true}),
-         {PrefabName::AllianceWarDefendWin, PrefabName::AllianceWarCastleNpcWin},
-         ShowWarCastleAnew,
-         true},
+        {.command = GAMECMD_START_COMBAT_GUILD_WAR,
+         .refusals = With(war, {RST_ERR_ARMY_POSITION, MB_TEXT::WAR_CASTLE_HELD_BY_OWN_ALLIANCE, Notice, true}),
+         .target_windows = {PrefabName::AllianceWarDefendWin, PrefabName::AllianceWarCastleNpcWin},
+         .ask_again = ShowWarCastleAnew,
+         .storms = true,
+         .windows_outlive_end = true},
     };
     return *std::ranges::find_if(
         kinds, [&](const StartKind& kind) { return kind.command == command && kind.storms == storms; });
@@ -125,7 +129,7 @@ void ShowStartRefusal(const StartKind& kind, START_MARCH_RST result, uint32_t x,
     const bool known = refusal != kind.refusals.end();
     const bool ended = known && refusal->text == MB_TEXT::ALREADY_ENDED;
     ZelCmn::SendMessage(PrefabName::SoldierDeployWin, "DismissPanel");
-    if (!known || ended || result == RST_ALREADY_IN_AREA) {
+    if (!known || (ended && !kind.windows_outlive_end) || result == RST_ALREADY_IN_AREA) {
         for (const char* window : kind.target_windows) ZelCmn::SendMessage(window, "DismissPanel");
     }
     LoadingManager::instance().HideLoading();

@@ -31,6 +31,9 @@ public:
 
     bool IsShown() const { return LoadingSprite && LoadingSprite->active(); }
     const std::vector<GAME_MSG>& Awaited() const { return CommandList; }
+    // How many times the wait has run out. Each gives up on every request sent before it, of which the player is told,
+    // though the link stays and a reply may still come late.
+    uint32_t TimeOuts() const { return time_outs_; }
 
     // What opened the login data gate last time: the last of the replies that it awaited, its time-out, or a caller
     // that hid the overlay first (a warning, the lost-link window). None while it is armed, or before it ever was.
@@ -45,6 +48,7 @@ private:
     Handle<Object> LoadingSprite;  // dies with its scene
     bool loginover = true;
     std::optional<GateOpener> gate_opener_;
+    uint32_t time_outs_ = 0;
 };
 
 }  // namespace ostrevan

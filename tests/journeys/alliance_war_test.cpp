@@ -214,8 +214,8 @@ TEST_F(WarJourney, AtTheWarsEndItsRanksShowOnce) {
     EXPECT_FALSE(IsOpen(kRanks));
     EXPECT_EQ(Sent<CTS_GAMECMD_GUILD_WAR_GET_STATUS_T>(), 2u);
 
-    server().Push(GAMECMD_GUILD_WAR_GET_STATUS, STC_GAMECMD_GUILD_WAR_GET_STATUS_T{.bFirstOpen7 = 1});
-    Settle();
+    server().AnswerNext(GAMECMD_GUILD_WAR_GET_STATUS, STC_GAMECMD_GUILD_WAR_GET_STATUS_T{.bFirstOpen7 = 1});
+    OpenEvent("Alliance War");
     Acknowledge(MB_TEXT::EVENT_NOT_START);
 }
 

@@ -192,6 +192,29 @@ public:
         OpenEvent("Alliance War");
         EXPECT_TRUE(IsOpen(PrefabName::AllianceWarBattlefield));
     }
+    // The status asked from the list of events comes late, past its time-out, after the player has opened a castle
+    // from its tile, which asks for the status too, and before the castle's own: neither opens the battlefield over
+    // the castle's window.
+    void LateStatusAfterACastleAsked() {
+        LeaveCastle();
+        ForgetWarsEnd();
+        const auto status = server().Ask<STC_GAMECMD_GUILD_WAR_GET_STATUS_T>(
+            server().Player(), EventScoreRequest{.nGameCmd2 = GAMECMD_GUILD_WAR_GET_STATUS});
+        server().IgnoreNext(GAMECMD_GUILD_WAR_GET_STATUS);
+        SceneManager::instance().BackToMainCity();
+        OpenEvent("Alliance War");
+        PassTime(40s);
+        Acknowledge(MB_TEXT::NET_REQ_TIMEOUT);
+        CloseWindows();
+        server().IgnoreNext(GAMECMD_GUILD_WAR_GET_STATUS);
+        TapCastle();
+        ASSERT_TRUE(IsOpen(PrefabName::AllianceWarDefendWin));
+        server().Push(GAMECMD_GUILD_WAR_GET_STATUS, status);  // the event's, late
+        server().Push(GAMECMD_GUILD_WAR_GET_STATUS, status);  // the castle's
+        Settle();
+        EXPECT_FALSE(IsOpen(PrefabName::AllianceWarBattlefield));
+        EXPECT_TRUE(IsOpen(PrefabName::AllianceWarDefendWin));
+    }
     // The castle's list, as the realm gives it to the player just before the war's end.
     WarDefenderList ListBeforeTheEnd(realm::Tile of) {
         return server().Ask<WarDefenderList>(server().Player(),
@@ -408,6 +431,7 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
     JOURNEY_ROW(WarCastleEnd, CastleWindowLongAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, CastleFromItsTileLongAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, WarOpensAfterACastlesStatusWasLost),
+    JOURNEY_ROW(WarCastleEnd, LateStatusAfterACastleAsked),
     {.name = "a garrison window from its tile at the wars end",
      .set_up = &WarCastleEnd::ForgetWarsEnd,
      .act = &WarCastleEnd::GarrisonAtTheWarsEnd},

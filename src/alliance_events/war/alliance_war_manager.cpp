@@ -33,18 +33,29 @@ bool CastleIsGone(GUILD_WAR_RST result) {
 
 }  // namespace
 
-void AllianceWarManager::GetStatus() {
-    status_for_castle_ = false;
-    RankEvent::GetStatus();
+void AllianceWarManager::GetStatus() { AskStatus(true); }
+
+void AllianceWarManager::AskWarEnd() { AskStatus(false); }
+
+void AllianceWarManager::AskStatus(bool leads) {
+    if (RankEvent::GetStatus()) status_asks_.push_back({leads, LoadingManager::instance().TimeOuts()});
 }
 
-void AllianceWarManager::AskWarEnd() {
-    status_for_castle_ = true;
-    RankEvent::GetStatus();
+// The reply is the oldest ask's that the loading wait has not given up on. An ask given up on may still be answered
+// late: the next ask then takes that reply, which tells the same, and its own reply finds none waiting and leads
+// nowhere, as a reply should that the player was told had not come. An ask never answered is given up on alike, and
+// takes no reply of those asked after it.
+bool AllianceWarManager::StatusLeads() {
+    const uint32_t time_outs = LoadingManager::instance().TimeOuts();
+    while (!status_asks_.empty() && status_asks_.front().time_outs != time_outs) status_asks_.pop_front();
+    if (status_asks_.empty()) return false;
+    const bool leads = status_asks_.front().leads;
+    status_asks_.pop_front();
+    return leads;
 }
 
 void AllianceWarManager::GetStatusRst(const STC_GAMECMD_GUILD_WAR_GET_STATUS_T& reply) {
-    const bool for_castle = std::exchange(status_for_castle_, false);
+    const bool leads = StatusLeads();
     // Asked from the list of events and by the battlefield; a castle's window keeps what it shows when refused.
     if (Refused(reply.nRst1, {}, {.shown_in = {PrefabName::EventWin, PrefabName::AllianceWarBattlefield}})) return;
     // The castles' windows follow the end from here.
@@ -53,17 +64,17 @@ void AllianceWarManager::GetStatusRst(const STC_GAMECMD_GUILD_WAR_GET_STATUS_T& 
     roundendtime = Clock::Now() + reply.nRoundLeftTime4;
 
     const bool runs = reply.nLeftTime3 != 0;
-    // Only the battlefield shows the medals, which a castle's window does not open.
-    if (!for_castle) BuildingManager::instance().OpenAllianceWarMedalRefresh(Period(reply.nAddScoreLeftTime5));
+    // Only the battlefield shows the medals, and only an ask that leads opens it.
+    if (leads) BuildingManager::instance().OpenAllianceWarMedalRefresh(Period(reply.nAddScoreLeftTime5));
     BuildingManager::instance().ShowAllianceWarBtn(runs);
     if (!runs) {
         AllianceWarBattlefield::CloseAll();
-        if (for_castle) return;
+        if (!leads) return;
         if (reply.bFirstOpen7 == 1) return Warn(MB_TEXT::EVENT_NOT_START);
         AllianceWarRankWin::OpenWindow();
     } else if (auto* battlefield = AllianceWarBattlefield::Find()) {
         battlefield->InitiaArealData();
-    } else if (!for_castle) {
+    } else if (leads) {
         AllianceWarBattlefield::OpenWindow();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <vector>
@@ -82,9 +83,18 @@ private:
         uint32_t y = 0;
     };
 
+    // Asks for the status and keeps who asked.
+    void AskStatus(bool leads);
+    // Who asked for the status that has come: true when it leads to the battlefield or the ranks.
+    bool StatusLeads();
+
     bool open_defend_win = true;
-    // The status that comes next was asked for a castle's window only.
-    bool status_for_castle_ = false;
+    // The status asks that wait for their replies, oldest first, since the link answers in order.
+    struct StatusAsk {
+        bool leads = false;      // else it was asked for a castle's window only
+        uint32_t time_outs = 0;  // of the loading wait, when it was asked
+    };
+    std::deque<StatusAsk> status_asks_;
     std::optional<MB_TEXT> told_with_list_;
     // A move to another place was refused: if the list no longer holds the player, it was his troops that had gone.
     bool move_refused_ = false;

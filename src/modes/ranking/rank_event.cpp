@@ -19,7 +19,7 @@ bool RankList::Take(const EventRankPage& page, uint64_t own_id) {
     return true;
 }
 
-void RankEvent::GetStatus() { SendAndAwait(EventScoreRequest{.nGameCmd2 = CommandsOf(id()).status}); }
+bool RankEvent::GetStatus() { return SendAndAwait(EventScoreRequest{.nGameCmd2 = CommandsOf(id()).status}); }
 
 void RankEvent::GetStatusRst(const EventScoreReply& reply) {
     std::vector<std::string_view> shown_in = target_windows();

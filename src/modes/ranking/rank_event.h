@@ -39,7 +39,8 @@ public:
     // the status too.
     virtual std::vector<std::string_view> target_windows() const { return {}; }
 
-    void GetStatus();
+    // False when it could not be sent.
+    bool GetStatus();
     // An event with a longer reply hides this one, and calls SetStatus and RefreshWindow itself.
     void GetStatusRst(const EventScoreReply& reply);
     // Of the running event or, once that is over, of the last one.

@@ -106,6 +106,8 @@ public:
         PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar) + 1));
         ASSERT_TRUE(IsOpen(kGarrison));
         EXPECT_FALSE(IsShown(kGarrison, "attack_btn"));
+        EXPECT_EQ(Text(kGarrison, "ended_label"), ostrevan::Text(MB_TEXT::CHAMPION_EVENT_END));
+        Picture("AllianceWar/AllianceWarCastleNpcWin-ended");
     }
     // The ally's castle, its window open on the player's screen as the war ends.
     void ShowHeldCastleAtTheWarsEnd() {
@@ -233,6 +235,7 @@ public:
         }
         EXPECT_FALSE(IsOpen(PrefabName::AllianceWarRankWin));
         EXPECT_TRUE(notices.empty()) << testing::PrintToString(notices);
+        EXPECT_EQ(Text(kCastle, "ended_label"), ostrevan::Text(MB_TEXT::CHAMPION_EVENT_END));
     }
     // A renewal of the castle where the player stands, asked just before the war's end, is answered just after it.
     void ListAfterTheWarsEnd() {

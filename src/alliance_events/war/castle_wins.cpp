@@ -52,6 +52,9 @@ void WarCastleWindow::ShowWarEnded() {
     ended_ = true;
     StopRoutine("war_end");
     attack_btn->Show(false);
+    // Or the player would wonder where Defend and the award have gone.
+    ended_label->SetText(Text(MB_TEXT::CHAMPION_EVENT_END));
+    ended_label->Show();
     // Copied, since what it does may fill the window again.
     if (const std::function<void()> at_end = at_end_) at_end();
 }

@@ -16,8 +16,8 @@ namespace ostrevan {
 class WarCastleWindow : public TileWindow {
 protected:
     void ShowCastle(uint32_t x, uint32_t y, uint32_t number, uint32_t area_class, bool is_main);
-    // Takes Attack away at the war's end, and then does what `at_end` says: at once for a fill that comes after the
-    // end. A window that does not know the war to run asks for its status first.
+    // Takes Attack away at the war's end and says that it has ended, and then does what `at_end` says: at once for a
+    // fill that comes after the end. A window that does not know the war to run asks for its status first.
     void FollowWarEnd(std::function<void()> at_end = {});
     // It shows the last look of a war that is over.
     bool war_ended() const { return ended_; }
@@ -29,6 +29,7 @@ private:
     WIDGET(Label, city_label);
     WIDGET(Sprite, picture);
     WIDGET(Label, production_label);
+    WIDGET(Label, ended_label);
 
     void AttackTarget();
     // The war's status has come.

@@ -110,7 +110,7 @@ void LoadingManager::LoginAddInitialData() {
 
 Routine LoadingManager::Countdown(int32_t Secs, MB_TEXT err) {
     if (Secs > 0) co_await Seconds(static_cast<float>(Secs));
-    ++time_outs_;
+    ++give_ups_;
     Hide(GateOpener::kTimeOut);
     CmdListClear();
     Warn(err);

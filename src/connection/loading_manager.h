@@ -31,9 +31,11 @@ public:
 
     bool IsShown() const { return LoadingSprite && LoadingSprite->active(); }
     const std::vector<GAME_MSG>& Awaited() const { return CommandList; }
-    // How many times the wait has run out. Each gives up on every request sent before it, of which the player is told,
-    // though the link stays and a reply may still come late.
-    uint32_t TimeOuts() const { return time_outs_; }
+    // How many times every request sent so far has been given up on: at each time-out of the wait, of which the player
+    // is told, though the link stays and a reply may still come late; and at each fall of the link, after which none
+    // comes.
+    uint32_t GiveUps() const { return give_ups_; }
+    void LinkFell() { ++give_ups_; }
 
     // What opened the login data gate last time: the last of the replies that it awaited, its time-out, or a caller
     // that hid the overlay first (a warning, the lost-link window). None while it is armed, or before it ever was.
@@ -48,7 +50,7 @@ private:
     Handle<Object> LoadingSprite;  // dies with its scene
     bool loginover = true;
     std::optional<GateOpener> gate_opener_;
-    uint32_t time_outs_ = 0;
+    uint32_t give_ups_ = 0;
 };
 
 }  // namespace ostrevan

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "connection/loading_manager.h"
 #include "connection/local_address.h"
 #include "connection/login/logic_deal.h"
 #include "connection/login/login_manager.h"
@@ -125,6 +126,7 @@ void TcpMsger::OnFrame() {
             }
         }
         Clear();
+        LoadingManager::instance().LinkFell();
         if (std::exchange(played_elsewhere_, false)) {
             ZelCmn::ShowWarnWindowCallback(Text(MB_TEXT::PLAYER_ALREADY_ONLINE), [] { ZelCmn::ShowNetErrWindow(); });
         } else {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -181,18 +182,31 @@ public:
         EXPECT_FALSE(IsOpen(PrefabName::AllianceWarBattlefield));
         CastleWindowLongAfterTheWarsEnd();
     }
-    // The status that such a window asked for is lost: the war, asked for afterwards, still leads to the battlefield.
-    void WarOpensAfterACastlesStatusWasLost() {
+    // The status that such a window asked for is lost, as `lose` has it: the war, asked for afterwards, still leads to
+    // the battlefield.
+    void WarOpensAfterACastlesStatusIsLost(const std::function<void()>& lose) {
         LeaveCastle();
         ForgetWarsEnd();
         server().IgnoreNext(GAMECMD_GUILD_WAR_GET_STATUS);
         TapCastle();
-        PassTime(40s);
-        Acknowledge(MB_TEXT::NET_REQ_TIMEOUT);
+        lose();
         CloseWindows();
         SceneManager::instance().BackToMainCity();
         OpenEvent("Alliance War");
         EXPECT_TRUE(IsOpen(PrefabName::AllianceWarBattlefield));
+    }
+    void WarOpensAfterACastlesStatusWasLost() {
+        WarOpensAfterACastlesStatusIsLost([this] {
+            PassTime(40s);
+            Acknowledge(MB_TEXT::NET_REQ_TIMEOUT);
+        });
+    }
+    // Once the link is back.
+    void WarOpensAfterACastlesStatusWentWithTheLink() {
+        WarOpensAfterACastlesStatusIsLost([this] {
+            CutLink();
+            PassTime(10s);
+        });
     }
     // The status asked from the list of events comes late, past its time-out, after the player has opened a castle
     // from its tile, which asks for the status too, and before the castle's own: neither opens the battlefield over
@@ -427,13 +441,14 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
      .set_up = &WarCastleEnd::AskToRecallAtTheWarsEnd,
      .act = &WarCastleEnd::AgreeToRecall,
      .sees = MB_TEXT::ALREADY_ENDED},
-    // So does a march chosen before the end and started after it.
+    // So is a march chosen before the end and started after it, and the castle's window stays.
     JOURNEY_ROW(WarCastleEnd, DefendAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, StormAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, HeldCastleAtTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, CastleWindowLongAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, CastleFromItsTileLongAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, WarOpensAfterACastlesStatusWasLost),
+    JOURNEY_ROW(WarCastleEnd, WarOpensAfterACastlesStatusWentWithTheLink),
     JOURNEY_ROW(WarCastleEnd, LateStatusAfterACastleAsked),
     {.name = "a garrison window from its tile at the wars end",
      .set_up = &WarCastleEnd::ForgetWarsEnd,

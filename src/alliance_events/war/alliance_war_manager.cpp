@@ -38,16 +38,16 @@ void AllianceWarManager::GetStatus() { AskStatus(true); }
 void AllianceWarManager::AskWarEnd() { AskStatus(false); }
 
 void AllianceWarManager::AskStatus(bool leads) {
-    if (RankEvent::GetStatus()) status_asks_.push_back({leads, LoadingManager::instance().TimeOuts()});
+    if (RankEvent::GetStatus()) status_asks_.push_back({leads, LoadingManager::instance().GiveUps()});
 }
 
-// The reply is the oldest ask's that the loading wait has not given up on. An ask given up on may still be answered
-// late: the next ask then takes that reply, which tells the same, and its own reply finds none waiting and leads
-// nowhere, as a reply should that the player was told had not come. An ask never answered is given up on alike, and
-// takes no reply of those asked after it.
+// The reply is the oldest ask's that has not been given up on. An ask that timed out may still be answered late: the
+// next ask then takes that reply, which tells the same, and its own reply finds none waiting and leads nowhere, as a
+// reply should that the player was told had not come. One that is never answered, or that went with the link, takes no
+// reply of those asked after it.
 bool AllianceWarManager::StatusLeads() {
-    const uint32_t time_outs = LoadingManager::instance().TimeOuts();
-    while (!status_asks_.empty() && status_asks_.front().time_outs != time_outs) status_asks_.pop_front();
+    const uint32_t give_ups = LoadingManager::instance().GiveUps();
+    while (!status_asks_.empty() && status_asks_.front().give_ups != give_ups) status_asks_.pop_front();
     if (status_asks_.empty()) return false;
     const bool leads = status_asks_.front().leads;
     status_asks_.pop_front();

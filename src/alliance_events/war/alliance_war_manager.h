@@ -91,8 +91,8 @@ private:
     bool open_defend_win = true;
     // The status asks that wait for their replies, oldest first, since the link answers in order.
     struct StatusAsk {
-        bool leads = false;      // else it was asked for a castle's window only
-        uint32_t time_outs = 0;  // of the loading wait, when it was asked
+        bool leads = false;     // else it was asked for a castle's window only
+        uint32_t give_ups = 0;  // of the requests, when it was asked
     };
     std::deque<StatusAsk> status_asks_;
     std::optional<MB_TEXT> told_with_list_;

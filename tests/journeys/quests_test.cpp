@@ -7,6 +7,7 @@
 
 #include "engine/pointer_router.h"
 #include "engine/ui/slider.h"
+#include "engine/view.h"
 #include "foundation/common_data.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
@@ -350,9 +351,16 @@ TEST_P(GuideAtSize, TheTroopsToTrainDoNotHangOnTheWindowsPixels) {
     Object& slider = Find(kBarrack, "num_slider");
     TapAt(slider.WorldTransform().ToWorld(slider.Get<Slider>()->KnobArea().centre()));
     EXPECT_EQ(Text(kBarrack, "num_input"), "100") << "the knob was only taken";
-    // A tap beside it still moves it there.
-    TapAt(track.centre());
-    EXPECT_NE(Text(kBarrack, "num_input"), "100");
+    // A tap beside it still moves it there: the track's middle is half the most, its ends none and all. A mouse names
+    // the pixel that shows the middle by its corner.
+    const View view = CurrentView();
+    const Vec2 middle = view.ToPixel(track.centre());
+    const float corner = view.FromPixel({std::floor(middle.x), middle.y}).x;
+    for (const auto& [x, wanted] :
+         {std::pair{track.centre().x, "500"}, {track.min.x + 1, "0"}, {track.max.x - 1, "1000"}, {corner, "500"}}) {
+        TapAt({x, track.centre().y});
+        EXPECT_EQ(Text(kBarrack, "num_input"), wanted) << "at " << x - track.min.x << " of " << track.size().x;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GuideAtSize,

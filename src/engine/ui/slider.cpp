@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/view.h"
+
 namespace ostrevan {
 
 void Slider::Configure(const Element& element) {
@@ -19,6 +21,20 @@ float Slider::LocalX(Vec2 world) const { return object().WorldTransform().ToLoca
 
 float Slider::ShareAt(float x) const { return (x - Travel().min.x) / Travel().size().x; }
 
+// A finger is no finer than a pixel, and a mouse names a pixel by its corner. Within a pixel of a landmark (an end, the
+// middle, a quarter, a tenth) the finger is taken to mean the landmark: the pixel that shows the middle gives half at
+// any size of screen, where the arithmetic of the place alone may leave a hair below, which a count cuts down. Finer
+// marks are left alone, so as not to pull a finger across the steps of a count.
+float Slider::Landmark(float share) const {
+    const float pixels = CurrentView().pixels_per_unit * std::abs(object().WorldTransform().scale.x);
+    const float reach = 1 / (pixels * Travel().size().x);
+    for (const float parts : {1.f, 2.f, 4.f, 10.f}) {
+        const float round = std::round(share * parts) / parts;
+        if (std::abs(round - share) <= reach) return round;
+    }
+    return share;
+}
+
 bool Slider::OnKnob(float x) const {
     const Rect knob = KnobArea();
     return knob.size().x > 0 && knob.min.x <= x && x <= knob.max.x;
@@ -27,7 +43,7 @@ bool Slider::OnKnob(float x) const {
 // A tap on the knob leaves it where it stands: the finger's pixel is never quite its place.
 void Slider::OnTap(const Touch& touch) {
     if (!enabled() || OnKnob(LocalX(touch.start))) return;
-    SetValue(ShareAt(LocalX(touch.position)));
+    SetValue(Landmark(ShareAt(LocalX(touch.position))));
 }
 
 // An upright drag is left to the list that the slider may be in.
@@ -39,7 +55,7 @@ bool Slider::OnDragStart(const Touch& touch) {
 }
 
 void Slider::OnDrag(const Touch& touch) {
-    if (enabled()) SetValue(ShareAt(LocalX(touch.position)) + grabbed_at_);
+    if (enabled()) SetValue(Landmark(ShareAt(LocalX(touch.position)) + grabbed_at_));
 }
 
 }  // namespace ostrevan

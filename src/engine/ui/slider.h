@@ -24,6 +24,7 @@ private:
     void OnDrag(const Touch& touch) override;
     float LocalX(Vec2 world) const;
     float ShareAt(float x) const;
+    float Landmark(float share) const;
     bool OnKnob(float x) const;
 
     // A knob taken by the finger moves with it from where it stood, not to the finger's pixel.

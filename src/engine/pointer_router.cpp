@@ -1,7 +1,10 @@
 #include "engine/pointer_router.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "engine/clock.h"
 #include "engine/stage.h"
 #include "engine/view.h"
 
@@ -9,6 +12,12 @@ namespace ostrevan {
 namespace {
 
 constexpr float kDragThreshold = 5;
+// A control that has come under the finger takes no press for as long as a double tap lasts.
+constexpr double kUnseenFor = 1. / 3;
+// What stands within this of where it stood has not moved.
+constexpr float kSamePlace = 0.5f;
+// Of what the finger has seen at its place.
+constexpr size_t kMostSeen = 8;
 
 template <class Offer>
 Component* OfferUpward(const Component* start, Offer offer) {
@@ -44,6 +53,64 @@ PointerRouter::Hit PointerRouter::HitIn(const Object& object, const Transform& t
         if (component->TakesTouch(local)) return {component, transform.z};
     }
     return {};
+}
+
+PointerRouter::Underneath PointerRouter::Underneath::Of(Component* component) {
+    Underneath found;
+    if (!component) return found;
+    Object& object = component->object();
+    found.middle = object.WorldRect().centre();
+    found.size = object.size;
+    for (Object* each = &object; each; each = each->parent()) {
+        found.path.insert(0, "/" + each->name());
+        found.window = each;
+    }
+    return found;
+}
+
+// A pulse swings a control about its middle and leaves its size as laid out: it has not moved.
+bool PointerRouter::Underneath::IsTheSame(const Underneath& other) const {
+    const auto near = [](Vec2 a, Vec2 b) {
+        return std::abs(a.x - b.x) <= kSamePlace && std::abs(a.y - b.y) <= kSamePlace;
+    };
+    return window.get() == other.window.get() && path == other.path && near(middle, other.middle) &&
+           near(size, other.size);
+}
+
+bool PointerRouter::Remembers(const Underneath& one) const {
+    return std::ranges::any_of(seen_, [&](const Underneath& each) { return each.IsTheSame(one); });
+}
+
+PointerRouter::Underneath PointerRouter::Judge(Vec2 point, Component* hit, bool finger_moved) const {
+    Underneath now = Underneath::Of(hit);
+    if (finger_moved || pointer_ != point) return now;
+    if (now.IsTheSame(under_)) return under_;
+    // What the finger saw here before a moment's cover, such as the busy overlay, is known when it comes back.
+    if (!Remembers(now)) now.since = Clock::FrameTime();
+    return now;
+}
+
+void PointerRouter::See(Vec2 point, Component* hit, bool finger_moved) {
+    Underneath now = Judge(point, hit, finger_moved);
+    if (finger_moved || pointer_ != point) {
+        seen_.clear();
+    } else if (!now.IsTheSame(under_) && Seen(under_) && !under_.path.empty() && !Remembers(under_)) {
+        if (seen_.size() == kMostSeen) seen_.erase(seen_.begin());
+        seen_.push_back(under_);
+    }
+    pointer_ = point;
+    under_ = std::move(now);
+}
+
+bool PointerRouter::Seen(const Underneath& one) { return Clock::FrameTime() - one.since >= kUnseenFor; }
+
+void PointerRouter::Look() {
+    if (pointer_) See(*pointer_, HitTest(*pointer_), std::exchange(pointer_moved_, false));
+}
+
+bool PointerRouter::JustCame(Vec2 point) const {
+    Component* hit = HitTest(point);
+    return hit && !Seen(Judge(point, hit, pointer_moved_));
 }
 
 void PointerRouter::Route(const InputEvent& event) {
@@ -82,7 +149,11 @@ void PointerRouter::Down(int64_t id, Vec2 point) {
     }
     first_ = {id, {point, point}};
     dragging_ = false;
-    touched_ = pressed_ = HitTest(point);
+    touched_ = HitTest(point);
+    // What came under a finger that stayed put since the last frame has only just come.
+    See(point, touched_.get(), std::exchange(pointer_moved_, false));
+    // What has just come under the finger may still be dragged, as a list that is refreshed is scrolled.
+    pressed_ = Seen(under_) ? touched_ : nullptr;
     if (!focus_.Is(pressed_.get())) SetFocus(nullptr);
     if (pressed_) pressed_->OnPress(first_->touch);
 }
@@ -95,6 +166,8 @@ void PointerRouter::Move(int64_t id, Vec2 point) {
     Touch& touch = first_->touch;
     touch.delta = point - (dragging_ ? touch.position : touch.start);
     touch.position = point;
+    pointer_ = point;
+    pointer_moved_ = true;
     if (!dragging_ && touch.delta.Length() > kDragThreshold) {
         dragging_ = true;
         dragged_ = OfferUpward(touched_.get(), [&](Component& each) { return each.OnDragStart(touch); });
@@ -121,7 +194,10 @@ void PointerRouter::Up(int64_t id, Vec2 point) {
     EndPress();
     EndDrag();
     first_ = second_ = std::nullopt;
-    if (pressed.Is(HitTest(point))) pressed->OnTap(touch);
+    Component* const hit = HitTest(point);
+    // Seen before the tap can change it, however the finger slipped on the way: what the tap brings there comes after.
+    See(point, hit, std::exchange(pointer_moved_, false));
+    if (pressed.Is(hit)) pressed->OnTap(touch);
 }
 
 void PointerRouter::EndPress() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/services/screen.h"
@@ -18,6 +21,13 @@ public:
     void SetFocus(Component* component);
     Component* focus() const;
 
+    // Looks again at what lies where the finger last was, after a frame that may have moved, shown or hidden
+    // something.
+    void Look();
+    // Whether a press at this point now would be ignored, as what lies there has only just come where the finger was:
+    // the player cannot have seen it before his finger went down.
+    bool JustCame(Vec2 point) const;
+
 private:
     struct Finger {
         int64_t id = 0;
@@ -26,6 +36,19 @@ private:
     struct Hit {
         Component* component = nullptr;
         double z = 0;
+    };
+    // A control under the finger's last place, known by its window, its path of names in it, its middle and its size,
+    // not by which object it is: a list that rebuilds its rows in place leaves the same controls there, where a window
+    // opened anew, such as the next warning, brings others.
+    struct Underneath {
+        Handle<Object> window;
+        std::string path;
+        Vec2 middle;
+        Vec2 size;
+        double since = -std::numeric_limits<double>::infinity();
+
+        static Underneath Of(Component* component);
+        bool IsTheSame(const Underneath& other) const;
     };
 
     static Hit HitAmong(const std::vector<Object*>& objects, const Transform& parent, Vec2 point);
@@ -37,6 +60,13 @@ private:
     void Up(int64_t id, Vec2 point);
     void EndPress();
     void EndDrag();
+    bool Remembers(const Underneath& one) const;
+    static bool Seen(const Underneath& one);
+    // What lies at the finger's place now, and since when it has been there.
+    Underneath Judge(Vec2 point, Component* hit, bool finger_moved) const;
+    // Notes what lies at the finger's place now: what the finger found there was seen, what came under a finger that
+    // stayed put has only just come.
+    void See(Vec2 point, Component* hit, bool finger_moved);
 
     std::optional<Finger> first_;
     std::optional<Finger> second_;  // makes it a pinch
@@ -45,6 +75,10 @@ private:
     Handle<Component> pressed_;  // while it can still become a tap
     Handle<Component> dragged_;
     Handle<Component> focus_;
+    std::optional<Vec2> pointer_;  // where the finger last was
+    bool pointer_moved_ = false;   // by the finger since it was last seen: what is there now was not brought there
+    Underneath under_;
+    std::vector<Underneath> seen_;  // at the finger's place since it came there, such as what the busy overlay covers
 };
 
 }  // namespace ostrevan

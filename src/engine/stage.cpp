@@ -88,6 +88,7 @@ void Stage::Frame(float seconds) {
         std::exchange(rearrangements_framed_, rearrangements) != rearrangements) {
         Changed();
     }
+    if (moved_) input_.Look();
 }
 
 const DrawList& Stage::Paint() {

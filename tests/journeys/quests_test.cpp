@@ -179,7 +179,7 @@ protected:
 
     // Plays the quest at hand as a newcomer would: by tapping where the arrow points, and otherwise waiting. One who
     // strays leaves each step once by its window's close control, and is then led back by the arrows.
-    void FollowTheArrows(bool stray = false) {
+    void FollowTheArrows(bool stray = false, bool claim = true) {
         constexpr int kMostSteps = 40;
         const int32_t quest = NewbieQuestManager::CurrentQuest();
         SCOPED_TRACE(fmt::format("newbie quest {}", quest));
@@ -252,6 +252,7 @@ protected:
             const std::vector<std::string> hidden = TextsHiddenBy(Find(PrefabName::PromptWin, "box"));
             for (const std::string& text : Texts(kTask)) EXPECT_THAT(hidden, testing::Not(testing::Contains(text)));
         }
+        if (!claim) return;
         Tap(kTask, "claim_btn");
         ASSERT_EQ(player.NewbieGuideStep, quest);
     }
@@ -320,6 +321,22 @@ TEST_F(Quests, ANewPlayerFollowsTheGuideToItsEndAcrossARestart) {
     Tap(PrefabName::BuildWin, "button_1");
     PassTime(1min);
     EXPECT_EQ(Text("QuestManager", "content_label"), ZelCmn::GetBuildingQuestFromMb(102, 1).Desc);
+}
+
+// The second tap of a double tap on Claim does not press the next task's Start, which the first has brought up in its
+// place: the player has not seen it. A tap a moment later does.
+TEST_F(Quests, ADoubleTapOnClaimStartsNoTaskUnseen) {
+    LogInAsNewLord();
+    PlayTheOpening();
+    FollowTheArrows(false, /*claim=*/false);
+    const Vec2 claim = Find(kTask, "claim_btn").WorldRect().centre();
+    TapTwice(claim);
+    ASSERT_EQ(player.NewbieGuideStep, 1);
+    ASSERT_TRUE(IsOpen(kTask)) << "the next task was started";
+    EXPECT_TRUE(Find(kTask, "start_btn").WorldRect().Contains(claim));
+    TapAt(claim);
+    EXPECT_FALSE(IsOpen(kTask));
+    EXPECT_TRUE(Arrow());
 }
 
 class GuideAtSize : public Quests, public testing::WithParamInterface<ScreenSize> {};

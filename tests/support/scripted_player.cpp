@@ -33,6 +33,7 @@ constexpr double kPlayedAfterJump = 6;
 constexpr int kSettlingFrames = 2;
 constexpr int kMostSettlingFrames = 12;
 constexpr int kPatienceFrames = 8;
+constexpr int kSeeingFrames = 16;  // of kGestureFrame, half a second
 constexpr int kMostExchangeFrames = 5000;
 
 // The place of the object's middle first, then others, for one that is partly covered.
@@ -199,6 +200,16 @@ void ScriptedPlayer::TapBeside(const Name& window, std::string_view text, std::s
 }
 
 void ScriptedPlayer::TapAt(Vec2 point) {
+    SeeFirst(point);
+    Finger(Kind::kDown, point);
+    Finger(Kind::kUp, point);
+    Settle();
+}
+
+void ScriptedPlayer::TapTwice(Vec2 point, Seconds between) {
+    Finger(Kind::kDown, point);
+    Finger(Kind::kUp, point);
+    Step(between.count());
     Finger(Kind::kDown, point);
     Finger(Kind::kUp, point);
     Settle();
@@ -380,19 +391,33 @@ void ScriptedPlayer::LookAround() {
     }
 }
 
+// Nobody presses what he has not yet seen: a control that has just come under the finger is given a moment.
+void ScriptedPlayer::SeeFirst(Vec2 point) {
+    for (int frames = 0; frames < kSeeingFrames && client().stage.input().JustCame(point); ++frames) {
+        Step(kGestureFrame);
+    }
+}
+
 void ScriptedPlayer::Send(const InputEvent& event) { client().stage.HandleInput(event); }
 
 void ScriptedPlayer::Finger(Kind kind, Vec2 point) { Send({.kind = kind, .pixel = CurrentView().ToPixel(point)}); }
 
 Vec2 ScriptedPlayer::Reach(Where where, const std::function<const Object*(std::string&)>& find) {
     std::string why_not;
-    for (int frames = 0; frames <= kPatienceFrames; ++frames) {
+    for (int frames = 0, seeing = 0; frames <= kPatienceFrames;) {
         const Object* target = find(why_not);
         if (const auto point = target ? SpotOn(*target, why_not) : std::nullopt) {
-            if (frames > 0) LookAround();
+            // What has just come under the finger is looked for again once it is seen: it may still be moving in.
+            if (seeing < kSeeingFrames && client().stage.input().JustCame(*point)) {
+                ++seeing;
+                Step(kGestureFrame);
+                continue;
+            }
+            if (frames > 0 || seeing > 0) LookAround();
             return *point;
         }
         Step(target && IsVisible(*target) && BringIntoView(*target) ? kExchangeFrame : kFrame);
+        ++frames;
     }
     Stop(where, why_not);
 }

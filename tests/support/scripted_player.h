@@ -55,6 +55,8 @@ protected:
     void TapBeside(const Name& window, std::string_view text, std::string_view id);
     // A point of the design space, whatever is there.
     void TapAt(Vec2 point);
+    // A double tap: the second tap comes `between` after the first, onto whatever the first has brought there.
+    void TapTwice(Vec2 point, Seconds between = 100ms);
     // Replaces what the input holds.
     void Type(const Name& window, std::string_view id, std::string_view text);
     void Press(Key key);
@@ -125,6 +127,7 @@ private:
     void LookAround();
     void Send(const InputEvent& event);
     void Finger(InputEvent::Kind kind, Vec2 point);
+    void SeeFirst(Vec2 point);
     // A point at which a finger reaches the object that `find` gives; `find` says why when there is none.
     Vec2 Reach(Where where, const std::function<const Object*(std::string& why_not)>& find);
     Vec2 Reach(const Name& window, std::string_view id);

@@ -13,6 +13,7 @@ namespace {
 
 using Widgets = KitTest;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 struct SelfClosing : WindowBase {
     OPERATIONS(Close, Count);
@@ -66,6 +67,105 @@ TEST_F(Widgets, ADisabledOrCoveredButtonDoesNothing) {
     Load(R"(<window frame="none"/>)");
     Tap(Vec2{});
     EXPECT_THAT(heard, ElementsAre("click", "button"));
+}
+
+// A patch of the screen that counts its taps, and keeps the size it is given.
+struct Pad : Component {
+    bool TakesTouch(Vec2 local) const override { return object().LocalRect().Contains(local); }
+    void OnTap(const Touch&) override { on_tap(); }
+    std::function<void()> on_tap = [] {};
+};
+
+// The second tap of a double tap, a tenth of a second after the first, does not press a control that the first brought
+// under the finger, shown, made or moved there, or opened anew in a window of the same name; a tap a moment later does.
+// A control that was there already takes every tap, and so does one that pulses, one that was covered a moment, as by
+// the busy overlay, or one that a list rebuilds under the finger with the same name in the same place.
+TEST_F(Widgets, AControlThatHasJustComeUnderTheFingerTakesNoTapForAMoment) {
+    std::vector<std::string> pressed;
+    const auto make = [&pressed](Object& board, std::string name) -> Object& {
+        Object& made = Object::Create(std::move(name), &board);
+        made.size = {80, 30};
+        made.Add<Pad>().on_tap = [&pressed, &made] { pressed.push_back(made.name()); };
+        return made;
+    };
+    // Placed by hand, where no layout moves them: under the finger `a`, and `b` hidden; `c` stands aside.
+    const auto lay_out = [&](Object& window) -> Object& {
+        Object& board = Object::Create("board", &window);
+        make(board, "a");
+        make(board, "b").Hide();
+        make(board, "c").MoveTo({0, 60});
+        return board;
+    };
+    struct Case {
+        std::string_view name;
+        // What the first tap on `a` does.
+        std::function<void(Object& board)> first_tap;
+        std::vector<std::string> double_tap;  // what the two taps press
+        Vec2 slip;                            // of the first tap's finger before it lifts, where the second comes
+        std::function<void(Object& board)> then = [](Object&) {};  // a frame after the first tap
+    };
+    const Case cases[] = {
+        {"shown in its place",
+         [](Object& board) { board.FindInside("a")->Hide(), board.FindInside("b")->Show(); },
+         {"a"}},
+        {"shown where the first tap's finger slipped to",
+         [](Object& board) { board.FindInside("a")->Hide(), board.FindInside("b")->Show(); },
+         {"a"},
+         {3, 1}},
+        {"moved into its place",
+         [](Object& board) { std::swap(board.FindInside("a")->position, board.FindInside("c")->position); },
+         {"a"}},
+        {"moved, but still under the finger",
+         [](Object& board) {
+             board.FindInside("a")->MoveTo({30, 0});
+         },
+         {"a"}},
+        {"made in its place", [&](Object& board) { board.FindInside("a")->Destroy(), make(board, "made"); }, {"a"}},
+        {"opened anew in a window of the same name",
+         [&](Object&) {
+             root->Destroy();
+             root = &Object::Create("Test");
+             lay_out(*root);
+         },
+         {"a"}},
+        {"already there", [](Object&) {}, {"a", "a"}},
+        {"swung about its middle, as a pulse swings it",
+         [](Object& board) {
+             board.FindInside("a")->scale = {1.15f, 1.15f, 1};
+         },
+         {"a", "a"}},
+        {"bared again after a moment's cover",
+         [](Object& board) { board.FindInside("b")->Show(); },
+         {"a", "a"},
+         {},
+         [](Object& board) { board.FindInside("b")->Hide(); }},
+        {"rebuilt with the same name in the same place",
+         [&](Object& board) { board.FindInside("a")->Destroy(), make(board, "a"); },
+         {"a", "a"}},
+    };
+    for (const auto& [name, first_tap, double_tap, slip, then] : cases) {
+        SCOPED_TRACE(name);
+        if (root) root->Destroy();
+        Object& board = lay_out(Load("<stack w=\"300\" h=\"200\"/>"));
+        board.FindInside("a")->Get<Pad>()->on_tap = [&, tapped = false]() mutable {
+            pressed.emplace_back("a");
+            if (!std::exchange(tapped, true)) first_tap(board);
+        };
+        pressed.clear();
+        Run(10);  // the board itself has just come under the finger
+        Send({InputEvent::Kind::kDown});
+        // A finger slips as it lifts, in the same frame.
+        if (slip != Vec2{}) stage.HandleInput({.kind = InputEvent::Kind::kMove, .pixel = CurrentView().ToPixel(slip)});
+        Send({InputEvent::Kind::kUp}, slip);
+        then(board);
+        Run(1);
+        Tap(slip);
+        EXPECT_THAT(pressed, ElementsAreArray(double_tap));
+        Run(10);
+        pressed.clear();
+        Tap(slip);
+        EXPECT_EQ(pressed.size(), 1u) << "a moment later";
+    }
 }
 
 TEST_F(Widgets, TabsShowOnePageAndReportEachChangeOnce) {

@@ -154,7 +154,9 @@ void PointerRouter::Down(int64_t id, Vec2 point) {
     See(point, touched_.get(), std::exchange(pointer_moved_, false));
     // What has just come under the finger may still be dragged, as a list that is refreshed is scrolled.
     pressed_ = Seen(under_) ? touched_ : nullptr;
-    if (!focus_.Is(pressed_.get())) SetFocus(nullptr);
+    // The focus leaves once the gesture has been handled, so that a field is not checked as it is left when that
+    // very tap closes its window.
+    left_ = focus_.Is(pressed_.get()) ? Handle<Component>() : focus_;
     if (pressed_) pressed_->OnPress(first_->touch);
 }
 
@@ -198,6 +200,8 @@ void PointerRouter::Up(int64_t id, Vec2 point) {
     // Seen before the tap can change it, however the finger slipped on the way: what the tap brings there comes after.
     See(point, hit, std::exchange(pointer_moved_, false));
     if (pressed.Is(hit)) pressed->OnTap(touch);
+    // Unless the tap took the focus elsewhere.
+    if (left_ && focus_.Is(std::exchange(left_, {}).get())) SetFocus(nullptr);
 }
 
 void PointerRouter::EndPress() {

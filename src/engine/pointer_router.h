@@ -79,6 +79,8 @@ private:
     bool pointer_moved_ = false;   // by the finger since it was last seen: what is there now was not brought there
     Underneath under_;
     std::vector<Underneath> seen_;  // at the finger's place since it came there, such as what the busy overlay covers
+    // The focus that a press elsewhere takes away once its gesture ends.
+    Handle<Component> left_;
 };
 
 }  // namespace ostrevan

@@ -455,6 +455,52 @@ INSTANTIATE_TEST_SUITE_P(
                     Greeted{"BackInTheGuide", true, {PrefabName::EventWin, PrefabName::LoginRewardWin}}),
     [](const auto& greeted) { return std::string(greeted.param.who); });
 
+// The login's pop-ups as the player meets them after a step of his own in one of them, at the sizes where a notice or a
+// check was seen getting in the way of the next: the one that opens shows its title and texts clear of what the last
+// one said, and nothing says he got something wrong that he did not try.
+class PopupsInTurn : public Quests, public testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(PopupsInTurn, TheNextOneOpensClearOfWhatTheLastOneSaid) {
+    screen_size = GetParam();
+    server().SetVeteran(true);
+    LogInAsNewLord();
+    PassTime(2s);
+    Tap(PrefabName::EventWin, "close_button");
+    Settle();
+    const struct {
+        std::string_view name;
+        std::string_view popup;
+        std::function<void()> take;
+        std::string_view next;
+    } steps[] = {
+        {"the day's gift claimed", PrefabName::LoginRewardWin, [&] { Tap(PrefabName::LoginRewardWin, "claim_btn"); },
+         PrefabName::RegisterAccountWin},
+        {"Bind Account closed by its X with half an address typed", PrefabName::RegisterAccountWin,
+         [&] {
+             Type(PrefabName::RegisterAccountWin, "account_mail", "aldric");
+             Tap(PrefabName::RegisterAccountWin, "close_button");
+         },
+         PrefabName::AnnounceWin},
+    };
+    // What came with the gift.
+    Object& notice = Find("QuestManager", "pop_text");
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(IsOpen(step.popup));
+        step.take();
+        Settle();
+        Picture(fmt::format("PopWindow/{}-opened-in-turn", step.next));
+        ASSERT_TRUE(IsOpen(step.next));
+        EXPECT_FALSE(IsOpen(PrefabName::PopWarnWin)) << Text(PrefabName::PopWarnWin, "pop_text");
+        if (IsVisible(notice)) {
+            EXPECT_THAT(TextsHiddenBy(notice), testing::IsEmpty());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, PopupsInTurn, testing::Values(ScreenSize{2340, 1080}, ScreenSize{960, 640}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
+
 TEST_F(Quests, AWindowOpenedOverTheGuidedOneCoversTheArrow) {
     const auto depth = [](std::string_view name) { return Object::Find(name)->WorldTransform().z; };
     const auto arrow_depth = [] { return ShownArrow()->WorldTransform().z; };

@@ -242,6 +242,30 @@ TEST_F(Widgets, InputsTakeTypingPastingAndTabAndHidePasswords) {
     EXPECT_THAT(drawn, ElementsAre("Apäsé", "•••••"));
 }
 
+// A field is checked as the player leaves it for another control, once that tap has been handled; not when the tap
+// closes its window, which gives up what was typed there.
+TEST_F(Widgets, AFieldIsCheckedAsItIsLeftButNotAsItsWindowCloses) {
+    const struct {
+        const char* tapped;
+        int checks;
+    } cases[] = {{"other", 1}, {"closer", 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.tapped);
+        Object& window = Load(R"(<window frame="none" component="SelfClosing"><column w="200">
+                                   <input id="field"/><button id="other"/><button id="closer" on-tap="Close"/>
+                                 </column></window>)");
+        int checks = 0;
+        Get<Input>("field").on_leave = [&](const std::string&) { ++checks; };
+        Get("other").on_tap = [] {};
+        Tap("field");
+        Send({.kind = InputEvent::Kind::kText, .text = "ald"});
+        Tap(each.tapped);
+        EXPECT_EQ(checks, each.checks);
+        if (root) window.Destroy();
+        Run(1);
+    }
+}
+
 // Ctrl+A selects the whole text, shown lit behind it; typing or pasting then takes its place, even in a field that
 // is full, Backspace or Delete clears it, and Left or Right lets it go with the caret at that end.
 TEST_F(Widgets, AFieldSelectedWholeIsReplacedOrClearedAtOnce) {

@@ -304,8 +304,10 @@ Routine KeepingClear(Handle<Object> box, Behind searched) {
         if (behind == searched) continue;
         searched = std::move(behind);
         // At its full size, which a tween that grows it has not reached yet. One that stands on the bare stretch of a
-        // row or on a title, since nothing else would do, stays while it hides nothing more there.
-        if (CostAt(searched, Rect::Around(box->WorldRect().centre(), box->size), false).HidesMore()) {
+        // row, since nothing else would do, stays while it hides nothing more there. A title that has come under it,
+        // such as that of a window opened as it is shown, counts as any other text: the box moves where one is free,
+        // and stays where it is when none is.
+        if (CostAt(searched, Rect::Around(box->WorldRect().centre(), box->size), false).HidesAnything()) {
             if (Widget* widget = box->Get<Widget>()) MoveTo(*box, Fit(*widget, searched).centre);
         }
     }

@@ -15,11 +15,11 @@ namespace NoticePlace {
 // or the names on the map below, which pass under it as the map moves. The others are told of the box from then on,
 // so that they keep clear of it while it is shown.
 bool HasRoom(Object& box);
-// Moves the laid-out box to the place that hides the least, nearest to where it stands, and keeps it clear while it
-// is shown: what lies behind it may change after it appears (a list laid out anew once the answer it speaks of is
-// handled, a window that closes), and it then moves to a place that hides less. Where every place hides something,
-// its words are wrapped narrower to fit beside what is to be read, and at last it may cover the bare stretch of a
-// list's row, never the row's texts or buttons.
+// Moves the laid-out box to the place that hides the least, nearest to where it stands, and keeps it clear while it is
+// shown: what lies behind it may change after it appears (a list laid out anew once the answer it speaks of is handled,
+// a window that opens under it or closes), and it then moves to a place that hides less. Where every place hides
+// something, its words are wrapped narrower to fit beside what is to be read, and at last it may cover the bare stretch
+// of a list's row, never the row's texts or buttons.
 void Place(Widget& box);
 
 }  // namespace NoticePlace

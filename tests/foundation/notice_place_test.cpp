@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/ui/label.h"
 #include "engine/window.h"
 #include "foundation/notice_place.h"
 #include "tests/engine/ui/kit_test.h"
@@ -65,6 +66,32 @@ TEST_F(NoticePlaces, ANoticeThatWaitsForRoomWaitsWhileATitleIsInTheWay) {
         // As wide and high as the screen leaves room for.
         Object& notice = Load(R"(<stack w="472" h="312"/>)");
         EXPECT_EQ(NoticePlace::HasRoom(notice), each.room);
+        notice.Destroy();
+        window.Destroy();
+        Run(1);
+    }
+}
+
+// A window that opens under a notice already shown: the notice leaves the window's title in sight as it leaves its
+// texts, where the screen has room elsewhere.
+TEST_F(NoticePlaces, ANoticeShownStandsClearOfAWindowThatOpensUnderIt) {
+    const struct {
+        const char* what;
+        const char* id;
+    } cases[] = {{"a title", "window_title"}, {"a text", "words"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Object& notice = Load(R"(<stack w="100" h="40"/>)");
+        NoticePlace::Place(*notice.Get<Widget>());
+        Run(1);
+        Object& window = Load(fmt::format(
+            R"(<window frame="none" component="NoticeGround"><stack w="fill" h="fill"><label id="{}" align="center" text="Bind Account"/></stack></window>)",
+            each.id));
+        Run(1);
+        const Rect under = window.FindInside(each.id)->Get<Label>()->TextRect();
+        ASSERT_TRUE(notice.WorldRect().Overlaps(window.FindInside(each.id)->WorldTransform().ToWorld(under)));
+        Run(10);
+        EXPECT_FALSE(notice.WorldRect().Overlaps(window.FindInside(each.id)->WorldTransform().ToWorld(under)));
         notice.Destroy();
         window.Destroy();
         Run(1);

@@ -35,29 +35,35 @@ bool CastleIsGone(GUILD_WAR_RST result) {
 
 void AllianceWarManager::GetStatus() { AskStatus(true); }
 
+void AllianceWarManager::OpenWar() { AskStatus(true, true); }
+
 void AllianceWarManager::AskWarEnd() { AskStatus(false); }
 
-void AllianceWarManager::AskStatus(bool leads) {
-    if (RankEvent::GetStatus()) status_asks_.push_back({leads, LoadingManager::instance().GiveUps()});
+void AllianceWarManager::AskStatus(bool leads, bool tells) {
+    if (RankEvent::GetStatus()) status_asks_.push_back({leads, tells, LoadingManager::instance().GiveUps()});
 }
 
 // The reply is the oldest ask's that has not been given up on. An ask that timed out may still be answered late: the
 // next ask then takes that reply, which tells the same, and its own reply finds none waiting and leads nowhere, as a
 // reply should that the player was told had not come. One that is never answered, or that went with the link, takes no
 // reply of those asked after it.
-bool AllianceWarManager::StatusLeads() {
+AllianceWarManager::StatusAsk AllianceWarManager::NextStatusAsk() {
     const uint32_t give_ups = LoadingManager::instance().GiveUps();
     while (!status_asks_.empty() && status_asks_.front().give_ups != give_ups) status_asks_.pop_front();
-    if (status_asks_.empty()) return false;
-    const bool leads = status_asks_.front().leads;
+    if (status_asks_.empty()) return {};
+    const StatusAsk ask = status_asks_.front();
     status_asks_.pop_front();
-    return leads;
+    return ask;
 }
 
 void AllianceWarManager::GetStatusRst(const STC_GAMECMD_GUILD_WAR_GET_STATUS_T& reply) {
-    const bool leads = StatusLeads();
-    // Asked from the list of events and by the battlefield; a castle's window keeps what it shows when refused.
-    if (Refused(reply.nRst1, {}, {.shown_in = {PrefabName::EventWin, PrefabName::AllianceWarBattlefield}})) return;
+    const StatusAsk ask = NextStatusAsk();
+    const bool leads = ask.leads;
+    // Told where the list of events or the battlefield shows it, and to a player who tapped the city's button; the
+    // battlefield's timer may ask after it has closed, and a castle's window keeps what it shows when refused.
+    Afterwards afterwards;
+    if (!ask.tells) afterwards.shown_in = {PrefabName::EventWin, PrefabName::AllianceWarBattlefield};
+    if (Refused(reply.nRst1, {}, afterwards)) return;
     // The castles' windows follow the end from here.
     SetStatus(reply.nScore2, reply.nLeftTime3);
     medal_refresh_time = Period(reply.nAddScoreTime6);

@@ -24,6 +24,8 @@ public:
 
     // Leads to the battlefield while a war runs, else to the ranks of the last.
     void GetStatus();
+    // From the city's button of the war, which the player taps for nothing else: a refusal is told whatever is open.
+    void OpenWar();
     // For a castle's window that does not know the war to run: the reply tells the castles' windows of the war's end,
     // and leads nowhere.
     void AskWarEnd();
@@ -84,14 +86,16 @@ private:
     };
 
     // Asks for the status and keeps who asked.
-    void AskStatus(bool leads);
-    // Who asked for the status that has come: true when it leads to the battlefield or the ranks.
-    bool StatusLeads();
+    void AskStatus(bool leads, bool tells = false);
+    struct StatusAsk;
+    // Who asked for the status that has come; none that leads where nobody waits for it.
+    StatusAsk NextStatusAsk();
 
     bool open_defend_win = true;
     // The status asks that wait for their replies, oldest first, since the link answers in order.
     struct StatusAsk {
         bool leads = false;     // else it was asked for a castle's window only
+        bool tells = false;     // a refusal is told, with no window of the war open
         uint32_t give_ups = 0;  // of the requests, when it was asked
     };
     std::deque<StatusAsk> status_asks_;

@@ -106,9 +106,16 @@ void WritePrivateMail(const std::string& recipient) {
 void Confirm(Component* asker, const std::string& question, std::function<void()> on_agreed) {
     auto* dialog = PopConfirmWin::instance();
     if (!dialog) return;
-    dialog->ShowPopWin(question, [asker = Handle<Component>(asker), on_agreed = std::move(on_agreed)] {
-        if (asker) on_agreed();
-    });
+    dialog->ShowPopWin(
+        question,
+        [asker = Handle<Component>(asker), on_agreed = std::move(on_agreed)] {
+            if (asker) on_agreed();
+        },
+        asker);
+}
+
+void WithdrawConfirm(const Component* asker) {
+    if (auto* dialog = PopConfirmWin::Find(); dialog && dialog->AsksFor(asker)) dialog->Dismiss();
 }
 
 void ShowBulletin(const std::string& title, const std::string& text) {

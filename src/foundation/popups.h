@@ -59,6 +59,8 @@ void PromptUntilTapped(MB_TEXT number, const Arguments&... arguments) {
 
 // Asks first. Nothing happens if the asker is gone by the time the player agrees, so `on_agreed` may use it.
 void Confirm(Component* asker, const std::string& question, std::function<void()> on_agreed);
+// The control that the asker's open question came from has gone: the question closes unanswered.
+void WithdrawConfirm(const Component* asker);
 
 // From the start of the game: whenever a field cannot take the whole of what the player typed or pasted, he is told
 // that it is as long as it can be.

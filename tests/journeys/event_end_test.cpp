@@ -36,15 +36,19 @@ protected:
         }
         throw std::runtime_error("no target of that level");
     }
+    // The row's target, its window open.
+    void OpenTarget(const EventTarget& row) {
+        LogInAsVeteran();
+        if (row.in_alliance) JoinAlliance();
+        realm::Target& target = TargetOfLevel(row.kind, row.level);
+        if (row.ready) row.ready(target);
+        TapTile(target.tile);
+    }
 };
 
 TEST_P(EventEnd, TakesAttackAwayFromATargetWhenItsEventEnds) {
     const EventTarget& row = GetParam();
-    LogInAsVeteran();
-    if (row.in_alliance) JoinAlliance();
-    realm::Target& target = TargetOfLevel(row.kind, row.level);
-    if (row.ready) row.ready(target);
-    TapTile(target.tile);
+    OpenTarget(row);
     EXPECT_TRUE(IsEnabled(row.window, "attack_btn"));
 
     const auto left = std::chrono::seconds(realm::SecondsLeft(server().World(), row.event));
@@ -54,6 +58,19 @@ TEST_P(EventEnd, TakesAttackAwayFromATargetWhenItsEventEnds) {
     ASSERT_TRUE(IsOpen(row.window));
     EXPECT_FALSE(IsEnabled(row.window, "attack_btn"));
     Picture(std::string(row.window) + "-ended");
+}
+
+// An army chosen before the end does not march: the deployment follows the end as the target's window does, and the
+// player is told why it has closed.
+TEST_P(EventEnd, ClosesTheDeploymentOfATargetWhenItsEventEnds) {
+    const EventTarget& row = GetParam();
+    OpenTarget(row);
+    Tap(row.window, "attack_btn");
+    ASSERT_TRUE(IsOpen(PrefabName::SoldierDeployWin));
+    PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), row.event) + 1));
+    EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
+    EXPECT_TRUE(IsOpen(row.window));
+    Acknowledge(MB_TEXT::ALREADY_ENDED);
 }
 
 const std::vector<EventTarget> kTargets = {

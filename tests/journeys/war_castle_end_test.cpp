@@ -106,7 +106,9 @@ public:
         EXPECT_TRUE(IsShown(kGarrison, "attack_btn"));
         PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar) + 1));
         ASSERT_TRUE(IsOpen(kGarrison));
-        EXPECT_FALSE(IsShown(kGarrison, "attack_btn"));
+        for (const char* gone : {"attack_btn", "production_obj", "arrival_time_label"}) {
+            EXPECT_FALSE(IsShown(kGarrison, gone)) << gone;
+        }
         EXPECT_EQ(Text(kGarrison, "ended_label"), ostrevan::Text(MB_TEXT::CHAMPION_EVENT_END));
         Picture("AllianceWar/AllianceWarCastleNpcWin-ended");
     }
@@ -140,14 +142,19 @@ public:
         Tap(PrefabName::AllianceWarDefendWin, "recall_obj");
         Tap(PrefabName::PopConfirmWin, "Button1");
     }
-    // The player asks to recall them, and the war ends before he agrees.
-    void AskToRecallAtTheWarsEnd() {
+    // The player taps `control` of the castle where his troops stand, and the war ends before he agrees: the question
+    // goes with the control, unanswered, and the castle stays for its last look.
+    void AskedAtTheWarsEnd(const char* control) {
         StandInCastle();
-        Tap(PrefabName::AllianceWarDefendWin, "recall_obj");
-        PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar) + 1));
-        notices.clear();
+        Tap(PrefabName::AllianceWarDefendWin, control);
+        ASSERT_TRUE(IsOpen(PrefabName::PopConfirmWin));
+        PassTheWarsEnd();
+        EXPECT_FALSE(IsOpen(PrefabName::PopConfirmWin));
+        ExpectLastLook();
     }
-    void AgreeToRecall() { Tap(PrefabName::PopConfirmWin, "Button1"); }
+    void RecallAskedAtTheWarsEnd() { AskedAtTheWarsEnd("recall_obj"); }
+    // To another place of the castle.
+    void MoveAskedAtTheWarsEnd() { AskedAtTheWarsEnd("item02/defend_btn"); }
     // The war ends under the window of the castle where the player's troops stand: the realm sends them home.
     void HeldCastleAtTheWarsEnd() {
         StandInCastle();
@@ -243,8 +250,9 @@ public:
     void ExpectLastLook() {
         const auto kCastle = PrefabName::AllianceWarDefendWin;
         ASSERT_TRUE(IsOpen(kCastle));
-        for (const char* control :
-             {"attack_btn", "recall_obj", "award_obj", "item00/defend_btn", "item02/defend_btn"}) {
+        // Nothing is earned or marched to any more either.
+        for (const char* control : {"attack_btn", "recall_obj", "award_obj", "item00/defend_btn", "item02/defend_btn",
+                                    "production_obj", "arrival_time_label"}) {
             EXPECT_FALSE(IsShown(kCastle, control)) << control;
         }
         EXPECT_FALSE(IsOpen(PrefabName::AllianceWarRankWin));
@@ -316,26 +324,47 @@ public:
         Tap(PrefabName::AllianceWarDefendWin, "item03/defend_btn");
     }
     void StartArmy() { DeployMaxForceAndStart(); }
-    // An army chosen before the war's end is started after it: the player is told once that it has ended, and the
-    // deployment closes; the castle's window, which follows the end, stays for its last look.
-    void StartAfterTheWarsEnd(std::string_view castle_window) {
-        ASSERT_TRUE(IsOpen(PrefabName::SoldierDeployWin));
-        PassTheWarsEnd();
-        DeployMaxForceAndStart();
+    // The player chooses an army to defend a place of the castle, or to storm the keep.
+    const char* ChooseToDefend() {
+        Tap(PrefabName::AllianceWarDefendWin, "item02/defend_btn");
+        return PrefabName::AllianceWarDefendWin;
+    }
+    const char* ChooseToStorm() {
+        ShowKeep();
+        TapKeep();
+        Tap(PrefabName::AllianceWarCastleNpcWin, "attack_btn");
+        return PrefabName::AllianceWarCastleNpcWin;
+    }
+    // The deployment was opened from `castle_window`: the player is told once that the war has ended, and it closes;
+    // the castle's window, which follows the end, stays for its last look.
+    void ExpectDeploymentEnded(std::string_view castle_window) {
         EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
         EXPECT_TRUE(IsOpen(castle_window));
         EXPECT_EQ(notices, std::vector<std::string>{ostrevan::Text(MB_TEXT::ALREADY_ENDED)});
     }
-    void DefendAfterTheWarsEnd() {
-        Tap(PrefabName::AllianceWarDefendWin, "item02/defend_btn");
-        StartAfterTheWarsEnd(PrefabName::AllianceWarDefendWin);
+    // The realm has ended the war a moment before the client's count reaches its end, and refuses the start.
+    void StartAfterTheWarsEnd(std::string_view castle_window) {
+        ASSERT_TRUE(IsOpen(PrefabName::SoldierDeployWin));
+        server().RefuseNext(GAMECMD_START_COMBAT_GUILD_WAR, START_MARCH_RST::RST_OBJ_NOT_EXIST);
+        DeployMaxForceAndStart();
+        ExpectDeploymentEnded(castle_window);
     }
-    void StormAfterTheWarsEnd() {
-        ShowKeep();
-        TapKeep();
-        Tap(PrefabName::AllianceWarCastleNpcWin, "attack_btn");
-        StartAfterTheWarsEnd(PrefabName::AllianceWarCastleNpcWin);
+    void DefendAfterTheWarsEnd() { StartAfterTheWarsEnd(ChooseToDefend()); }
+    void StormAfterTheWarsEnd() { StartAfterTheWarsEnd(ChooseToStorm()); }
+    // The war ends while the deployment is open: March is not offered for a war that is over.
+    void DeploymentAtTheWarsEnd(std::string_view castle_window) {
+        ASSERT_TRUE(IsOpen(PrefabName::SoldierDeployWin));
+        PassTheWarsEnd();
+        ExpectDeploymentEnded(castle_window);
     }
+    void DefendingArmyAtTheWarsEnd() { DeploymentAtTheWarsEnd(ChooseToDefend()); }
+    void StormingArmyAtTheWarsEnd() { DeploymentAtTheWarsEnd(ChooseToStorm()); }
+    // From the city's button of the war.
+    void BackToCity() {
+        CloseWindows();
+        SceneManager::instance().BackToMainCity();
+    }
+    void TapWarButton() { Tap("CityMenu", "AllianceWarBtn"); }
     // A refused look at a defender comes in as the link falls, so the castle cannot be asked for again: why it was
     // refused is not told later with the list of a castle tapped after the link is back.
     void ReasonLostWithTheLink() {
@@ -436,12 +465,12 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
     // While the war runs, his troops have been turned out: the castle is shown without them.
     {"a recall of troops that have left", &WarCastleEnd::StandInCastle, GAMECMD_GUILD_WAR_FREE_POSITION, -20,
      &WarCastleEnd::Recall, MB_TEXT::WAR_TROOPS_ALREADY_LEFT, GAMECMD_GUILD_WAR_GET_DEFENDER_LIST},
-    // Recall goes at the end: one asked for before it and agreed to after it is told so.
-    {.name = "a recall after the wars end",
-     .set_up = &WarCastleEnd::AskToRecallAtTheWarsEnd,
-     .act = &WarCastleEnd::AgreeToRecall,
-     .sees = MB_TEXT::ALREADY_ENDED},
-    // So is a march chosen before the end and started after it, and the castle's window stays.
+    // Recall and moving go at the end, and so do their questions.
+    JOURNEY_ROW(WarCastleEnd, RecallAskedAtTheWarsEnd),
+    JOURNEY_ROW(WarCastleEnd, MoveAskedAtTheWarsEnd),
+    // An army chosen before the end does not march: the player is told, and the castle's window stays.
+    JOURNEY_ROW(WarCastleEnd, DefendingArmyAtTheWarsEnd),
+    JOURNEY_ROW(WarCastleEnd, StormingArmyAtTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, DefendAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, StormAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, HeldCastleAtTheWarsEnd),
@@ -471,6 +500,9 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
      .set_up = &WarCastleEnd::ChooseArmyForAnOuterCastle,
      .act = &WarCastleEnd::StartArmy,
      .sees = MB_TEXT::GUILDWAR_MUST_OCCUPY_CAPITAL},
+    // The button leads to the war: when the realm refuses its status, the player is told.
+    {"a war status refused from the city", &WarCastleEnd::BackToCity, GAMECMD_GUILD_WAR_GET_STATUS, -1,
+     &WarCastleEnd::TapWarButton, MB_TEXT::REFUSED_NOW},
 };
 
 INSTANTIATE_TEST_SUITE_P(War, WarCastleEnd, ::testing::ValuesIn(kCastles), RowName{});

@@ -104,11 +104,15 @@ void TargetWindow::OfferAttackUntil(Button& attack, int64_t end) {
     const bool runs = end > Clock::Now();
     attack.SetEnabled(runs);
     StopRoutine("event_end");
-    if (runs) {
-        // The button is the window's own, and the routine ends with the window.
-        StartRoutine("event_end", CountDown(
-                                      end, {}, [&attack] { attack.SetEnabled(false); }, CountdownEnd::kAtZero));
-    }
+    if (!runs) return CloseDeploymentAtEnd();
+    // The button is the window's own, and the routine ends with the window.
+    StartRoutine("event_end", CountDown(
+                                  end, {},
+                                  [this, &attack] {
+                                      attack.SetEnabled(false);
+                                      CloseDeploymentAtEnd();
+                                  },
+                                  CountdownEnd::kAtZero));
 }
 
 void GuardedCityWindow::ShowCity(const TargetDetail& city, std::span<const CombatArmyUnit> army, const Garrison& full,

@@ -27,7 +27,8 @@ protected:
     // Opens the deployment window, whose start closes this one.
     void Attack(COMBAT_TYPE type);
     // Attack is offered while the target's event runs, and taken away at `end`, when the realm starts to turn attacks
-    // away. The window asks for the event itself (the reply calls FollowEventEnd) where it does not know it to run.
+    // away; a deployment opened from the window closes then. The window asks for the event itself (the reply calls
+    // FollowEventEnd) where it does not know it to run.
     void OfferAttackUntil(Button& attack, int64_t end);
 
     WIDGET(Label, window_title);

@@ -52,9 +52,15 @@ void WarCastleWindow::ShowWarEnded() {
     ended_ = true;
     StopRoutine("war_end");
     attack_btn->Show(false);
+    // Neither is earned nor marched to any more.
+    production_obj->Show(false);
+    HideMarchTime();
     // Or the player would wonder where Defend and the award have gone.
     ended_label->SetText(Text(MB_TEXT::CHAMPION_EVENT_END));
     ended_label->Show();
+    // What was opened from the window's controls goes with them.
+    CloseDeploymentAtEnd();
+    WithdrawConfirm(this);
     // Copied, since what it does may fill the window again.
     if (const std::function<void()> at_end = at_end_) at_end();
 }
@@ -118,7 +124,7 @@ void AllianceWarDefendWin::DefendArmy(uint32_t position) {
     if (AllianceWarManager::instance().occupy_this_castle) {
         Confirm(this, Text(MB_TEXT::GUILDWAR_SURE_MOVE_POS),
                 [this, position] { AllianceWarManager::instance().ChangeDefenderPos(tile_x, tile_y, position); });
-    } else if (auto* window = SoldierDeployWin::OpenWindow()) {
+    } else if (auto* window = OpenDeployment()) {
         window->InitialAllianceWarData(position, tile_x, tile_y, COMBAT_TYPE::combat_type_guild_war_defend);
     }
 }

@@ -28,6 +28,7 @@ private:
     OPERATIONS(AttackTarget, FollowEventEnd);
     WIDGET(Label, city_label);
     WIDGET(Sprite, picture);
+    WIDGET(Object, production_obj);
     WIDGET(Label, production_label);
     WIDGET(Label, ended_label);
 

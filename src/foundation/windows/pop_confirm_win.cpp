@@ -6,10 +6,11 @@ namespace ostrevan {
 
 COMPONENT(PopConfirmWin);
 
-void PopConfirmWin::ShowPopWin(const std::string& text, std::function<void()> on) {
+void PopConfirmWin::ShowPopWin(const std::string& text, std::function<void()> on, Component* asker) {
     Text1->SetText(text);
     Button2->Show();
     on_agreed_ = std::move(on);
+    asker_ = asker;
 }
 
 void PopConfirmWin::ShowConfirmWin(const std::string& text, std::function<void()> on) {

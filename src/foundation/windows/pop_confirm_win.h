@@ -15,10 +15,12 @@ public:
     static constexpr auto kPath = PrefabName::PopConfirmWin;
     static PopConfirmWin* instance() { return FindOrLoad(); }
 
-    void ShowPopWin(const std::string& text, std::function<void()> on);
+    // `asker`, where given, is the window that the question comes from.
+    void ShowPopWin(const std::string& text, std::function<void()> on, Component* asker = nullptr);
     // Without the button that declines.
     void ShowConfirmWin(const std::string& text, std::function<void()> on);
     void Dismiss() { DismissPanel(); }
+    bool AsksFor(const Component* asker) const { return asker_.Is(asker); }
 
 private:
     OPERATIONS(Agree, Dismiss);
@@ -29,6 +31,7 @@ private:
     void Agree();
 
     std::function<void()> on_agreed_;
+    Handle<Component> asker_;
 };
 
 }  // namespace ostrevan

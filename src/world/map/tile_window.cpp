@@ -1,5 +1,7 @@
 #include "world/map/tile_window.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "city/kingdom_status_manager.h"
@@ -53,11 +55,26 @@ void TileWindow::Deploy(const std::function<void(SoldierDeployWin&)>& set_up) {
 }
 
 void TileWindow::DeployThenClose(const std::function<void(SoldierDeployWin&)>& set_up) {
-    SoldierDeployWin* window = SoldierDeployWin::OpenWindow();
+    SoldierDeployWin* window = OpenDeployment();
     if (!window) return;
     set_up(*window);
     SoldierDeployWin::CallAtStart(this, [this] { DismissPanel(); });
 }
+
+SoldierDeployWin* TileWindow::OpenDeployment() {
+    SoldierDeployWin* window = SoldierDeployWin::OpenWindow();
+    deployment_ = window;
+    return window;
+}
+
+void TileWindow::CloseDeploymentAtEnd() {
+    WindowBase* deployment = std::exchange(deployment_, nullptr).get();
+    if (!deployment) return;
+    deployment->DismissPanel();
+    Warn(MB_TEXT::ALREADY_ENDED);
+}
+
+void TileWindow::HideMarchTime() { arrival_time_label->Show(false); }
 
 void TileWindow::Scout(uint32_t price, std::function<void()> send) {
     if (CommonData::player_online_info.Gold < price) return Warn(MB_TEXT::GOLD_NOT_ENOUGH);

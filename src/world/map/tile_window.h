@@ -25,6 +25,13 @@ protected:
     void Deploy(const std::function<void(SoldierDeployWin&)>& set_up);
     // The same, but this window stays behind the deployment window until the march is sent.
     void DeployThenClose(const std::function<void(SoldierDeployWin&)>& set_up);
+    // Opens the deployment window, with this window behind it: the deployment follows this window's target.
+    SoldierDeployWin* OpenDeployment();
+    // The target's event is over, and the realm turns every march to it away: a deployment opened from this window
+    // closes rather than offer March, and the player is told why.
+    void CloseDeploymentAtEnd();
+    // Nothing marches there any more.
+    void HideMarchTime();
     // Asks whether the scouts are worth their price in gold.
     void Scout(uint32_t price, std::function<void()> send);
 
@@ -41,6 +48,7 @@ private:
     void FavoritePos();
 
     std::string name_;
+    Handle<WindowBase> deployment_;
 };
 
 }  // namespace ostrevan

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/log.h"
 #include "platform/sdl.h"
@@ -59,7 +60,13 @@ void SilenceAlsa() {
 
 bool OpenDevice() {
     SilenceAlsa();
-    return Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples) == 0;
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples) == 0) return true;
+    // Left open with no device, the sound system would go on looking for one every few seconds for as long as the game
+    // runs.
+    const std::string error = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetError("%s", error.c_str());
+    return false;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ public:
     const DrawList& Picture() const override { return picture_; }
     std::vector<Rect> Draw() override { return painter_.Paint(picture_, PixelSize(), Painter::Quality::kExact); }
     void Invalidate() override { painter_.Invalidate(); }
+    uint64_t BackdropPixels() const override { return painter_.backdrop_pixels(); }
 
     Color PixelAt(int x, int y) override {
         Draw();

@@ -23,6 +23,8 @@ public:
     virtual std::vector<Rect> Draw() = 0;
     // The next Draw draws the whole picture.
     virtual void Invalidate() = 0;
+    // How many pixels it has drawn into the picture of what lies beneath the changes, which it keeps.
+    virtual uint64_t BackdropPixels() const = 0;
     virtual Color PixelAt(int x, int y) = 0;
     // Every pixel, row by row from the top.
     virtual std::vector<Color> Pixels() = 0;

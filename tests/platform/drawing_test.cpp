@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -108,6 +109,39 @@ TEST_F(Drawing, ChangesInOppositeCornersDrawOnlyTheirOwnAreas) {
     screen_->Draw();
     screen_->Present({SpriteAt("flag", {{60, 40}, {80, 50}}), ground});
     EXPECT_EQ(screen_->Draw(), std::vector<Rect>{}) << "behind something opaque";
+}
+
+// Beneath what keeps changing, the rest is kept drawn. What changes there now and then, such as a clip playing beneath
+// a pulsing button, is drawn again into what is kept, only where it changed: every frame is the whole picture, and what
+// is kept is not drawn anew.
+TEST_F(Drawing, AChangeBeneathWhatKeepsChangingIsDrawnIntoWhatIsKept) {
+    const DrawCommand ground{.area = kWhole, .clip = kWhole, .color = kWhite};
+    const auto picture = [&](float beneath, float above) {
+        return DrawList{ground, SpriteAt("flag", {{beneath, 40}, {beneath + 20, 50}}),
+                        SpriteAt("flag", {{above, 45}, {above + 20, 55}})};
+    };
+    const auto whole = platform::OffscreenScreen::Create(assets_, 200, 100);
+    constexpr int kSettled = 4;  // pictures in which only the flag above moved
+    const struct {
+        float beneath;
+        float above;
+    } frames[] = {{40, 100}, {40, 102}, {40, 104},  {40, 106},  {40, 108}, {44, 110}, {48, 112},
+                  {48, 114}, {48, 116}, {110, 118}, {110, 120}, {40, 122}, {40, 124}};
+    uint64_t kept = 0;
+    for (int frame = 0; frame < std::ssize(frames); ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        if (frame == kSettled) kept = screen_->BackdropPixels();
+        const DrawList shown = picture(frames[frame].beneath, frames[frame].above);
+        screen_->Present(shown);
+        whole->Present(shown);
+        whole->Invalidate();
+        const std::vector<Color> seen = screen_->Pixels();
+        const std::vector<Color> expected = whole->Pixels();
+        const auto at = std::ranges::mismatch(seen, expected).in1 - seen.begin();
+        const auto width = static_cast<ptrdiff_t>(kWhole.size().x);
+        ASSERT_EQ(at, std::ssize(seen)) << "differs at " << at % width << "," << at / width;
+    }
+    EXPECT_LT(screen_->BackdropPixels() - kept, kWhole.size().x * kWhole.size().y);
 }
 
 // The figures are those of the renderer's own blend, which a dimmed screen must match to the bit.

@@ -13,8 +13,9 @@ namespace {
 constexpr size_t kScreensOfSprites = 14;
 constexpr size_t kScreensOfText = 2;
 constexpr float kLongestTextureSide = 4096;
-constexpr float kMostPixelsInAFrame = 400 * 400;  // that can be rasterised without a visible stall
-constexpr size_t kPicturesToSettle = 3;           // with nothing changed beneath, before a backdrop is drawn
+constexpr float kMostPixelsInAFrame = 400 * 400;     // that can be rasterised without a visible stall
+constexpr size_t kPicturesToSettle = 3;              // with nothing changed beneath, before a backdrop is drawn
+constexpr float kMostOfTheBackdropMended = 1.f / 8;  // in one picture; beyond it the backdrop is drawn anew
 
 int Nearest(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
 
@@ -104,17 +105,21 @@ Painter::Painter(const Assets& assets, SDL_Renderer& renderer, SDL_Surface* canv
 
 const std::vector<Rect>& Painter::Paint(const DrawList& picture, Vec2 size, Quality quality) {
     CollectJob();
+    quality_ = quality;
     const Rect whole{{}, size};
     Damage damage;
+    Damage beneath;  // what changed in the backdrop
     if (valid_) {
-        damage = Changes(picture, whole);
+        damage = Changes(picture, whole, beneath);
     } else {
         damage.Add(whole);
     }
     damage.Add(approximate_);
     damage.Limit(whole);
     const size_t first_change = valid_ ? FirstChange(picture) : 0;
-    if (first_change < backdrop_depth_ || size != backdrop_size_) backdrop_.reset();
+    if (backdrop_ && (size != backdrop_size_ || (first_change < backdrop_depth_ && !MendBackdrop(picture, beneath)))) {
+        backdrop_.reset();
+    }
     painted_ = picture;
     drawn_.clear();
     if (damage.empty()) return drawn_;
@@ -123,7 +128,6 @@ const std::vector<Rect>& Painter::Paint(const DrawList& picture, Vec2 size, Qual
         damage.Clear();
         damage.Add(whole);
     }
-    quality_ = quality;
     approximate_.Clear();
 
     // A backdrop costs a whole picture, worth it only beneath what has changed again and again above it. One held
@@ -133,7 +137,9 @@ const std::vector<Rect>& Painter::Paint(const DrawList& picture, Vec2 size, Qual
     first_changes_.front() = first_change;
     const size_t lately = *std::min_element(first_changes_.begin(), first_changes_.begin() + kPicturesToSettle);
     const size_t long_since = std::ranges::min(first_changes_);
-    if (backdrop_ && long_since > backdrop_depth_) backdrop_.reset();
+    // One mended again and again, beneath a clip that plays on, is drawn anew beneath it.
+    const bool mended_always = std::ranges::max(first_changes_) < backdrop_depth_;
+    if (backdrop_ && (long_since > backdrop_depth_ || mended_always)) backdrop_.reset();
     if (software_ && !backdrop_ && lately > 0 && lately < picture.size()) KeepBackdrop(picture, lately, size);
     for (const Rect& area : damage.areas()) DrawArea(picture, area);
     SDL_RenderSetClipRect(&renderer_, nullptr);
@@ -166,7 +172,7 @@ void Painter::DrawArea(std::span<const DrawCommand> picture, const Rect& area) {
     }
 }
 
-Damage Painter::Changes(const DrawList& picture, const Rect& whole) {
+Damage Painter::Changes(const DrawList& picture, const Rect& whole, Damage& beneath) {
     std::span<const DrawCommand> before = painted_;
     std::span<const DrawCommand> after = picture;
     while (!before.empty() && !after.empty() && DrawTheSame(before.back(), after.back())) {
@@ -176,9 +182,14 @@ Damage Painter::Changes(const DrawList& picture, const Rect& whole) {
     Damage damage;
     for (size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
         if (i < before.size() && i < after.size() && DrawTheSame(before[i], after[i])) continue;
-        if (i < before.size()) damage.Add(Reach(before[i]).Intersection(whole));
-        if (i < after.size()) damage.Add(Reach(after[i]).Intersection(whole));
+        for (const std::span<const DrawCommand> side : {before, after}) {
+            if (i >= side.size()) continue;
+            const Rect reach = Reach(side[i]).Intersection(whole);
+            damage.Add(reach);
+            if (i < backdrop_depth_) beneath.Add(reach);
+        }
     }
+    beneath.Limit(whole);
     damage.Limit(whole);
     // What moves behind something opaque and unchanged, such as the city behind a full window, changes no pixel.
     const size_t unchanged = std::max<size_t>(after.size(), 1);
@@ -210,6 +221,7 @@ void Painter::KeepBackdrop(const DrawList& picture, size_t depth, Vec2 size) {
     stood_in_ = false;
     drawing_backdrop_ = true;
     DrawArea(std::span(picture).first(depth), {{}, size});
+    backdrop_pixels_ += static_cast<uint64_t>(size.x * size.y);
     drawing_backdrop_ = false;
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderTarget(&renderer_, nullptr);
@@ -217,6 +229,26 @@ void Painter::KeepBackdrop(const DrawList& picture, size_t depth, Vec2 size) {
     backdrop_ = std::move(texture);
     backdrop_depth_ = depth;
     backdrop_size_ = size;
+}
+
+// Draws again the areas of the backdrop in which the picture's commands beneath it changed, where they are few and
+// small: a clip that plays now and then beneath what keeps changing, such as the shop's chest beneath a pulsing button,
+// would otherwise have the whole backdrop drawn again for each of its flourishes. False where it must be drawn anew.
+bool Painter::MendBackdrop(const DrawList& picture, const Damage& beneath) {
+    // Each command beneath must stand where it stood, the one it took the place of.
+    if (picture.size() != painted_.size()) return false;
+    float pixels = 0;
+    for (const Rect& area : beneath.areas()) pixels += area.size().x * area.size().y;
+    if (pixels > backdrop_size_.x * backdrop_size_.y * kMostOfTheBackdropMended) return false;
+    if (SDL_SetRenderTarget(&renderer_, backdrop_.get()) != 0) return false;
+    stood_in_ = false;
+    drawing_backdrop_ = true;
+    for (const Rect& area : beneath.areas()) DrawArea(std::span(picture).first(backdrop_depth_), area);
+    backdrop_pixels_ += static_cast<uint64_t>(pixels);
+    drawing_backdrop_ = false;
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    return !stood_in_;
 }
 
 uint32_t Painter::TargetFormat() const {

@@ -37,6 +37,8 @@ public:
         valid_ = false;
         backdrop_.reset();
     }
+    // How many pixels have been drawn into backdrops, so that a test can tell what they cost.
+    uint64_t backdrop_pixels() const { return backdrop_pixels_; }
     void DropTextures() {
         sprite_cache_.Clear();
         text_cache_.Clear();
@@ -52,11 +54,13 @@ private:
     };
 
     void CollectJob();
-    Damage Changes(const DrawList& picture, const Rect& whole);
+    // With, in `beneath`, what changed in the commands that the backdrop holds.
+    Damage Changes(const DrawList& picture, const Rect& whole, Damage& beneath);
     void DrawArea(std::span<const DrawCommand> picture, const Rect& area);
     size_t FirstVisible(std::span<const DrawCommand> picture, const Rect& damage);
     size_t FirstChange(const DrawList& picture) const;
     void KeepBackdrop(const DrawList& picture, size_t depth, Vec2 size);
+    bool MendBackdrop(const DrawList& picture, const Damage& beneath);
     uint32_t TargetFormat() const;
     void Draw(const DrawCommand& command);
     bool FillCanvas(const SDL_Rect& area, Color color);
@@ -85,6 +89,7 @@ private:
     size_t backdrop_depth_ = 0;  // how many of the picture's first commands it holds
     Vec2 backdrop_size_;
     bool drawing_backdrop_ = false;
+    uint64_t backdrop_pixels_ = 0;
     std::array<size_t, 64> first_changes_{};  // of the last pictures drawn, the newest first
     std::vector<Rect> drawn_;
 };

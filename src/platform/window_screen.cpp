@@ -93,6 +93,7 @@ public:
         if (minimised_) return;
         picture_lost_ = false;
         SDL_RenderSetViewport(renderer_.get(), &viewport_);
+        if (painter_.software()) painter_.SetCanvas(SDL_GetWindowSurface(target_.get()));
         const std::vector<Rect>& drawn = painter_.Paint(picture, PixelSize(), Painter::Quality::kQuick);
         if (drawn.empty()) return;
         if (painter_.software() && drawn.front() != Rect{{}, PixelSize()}) return ShowOnly(drawn);

@@ -1,5 +1,7 @@
 #include "platform/drawing/painter.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -89,6 +91,55 @@ void BlendFill(SDL_Surface& canvas, const SDL_Rect& area, Color color) {
             channel = std::byte(((kept + 1 + (kept >> 8)) >> 8));  // kept / 255, exactly, for any product of two bytes
         }
         for (uint32_t& pixel : pixels) pixel += gain;
+    }
+}
+
+// What the software renderer makes of a sprite with an alpha of its own copied unscaled and untinted, pixel for pixel,
+// four at a time: a clear pixel leaves the target as it was, a solid one replaces it, and elsewhere each channel is the
+// sprite's share plus the target's, each rounded down, the alpha byte taking the sprite's alpha as solid.
+void BlendRow(const uint32_t* source, uint32_t* target, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i solid_alpha = _mm_set1_epi32(0xFF);
+    const __m128i lanes = _mm_set1_epi16(0xFF);
+    const __m128i alpha_lanes = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+    const auto blend_two = [&](__m128i from, __m128i onto, __m128i alpha) {
+        const __m128i kept = _mm_srli_epi16(_mm_mullo_epi16(onto, _mm_xor_si128(alpha, lanes)), 8);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(from, _mm_or_si128(alpha, alpha_lanes)), 8), kept);
+    };
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+        const __m128i alpha = _mm_srli_epi32(from, 24);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+        const __m128i solid = _mm_cmpeq_epi32(alpha, solid_alpha);
+        const __m128i onto = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + x));
+        const __m128i spread = _mm_unpacklo_epi16(_mm_packs_epi32(alpha, alpha), _mm_packs_epi32(alpha, alpha));
+        const __m128i low =
+            blend_two(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(onto, zero), _mm_unpacklo_epi32(spread, spread));
+        const __m128i high =
+            blend_two(_mm_unpackhi_epi8(from, zero), _mm_unpackhi_epi8(onto, zero), _mm_unpackhi_epi32(spread, spread));
+        const __m128i blended = _mm_packus_epi16(low, high);
+        const __m128i mixed = _mm_andnot_si128(_mm_or_si128(clear, solid), blended);
+        const __m128i result =
+            _mm_or_si128(mixed, _mm_or_si128(_mm_and_si128(solid, from), _mm_and_si128(clear, onto)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), result);
+    }
+    for (; x < count; ++x) {
+        const uint32_t from = source[x];
+        const uint32_t alpha = from >> 24;
+        if (alpha == 0) continue;
+        if (alpha == 0xFF) {
+            target[x] = from;
+            continue;
+        }
+        uint32_t result = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const uint32_t share = shift == 24 ? 0xFF : alpha;
+            result |= ((((from >> shift) & 0xFF) * share >> 8) + (((target[x] >> shift) & 0xFF) * (0xFF - alpha) >> 8))
+                      << shift;
+        }
+        target[x] = result;
     }
 }
 
@@ -285,28 +336,62 @@ void Painter::Draw(const DrawCommand& command) {
     SDL_RenderFillRect(&renderer_, &pixels);
 }
 
-// SDL blends a fill one channel at a time, and a dimmed screen cost more than all that it dims.
-bool Painter::FillCanvas(const SDL_Rect& area, Color color) {
-    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !canvas_ || drawing_backdrop_ ||
-        canvas_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(canvas_)) {
-        return false;
-    }
+// Where an area of the viewport lies on the canvas, within the renderer's clip, with everything queued for the
+// renderer drawn: empty where none of it shows, and none where the canvas cannot be drawn on directly.
+std::optional<SDL_Rect> Painter::OnCanvas(const SDL_Rect& area) {
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !canvas_ || drawing_backdrop_ || SDL_MUSTLOCK(canvas_)) return std::nullopt;
     float scale_x = 0;
     float scale_y = 0;
     SDL_RenderGetScale(&renderer_, &scale_x, &scale_y);
-    if (scale_x != 1 || scale_y != 1) return false;
+    if (scale_x != 1 || scale_y != 1) return std::nullopt;
     SDL_Rect viewport{};
     SDL_Rect clip{};
     SDL_RenderGetViewport(&renderer_, &viewport);
     SDL_RenderGetClipRect(&renderer_, &clip);
     SDL_Rect shown = area;
-    if (SDL_RenderIsClipEnabled(&renderer_) && !SDL_IntersectRect(&shown, &clip, &shown)) return true;
+    if (SDL_RenderIsClipEnabled(&renderer_) && !SDL_IntersectRect(&shown, &clip, &shown)) return SDL_Rect{};
     shown.x += viewport.x;
     shown.y += viewport.y;
     const SDL_Rect canvas{0, 0, canvas_->w, canvas_->h};
-    if (!SDL_IntersectRect(&viewport, &canvas, &viewport) || !SDL_IntersectRect(&shown, &viewport, &shown)) return true;
+    if (!SDL_IntersectRect(&viewport, &canvas, &viewport) || !SDL_IntersectRect(&shown, &viewport, &shown)) {
+        return SDL_Rect{};
+    }
     SDL_RenderFlush(&renderer_);
-    BlendFill(*canvas_, shown, color);
+    shown.x -= viewport.x;
+    shown.y -= viewport.y;
+    canvas_offset_ = {viewport.x, viewport.y};
+    return shown;
+}
+
+// SDL blends a fill one channel at a time, and a dimmed screen cost more than all that it dims.
+bool Painter::FillCanvas(const SDL_Rect& area, Color color) {
+    if (!canvas_ || canvas_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    std::optional<SDL_Rect> shown = OnCanvas(area);
+    if (!shown) return false;
+    shown->x += canvas_offset_.x;
+    shown->y += canvas_offset_.y;
+    if (!SDL_RectEmpty(&*shown)) BlendFill(*canvas_, *shown, color);
+    return true;
+}
+
+// SDL blends a sprite one pixel at a time, and the drifting clouds and the pulsing buttons are blended again on every
+// frame.
+bool Painter::BlendCanvas(const Raster& raster, const SDL_Rect& from, const SDL_Rect& to) {
+    if (!canvas_ ||
+        (canvas_->format->format != SDL_PIXELFORMAT_ARGB8888 && canvas_->format->format != SDL_PIXELFORMAT_RGB888)) {
+        return false;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    const std::optional<SDL_Rect> shown = OnCanvas(to);
+    if (!shown || SDL_LockTexture(raster.texture.get(), nullptr, &pixels, &pitch) != 0) return false;
+    for (int y = 0; y < shown->h; ++y) {
+        const auto* source = static_cast<const uint32_t*>(pixels) +
+                             static_cast<ptrdiff_t>(from.y + shown->y - to.y + y) * pitch / 4 + from.x + shown->x -
+                             to.x;
+        BlendRow(source, Row(*canvas_, canvas_offset_.y + shown->y + y).data() + canvas_offset_.x + shown->x, shown->w);
+    }
+    SDL_UnlockTexture(raster.texture.get());
     return true;
 }
 
@@ -373,7 +458,17 @@ const Raster* Painter::Cached(const std::string& subject, const Shape& shape, co
 
 Raster Painter::Upload(const Shape& shape, const Surface& surface, Vec2 origin) {
     Raster raster{.shape = shape, .origin = origin};
-    if (surface) raster.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    // In software a texture that streams can be read, and so blended by BlendCanvas.
+    raster.streamed = software_ && surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    if (raster.streamed) {
+        raster.texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                               surface->w, surface->h));
+        if (raster.texture && SDL_UpdateTexture(raster.texture.get(), nullptr, surface->pixels, surface->pitch) != 0) {
+            raster.texture.reset();
+        }
+    } else if (surface) {
+        raster.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    }
     if (raster.texture) {
         raster.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
         raster.opaque = IsOpaque(*surface);
@@ -403,6 +498,8 @@ void Painter::Copy(const Raster& raster, const Rect& area, const DrawCommand& co
     if (shown.empty() || part.empty()) return;
     const SDL_Rect from = ToSdl(part);
     const SDL_Rect to = ToSdl({area.min + part.min * zoom, area.min + part.max * zoom});
+    const bool plain = !hides && raster.streamed && command.color == kWhite && from.w == to.w && from.h == to.h;
+    if (plain && BlendCanvas(raster, from, to)) return;
     SDL_RenderCopy(&renderer_, texture, &from, &to);
 }
 

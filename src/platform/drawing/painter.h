@@ -27,6 +27,8 @@ public:
 
     SpriteLibrary& sprites() { return sprites_; }
     bool software() const { return software_; }
+    // The renderer's target, where it is a surface in memory, such as the window's in software.
+    void SetCanvas(SDL_Surface* canvas) { canvas_ = canvas; }
     Typesetter& typesetter() { return typesetter_; }
 
     // Paints into the renderer's viewport, which is `size` large, and gives the areas that it drew: none when the
@@ -63,7 +65,9 @@ private:
     bool MendBackdrop(const DrawList& picture, const Damage& beneath);
     uint32_t TargetFormat() const;
     void Draw(const DrawCommand& command);
+    std::optional<SDL_Rect> OnCanvas(const SDL_Rect& area);
     bool FillCanvas(const SDL_Rect& area, Color color);
+    bool BlendCanvas(const Raster& raster, const SDL_Rect& from, const SDL_Rect& to);
     void DrawText(const DrawCommand& command);
     const Raster& SpriteRaster(const DrawCommand& command);
     const Raster* Cached(const std::string& subject, const Shape& shape, const DrawCommand& command);
@@ -72,6 +76,7 @@ private:
 
     SDL_Renderer& renderer_;
     SDL_Surface* canvas_;
+    SDL_Point canvas_offset_{};  // of the viewport
     bool software_;
     SpriteLibrary sprites_;
     Typesetter typesetter_;

@@ -23,6 +23,7 @@ struct Raster {
     Vec2 size;
     Vec2 origin;
     bool opaque = false;
+    bool streamed = false;  // its pixels can be read
     uint64_t last_used = 0;
 };
 

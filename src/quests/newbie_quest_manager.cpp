@@ -1,6 +1,8 @@
 #include "quests/newbie_quest_manager.h"
 
 #include "city/building_manager.h"
+#include "city/kingdom_status_win.h"
+#include "city/research/university_win.h"
 #include "city/technology_manager.h"
 #include "city/windows/build_win.h"
 #include "connection/requests.h"
@@ -14,7 +16,10 @@
 #include "foundation/scene_manager.h"
 #include "items/equip_manager.h"
 #include "quests/task_manager.h"
+#include "records/equip_records.h"
+#include "records/research_records.h"
 #include "tables/quest_tables.h"
+#include "troops/char_info_win.h"
 #include "troops/skill_manager.h"
 #include "world/deploy/soldier_deploy_win.h"
 
@@ -47,6 +52,28 @@ uint32_t WayTo(uint32_t target) {
         case MARCH_START: {
             const SoldierDeployWin* window = SoldierDeployWin::Find();
             return window && !window->ShowsDeployment() ? MARCH_DEPLOY_TAB : target;
+        }
+        // The skills are shown in the place of the equipment.
+        case CHAR_SELECT_EQUIP: {
+            const CharInfoWin* window = CharInfoWin::Find();
+            return window && window->ShowsSkills() ? CHAR_EQUIP_TAB : target;
+        }
+        // Another slot is shown: what its button would do is not the step.
+        case CHAR_EQUIP_BTN: {
+            const CharInfoWin* window = CharInfoWin::Find();
+            return window && window->ChosenSlot() != static_cast<uint32_t>(EquipType::WEAPON) ? EQUIP_BACK_BTN
+                                                                                                : target;
+        }
+        // Another technology is shown: its Research would start the wrong one.
+        case TECH_BTN: {
+            const UniversityWin* window = UniversityWin::Find();
+            constexpr auto kFood = static_cast<uint32_t>(TECH_TYPE::FOOD_TECH);
+            return window && window->ChosenTechnology() != kFood ? TECH_BACK_BTN : target;
+        }
+        // The items of another resource or of a boost are shown: the one the arrow would be on costs diamonds.
+        case ORE_ITEM_USE: {
+            const KingdomStatusWin* window = KingdomStatusWin::Find();
+            return window && window->ChosenResource() != SMELTER ? STATUS_BACK_BTN : target;
         }
         // The terms of another building are shown: its Build would build the wrong thing.
         case BUILD_MINT_BTN:

@@ -59,6 +59,10 @@ inline constexpr uint32_t CLOSE_KING_INFO_WIN = 333;
 inline constexpr uint32_t BACK_TO_CITY_BTN = 334;
 inline constexpr uint32_t MARCH_DEPLOY_TAB = 335;
 inline constexpr uint32_t BUILD_BACK_BTN = 336;
+inline constexpr uint32_t CHAR_EQUIP_TAB = 337;
+inline constexpr uint32_t TECH_BACK_BTN = 338;
+inline constexpr uint32_t STATUS_BACK_BTN = 339;
+inline constexpr uint32_t EQUIP_BACK_BTN = 340;
 inline constexpr uint32_t QUEST_MENU = 400;
 
 }  // namespace BuildingSort

@@ -20,6 +20,8 @@ public:
     static CharInfoWin* OpenWindow();
     void InitialData();
     void DismissPanel() override;
+    bool ShowsSkills() const { return tech_tab->checked(); }
+    uint32_t ChosenSlot() const { return operate_equip_panel->slot(); }
 
 private:
     OPERATIONS(InitialData, ChangePanel, ResetTech, AddCom, OpenComIntroWin);

@@ -128,6 +128,23 @@ const WrongTurn kWrongTurns[] = {
      "item00/select_btn",
      {{PrefabName::BuildWin, "item01/select_btn"}, {PrefabName::BuildWin, "button_1"}, {"FarmMap", "Tile0"}},
      {{PrefabName::ResBuildingInfoWin, kClose}, {"FarmMap", "Tile1"}}},
+    // Back out of the weapon's panel instead of Equip: the arrow is on the weapon again, not on what is left there.
+    {6, "operate_btn", {{PrefabName::CharInfoWin, kBack}}, {}},
+    // Another slot than the weapon: back, not that slot's button.
+    {6, "equip_weapon", {{PrefabName::CharInfoWin, "equip_helmet"}}, {{PrefabName::CharInfoWin, kBack}}},
+    // The Skills tab instead of the weapon: back by the Equipment tab.
+    {6, "equip_weapon", {{PrefabName::CharInfoWin, "tech_tab"}}, {{PrefabName::CharInfoWin, "property_tab"}}},
+    // Another technology than the one asked for: back, not its Research, which would start the wrong one.
+    {8, "item00/tech_arrow", {{PrefabName::UniversityWin, "item01/tech_arrow"}}, {{PrefabName::UniversityWin, kBack}}},
+    // Wood or gold instead of ore: back, not the boost of the wrong resource, which costs diamonds.
+    {9,
+     "item02/res_arrow",
+     {{PrefabName::KingdomStatusWin, "item00/res_arrow"}},
+     {{PrefabName::KingdomStatusWin, kBack}}},
+    {9,
+     "item02/res_arrow",
+     {{PrefabName::KingdomStatusWin, "item01/res_arrow"}},
+     {{PrefabName::KingdomStatusWin, kBack}}},
 };
 
 class Quests : public Journey {

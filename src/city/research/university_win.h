@@ -12,6 +12,8 @@ class ResearchTechPanel : public Component {
 public:
     void RevealPanel(uint32_t technology);
     void RefreshData();
+    // The technology shown, or 0 while the panel is closed.
+    uint32_t technology() const { return object().active() ? technology_ : 0; }
 
 private:
     OPERATIONS(ResearchTech, InstantResearch);
@@ -50,6 +52,7 @@ public:
 
     static UniversityWin* OpenWindow();
     void DismissPanel() override;
+    uint32_t ChosenTechnology() const { return research_panel->technology(); }
 
 private:
     OPERATIONS(ChangePanel, RefreshData, CloseResearchTechWin);

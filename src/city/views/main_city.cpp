@@ -102,6 +102,10 @@ constexpr ControlArrow kStepArrows[] = {
     {CLOSE_VP_STAGE_SCENE, {kCloseButton.x, 135}, kUp, kTopRight},
     {MARCH_DEPLOY_TAB, {-219, 105}, kUp, kTopLeft},
     {BUILD_BACK_BTN, {-58, 30}, kAcross, kLeft},
+    {CHAR_EQUIP_TAB, {-95, 114}, kAcross, kTop},
+    {TECH_BACK_BTN, {-212, 61}, kUp, kLeft},
+    {STATUS_BACK_BTN, {-214, 68}, kAcross, kTop},
+    {EQUIP_BACK_BTN, {202, -128}, kAcross},
 };
 
 // For LocatePosition: the button of the main screen with which a quest begins.

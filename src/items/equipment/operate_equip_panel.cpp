@@ -15,6 +15,7 @@
 #include "items/equipment/hero_equip_item.h"
 #include "items/items_manager.h"
 #include "quests/events/event_intro_win.h"
+#include "quests/newbie_quest_manager.h"
 #include "tables/description_tables.h"
 #include "tables/item_kinds.h"
 #include "troops/char_info_win.h"
@@ -199,6 +200,8 @@ void OperateEquipPanel::SynthEquip() {
 void OperateEquipPanel::CloseEquipPanel() {
     CharInfoWin::open_synth_equip_panel = false;
     ZelCmn::SendMessage(PrefabName::CharInfoWin, "InitialData");
+    // Its Equip is gone with it: the guide points again at the slot.
+    NewbieQuestManager::instance().HideUIPromptArrow();
 }
 
 void OperateEquipPanel::OpenHelpWin() {

@@ -32,6 +32,8 @@ class OperateEquipPanel : public Component {
 public:
     void InitialData(const HeroEquipItem& slot);
     void RefreshData();
+    // The slot shown, or 0 while the panel is closed.
+    uint32_t slot() const { return object().active() ? slot_ : 0; }
 
 private:
     OPERATIONS(RefreshExp, CloseEquipPanel, OpenHelpWin);

@@ -82,10 +82,11 @@ void NewbieQuestWin::NextStep() {
     reward_obj->SetRewards(LootOf(quest), RewardRows::Amounts::kResourcesShort);
     claim_btn->Show(done);
     start_btn->Show(!done);
-    if (!done) TellCity("LocateArrow");
 }
 
+// The arrow shows the way only once the task is started.
 void NewbieQuestWin::StartQuest() {
+    TellCity("LocateArrow");
     TellCity("LocatePosition");
     DismissPanel();
 }

@@ -206,6 +206,8 @@ protected:
         std::set<size_t> dragged;
         std::set<const WrongTurn*> taken;
         bool strayed = false;
+        // Until the task is started, no arrow shows the way to it.
+        if (Object* early = ShownArrow(); early && IsVisible(*early)) ADD_FAILURE() << PathOf(*early);
         Tap(kTask, "start_btn");
         for (int step = 0; step < kMostSteps && !IsOpen(kTask); ++step) {
             PassTime(2s);

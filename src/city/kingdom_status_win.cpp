@@ -141,8 +141,10 @@ void KingdomStatusWin::DismissPanel() {
 }
 
 void KingdomStatusWin::OnCreated() {
+    // The stores change as they fill, and the rows keep up with the head of the window.
     PlayerInfoManager::RefreshPlayerDataCallBack.Subscribe(this, [this] {
-        if (props_obj->active()) ListItems();
+        if (props_obj->active()) return ListItems();
+        if (res_tab->checked()) ListResources();
     });
 }
 

@@ -147,6 +147,27 @@ TEST_F(CityJourney, AnOpenWindowShowsWhatTheListsSayAfterAReconnect) {
     EXPECT_EQ(Text(kCastleWin, "window_title"), "Castle Lv.11");
 }
 
+// The kingdom's rows of resources read what the head of the window reads, as the stores fill.
+TEST_F(CityJourney, TheKingdomsStoresAgreeWithTheHeadOfItsWindow) {
+    constexpr auto kKingdom = PrefabName::KingdomStatusWin;
+    LogInAsVeteran();
+    Tap("CityMenu", "status_btn");
+    const auto held = [&](std::string_view row) {
+        const std::string figures = Text(kKingdom, fmt::format("{}/res_cap_label", row));
+        return figures.substr(0, figures.find('/'));
+    };
+    for (int tick = 0; tick < 3; ++tick) {
+        PassTime(10min);
+        SCOPED_TRACE(fmt::format("after {} minutes", 10 * (tick + 1)));
+        for (const auto& [row, head] : {std::pair{"item00", "food_label"},
+                                        {"item01", "wood_label"},
+                                        {"item02", "ore_label"},
+                                        {"item03", "gold_label"}}) {
+            EXPECT_EQ(held(row), Text(kKingdom, head)) << row;
+        }
+    }
+}
+
 TEST_F(CityJourney, AFieldIsBuiltConvertedAndTornDown) {
     LogInAsVeteran();
     KeepOwnBooks();

@@ -20,6 +20,7 @@ public:
     void DismissPanel() override;
     // What the items panel shows the items of: a resource's producing building, or 0 for a boost or no panel.
     uint32_t ChosenResource() const { return props_obj->active() ? now_status_info.ResType : 0; }
+    bool ShowsResources() const { return res_tab->checked(); }
 
 private:
     OPERATIONS(InitialData, ChangePanel);

@@ -61,8 +61,16 @@ uint32_t WayTo(uint32_t target) {
         // Another slot is shown: what its button would do is not the step.
         case CHAR_EQUIP_BTN: {
             const CharInfoWin* window = CharInfoWin::Find();
-            return window && window->ChosenSlot() != static_cast<uint32_t>(EquipType::WEAPON) ? EQUIP_BACK_BTN
-                                                                                                : target;
+            return window && window->ChosenSlot() != static_cast<uint32_t>(EquipType::WEAPON) ? EQUIP_BACK_BTN : target;
+        }
+        // Another tab is shown in the place of the list that holds the step.
+        case SELECT_TECH: {
+            const UniversityWin* window = UniversityWin::Find();
+            return window && !window->ShowsTechnologies() ? TECH_TAB : target;
+        }
+        case ORE_ITEM_SELECT: {
+            const KingdomStatusWin* window = KingdomStatusWin::Find();
+            return window && !window->ShowsResources() ? KINGDOM_RES_TAB : target;
         }
         // Another technology is shown: its Research would start the wrong one.
         case TECH_BTN: {

@@ -63,6 +63,7 @@ inline constexpr uint32_t CHAR_EQUIP_TAB = 337;
 inline constexpr uint32_t TECH_BACK_BTN = 338;
 inline constexpr uint32_t STATUS_BACK_BTN = 339;
 inline constexpr uint32_t EQUIP_BACK_BTN = 340;
+inline constexpr uint32_t KINGDOM_RES_TAB = 341;
 inline constexpr uint32_t QUEST_MENU = 400;
 
 }  // namespace BuildingSort

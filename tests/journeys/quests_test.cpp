@@ -134,8 +134,15 @@ const WrongTurn kWrongTurns[] = {
     {6, "equip_weapon", {{PrefabName::CharInfoWin, "equip_helmet"}}, {{PrefabName::CharInfoWin, kBack}}},
     // The Skills tab instead of the weapon: back by the Equipment tab.
     {6, "equip_weapon", {{PrefabName::CharInfoWin, "tech_tab"}}, {{PrefabName::CharInfoWin, "property_tab"}}},
+    // The Details tab instead of the technologies: back by the Research tab.
+    {8, "item00/tech_arrow", {{PrefabName::UniversityWin, "detail_tab"}}, {{PrefabName::UniversityWin, "tech_tab"}}},
     // Another technology than the one asked for: back, not its Research, which would start the wrong one.
     {8, "item00/tech_arrow", {{PrefabName::UniversityWin, "item01/tech_arrow"}}, {{PrefabName::UniversityWin, kBack}}},
+    // The Boosts tab instead of the resources: back by the Resources tab.
+    {9,
+     "item02/res_arrow",
+     {{PrefabName::KingdomStatusWin, "status_tab"}},
+     {{PrefabName::KingdomStatusWin, "res_tab"}}},
     // Wood or gold instead of ore: back, not the boost of the wrong resource, which costs diamonds.
     {9,
      "item02/res_arrow",

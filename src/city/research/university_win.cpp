@@ -165,6 +165,7 @@ void UniversityWin::OnBuildingShown() {
 }
 
 void UniversityWin::ChangePanel() {
+    NewbieQuestManager::instance().HideUIPromptArrow();
     research_panel->Hide();
     RefreshData();
     tech_grid->ScrollToStart();

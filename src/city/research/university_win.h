@@ -53,6 +53,7 @@ public:
     static UniversityWin* OpenWindow();
     void DismissPanel() override;
     uint32_t ChosenTechnology() const { return research_panel->technology(); }
+    bool ShowsTechnologies() const { return tech_tab->checked(); }
 
 private:
     OPERATIONS(ChangePanel, RefreshData, CloseResearchTechWin);

@@ -106,6 +106,7 @@ constexpr ControlArrow kStepArrows[] = {
     {TECH_BACK_BTN, {-212, 61}, kUp, kLeft},
     {STATUS_BACK_BTN, {-214, 68}, kAcross, kTop},
     {EQUIP_BACK_BTN, {202, -128}, kAcross},
+    {KINGDOM_RES_TAB, {-146, 114}, kAcross, kTop},
 };
 
 // For LocatePosition: the button of the main screen with which a quest begins.

@@ -186,7 +186,7 @@ TEST_F(Drawing, EmojiAreDrawnAsThemselvesNotAsTheMissingLetterBox) {
         screen_->Present({{.kind = Kind::kText, .area = kWhole, .clip = kWhole, .text = text, .style = {.size = 40}}});
         std::vector<bool> inked;
         for (int y = 0; y < 100; ++y) {
-            for (int x = 0; x < 60; ++x) inked.push_back(screen_->PixelAt(x, y) != kBlack);
+            for (int x = 0; x < 200; ++x) inked.push_back(screen_->PixelAt(x, y) != kBlack);
         }
         return inked;
     };
@@ -195,6 +195,18 @@ TEST_F(Drawing, EmojiAreDrawnAsThemselvesNotAsTheMissingLetterBox) {
     for (const char* emoji : {"\U0001F600", "\U0001F525", "\u2764", "\U0001F6E1"}) {
         EXPECT_NE(ink(emoji), missing) << emoji;
         EXPECT_GT(screen_->TextWidth(emoji, Font::kText, 10), 5) << emoji;
+    }
+    // A skin tone or a joined part that no font draws with its emoji leaves the emoji alone, with no square beside it.
+    const struct {
+        const char* text;
+        const char* drawn;
+    } sequences[] = {
+        {"a👍🏽b", "a👍b"},
+        {"👨‍🦰", "👨"},
+    };
+    for (const auto& [text, drawn] : sequences) {
+        EXPECT_TRUE(ink(text) == ink(drawn)) << text;
+        EXPECT_EQ(screen_->TextWidth(text, Font::kText, 10), screen_->TextWidth(drawn, Font::kText, 10)) << text;
     }
 }
 

@@ -50,6 +50,16 @@ bool JoinsTheLetterBefore(uint32_t code) {
     return code == 0x200C || code == 0x200D || (code >= 0xFE00 && code <= 0xFE0F);
 }
 
+constexpr std::string_view kJoiner = "\u200D";
+
+bool IsSkinTone(uint32_t code) { return code >= 0x1F3FB && code <= 0x1F3FF; }
+
+int Advance(TTF_Font& font, const std::string& text) {
+    int width = 0;
+    TTF_SizeUTF8(&font, text.c_str(), &width, nullptr);
+    return width;
+}
+
 int Pixels(float length) { return static_cast<int>(std::lround(length)); }
 
 std::string_view CharacterAt(std::string_view text, size_t at) { return text.substr(at, utf8::Next(text, at) - at); }
@@ -165,6 +175,13 @@ float Typesetter::Ems(const Piece& piece) {
     return static_cast<float>(width) / kMeasuringEm + 2 * piece.face->spacing;
 }
 
+bool Typesetter::DrawsAsOne(const Piece& piece, std::string_view following) {
+    TTF_Font& font = *piece.face->measuring;
+    Shape(font, piece);
+    const std::string alone(following);
+    return Advance(font, piece.text + alone) < Advance(font, piece.text) + Advance(font, alone) / 2;
+}
+
 void Typesetter::Shape(TTF_Font& font, const Piece& piece) {
     TTF_SetFontDirection(&font, piece.right_to_left ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(&font, piece.script != nullptr ? piece.script : "Zzzz");
@@ -189,6 +206,12 @@ void Typesetter::SplitRun(std::string_view text, bool right_to_left, Font font, 
             pieces.back().text += character;
             continue;
         }
+        // A skin tone is drawn only where the face of its emoji draws the two as one sign; alone it is a square of
+        // colour, and the emoji stands without it.
+        if (IsSkinTone(code) && pieces.size() > first) {
+            if (DrawsAsOne(pieces.back(), character)) pieces.back().text += character;
+            continue;
+        }
         const auto is_in = [code](const Face& face) { return TTF_GlyphIsProvided32(face.measuring.get(), code) != 0; };
         Face* face = &wanted;
         const Script* script = ScriptOf(code);
@@ -197,7 +220,13 @@ void Typesetter::SplitRun(std::string_view text, bool right_to_left, Font font, 
         } else if (!is_in(wanted)) {
             script = nullptr;
             const auto found = std::find_if(fallbacks_.begin(), fallbacks_.end(), is_in);
-            if (found != fallbacks_.end()) face = &*found;
+            if (found != fallbacks_.end()) {
+                face = &*found;
+            } else if (pieces.size() > first && pieces.back().text.ends_with(kJoiner)) {
+                // A part joined on that no font has goes with its joiner, rather than as a box beside the sign.
+                pieces.back().text.resize(pieces.back().text.size() - kJoiner.size());
+                continue;
+            }
         } else {
             script = nullptr;
         }

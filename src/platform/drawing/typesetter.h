@@ -47,6 +47,8 @@ private:
     static Face Open(const char* path, float spacing = 0);
     static float Ems(const Piece& piece);
     static void Shape(TTF_Font& font, const Piece& piece);
+    // Whether the piece's face draws it and what follows as one sign, narrower than the two side by side.
+    static bool DrawsAsOne(const Piece& piece, std::string_view following);
     // Cuts the text where it passes between fonts, from the font to its script's own or to the first fallback that has
     // a character the font lacks, and where the direction changes. The pieces stand as they are seen, left to right.
     std::vector<Piece> Split(std::string_view text, Font font);

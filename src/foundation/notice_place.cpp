@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <compare>
+#include <iterator>
 #include <vector>
 
 #include "engine/camera.h"
@@ -45,7 +46,20 @@ std::vector<Handle<Object>>& Notices() {
     return notices;
 }
 
+std::vector<Handle<Object>>& Arrows() {
+    static std::vector<Handle<Object>> arrows;
+    return arrows;
+}
+
 bool IsSeen(const Object& object) { return object.active() && object.alpha > 0; }
+
+// Seen with everything that holds it.
+bool IsShown(const Object& object) {
+    for (const Object* up = &object; up; up = up->parent()) {
+        if (!IsSeen(*up)) return false;
+    }
+    return true;
+}
 
 bool Holds(const Object& ancestor, const Object* object) {
     for (; object; object = object->parent()) {
@@ -153,6 +167,50 @@ void CollectMapNames(Object& object, const Rect& screen, std::vector<Rect>& area
     for (Object* child : object.children()) CollectMapNames(*child, screen, areas);
 }
 
+// What an arrow points at, under its tip: of the things there, one that takes taps before one that does not, and the
+// smaller before the larger, so that a plot counts rather than the map around it.
+struct Pointed {
+    const Object* arrow;
+    Vec2 tip;
+    const Object* found = nullptr;
+    bool takes_taps = false;
+
+    void Look(const Object& object) {
+        if (!IsSeen(object) || &object == arrow) return;
+        if (object.Get<Widget>() && object.WorldRect().Contains(tip)) {
+            const bool taps = Responds(object);
+            const auto area = [](const Object& each) { return each.size.x * each.size.y; };
+            if (!found || (taps && !takes_taps) || (taps == takes_taps && area(object) < area(*found))) {
+                found = &object;
+                takes_taps = taps;
+            }
+        }
+        for (const Object* child : object.children()) Look(*child);
+    }
+};
+
+const Object* PointedAt(const Object& arrow) {
+    Pointed pointed{&arrow, arrow.WorldTransform().origin};
+    for (const Object* root : Stage::Current().roots()) pointed.Look(*root);
+    return pointed.found;
+}
+
+// Where the guide's arrows shown stand, over all the room they bob through, and what they point at.
+std::vector<Rect> ArrowsAndTheirTargets() {
+    constexpr Vec2 kBob{0, 9};
+    std::erase_if(Arrows(), [](const Handle<Object>& arrow) { return !arrow; });
+    std::vector<Rect> areas;
+    for (const Handle<Object>& arrow : Arrows()) {
+        if (!IsShown(*arrow)) continue;
+        for (const Object* drawn : arrow->children()) {
+            const Rect rect = drawn->WorldRect();
+            if (IsSeen(*drawn)) areas.push_back({rect.min - kBob, rect.max + kBob});
+        }
+        if (const Object* target = PointedAt(*arrow)) areas.push_back(target->WorldRect());
+    }
+    return areas;
+}
+
 // With `map_names`, the names on the map count too where no window stands over it. They pass under a notice as the
 // map is dragged, so only where the notice first stands.
 Behind BehindOf(const Object& box, bool map_names = false) {
@@ -171,7 +229,9 @@ Behind BehindOf(const Object& box, bool map_names = false) {
     // The main screen's controls and captions, wherever no window stands over them: the shade of a window in front
     // holds their taps back only until the player closes it, and he reads them through it.
     const Rect screen = Rect::Around({}, CurrentView().size);
-    for (const Rect& control : NamesUnderControls::Controls()) {
+    std::vector<Rect> controls = NamesUnderControls::Controls();
+    std::ranges::copy(ArrowsAndTheirTargets(), std::back_inserter(controls));
+    for (const Rect& control : controls) {
         const Rect shown = control.Intersection(screen);
         if (std::ranges::none_of(frames, [&](const Rect& frame) { return Within(shown, frame); }))
             behind.controls.push_back(control);
@@ -183,9 +243,7 @@ Behind BehindOf(const Object& box, bool map_names = false) {
     }
     for (const Handle<Object>& notice : Notices()) {
         if (!notice || notice.Is(&box) || !IsSeen(*notice) || Holds(box, notice.get())) continue;
-        bool shown = true;
-        for (const Object* up = notice->parent(); up; up = up->parent()) shown = shown && IsSeen(*up);
-        if (shown) behind.notices.push_back(notice->WorldRect());
+        if (IsShown(*notice)) behind.notices.push_back(notice->WorldRect());
     }
     return behind;
 }
@@ -314,6 +372,11 @@ Routine KeepingClear(Handle<Object> box, Behind searched) {
 }
 
 }  // namespace
+
+void Guides(Object& arrow) {
+    if (std::ranges::none_of(Arrows(), [&](const Handle<Object>& each) { return each.Is(&arrow); }))
+        Arrows().emplace_back(&arrow);
+}
 
 bool HasRoom(Object& box) {
     Register(box);

@@ -5,8 +5,9 @@
 
 namespace ostrevan {
 
-// Where a notice that closes by itself stands: clear of the texts, icons and controls of the open windows and of the
-// main screen's controls, which the player may have to read or tap next, and of every other notice. Where it must
+// Where a notice that closes by itself stands: clear of the texts, icons and controls of the open windows, of the
+// main screen's controls and of the guide's arrow with what it points at, which the player may have to read or tap
+// next, and of every other notice. Where it must
 // cover something, it covers a name on the map below before a window's title, a title before any other text or icon,
 // and a text before a control that takes taps.
 namespace NoticePlace {
@@ -21,6 +22,9 @@ bool HasRoom(Object& box);
 // something, its words are wrapped narrower to fit beside what is to be read, and at last it may cover the bare stretch
 // of a list's row, never the row's texts or buttons.
 void Place(Widget& box);
+// The guide's arrow, which the player follows: while it shows, it and what it points at count as controls that take
+// taps, so that no notice covers the step he is told to take.
+void Guides(Object& arrow);
 
 }  // namespace NoticePlace
 }  // namespace ostrevan

@@ -368,6 +368,21 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
              ZelCmn::SendMessage(kTask, "DismissPanel");
              PassTime(1s);
          }},
+        {"a new level as the guide's arrow shows the plot of the mint",
+         [&] {
+             for (const char* guide : {"LocateArrow", "LocatePosition"}) {
+                 ZelCmn::SendMessage("CityMap", guide, BuildingSort::MINT);
+             }
+             PassTime(2s);
+             ZelCmn::ShowLevelUpWindow(level + 1);
+             Settle();
+             return fmt::format("Level {}", level + 1);
+         },
+         "PopWindow/LevelUpWin-beside-the-guides-arrow",
+         PrefabName::LevelUpWin,
+         "panel",
+         "pop_title",
+         {{"CityMap", "city_prompt_arrow"}, {"CityMap", "Mint0"}}},
         {"the second stage of the Victor Path, still locked for a newcomer",
          [&] {
              VPManager::instance().max_stage = 1;

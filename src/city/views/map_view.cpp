@@ -10,6 +10,7 @@
 #include "engine/ui/widget.h"
 #include "engine/view.h"
 #include "foundation/names_under_controls.h"
+#include "foundation/notice_place.h"
 
 namespace ostrevan {
 
@@ -162,6 +163,7 @@ Routine MapView::Gliding(Vec2 place, float speed, Handle<Object> shown) {
 }
 
 void MapView::ShowArrow(Object& arrow, Vec3 place) {
+    NoticePlace::Guides(arrow);
     arrow.position = place;
     arrow.Show();
 }

@@ -114,7 +114,8 @@ const Object* BuildingOf(const Object& plate) {
 Rect Moved(const Rect& area, Vec2 by) { return {area.min + by, area.max + by}; }
 
 // Its own place, then that place turned over the building's middle to its top, then just outside the building's left
-// and right edges, halfway up.
+// and right edges, halfway up, and last just over its top, where a control reaches up to the building's roof but
+// leaves room above it.
 Places PlacesOf(const Object& plate) {
     const Rect now = plate.WorldRect();
     const Object* building = BuildingOf(plate);
@@ -127,7 +128,8 @@ Places PlacesOf(const Object& plate) {
     const Vec2 middle = around.centre();
     return {own, Rect::Around({own.centre().x, 2 * middle.y - own.centre().y}, size),
             Rect::Around({around.min.x - size.x / 2, middle.y}, size),
-            Rect::Around({around.max.x + size.x / 2, middle.y}, size)};
+            Rect::Around({around.max.x + size.x / 2, middle.y}, size),
+            Rect::Around({own.centre().x, around.max.y + size.y / 2}, size)};
 }
 
 // The map's own names are held back by their alpha, so that alone does not hide them here. A badge on the map, such
@@ -338,8 +340,8 @@ Vec2 ClearestMove(const Rest& rest) {
     // How many names of each kind have no place, the target's own first; INT_MAX where the target leaves the view.
     // Of the other names, one that the screen would show whole at its own place but for a control weighs more than one
     // that runs off the screen's edge with its building: a building in full view goes without its name only where no
-    // place clears it. Last, how many stand away from their own places, so that a name moves only where no rest near
-    // enough leaves it where it is.
+    // place clears it. Last, how many stand away from their own places on the screen, so that a name moves only where
+    // no rest near enough leaves it where it is; one whose own place is out of sight is not held back for that.
     using Count = std::array<int, 5>;
     constexpr Count kWorst{INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX};
     std::pair<Vec2, Count> best{allowed({}), kWorst};
@@ -361,8 +363,9 @@ Vec2 ClearestMove(const Rest& rest) {
             counts, {}, place,
             [&](size_t i, const Rect& area) { return StandsClear(area, rest.screen, kept[i].controls); }, none);
         if (!whole) return kWorst;
-        count[4] = static_cast<int>(
-            std::ranges::count_if(arranged.beside, [&](size_t i) { return arranged.at[i].has_value(); }));
+        count[4] = static_cast<int>(std::ranges::count_if(arranged.beside, [&](size_t i) {
+            return arranged.at[i].has_value() && rest.screen.Overlaps(place(i, 0));
+        }));
         return count;
     };
     constexpr Count kClear{};

@@ -23,7 +23,7 @@ using Places = std::vector<Rect>;
 // badge, a plate of its own drawn on the map such as a help button or a sign of goods to collect, counts as a name,
 // taken over all the room it bobs through. A name that its layout sets at an edge of its building, as a building's
 // name stands at its foot, may also stand above the building or beside it on the left or the right, where its own
-// place lies under a control.
+// place lies under a control, or last just over the building's top.
 struct Name {
     Object* plate;
     Rect area;

@@ -114,6 +114,17 @@ TEST(NamesUnderControls, TheMapRestsAtTheNearestPlaceWhereTheTargetAndThenItsNei
          {0, 0},
          {5, 0},
          {8, 8}},
+        // A building at the right edge, its own name out of sight past it, shows its name beside it; a move to the
+        // right would take that out of sight too.
+        {"a name whose own place is out of sight is not taken out of sight for standing beside its building",
+         {},
+         {},
+         {Beside(105, 50)},
+         {},
+         {0, 0},
+         {0, 0},
+         {60, 60},
+         {{0, -1000}, {1000, 1000}}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -206,12 +217,15 @@ TEST_F(NamesUnderControlsOnTheMap, ABadgeIsANameTakenOverItsBob) {
 
 // A building that takes taps with its name at its foot, as the city's buildings have theirs, and another one, whose
 // name stands at the first one's roof in one case. Where the name's own place lies under a control, it stands above
-// the building, else on its left, else on its right, over no other name; where every place does, it is held back. It
+// the building, else on its left, else on its right, else just over its top, over no other name; where every place
+// does, it is held back. It
 // fades out before it moves, and goes back to its foot once that is clear.
 TEST_F(NamesUnderControlsOnTheMap, ANameUnderAControlStandsAtAnotherSideOfItsBuilding) {
-    enum class Side { kFoot, kAbove, kLeft, kRight, kNowhere };
+    enum class Side { kFoot, kAbove, kLeft, kRight, kOverTheTop, kNowhere };
     const Rect foot{{-100, -50}, {100, -15}};
     const Rect roof{{-100, 15}, {100, 50}};
+    // Up to just below the building's top, with room over it.
+    const Rect eaves{{-100, 15}, {100, 29}};
     const Rect left{{-120, -12}, {-28, 12}};
     const Rect right{{28, -12}, {120, 12}};
     const struct {
@@ -225,6 +239,7 @@ TEST_F(NamesUnderControlsOnTheMap, ANameUnderAControlStandsAtAnotherSideOfItsBui
         {"the roof too", {foot, roof}, {200, 0}, Side::kLeft},
         {"the left too", {foot, roof, left}, {200, 0}, Side::kRight},
         {"every side", {foot, roof, left, right}, {200, 0}, Side::kNowhere},
+        {"every side but over the top", {foot, eaves, left, right}, {200, 0}, Side::kOverTheTop},
         {"another name at the roof", {foot}, {0, 60}, Side::kLeft},
     };
     for (const auto& each : cases) {
@@ -262,6 +277,11 @@ TEST_F(NamesUnderControlsOnTheMap, ANameUnderAControlStandsAtAnotherSideOfItsBui
             case Side::kNowhere: EXPECT_EQ(now, own); break;
             case Side::kAbove:
                 EXPECT_GT(now.min.y, building.centre().y);
+                EXPECT_FLOAT_EQ(now.centre().x, own.centre().x);
+                break;
+            case Side::kOverTheTop:
+                EXPECT_GE(now.min.y, building.max.y - 0.01f);
+                EXPECT_LT(now.min.y, building.max.y + 5);
                 EXPECT_FLOAT_EQ(now.centre().x, own.centre().x);
                 break;
             case Side::kLeft:

@@ -86,6 +86,10 @@ struct Behind {
     std::vector<Rect> titles;
     // The names on a map under no window.
     std::vector<Rect> names;
+    // Where the open windows stand, and those of them that opened under the box once it was shown: it stands off
+    // these where the screen has room, rather than on their bare ground beside what they show.
+    std::vector<Rect> frames;
+    std::vector<Rect> opened;
     bool operator==(const Behind&) const = default;
 };
 
@@ -93,16 +97,20 @@ struct Behind {
 // notice would be two in one place, worse than anything hidden; then a control that takes taps, the player's next
 // step; then a text or an icon to read; then a window's title, which he has mostly read as he opened it, yet which
 // may name what the window is about, such as the task that the guide sets next; and last a name on the map below,
-// which passes under the box as the map moves. Bare ground costs nothing.
+// which passes under the box as the map moves; a window opened under the box weighs between those two. Bare ground
+// costs nothing.
 struct Cost {
     int notices = 0;
     int controls = 0;
     int texts = 0;
     int titles = 0;
+    int windows = 0;
     int names = 0;
     auto operator<=>(const Cost&) const = default;
     // Whether it hides anything that is to be read or tapped, a title included.
     bool HidesAnything() const { return HidesMore() || titles > 0; }
+    // Whether it stands on anything but bare ground or a name on the map.
+    bool StandsOnAnything() const { return HidesAnything() || windows > 0; }
     // Whether it hides anything that is to be read or tapped but a title.
     bool HidesMore() const { return notices + controls + texts > 0; }
 };
@@ -217,8 +225,7 @@ Behind BehindOf(const Object& box, bool map_names = false) {
     Behind behind;
     const Object& own_root = RootOf(box);
     bool window_open = false;
-    // Where the open windows stand, in front of the main screen.
-    std::vector<Rect> frames;
+    std::vector<Rect>& frames = behind.frames;
     for (Object* root : Stage::Current().roots()) {
         if (root == &own_root || !IsSeen(*root) || !root->Get<WindowBase>()) continue;
         CollectReadable(*root, behind);
@@ -229,9 +236,12 @@ Behind BehindOf(const Object& box, bool map_names = false) {
     // The main screen's controls and captions, wherever no window stands over them: the shade of a window in front
     // holds their taps back only until the player closes it, and he reads them through it.
     const Rect screen = Rect::Around({}, CurrentView().size);
+    // Not the box itself, which may be one of the main screen's own.
+    const Rect own{box.WorldRect().min - Vec2{kEdge, kEdge}, box.WorldRect().max + Vec2{kEdge, kEdge}};
     std::vector<Rect> controls = NamesUnderControls::Controls();
     std::ranges::copy(ArrowsAndTheirTargets(), std::back_inserter(controls));
     for (const Rect& control : controls) {
+        if (Within(control, own)) continue;
         const Rect shown = control.Intersection(screen);
         if (std::ranges::none_of(frames, [&](const Rect& frame) { return Within(shown, frame); }))
             behind.controls.push_back(control);
@@ -266,7 +276,7 @@ Cost CostAt(const Behind& behind, const Rect& area, bool holders = true, const C
     };
     if (count(behind.notices, area, cost.notices) && count(behind.controls, kept, cost.controls) &&
         (!holders || count(behind.holders, area, cost.controls)) && count(behind.texts, kept, cost.texts) &&
-        count(behind.titles, kept, cost.titles))
+        count(behind.titles, kept, cost.titles) && count(behind.opened, area, cost.windows))
         count(behind.names, kept, cost.names);
     return cost;
 }
@@ -355,18 +365,22 @@ Found Fit(Widget& widget, const Behind& behind) {
 // Until the box is no longer shown: when what lies behind it has changed and it now hides something, it moves to the
 // place that hides the fewest, which may be where it is.
 Routine KeepingClear(Handle<Object> box, Behind searched) {
+    const std::vector<Rect> at_first = searched.frames;
     for (;;) {
         co_await Seconds(kLookAgainSeconds);
         if (!box || !IsSeen(*box)) co_return;
         Behind behind = BehindOf(*box);
         if (behind == searched) continue;
-        searched = std::move(behind);
+        searched = behind;
+        for (const Rect& frame : behind.frames) {
+            if (std::ranges::find(at_first, frame) == at_first.end()) behind.opened.push_back(frame);
+        }
         // At its full size, which a tween that grows it has not reached yet. One that stands on the bare stretch of a
         // row, since nothing else would do, stays while it hides nothing more there. A title that has come under it,
         // such as that of a window opened as it is shown, counts as any other text: the box moves where one is free,
         // and stays where it is when none is.
-        if (CostAt(searched, Rect::Around(box->WorldRect().centre(), box->size), false).HidesAnything()) {
-            if (Widget* widget = box->Get<Widget>()) MoveTo(*box, Fit(*widget, searched).centre);
+        if (CostAt(behind, Rect::Around(box->WorldRect().centre(), box->size), false).StandsOnAnything()) {
+            if (Widget* widget = box->Get<Widget>()) MoveTo(*box, Fit(*widget, behind).centre);
         }
     }
 }

@@ -524,6 +524,33 @@ TEST_P(PopupsInTurn, TheNextOneOpensClearOfWhatTheLastOneSaid) {
     }
 }
 
+// The notice of the gift, shown as Bind Account opens under it, moves at most once and stands off that window while
+// the player reads it.
+TEST_P(PopupsInTurn, WhatTheGiftBroughtStandsStillOffTheNextOne) {
+    screen_size = GetParam();
+    server().SetVeteran(true);
+    LogInAsNewLord();
+    PassTime(2s);
+    Tap(PrefabName::EventWin, "close_button");
+    Settle();
+    Tap(PrefabName::LoginRewardWin, "claim_btn");
+    WaitFor(PrefabName::RegisterAccountWin);
+    Object& notice = Find("QuestManager", "pop_text");
+    const Rect frame = Find(PrefabName::RegisterAccountWin, "frame").WorldRect();
+    std::vector<Vec2> places;
+    for (int tenth = 0; tenth < 30 && IsVisible(notice); ++tenth) {
+        const Vec2 at = notice.WorldRect().centre();
+        if (places.empty() || (places.back() - at).Length() > 1) places.push_back(at);
+        PassTime(0.1s);
+    }
+    EXPECT_LE(places.size(), 2u) << "the notice moved " << places.size() - 1 << " times";
+    // Where the screen has room beside the window; on a small one the window leaves none.
+    if (screen_size.width > 2000) {
+        EXPECT_FALSE(notice.WorldRect().Overlaps(frame));
+    }
+    EXPECT_THAT(TextsHiddenBy(notice), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Journeys, PopupsInTurn, testing::Values(ScreenSize{2340, 1080}, ScreenSize{960, 640}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 

@@ -152,6 +152,18 @@ public:
         EXPECT_FALSE(IsOpen(PrefabName::PopConfirmWin));
         ExpectLastLook();
     }
+    // The realm's war is over a little before the client's count ends: the castle's window closes with the notice that
+    // the war has ended, and the question the player had asked from it closes too.
+    void MoveAskedAsTheRealmEndsFirst() {
+        StandInCastle();
+        Tap(PrefabName::AllianceWarDefendWin, "item02/defend_btn");
+        ASSERT_TRUE(IsOpen(PrefabName::PopConfirmWin));
+        AllianceWarManager::instance().endtime += 30;
+        ZelCmn::SendMessage(PrefabName::AllianceWarDefendWin, "FollowEventEnd");
+        PassTheWarsEnd();
+        ASSERT_FALSE(IsOpen(PrefabName::AllianceWarDefendWin));
+        EXPECT_FALSE(IsOpen(PrefabName::PopConfirmWin));
+    }
     void RecallAskedAtTheWarsEnd() { AskedAtTheWarsEnd("recall_obj"); }
     // To another place of the castle.
     void MoveAskedAtTheWarsEnd() { AskedAtTheWarsEnd("item02/defend_btn"); }
@@ -468,6 +480,7 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
     // Recall and moving go at the end, and so do their questions.
     JOURNEY_ROW(WarCastleEnd, RecallAskedAtTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, MoveAskedAtTheWarsEnd),
+    JOURNEY_ROW(WarCastleEnd, MoveAskedAsTheRealmEndsFirst),
     // An army chosen before the end does not march: the player is told, and the castle's window stays.
     JOURNEY_ROW(WarCastleEnd, DefendingArmyAtTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, StormingArmyAtTheWarsEnd),

@@ -9,7 +9,8 @@
 
 namespace ostrevan {
 
-// A question that outlives scene changes. A later question takes its place. Features ask through Confirm().
+// A question that outlives scene changes. A later question takes its place, and it closes unanswered with the window
+// that asked it. Features ask through Confirm().
 class PopConfirmWin : public Window<PopConfirmWin> {
 public:
     static constexpr auto kPath = PrefabName::PopConfirmWin;
@@ -27,8 +28,10 @@ private:
     WIDGET(Label, Text1);
     WIDGET(Button, Button2);
 
-    void OnCreated() override { object().KeepAcrossScenes(); }
+    void OnCreated() override;
     void Agree();
+    // Whether `closed` is the window of the asker or holds it.
+    bool AskedFrom(const Object& closed) const;
 
     std::function<void()> on_agreed_;
     Handle<Component> asker_;

@@ -67,6 +67,20 @@ size_t LastTypedBefore(std::string_view text, size_t offset) {
     return at;
 }
 
+size_t WholeSignsEnd(std::string_view text, size_t offset, std::string_view refused) {
+    if (refused.empty()) return offset;
+    const bool joins_a_virama =
+        In(CodeAt(refused, 0), {{0x0915, 0x0939}, {0x0958, 0x095F}, {0x0978, 0x097F}, {0x200C, 0x200D}});
+    size_t at = std::min(offset, text.size());
+    while (at > 0) {
+        const size_t before = utf8::Previous(text, at);
+        const char32_t code = CodeAt(text, before);
+        if (!BindsTheLetterAfter(code) || (code == kVirama && !joins_a_virama)) break;
+        at = before;
+    }
+    return at;
+}
+
 std::vector<size_t> WordEnds(std::string_view paragraph) {
     std::vector<size_t> ends;
     size_t thai = std::string_view::npos;  // where the run of Thai letters began

@@ -18,6 +18,11 @@ size_t SignEndAfter(std::string_view text, size_t offset);
 // variation or a skin tone, goes with the letter before it, and a joiner left at the end goes too.
 size_t LastTypedBefore(std::string_view text, size_t offset);
 
+// Where the whole signs end before `offset`, once `refused` cannot follow: a joiner or a Thai vowel written before
+// its consonant waits for whatever comes after it, a virama for a consonant or a joiner to join, and what waited for
+// the refused letter goes with it. A virama before anything else ends its word as written, and stays.
+size_t WholeSignsEnd(std::string_view text, size_t offset, std::string_view refused);
+
 // Where a line may end between words, in order: before a space, after a zero-width space, which writers of scripts
 // without spaces may put between words, and between the words of a Thai run, as the distribution's word list finds
 // them.

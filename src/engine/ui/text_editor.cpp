@@ -38,8 +38,13 @@ bool TextEditor::Type(std::string_view text) {
     size_t cut = 0;
     while (cut < kept && utf8::Next(typed, cut) <= kept) cut = utf8::Next(typed, cut);
     while (cut > 0 && !MayBreakBefore(typed, cut)) cut = utf8::Previous(typed, cut);
-    kept = cut;
-    typed.resize(kept);
+    // Typed at the end of the text, a letter that the rules leave out takes with it the virama, the joiner or the
+    // vowel written before its consonant that waited for it there, rather than leave half a sign.
+    if (!whole && cut == 0 && caret_ == text_.size()) {
+        caret_ = WholeSignsEnd(text_, caret_, typed);
+        text_.resize(caret_);
+    }
+    typed.resize(cut);
     text_.insert(caret_, typed);
     caret_ += typed.size();
     return whole;

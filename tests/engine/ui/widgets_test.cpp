@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_clip.h"
+#include "engine/utf8.h"
 #include "engine/window.h"
 #include "tests/engine/ui/kit_test.h"
 
@@ -343,6 +344,43 @@ TEST_F(Widgets, AFullFieldCutsBetweenWholeLettersAndSaysSo) {
         Send({.kind = InputEvent::Kind::kKey, .key = Key::kPaste});
         EXPECT_EQ(Get<Input>("name").text(), each.kept);
         EXPECT_EQ(told, std::string_view(each.kept) == std::string(each.held) + each.pasted ? 0 : 1);
+    }
+}
+
+// Typed key by key, a virama, a joiner or a Thai vowel written before its consonant waits for the letter it joins;
+// where a full field refuses that letter, what waited for it goes too, and the field keeps whole signs. A virama
+// before a refused space ends the word as the player wrote it, and stays.
+TEST_F(Widgets, AFullFieldThatRefusesALetterLeavesNoHalfSign) {
+    const struct {
+        const char* rule;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {R"(limit="5")", "क्षत्र", "क्षत"},
+        {R"(limit="3")", "क्\u200Dष", "क"},  // a half form asked for by a joiner
+        {R"(byte-limit="6")", "क्ष", "क"},
+        {R"(limit="4")", "वाक् ", "वाक्"},
+        {R"(limit="4")", "👨\u200D👩\u200D👧", "👨\u200D👩"},
+        {R"(limit="1")", "👍🏽", "👍"},
+        {R"(limit="3")", "สมเก", "สม"},
+        {R"(limit="1")", "ก่", "ก"},
+    };
+    std::string fields;
+    for (size_t i = 0; i < std::size(cases); ++i) fields += fmt::format(R"(<input id="f{}" {}/>)", i, cases[i].rule);
+    Load("<column w=\"300\">" + fields + "</column>");
+    int told = 0;
+    TextCutShort().Subscribe(root.get(), [&](Input&) { ++told; });
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].typed);
+        const std::string field = fmt::format("f{}", i);
+        Tap(field);
+        told = 0;
+        const std::string_view typed = cases[i].typed;
+        for (size_t at = 0; at < typed.size(); at = utf8::Next(typed, at)) {
+            Send({.kind = InputEvent::Kind::kText, .text = std::string(typed.substr(at, utf8::Next(typed, at) - at))});
+        }
+        EXPECT_EQ(Get<Input>(field).text(), cases[i].kept);
+        EXPECT_EQ(told, 1);
     }
 }
 

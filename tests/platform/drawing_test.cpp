@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
 #include <set>
 
 #include "engine/log.h"
@@ -278,6 +279,26 @@ TEST_F(Drawing, OtherScriptsAreDrawnJoinedAndReadTheirOwnWay) {
     EXPECT_TRUE(ink("\u200F") == nothing) << "a mark that steers the direction";
     EXPECT_EQ(width("\u200F"), 0);
     EXPECT_TRUE(ink("ab\u200F") == ink("ab"));
+}
+
+// Hebrew beside Latin is as heavy as the Latin in each face: the strokes of "ח" are as thick as those of "n".
+TEST_F(Drawing, HebrewIsAsHeavyAsTheLatinBesideIt) {
+    // The ink of the rows across the middle third of a letter of two upright strokes, for one stroke.
+    const auto stroke = [&](const char* letter, Font font) {
+        screen_->Present({{.kind = Kind::kText, .area = kWhole, .clip = kWhole, .text = letter, .style = {font, 60}}});
+        std::vector<float> rows;
+        for (int y = 0; y < 100; ++y) {
+            float ink = 0;
+            for (int x = 0; x < 200; ++x) ink += static_cast<float>(screen_->PixelAt(x, y).r) / 255;
+            if (ink > 0.5f) rows.push_back(ink);
+        }
+        const auto third = static_cast<ptrdiff_t>(rows.size() / 3);
+        const std::vector<float> middle(rows.begin() + third, rows.end() - third);
+        return std::accumulate(middle.begin(), middle.end(), 0.f) / static_cast<float>(middle.size()) / 2;
+    };
+    for (const Font font : {Font::kText, Font::kBold, Font::kTitle}) {
+        EXPECT_NEAR(stroke("ח", font) / stroke("n", font), 1, 0.12) << "face " << static_cast<int>(font);
+    }
 }
 
 TEST_F(Drawing, AnAccentLeavesTheBaselineWhereItIs) {

@@ -25,18 +25,20 @@ constexpr int kOutlineStamps = 12;
 // them; each is given a little room of its own.
 constexpr float kSignSpacing = 0.1f;
 
-// The scripts that the fallbacks lack or draw apart, each with its own face, and its name for the shaper.
+// The scripts that the fallbacks lack or draw apart, each with its own face, one as heavy as the bold and title faces
+// where the script has one, and its name for the shaper.
 struct Script {
     uint32_t first;
     uint32_t last;
     const char* name;
     size_t face;
+    size_t bold_face;
 };
 constexpr std::array kScripts{
-    Script{0x0590, 0x05FF, "Hebr", 0}, Script{0xFB1D, 0xFB4F, "Hebr", 0}, Script{0x0600, 0x06FF, "Arab", 0},
-    Script{0x0750, 0x077F, "Arab", 0}, Script{0x08A0, 0x08FF, "Arab", 0}, Script{0xFB50, 0xFDFF, "Arab", 0},
-    Script{0xFE70, 0xFEFF, "Arab", 0}, Script{0x0E00, 0x0E7F, "Thai", 1}, Script{0x0900, 0x097F, "Deva", 2},
-    Script{0x1CD0, 0x1CFF, "Deva", 2}, Script{0xA8E0, 0xA8FF, "Deva", 2},
+    Script{0x0590, 0x05FF, "Hebr", 3, 4}, Script{0xFB1D, 0xFB4F, "Hebr", 3, 4}, Script{0x0600, 0x06FF, "Arab", 0, 0},
+    Script{0x0750, 0x077F, "Arab", 0, 0}, Script{0x08A0, 0x08FF, "Arab", 0, 0}, Script{0xFB50, 0xFDFF, "Arab", 0, 0},
+    Script{0xFE70, 0xFEFF, "Arab", 0, 0}, Script{0x0E00, 0x0E7F, "Thai", 1, 1}, Script{0x0900, 0x097F, "Deva", 2, 2},
+    Script{0x1CD0, 0x1CFF, "Deva", 2, 2}, Script{0xA8E0, 0xA8FF, "Deva", 2, 2},
 };
 
 const Script* ScriptOf(uint32_t code) {
@@ -124,7 +126,9 @@ Typesetter::Typesetter()
                  Open("/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf", kSignSpacing)},
       scripts_{Open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
                Open("/usr/share/fonts/truetype/tlwg/Garuda.ttf"),
-               Open("/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf")} {}
+               Open("/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf"),
+               Open("/usr/share/fonts/truetype/culmus/SimpleCLM-Medium.ttf"),
+               Open("/usr/share/fonts/truetype/culmus/SimpleCLM-Bold.ttf")} {}
 
 float Typesetter::Width(std::string_view text, Font font, float size) {
     auto& known = faces_[static_cast<size_t>(font)].ems;
@@ -215,8 +219,9 @@ void Typesetter::SplitRun(std::string_view text, bool right_to_left, Font font, 
         const auto is_in = [code](const Face& face) { return TTF_GlyphIsProvided32(face.measuring.get(), code) != 0; };
         Face* face = &wanted;
         const Script* script = ScriptOf(code);
-        if (script != nullptr && is_in(scripts_[script->face])) {
-            face = &scripts_[script->face];
+        Face* own = script != nullptr ? &scripts_[font == Font::kText ? script->face : script->bold_face] : nullptr;
+        if (own != nullptr && is_in(*own)) {
+            face = own;
         } else if (!is_in(wanted)) {
             script = nullptr;
             const auto found = std::find_if(fallbacks_.begin(), fallbacks_.end(), is_in);

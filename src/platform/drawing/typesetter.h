@@ -57,7 +57,7 @@ private:
     Library library_;
     std::array<Face, 3> faces_;
     std::array<Face, 2> fallbacks_;  // CJK names first, then symbols and emoji
-    std::array<Face, 3> scripts_;    // Hebrew and Arabic, Thai, Devanagari
+    std::array<Face, 5> scripts_;    // Arabic, Thai, Devanagari, Hebrew, and Hebrew as heavy as the bold face
 };
 
 }  // namespace ostrevan::platform

@@ -103,6 +103,8 @@ public:
     void StartAllianceWarCastleMarch(uint32_t pos, uint32_t x, uint32_t y, Army army);
     // The reply to any of them.
     void StartMarchRst(GAME_MSG command, START_MARCH_RST result);
+    // Whether a start to (x, y) has been sent and its reply has not come yet.
+    bool AwaitsStartTo(uint32_t x, uint32_t y) const;
 
     // Arrivals and returns.
 

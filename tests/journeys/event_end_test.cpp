@@ -5,15 +5,19 @@
 #include <vector>
 
 #include "foundation/prefab_name.h"
+#include "foundation/texts.h"
 #include "realm/features/raids/targets.h"
 #include "realm/features/rank_events.h"
 #include "realm/features/world_map.h"
 #include "tests/support/alliance_journey.h"
+#include "world/march_manager.h"
 
 // A target of a timed event offers Attack while its event runs and takes it away when the event ends, since the realm
 // then turns every attack away.
 namespace ostrevan::test {
 namespace {
+
+using enum GAME_MSG;
 
 struct EventTarget {
     const char* name;
@@ -21,9 +25,10 @@ struct EventTarget {
     uint32_t level;
     const char* window;
     EventId event;
+    GAME_MSG start;  // of a march to it
     bool in_alliance;
     // What makes the target attackable, where that is more than the event's running.
-    void (*ready)(realm::Target&) = nullptr;
+    void (*ready)(realm::Realm&, realm::Target&) = nullptr;
 };
 
 void PrintTo(const EventTarget& row, std::ostream* out) { *out << row.name; }
@@ -37,12 +42,37 @@ protected:
         throw std::runtime_error("no target of that level");
     }
     // The row's target, its window open.
-    void OpenTarget(const EventTarget& row) {
+    realm::Tile OpenTarget(const EventTarget& row) {
         LogInAsVeteran();
         if (row.in_alliance) JoinAlliance();
         realm::Target& target = TargetOfLevel(row.kind, row.level);
-        if (row.ready) row.ready(target);
+        if (row.ready) row.ready(server().World(), target);
         TapTile(target.tile);
+        return target.tile;
+    }
+    void PassTheEnd(const EventTarget& row) {
+        PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), row.event) + 1));
+    }
+    // The deployment for the row's target, open a few seconds before the end; every notice from here on is kept.
+    realm::Tile ChooseArmyAsTheEventEnds(const EventTarget& row) {
+        const realm::Tile tile = OpenTarget(row);
+        Tap(row.window, "attack_btn");
+        PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), row.event)) - 3s);
+        KeepNotices();
+        return tile;
+    }
+    // The player presses March there, and the realm has not answered by the end of the client's count: the answer
+    // comes when the test pushes it.
+    realm::Tile MarchAsTheEventEnds(const EventTarget& row) {
+        const realm::Tile tile = ChooseArmyAsTheEventEnds(row);
+        server().IgnoreNext(row.start);
+        DeployMaxForceAndStart();
+        return tile;
+    }
+    // Until the realm answers, the end says nothing and the army chosen stays.
+    void ExpectWaitingForTheRealm() {
+        EXPECT_TRUE(IsOpen(PrefabName::SoldierDeployWin)) << "before the realm answers";
+        EXPECT_TRUE(notices.empty()) << testing::PrintToString(notices);
     }
 };
 
@@ -73,15 +103,72 @@ TEST_P(EventEnd, ClosesTheDeploymentOfATargetWhenItsEventEnds) {
     Acknowledge(MB_TEXT::ALREADY_ENDED);
 }
 
+// The realm took the march a moment before its end, and its answer comes after the client's count has ended: the army
+// goes as any army sent, and that is what the player is told.
+TEST_P(EventEnd, SendsAMarchThatTheRealmTookJustBeforeTheEnd) {
+    const EventTarget& row = GetParam();
+    const realm::Tile tile = MarchAsTheEventEnds(row);
+    const Bytes taken = server().AnswerNewest(row.start);
+    PassTheEnd(row);
+    ExpectWaitingForTheRealm();
+    server().Push(row.start, taken);
+    Settle();
+    EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
+    EXPECT_FALSE(IsOpen(row.window)) << "as after any march sent";
+    EXPECT_EQ(MarchManager::instance().MarchMap.size(), 1u);
+    EXPECT_EQ(notices, std::vector{ostrevan::Text(MB_TEXT::MARCH_OK, tile.x, tile.y)});
+}
+
+// The realm answers the march after its end: its refusal is the one word the player hears of the end.
+TEST_P(EventEnd, TellsOnceOfAMarchThatTheRealmRefusedAfterTheEnd) {
+    const EventTarget& row = GetParam();
+    MarchAsTheEventEnds(row);
+    PassTheEnd(row);
+    ExpectWaitingForTheRealm();
+    server().Push(row.start, server().AnswerNewest(row.start));
+    Settle();
+    EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
+    EXPECT_EQ(notices, std::vector{ostrevan::Text(MB_TEXT::ALREADY_ENDED)});
+}
+
+// The client's count reaches the end as the player presses March, before the deployment has closed: the march goes to
+// the realm, whose refusal is the one word of the end. Where the deployment has closed first, March is not offered.
+TEST_P(EventEnd, TellsOnceOfAMarchPressedAsTheEndPasses) {
+    const EventTarget& row = GetParam();
+    ChooseArmyAsTheEventEnds(row);
+    const int64_t end = Now() + realm::SecondsLeft(server().World(), row.event);
+    Tap(PrefabName::SoldierDeployWin, "max_force_obj");
+    while (Now() < end) PassTime(20ms);
+    if (IsOpen(PrefabName::SoldierDeployWin)) {
+        server().IgnoreNext(row.start);
+        Tap(PrefabName::SoldierDeployWin, "march_btn");
+        PassTime(2s);
+        ExpectWaitingForTheRealm();
+        server().Push(row.start, server().AnswerNewest(row.start));
+        Settle();
+    }
+    EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
+    EXPECT_EQ(notices, std::vector{ostrevan::Text(MB_TEXT::ALREADY_ENDED)});
+}
+
 const std::vector<EventTarget> kTargets = {
-    {"HolyCity", TileKind::kHolyCity, 1, PrefabName::HolyCityWin, EventId::HolyGrailWar, false},
-    {"PegasusCity", TileKind::kPegasusCity, 1, PrefabName::PegasusCityWin, EventId::PegasusLegend, false},
-    {"WildDragon", TileKind::kTamerDragon, 2, PrefabName::DragonInfoWin, EventId::DragonTamer, true},
-    {"DarkKnightCity", TileKind::kDarkKnightCity, 1, PrefabName::DarkKnightCityWin, EventId::DarkKnight, true},
-    {"SummonedDragon", TileKind::kSummonedDragon, 1, PrefabName::DragonInfoSummonWin, EventId::DragonSummon, true},
-    // Its prosperity full, the dark knight is at the castle's gates.
+    {"HolyCity", TileKind::kHolyCity, 1, PrefabName::HolyCityWin, EventId::HolyGrailWar, GAMECMD_START_COMBAT_CUP_WAR,
+     false},
+    {"PegasusCity", TileKind::kPegasusCity, 1, PrefabName::PegasusCityWin, EventId::PegasusLegend,
+     GAMECMD_START_COMBAT_WORLD_MONSTER, false},
+    {"WildDragon", TileKind::kTamerDragon, 2, PrefabName::DragonInfoWin, EventId::DragonTamer,
+     GAMECMD_START_COMBAT_WORLD_BOSS, true},
+    {"DarkKnightCity", TileKind::kDarkKnightCity, 1, PrefabName::DarkKnightCityWin, EventId::DarkKnight,
+     GAMECMD_START_COMBAT_BLACK_KNIGHT_CITY, true},
+    {"SummonedDragon", TileKind::kSummonedDragon, 1, PrefabName::DragonInfoSummonWin, EventId::DragonSummon,
+     GAMECMD_START_COMBAT_CALL_BOSS, true},
+    // Its prosperity full, the dark knight is at the castle's gates, and it burns.
     {"BesiegedAllianceCastle", TileKind::kAllianceCastle, 1, PrefabName::AllianceCastleSiegeWin, EventId::DarkKnight,
-     true, [](realm::Target& castle) { castle.prosperity.Add(1, realm::kMaxAmount); }},
+     GAMECMD_START_COMBAT_BLACK_KNIGHT_CASTLE, true,
+     [](realm::Realm& world, realm::Target& castle) {
+         castle.prosperity.Add(1, realm::kMaxAmount);
+         realm::SiteAt(world, castle.tile)->flagged = true;
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Targets, EventEnd, ::testing::ValuesIn(kTargets),

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "alliance_events/war/alliance_war_manager.h"
-#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "foundation/prefab_name.h"
 #include "foundation/scene_manager.h"
@@ -371,6 +370,41 @@ public:
     }
     void DefendingArmyAtTheWarsEnd() { DeploymentAtTheWarsEnd(ChooseToDefend()); }
     void StormingArmyAtTheWarsEnd() { DeploymentAtTheWarsEnd(ChooseToStorm()); }
+    // The player starts his army to `to` a few seconds before the war's end, and the realm's answer comes after the
+    // client's count has ended: the realm took the march before its end, or refuses it after. Until the answer, the
+    // end says nothing; the answer is the one word the player hears.
+    void StartAsTheWarEnds(std::string_view castle_window, realm::Tile to, bool taken) {
+        ASSERT_TRUE(IsOpen(PrefabName::SoldierDeployWin));
+        PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar)) - 3s);
+        server().IgnoreNext(GAMECMD_START_COMBAT_GUILD_WAR);
+        DeployMaxForceAndStart();
+        Bytes answer;
+        if (taken) answer = server().AnswerNewest(GAMECMD_START_COMBAT_GUILD_WAR);
+        PassTheWarsEnd();
+        EXPECT_TRUE(IsOpen(PrefabName::SoldierDeployWin)) << "before the realm answers";
+        EXPECT_TRUE(notices.empty()) << testing::PrintToString(notices);
+        if (!taken) answer = server().AnswerNewest(GAMECMD_START_COMBAT_GUILD_WAR);
+        server().Push(GAMECMD_START_COMBAT_GUILD_WAR, answer);
+        Settle();
+        if (!taken) return ExpectDeploymentEnded(castle_window);
+        EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
+        EXPECT_FALSE(IsOpen(castle_window)) << "as after any march sent";
+        // The realm sends home what marches to a war that is over, and says so when it is back.
+        ASSERT_FALSE(notices.empty());
+        EXPECT_EQ(notices.front(), ostrevan::Text(MB_TEXT::MARCH_OK, to.x, to.y));
+        EXPECT_EQ(std::ranges::count(notices, ostrevan::Text(MB_TEXT::ALREADY_ENDED)), 0)
+            << testing::PrintToString(notices);
+    }
+    void DefendTakenAsTheWarEnds() { StartAsTheWarEnds(ChooseToDefend(), castle, true); }
+    void DefendRefusedAsTheWarEnds() { StartAsTheWarEnds(ChooseToDefend(), castle, false); }
+    void StormTakenAsTheWarEnds() {
+        const char* window = ChooseToStorm();
+        StartAsTheWarEnds(window, keep, true);
+    }
+    void StormRefusedAsTheWarEnds() {
+        const char* window = ChooseToStorm();
+        StartAsTheWarEnds(window, keep, false);
+    }
     // From the city's button of the war.
     void BackToCity() {
         CloseWindows();
@@ -406,23 +440,9 @@ public:
             << testing::PrintToString(notices);
     }
 
-    // Every notice shown from here on, each once, in the order shown; one that is still growing counts.
-    void KeepNotices() {
-        after_each_frame = [this] {
-            for (const char* box : {PrefabName::PromptWin, PrefabName::PopWarnWin}) {
-                Object* window = Object::Find(box);
-                Object* text = window && window->active() ? window->FindInside("pop_text") : nullptr;
-                if (!text) continue;
-                const std::string& said = text->Get<Label>()->text();
-                if (std::ranges::find(notices, said) == notices.end()) notices.push_back(said);
-            }
-        };
-    }
-
     realm::Tile castle;
     realm::Tile keep;
     realm::Lord* holder = nullptr;  // the ally who holds the first castle
-    std::vector<std::string> notices;
 
 private:
     realm::Tile CastleOf(size_t number) { return CastleOf(0, 0, number); }
@@ -486,6 +506,11 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
     JOURNEY_ROW(WarCastleEnd, StormingArmyAtTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, DefendAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, StormAfterTheWarsEnd),
+    // An army started just before the end, whose answer comes after it, goes or is refused as the realm says.
+    JOURNEY_ROW(WarCastleEnd, DefendTakenAsTheWarEnds),
+    JOURNEY_ROW(WarCastleEnd, DefendRefusedAsTheWarEnds),
+    JOURNEY_ROW(WarCastleEnd, StormTakenAsTheWarEnds),
+    JOURNEY_ROW(WarCastleEnd, StormRefusedAsTheWarEnds),
     JOURNEY_ROW(WarCastleEnd, HeldCastleAtTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, CastleWindowLongAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, CastleFromItsTileLongAfterTheWarsEnd),

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/mb_text.h"
 #include "tests/support/scripted_player.h"
@@ -52,6 +54,10 @@ protected:
 
     // Expects the warning window to show that message, and taps it away.
     void Acknowledge(MB_TEXT message, Where where = Where::current());
+    // Every notice shown from here on, each once, in the order shown, is kept in `notices`; one that is still growing
+    // counts.
+    void KeepNotices();
+    std::vector<std::string> notices;
 
     // Both switch to the world map and centre it on the tile; the second then taps it.
     void ShowTile(realm::Tile tile);

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "connection/loading_manager.h"
 #include "engine/scene.h"
 #include "engine/stage.h"
+#include "engine/ui/label.h"
 #include "engine/window.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
@@ -70,6 +73,18 @@ void Journey::Acknowledge(MB_TEXT message, Where where) {
     const std::string shown = Text(warning, "pop_text"), expected = ZelCmn::GetWarnErrTipFromMB(message);
     if (shown != expected) Stop(where, fmt::format("the warning is \"{}\", not \"{}\"", shown, expected));
     Tap(warning, "Button");
+}
+
+void Journey::KeepNotices() {
+    after_each_frame = [this] {
+        for (const char* box : {PrefabName::PromptWin, PrefabName::PopWarnWin}) {
+            Object* window = Object::Find(box);
+            Object* text = window && window->active() ? window->FindInside("pop_text") : nullptr;
+            if (!text) continue;
+            const std::string& said = text->Get<Label>()->text();
+            if (std::ranges::find(notices, said) == notices.end()) notices.push_back(said);
+        }
+    };
 }
 
 }  // namespace ostrevan::test

@@ -134,6 +134,12 @@ Bytes TestRealm::Answer(realm::Lord& lord, GAME_MSG command, ByteView request) {
     return Running().Inside().realm.Answer(lord, command, request).reply.value_or(Bytes{});
 }
 
+Bytes TestRealm::AnswerNewest(GAME_MSG command) {
+    const std::vector<Bytes> sent = RawRequests(command);
+    if (sent.empty()) throw std::runtime_error("the client has sent no such request");
+    return Answer(Player(), command, sent.back());
+}
+
 std::vector<Bytes> TestRealm::RawRequests(GAME_MSG command) const {
     std::vector<Bytes> records;
     for (const auto& [number, record] : requests_) {

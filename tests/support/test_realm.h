@@ -106,6 +106,9 @@ public:
         scripted_replies_[command].push_back(realm::Encode(parts...));
     }
     void IgnoreNext(GAME_MSG command) { scripted_replies_[command].push_back(std::nullopt); }
+    // The player's newest request of that number, which IgnoreNext kept from its feature, is taken by the feature now.
+    // Returns the reply, which no client sees until it is pushed: a request taken late, or a reply that comes late.
+    Bytes AnswerNewest(GAME_MSG command);
     // The next login, account or character record gets this whole record as its result.
     void AnswerNextLogin(const auto& result) { scripted_login_ = realm::Encode(result); }
 

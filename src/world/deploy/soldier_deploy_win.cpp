@@ -336,6 +336,10 @@ void SoldierDeployWin::StartTaken(COMBAT_TYPE mode) {
     if (SoldierDeployWin* window = Find(); window && window->now_combat_type == mode) window->Started();
 }
 
+bool SoldierDeployWin::AwaitsMarch() const {
+    return IsMarch(now_combat_type) && MarchManager::instance().AwaitsStartTo(now_posx, now_posy);
+}
+
 void SoldierDeployWin::CloseIn(COMBAT_TYPE mode) {
     if (SoldierDeployWin* window = Find(); window && window->now_combat_type == mode) window->DismissPanel();
 }

@@ -62,6 +62,8 @@ public:
 
     // Whether the placement is shown, rather than the marches or the wounded.
     bool ShowsDeployment() const { return deploy_tab->checked(); }
+    // Whether the march it sent is waiting for the realm's answer, which will close it.
+    bool AwaitsMarch() const;
 
 private:
     friend class SoldierDeployPanel;

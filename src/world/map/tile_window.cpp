@@ -68,6 +68,9 @@ SoldierDeployWin* TileWindow::OpenDeployment() {
 }
 
 void TileWindow::CloseDeploymentAtEnd() {
+    // A march sent before the end may still have been taken: the realm's answer closes the deployment and says what
+    // became of the army, and nothing is said before it.
+    if (auto* waiting = static_cast<SoldierDeployWin*>(deployment_.get()); waiting && waiting->AwaitsMarch()) return;
     WindowBase* deployment = std::exchange(deployment_, nullptr).get();
     if (!deployment) return;
     deployment->DismissPanel();

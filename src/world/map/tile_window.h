@@ -28,7 +28,8 @@ protected:
     // Opens the deployment window, with this window behind it: the deployment follows this window's target.
     SoldierDeployWin* OpenDeployment();
     // The target's event is over, and the realm turns every march to it away: a deployment opened from this window
-    // closes rather than offer March, and the player is told why.
+    // closes rather than offer March, and the player is told why. One whose march waits for the realm is left to the
+    // realm's answer.
     void CloseDeploymentAtEnd();
     // Nothing marches there any more.
     void HideMarchTime();
@@ -48,7 +49,7 @@ private:
     void FavoritePos();
 
     std::string name_;
-    Handle<WindowBase> deployment_;
+    Handle<WindowBase> deployment_;  // a SoldierDeployWin
 };
 
 }  // namespace ostrevan

@@ -214,6 +214,11 @@ void MarchManager::StartAllianceWarCastleMarch(uint32_t pos, uint32_t x, uint32_
         x, y, army);
 }
 
+bool MarchManager::AwaitsStartTo(uint32_t x, uint32_t y) const {
+    return std::ranges::any_of(
+        pending_starts_, [x, y](const PendingStart& start) { return start.now_posx == x && start.now_posy == y; });
+}
+
 // The server answers in order, so a reply belongs to the oldest start of its kind.
 void MarchManager::StartMarchRst(GAME_MSG command, START_MARCH_RST result) {
     const auto pending = std::ranges::find(pending_starts_, command, &PendingStart::command);

@@ -150,7 +150,7 @@ Routine CityMenu::RefreshMedals(int32_t waittime) {
     }
 }
 
-void CityMenu::OpenAllianceWarWin() { AllianceWarManager::instance().OpenWar(); }
+void CityMenu::OpenAllianceWarWin() { AllianceWarManager::instance().GetStatus(AllianceWarBtn.get()); }
 void CityMenu::OpenArmyInfoWin() { ArmyInfoWin::OpenWindow(); }
 void CityMenu::OpenEventWin() { EventWin::OpenWindow(); }
 void CityMenu::OpenFreeGemWin() { FreeGemWin::OpenWindow(); }

@@ -317,7 +317,7 @@ const std::vector<Quiet> kQuiet = Joined({
         {"the wars score as its event opens", kJoin, GAMECMD_GUILD_WAR_GET_STATUS, kOther,
          [](QuietLists& t) { t.OpenEvent("Alliance War"); }, MB_TEXT::REFUSED_NOW},
         Unseen("the wars score with no window of it", GAMECMD_GUILD_WAR_GET_STATUS,
-               [] { AllianceWarManager::instance().GetStatus(); }),
+               [] { AllianceWarManager::instance().GetStatus(nullptr); }),
         Unseen("the wars medals by the citys timer", GAMECMD_GUILD_WAR_GET_SCORE,
                [] { AllianceWarManager::instance().GetAllianceWarMedal(); }),
         Unseen("the wars map as an area changes with the battlefield closed", GAMECMD_GUILD_WAR_GET_MAP,

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "alliance_events/war/alliance_war_manager.h"
+#include "engine/clock.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "foundation/prefab_name.h"
 #include "foundation/scene_manager.h"
+#include "quests/events/event_win.h"
 #include "realm/features/rank_events.h"
 #include "realm/features/world_map.h"
 #include "realm/fights.h"
@@ -39,7 +42,7 @@ public:
                                .nArmyData7 = DataConvert::StructArrayToByte(realm::BestStacks(ally))});
         PassTime(10min);
         // The war's end is known from its status, as the battlefield asks for it.
-        AllianceWarManager::instance().GetStatus();
+        AllianceWarManager::instance().GetStatus(nullptr);
         Settle();
         CloseWindows();
         castle = CastleOf(1);
@@ -248,6 +251,86 @@ public:
         Settle();
         EXPECT_FALSE(IsOpen(PrefabName::AllianceWarBattlefield));
         EXPECT_TRUE(IsOpen(PrefabName::AllianceWarDefendWin));
+    }
+    // What the realm tells of the war now, as the answer to a status asked earlier.
+    STC_GAMECMD_GUILD_WAR_GET_STATUS_T StatusNow() {
+        return server().Ask<STC_GAMECMD_GUILD_WAR_GET_STATUS_T>(
+            server().Player(), EventScoreRequest{.nGameCmd2 = GAMECMD_GUILD_WAR_GET_STATUS});
+    }
+    void OpenBattlefield() {
+        BackToCity();
+        OpenEvent("Alliance War");
+        ASSERT_TRUE(IsOpen(PrefabName::AllianceWarBattlefield));
+    }
+    // The battlefield asks for the war's status as its round ends, then for the new round's map and quests.
+    void EndRound() { PassTime(std::chrono::seconds(AllianceWarManager::instance().roundendtime - Clock::Now() + 1)); }
+    // One who asks for the war's status, and goes before the answer comes: `ask` asks, after `set_up`, and `leave`
+    // turns the player elsewhere, to `turned_to` if it names a window. The answer, `result` or the war as it runs, then
+    // comes within its time-out and neither opens nor tells anything.
+    struct GoneAsker {
+        std::string name;
+        std::function<void(WarCastleEnd&)> set_up;
+        std::function<void(WarCastleEnd&)> ask;
+        std::function<void(WarCastleEnd&)> leave;
+        const char* turned_to = nullptr;
+        int32_t result = 0;
+    };
+    void StatusAfterItsAskerHasGone(const GoneAsker& asker) {
+        asker.set_up(*this);
+        STC_GAMECMD_GUILD_WAR_GET_STATUS_T late = StatusNow();
+        late.nRst1 = asker.result;
+        server().IgnoreNext(GAMECMD_GUILD_WAR_GET_STATUS);
+        asker.ask(*this);
+        asker.leave(*this);
+        notices.clear();
+        server().Push(GAMECMD_GUILD_WAR_GET_STATUS, late);
+        Settle();
+        EXPECT_FALSE(IsOpen(PrefabName::AllianceWarBattlefield));
+        if (asker.turned_to) {
+            EXPECT_TRUE(IsOpen(asker.turned_to)) << asker.turned_to;
+        }
+        EXPECT_TRUE(notices.empty()) << testing::PrintToString(notices);
+    }
+    // Each of those who ask.
+    static std::vector<RefusalRow<WarCastleEnd>> GoneAskers() {
+        const std::vector<GoneAsker> askers = {
+            // He looks at the list of events behind the battlefield.
+            {.name = "the rounds status after the battlefield closed",
+             .set_up = &WarCastleEnd::OpenBattlefield,
+             .ask = &WarCastleEnd::EndRound,
+             .leave = [](WarCastleEnd& game) { game.Tap(PrefabName::AllianceWarBattlefield, "close_button"); },
+             .turned_to = PrefabName::EventWin},
+            {.name = "the event lists status after it closed",
+             .set_up = &WarCastleEnd::BackToCity,
+             .ask = [](WarCastleEnd& game) { game.OpenEvent("Alliance War"); },
+             .leave = &WarCastleEnd::CloseWindows},
+            {.name = "the city buttons status refused on the map",
+             .set_up = &WarCastleEnd::BackToCity,
+             .ask = &WarCastleEnd::TapWarButton,
+             .leave = [](WarCastleEnd&) { SceneManager::instance().OpenWorldMap(); },
+             .result = -1},
+            {.name = "the castles status refused over the event list",
+             .set_up =
+                 [](WarCastleEnd& game) {
+                     game.LeaveCastle();
+                     game.ForgetWarsEnd();
+                 },
+             .ask = &WarCastleEnd::TapCastle,
+             .leave =
+                 [](WarCastleEnd& game) {
+                     game.BackToCity();
+                     EventWin::OpenWindow();
+                     game.Settle();
+                 },
+             .turned_to = PrefabName::EventWin,
+             .result = -1},
+        };
+        std::vector<RefusalRow<WarCastleEnd>> rows;
+        for (const GoneAsker& asker : askers) {
+            rows.push_back(
+                {.name = asker.name, .act = [asker](WarCastleEnd& game) { game.StatusAfterItsAskerHasGone(asker); }});
+        }
+        return rows;
     }
     // The castle's list, as the realm gives it to the player just before the war's end.
     WarDefenderList ListBeforeTheEnd(realm::Tile of) {
@@ -544,6 +627,8 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
 };
 
 INSTANTIATE_TEST_SUITE_P(War, WarCastleEnd, ::testing::ValuesIn(kCastles), RowName{});
+// A status whose asker has gone leads nowhere.
+INSTANTIATE_TEST_SUITE_P(WarStatus, WarCastleEnd, ::testing::ValuesIn(WarCastleEnd::GoneAskers()), RowName{});
 
 TEST_F(WarCastleEnd, TakesAttackAndDefendAwayAtTheWarsEnd) {
     OpenCastle();

@@ -155,8 +155,8 @@ void AllianceWarBattlefield::InitiaArealData() {
     AllianceWarManager& war = AllianceWarManager::instance();
     DragScreen({});
     event_time_label->Start({.end = war.endtime, .text = ZelCmn::GetTwoNumTimeStrFromSec});
-    round_time_label->Start(round_.Until(war.roundendtime, [] {
-        AllianceWarManager::instance().GetStatus();
+    round_time_label->Start(round_.Until(war.roundendtime, [this] {
+        AllianceWarManager::instance().GetStatus(&object());
         AskForRound();
     }));
     RefreshMedal();

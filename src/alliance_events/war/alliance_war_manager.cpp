@@ -18,6 +18,9 @@
 namespace ostrevan {
 namespace {
 
+// An asker that has closed, or that the player can no longer see (the city's button on the map), hears no more.
+bool StillThere(const Handle<Object>& asker) { return asker && asker.get()->ActiveInScene(); }
+
 int32_t Period(uint32_t seconds) { return static_cast<int32_t>(std::min<uint32_t>(seconds, INT32_MAX - 1)); }
 
 // A castle that the server does not answer for is gone from the map, with the war as a rule: its windows close, the
@@ -33,37 +36,37 @@ bool CastleIsGone(GUILD_WAR_RST result) {
 
 }  // namespace
 
-void AllianceWarManager::GetStatus() { AskStatus(true); }
+void AllianceWarManager::GetStatus(Object* asker) { AskStatus(asker, true); }
 
-void AllianceWarManager::OpenWar() { AskStatus(true, true); }
+void AllianceWarManager::AskWarEnd(Object& asker) { AskStatus(&asker, false); }
 
-void AllianceWarManager::AskWarEnd() { AskStatus(false); }
-
-void AllianceWarManager::AskStatus(bool leads, bool tells) {
-    if (RankEvent::GetStatus()) status_asks_.push_back({leads, tells, LoadingManager::instance().GiveUps()});
+void AllianceWarManager::AskStatus(Object* asker, bool leads) {
+    if (RankEvent::GetStatus()) status_asks_.push_back({asker, leads, LoadingManager::instance().GiveUps()});
 }
 
-// The reply is the oldest ask's that has not been given up on. An ask that timed out may still be answered late: the
+// The reply is the oldest ask's that has not been given up on. An ask given up on may still be answered late: the
 // next ask then takes that reply, which tells the same, and its own reply finds none waiting and leads nowhere, as a
-// reply should that the player was told had not come. One that is never answered, or that went with the link, takes no
-// reply of those asked after it.
-AllianceWarManager::StatusAsk AllianceWarManager::NextStatusAsk() {
+// reply should that the player was told had not come.
+std::optional<AllianceWarManager::StatusAsk> AllianceWarManager::NextStatusAsk() {
     const uint32_t give_ups = LoadingManager::instance().GiveUps();
     while (!status_asks_.empty() && status_asks_.front().give_ups != give_ups) status_asks_.pop_front();
-    if (status_asks_.empty()) return {};
+    if (status_asks_.empty()) return std::nullopt;
     const StatusAsk ask = status_asks_.front();
     status_asks_.pop_front();
     return ask;
 }
 
 void AllianceWarManager::GetStatusRst(const STC_GAMECMD_GUILD_WAR_GET_STATUS_T& reply) {
-    const StatusAsk ask = NextStatusAsk();
-    const bool leads = ask.leads;
-    // Told where the list of events or the battlefield shows it, and to a player who tapped the city's button; the
-    // battlefield's timer may ask after it has closed, and a castle's window keeps what it shows when refused.
-    Afterwards afterwards;
-    if (!ask.tells) afterwards.shown_in = {PrefabName::EventWin, PrefabName::AllianceWarBattlefield};
-    if (Refused(reply.nRst1, {}, afterwards)) return;
+    const std::optional<StatusAsk> ask = NextStatusAsk();
+    // Whoever asked has gone, or nobody waits for it: the reply opens nothing and tells nothing over what the player
+    // has turned to, though what it tells of the war is kept.
+    const bool heard = ask && StillThere(ask->asker);
+    const bool leads = heard && ask->leads;
+    if (reply.nRst1 != 0) {
+        // A castle's window keeps what it shows when refused.
+        if (leads) Refused(reply.nRst1);
+        return;
+    }
     // The castles' windows follow the end from here.
     SetStatus(reply.nScore2, reply.nLeftTime3);
     medal_refresh_time = Period(reply.nAddScoreTime6);
@@ -117,8 +120,10 @@ void AllianceWarManager::GetAreaCityInfo(uint32_t row, uint32_t col) {
 
 void AllianceWarManager::GetAreaCityInfoRst(const WarCastleList& reply) {
     // The war ended as the area was tapped: the status closes the battlefield.
-    if (Refused(reply.head.nRst1, {{GUILD_WAR_RST::RST_ACTIVITY_CLOSED, Refusal::Gone}},
-                {.ask_again = [this] { GetStatus(); }})) {
+    if (Refused(reply.head.nRst1, {{GUILD_WAR_RST::RST_ACTIVITY_CLOSED, Refusal::Gone}}, {.ask_again = [this] {
+                    auto* battlefield = AllianceWarBattlefield::Find();
+                    GetStatus(battlefield ? &battlefield->object() : nullptr);
+                }})) {
         return;
     }
     AreaCityList = reply.units;

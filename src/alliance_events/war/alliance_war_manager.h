@@ -22,13 +22,13 @@ public:
         return {PrefabName::AllianceWarDefendWin, PrefabName::AllianceWarCastleNpcWin};
     }
 
-    // Leads to the battlefield while a war runs, else to the ranks of the last.
-    void GetStatus();
-    // From the city's button of the war, which the player taps for nothing else: a refusal is told whatever is open.
-    void OpenWar();
+    // Leads to the battlefield while a war runs, else to the ranks of the last. `asker` is what asks: the list of
+    // events, the city's button, the battlefield. Once it has gone or is hidden, or with none, the reply opens and
+    // tells nothing.
+    void GetStatus(Object* asker);
     // For a castle's window that does not know the war to run: the reply tells the castles' windows of the war's end,
     // and leads nowhere.
-    void AskWarEnd();
+    void AskWarEnd(Object& asker);
     void GetStatusRst(const STC_GAMECMD_GUILD_WAR_GET_STATUS_T& reply);
     void GetAllianceWarMedal();
     void GetAllianceWarMedalRst(const STC_GAMECMD_GUILD_WAR_GET_SCORE_T& reply);
@@ -86,16 +86,16 @@ private:
     };
 
     // Asks for the status and keeps who asked.
-    void AskStatus(bool leads, bool tells = false);
+    void AskStatus(Object* asker, bool leads);
     struct StatusAsk;
-    // Who asked for the status that has come; none that leads where nobody waits for it.
-    StatusAsk NextStatusAsk();
+    // Who asked for the status that has come; none where nobody waits for it.
+    std::optional<StatusAsk> NextStatusAsk();
 
     bool open_defend_win = true;
     // The status asks that wait for their replies, oldest first, since the link answers in order.
     struct StatusAsk {
+        Handle<Object> asker;
         bool leads = false;     // else it was asked for a castle's window only
-        bool tells = false;     // a refusal is told, with no window of the war open
         uint32_t give_ups = 0;  // of the requests, when it was asked
     };
     std::deque<StatusAsk> status_asks_;

@@ -33,7 +33,7 @@ void WarCastleWindow::FollowWarEnd(std::function<void()> at_end) {
     if (ended_) return ShowWarEnded();
     AllianceWarManager& war = AllianceWarManager::instance();
     // An end that has passed may be that of an earlier war, or of none asked for.
-    war.IsRunning() ? CountDownToEnd() : war.AskWarEnd();
+    war.IsRunning() ? CountDownToEnd() : war.AskWarEnd(object());
 }
 
 void WarCastleWindow::FollowEventEnd() {

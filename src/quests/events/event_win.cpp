@@ -117,7 +117,7 @@ private:
             case kDragonSummon: DragonSummonWin::OpenWindow(); break;
             case kPegasusLegend: PegasusLegendWin::OpenWindow(); break;
             case kDarkKnight: DarkKnightWin::OpenWindow(); break;
-            case kAllianceWar: AllianceWarManager::instance().GetStatus(); break;
+            case kAllianceWar: AllianceWarManager::instance().GetStatus(&EventWin::Find()->object()); break;
         }
     }
 

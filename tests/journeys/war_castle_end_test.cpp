@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "alliance_events/war/alliance_war_manager.h"
+#include "connection/loading_manager.h"
 #include "engine/clock.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
@@ -332,6 +333,23 @@ public:
         }
         return rows;
     }
+    // The realm drops the status that the battlefield asked for as its round ended, and the wait of the round's other
+    // requests has ended: the player is told once the status is given up on, and the castle he opens next, and the
+    // war after it, each take their own.
+    void RoundsStatusLost() {
+        OpenBattlefield();
+        server().IgnoreNext(GAMECMD_GUILD_WAR_GET_STATUS);
+        EndRound();
+        ASSERT_FALSE(LoadingManager::instance().IsShown());
+        PassTime(40s);
+        Acknowledge(MB_TEXT::NET_REQ_TIMEOUT);
+        LeaveCastle();
+        ForgetWarsEnd();
+        TapCastle();
+        EXPECT_TRUE(IsOpen(PrefabName::AllianceWarDefendWin));
+        EXPECT_FALSE(IsOpen(PrefabName::AllianceWarBattlefield));
+        OpenBattlefield();
+    }
     // The castle's list, as the realm gives it to the player just before the war's end.
     WarDefenderList ListBeforeTheEnd(realm::Tile of) {
         return server().Ask<WarDefenderList>(server().Player(),
@@ -600,6 +618,8 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
     JOURNEY_ROW(WarCastleEnd, WarOpensAfterACastlesStatusWasLost),
     JOURNEY_ROW(WarCastleEnd, WarOpensAfterACastlesStatusWentWithTheLink),
     JOURNEY_ROW(WarCastleEnd, LateStatusAfterACastleAsked),
+    // A status that the realm never sends is told as lost.
+    JOURNEY_ROW(WarCastleEnd, RoundsStatusLost),
     {.name = "a garrison window from its tile at the wars end",
      .set_up = &WarCastleEnd::ForgetWarsEnd,
      .act = &WarCastleEnd::GarrisonAtTheWarsEnd},

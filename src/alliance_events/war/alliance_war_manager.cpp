@@ -41,7 +41,27 @@ void AllianceWarManager::GetStatus(Object* asker) { AskStatus(asker, true); }
 void AllianceWarManager::AskWarEnd(Object& asker) { AskStatus(&asker, false); }
 
 void AllianceWarManager::AskStatus(Object* asker, bool leads) {
-    if (RankEvent::GetStatus()) status_asks_.push_back({asker, leads, LoadingManager::instance().GiveUps()});
+    if (!RankEvent::GetStatus()) return;
+    const uint32_t number = ++status_asks_made_;
+    status_asks_.push_back({asker, leads, LoadingManager::instance().GiveUps(), number});
+    After(static_cast<float>(LoadingManager::TimeOut), [this, number] { StatusNeverCame(number); });
+}
+
+// The realm answers in order, and its reply does not say which ask it answers: an ask is known to be lost only by the
+// time it has waited. One still waiting then is given up on, as the loading wait gives up on its request, so that the
+// next reply goes to an ask that is still waiting for one.
+void AllianceWarManager::StatusNeverCame(uint32_t number) {
+    const auto ask = std::ranges::find(status_asks_, number, &StatusAsk::number);
+    if (ask == status_asks_.end()) return;
+    // Told already by the loading wait's own time-out, or by the fall of the link; or the asker has gone.
+    const bool told = ask->give_ups != LoadingManager::instance().GiveUps() || !StillThere(ask->asker);
+    status_asks_.erase(ask);
+    // The wait's own time-out is still to come while it shows for the status, and tells then.
+    const LoadingManager& wait = LoadingManager::instance();
+    const bool wait_tells =
+        wait.IsShown() &&
+        std::ranges::find(wait.Awaited(), GAME_MSG::GAMECMD_GUILD_WAR_GET_STATUS) != wait.Awaited().end();
+    if (!told && !wait_tells) Warn(MB_TEXT::NET_REQ_TIMEOUT);
 }
 
 // The reply is the oldest ask's that has not been given up on. An ask given up on may still be answered late: the

@@ -87,6 +87,8 @@ private:
 
     // Asks for the status and keeps who asked.
     void AskStatus(Object* asker, bool leads);
+    // The time-out of that ask: the player is told if it still waits.
+    void StatusNeverCame(uint32_t number);
     struct StatusAsk;
     // Who asked for the status that has come; none where nobody waits for it.
     std::optional<StatusAsk> NextStatusAsk();
@@ -97,8 +99,10 @@ private:
         Handle<Object> asker;
         bool leads = false;     // else it was asked for a castle's window only
         uint32_t give_ups = 0;  // of the requests, when it was asked
+        uint32_t number = 0;    // of the asks made
     };
     std::deque<StatusAsk> status_asks_;
+    uint32_t status_asks_made_ = 0;
     std::optional<MB_TEXT> told_with_list_;
     // A move to another place was refused: if the list no longer holds the player, it was his troops that had gone.
     bool move_refused_ = false;

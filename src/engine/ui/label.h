@@ -29,6 +29,8 @@ public:
     // Where the printed text lies in the label's own space, and whether some of it was left out, as last laid out.
     Rect TextRect() const;
     bool cut() const { return block_.cut && !may_cut_; }
+    // Whether a word too wide for a line was broken over two, as last laid out.
+    bool word_broken() const { return block_.word_broken; }
 
 protected:
     void Paint(Painter& painter) override;

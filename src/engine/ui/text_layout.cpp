@@ -17,6 +17,7 @@ constexpr size_t kRgbDigits = 6;
 constexpr float kShrinkStep = 0.5f;
 constexpr float kTolerance = 0.01f;  // a text fits the width that was measured for it, whatever the rounding
 constexpr std::string_view kEllipsis = "…";
+constexpr std::string_view kNoBreakSpace = "\u00A0";
 constexpr float kRoomless = 0.05f;  // in ems: a word that changes no more keeps its letters where they were
 
 std::optional<Color> ColorMarkAt(std::string_view text) {
@@ -169,6 +170,15 @@ TextBlock::Line SetLine(const StyledText& text, TextRange range, bool ellipsis, 
     return line;
 }
 
+// Whether a line ends inside a word rather than between two words or at the end of its paragraph.
+bool EndsInsideAWord(std::string_view text, TextRange line) {
+    if (line.end >= text.size() || text[line.end] == '\n') return false;
+    const std::string_view paragraph = ParagraphAround(text, line.begin);
+    const size_t end = line.end - static_cast<size_t>(paragraph.data() - text.data());
+    const std::vector<size_t> ends = WordEnds(paragraph);
+    return std::ranges::find(ends, end) == ends.end();
+}
+
 size_t MostLines(const TextBlock::Limits& limits, float size) {
     const auto room = static_cast<size_t>(std::max(1.f, (limits.room.y + kTolerance) / (size * kLineHeight)));
     return limits.lines > 0 ? std::min(limits.lines, room) : room;
@@ -233,6 +243,18 @@ std::vector<TextRange> BreakLines(std::string_view text, float width, float size
     return lines;
 }
 
+std::string OnOneLine(std::string_view text) {
+    std::string kept;
+    for (const char byte : text) {
+        if (byte == ' ') {
+            kept += kNoBreakSpace;
+        } else {
+            kept += byte;
+        }
+    }
+    return kept;
+}
+
 TextBlock TextBlock::Fit(const StyledText& text, const Limits& limits, const TextMeasure& measure) {
     TextBlock block;
     const auto too_wide = [&](TextRange range) {
@@ -246,6 +268,8 @@ TextBlock TextBlock::Fit(const StyledText& text, const Limits& limits, const Tex
     }
 
     const size_t shown = std::min(ranges.size(), MostLines(limits, block.size));
+    block.word_broken = std::ranges::any_of(std::span(ranges).first(shown),
+                                            [&](TextRange range) { return EndsInsideAWord(text.plain, range); });
     for (size_t i = 0; i < shown; ++i) {
         TextRange range = ranges[i];
         const bool ellipsis = block.cut && (too_wide(range) || (i + 1 == shown && shown < ranges.size()));

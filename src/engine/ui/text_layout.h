@@ -50,6 +50,10 @@ std::string_view ParagraphAround(std::string_view text, size_t offset);
 // Breaks at line feeds, then at spaces, and inside a word only where it is wider than a line.
 std::vector<TextRange> BreakLines(std::string_view text, float width, float size, const TextMeasure& measure);
 
+// The text with its spaces made ones that no line ends at, so that it wraps as one word: a name with its count, which
+// the player reads together.
+std::string OnOneLine(std::string_view text);
+
 // A text set into a rectangle: wrapped, then shrunk, and as a last resort cut with an ellipsis.
 struct TextBlock {
     struct Limits {
@@ -88,6 +92,8 @@ struct TextBlock {
     float size = 0;
     Vec2 extent;
     bool cut = false;
+    // Whether a word wider than the room was broken over two lines.
+    bool word_broken = false;
 };
 
 }  // namespace ostrevan

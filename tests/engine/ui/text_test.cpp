@@ -35,6 +35,10 @@ TEST(Text, WrapsAtSpacesAndInsideLongWords) {
     EXPECT_EQ(Set("ab cd efg\n\nh", five), "ab cd|efg||h|");
     EXPECT_EQ(Set("a [010000]城堡城堡城堡[-] b", five), "a|<1:城堡城堡城>|<1:堡> b|");
     EXPECT_EQ(Set("ab", {.size = 8, .room = {0, kUnbounded}, .wrap = true}), "…|…|");
+    // What is kept on one line wraps as one word; a word broken for want of room is told.
+    EXPECT_EQ(Set("x " + OnOneLine("ab cd"), five), "x|ab\u00A0cd|");
+    EXPECT_FALSE(TextBlock::Fit({"ab cd efg"}, five, Monospaced).word_broken);
+    EXPECT_TRUE(TextBlock::Fit({"ab " + OnOneLine("cd efg")}, five, Monospaced).word_broken);
 }
 
 // Thai is written without spaces between words: a line ends between two words that the distribution's word list

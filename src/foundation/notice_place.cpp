@@ -30,6 +30,9 @@ constexpr float kLookAgainSeconds = 0.2f;
 constexpr std::array kNarrower = {0.8f, 0.6f, 0.45f, 0.3f};
 // Those are looked for on a coarser grid: a narrow box has room to spare beside what it keeps clear of.
 constexpr float kNarrowerStep = 3 * kStep;
+// How closely the narrowest shape that breaks none of the notice's words is found, as halvings of the gap between two
+// of those shapes: each is a layout of the box, not a search.
+constexpr int kHalvings = 6;
 
 // The widest each notice may be by its layout.
 struct Width {
@@ -323,6 +326,12 @@ void MoveTo(Object& box, Vec2 centre) {
     widget->MoveTo(centre - slot);
 }
 
+// Whether the box's words, as laid out now, break one of them over two lines.
+bool BreaksAWord(const Object& object) {
+    if (const Label* label = object.Get<Label>(); label && label->word_broken()) return true;
+    return std::ranges::any_of(object.children(), [](const Object* child) { return BreaksAWord(*child); });
+}
+
 // The place that hides the fewest, at the box's own width or, where every place there hides something, narrower: the
 // same words wrapped over more lines may fit beside what is to be read. Where each of those hides more than a title or
 // a name on the map, the bare stretch of a row may be covered, as long as its texts and buttons are not. The box is
@@ -343,8 +352,28 @@ Found Fit(Widget& widget, const Behind& behind) {
     };
     narrow_to(most);
     const float widest = box.size.x;
+    // Never narrower than its widest word, such as a reward's name with its count, unless that is wider than the box
+    // may be: the narrowest shape tried is as wide as that word, found between a width that breaks none and one that
+    // breaks it.
+    const bool broken_at_most = BreaksAWord(box);
+    const auto narrowest_whole = [&](float whole, float broken) {
+        for (int halving = 0; halving < kHalvings; ++halving) {
+            const float middle = (whole + broken) / 2;
+            narrow_to(middle);
+            (BreaksAWord(box) ? broken : whole) = middle;
+        }
+        return whole;
+    };
     std::vector<float> widths{most};
-    for (const float share : kNarrower) widths.push_back(widest * share);
+    for (const float share : kNarrower) {
+        narrow_to(widest * share);
+        if (!broken_at_most && BreaksAWord(box)) {
+            widths.push_back(narrowest_whole(std::min(widths.back(), widest), widest * share));
+            break;
+        }
+        widths.push_back(widest * share);
+    }
+    narrow_to(most);
     Found best = Search(box, behind);
     float chosen = most;
     for (const bool holders : {true, false}) {

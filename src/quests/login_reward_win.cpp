@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "connection/requests.h"
+#include "engine/ui/text_layout.h"
 #include "foundation/common_data.h"
 #include "foundation/player_info_manager.h"
 #include "foundation/popups.h"
@@ -44,7 +45,7 @@ void ShowWhatWasClaimed(uint32_t day) {
     const auto gift = std::ranges::find(gifts, day, &ContinuesLoginReward::ComplexIndex);
     if (gift == gifts.end()) return;
     std::string text = QuestManager::GetRewardStr(QuestReward{.ItemStr = gift->ItemStr});
-    if (gift->VipPoint > 0) text += ", " + Text(MB_TEXT::VIP_POINTS, gift->VipPoint);
+    if (gift->VipPoint > 0) text += ", " + OnOneLine(Text(MB_TEXT::VIP_POINTS, gift->VipPoint));
     QuestManager::instance().ShowRewardWin(text, true);
 }
 

@@ -8,6 +8,7 @@
 #include "connection/requests.h"
 #include "connection/routes.h"
 #include "engine/depth_stack.h"
+#include "engine/ui/text_layout.h"
 #include "engine/window.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
@@ -38,7 +39,7 @@ void Send(const auto& request, bool show_loading) { show_loading ? SendAndAwait(
 class RewardText {
 public:
     void Add(std::string_view name, uint32_t count) {
-        entries_.push_back(fmt::format("{}*{}", name, ZelCmn::GetNumStr(count)));
+        entries_.push_back(OnOneLine(fmt::format("{}*{}", name, ZelCmn::GetNumStr(count))));
     }
     void AddAmount(MB_TEXT name, int32_t amount) {
         if (amount > 0) Add(Text(name), static_cast<uint32_t>(amount));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "engine/pointer_router.h"
@@ -524,8 +526,26 @@ TEST_P(PopupsInTurn, TheNextOneOpensClearOfWhatTheLastOneSaid) {
     }
 }
 
+// The rewards that a notice names, each with its count, which it shows broken over two lines.
+std::vector<std::string> RewardsBrokenIn(Object& notice, std::string_view said) {
+    std::vector<std::string> lines;
+    for (const DrawCommand& command : PictureOf(notice)) {
+        if (command.kind == DrawCommand::Kind::kText) lines.push_back(AsRead(command.text));
+    }
+    const std::string title = ostrevan::Text(MB_TEXT::REWARD_TITLE) + " ";
+    if (said.starts_with(title)) said.remove_prefix(title.size());
+    std::vector<std::string> broken;
+    for (const auto piece : std::views::split(said, std::string_view(", "))) {
+        const std::string reward = AsRead(std::string_view(piece.begin(), piece.end()));
+        if (std::ranges::none_of(lines,
+                                 [&](const std::string& line) { return line.find(reward) != std::string::npos; }))
+            broken.push_back(reward);
+    }
+    return broken;
+}
+
 // The notice of the gift, shown as Bind Account opens under it, moves at most once and stands off that window while
-// the player reads it.
+// the player reads it, with each reward it names whole on one line, however narrow the room beside the window.
 TEST_P(PopupsInTurn, WhatTheGiftBroughtStandsStillOffTheNextOne) {
     screen_size = GetParam();
     server().SetVeteran(true);
@@ -538,20 +558,28 @@ TEST_P(PopupsInTurn, WhatTheGiftBroughtStandsStillOffTheNextOne) {
     Object& notice = Find("QuestManager", "pop_text");
     const Rect frame = Find(PrefabName::RegisterAccountWin, "frame").WorldRect();
     std::vector<Vec2> places;
+    std::set<std::string> broken;
     for (int tenth = 0; tenth < 30 && IsVisible(notice); ++tenth) {
         const Vec2 at = notice.WorldRect().centre();
         if (places.empty() || (places.back() - at).Length() > 1) places.push_back(at);
+        std::ranges::copy(RewardsBrokenIn(notice, Text("QuestManager", "pop_text")),
+                          std::inserter(broken, broken.end()));
         PassTime(0.1s);
     }
+    Picture("PopWindow/RegisterAccountWin-under-the-gift");
     EXPECT_LE(places.size(), 2u) << "the notice moved " << places.size() - 1 << " times";
-    // Where the screen has room beside the window; on a small one the window leaves none.
+    EXPECT_THAT(broken, testing::IsEmpty());
+    // Where the screen has room beside the window; on a small one the window leaves none. Where it stands, rather than
+    // as it swells a little in closing.
+    const Rect at_rest = Rect::Around(notice.WorldRect().centre(), notice.size);
     if (screen_size.width > 2000) {
-        EXPECT_FALSE(notice.WorldRect().Overlaps(frame));
+        EXPECT_FALSE(at_rest.Overlaps(frame));
     }
     EXPECT_THAT(TextsHiddenBy(notice), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, PopupsInTurn, testing::Values(ScreenSize{2340, 1080}, ScreenSize{960, 640}),
+INSTANTIATE_TEST_SUITE_P(Journeys, PopupsInTurn,
+                         testing::Values(ScreenSize{2340, 1080}, ScreenSize{1280, 720}, ScreenSize{960, 640}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
 TEST_F(Quests, AWindowOpenedOverTheGuidedOneCoversTheArrow) {

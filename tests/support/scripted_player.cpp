@@ -316,9 +316,10 @@ std::vector<std::string> ScriptedPlayer::Texts(const Name& window, std::string_v
 }
 
 testing::AssertionResult ScriptedPlayer::Sees(std::string_view text) const {
+    const std::string looked_for = AsRead(text);
     for (Object* root : Stage::Current().roots()) {
         for (const std::string& shown : TextsIn(*root)) {
-            if (shown.find(text) == std::string::npos || PictureOf(*root).empty()) continue;
+            if (AsRead(shown).find(looked_for) == std::string::npos || PictureOf(*root).empty()) continue;
             return testing::AssertionSuccess() << root->name() << " says \"" << shown << '"';
         }
     }

@@ -90,6 +90,12 @@ std::vector<std::string> TextsIn(Object& root) {
     return texts;
 }
 
+std::string AsRead(std::string_view text) {
+    std::string read(text);
+    for (size_t at; (at = read.find("\u00A0")) != std::string::npos;) read.replace(at, 2, " ");
+    return read;
+}
+
 std::string PathOf(const Object& object) {
     if (!object.parent()) return object.name();
     return PathOf(*object.parent()) + (object.name().empty() ? "" : " > " + object.name());

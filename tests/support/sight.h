@@ -24,6 +24,8 @@ bool IsInside(const Object& object, const Object& ancestor);
 std::optional<std::string> OwnText(const Object& object);
 // All that can be read in a subtree, in layout order.
 std::vector<std::string> TextsIn(Object& root);
+// A text as the player reads it: a space that no line ends at as any other.
+std::string AsRead(std::string_view text);
 
 // The ids from the root down, for messages.
 std::string PathOf(const Object& object);

@@ -1,12 +1,14 @@
 #include "city/technology_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "city/building_manager.h"
 #include "city/buildings/city_building.h"
 #include "connection/requests.h"
 #include "connection/routes.h"
 #include "engine/window.h"
+#include "foundation/common_data.h"
 #include "foundation/known_rows.h"
 #include "foundation/player_info_manager.h"
 #include "foundation/popups.h"
@@ -14,6 +16,7 @@
 #include "foundation/widgets/countdown_label.h"
 #include "quests/newbie_quest_manager.h"
 #include "tables/city_tables.h"
+#include "tables/lord_tables.h"
 #include "troops/soldier_manager.h"
 
 namespace ostrevan {
@@ -199,6 +202,14 @@ bool TechnologyManager::CheckFarmTech() const {
     const auto is_food = [](const auto& entry) { return entry.second.nExcelID2 == kFood; };
     return TechMap.contains(kFood) || std::ranges::any_of(ResearchingTechMap, is_food) ||
            std::ranges::any_of(ResearchWaitTechMap, is_food);
+}
+
+const ResearchTimeEvent* TechnologyManager::NoRoomUntil() const {
+    const int32_t waiting_places =
+        ZelCmn::GetVipInfo(static_cast<int32_t>(CommonData::player_online_info.Vip)).RsearchWaitNum;
+    const size_t queued = ResearchingTechMap.size() + ResearchWaitTechMap.size();
+    if (ResearchingTechMap.empty() || std::cmp_less_equal(queued, waiting_places)) return nullptr;
+    return &ResearchingTechMap.begin()->second;
 }
 
 void AddResearchRoutes(Routes& routes) {

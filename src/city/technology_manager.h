@@ -41,6 +41,8 @@ public:
     float GetTechAddRate(uint32_t id) const;
     // The food technology is researched, running or waiting.
     bool CheckFarmTech() const;
+    // While the queue has no room for another research: the one that runs, at whose end a place frees.
+    const ResearchTimeEvent* NoRoomUntil() const;
 
 private:
     OPERATIONS(Start);

@@ -30,6 +30,7 @@ using namespace BuildingSort;
 
 enum Quest : int32_t { kTrain = 1, kFight, kMint, kCastle, kFarm, kEquip, kSkill, kResearch, kOre, kAfterAll };
 
+constexpr auto kFoodTech = static_cast<uint32_t>(TECH_TYPE::FOOD_TECH);
 constexpr auto kCityMap = "CityMap";
 constexpr auto kFarmMap = "FarmMap";
 
@@ -66,7 +67,9 @@ uint32_t WayTo(uint32_t target) {
         // Another tab is shown in the place of the list that holds the step.
         case SELECT_TECH: {
             const UniversityWin* window = UniversityWin::Find();
-            return window && !window->ShowsTechnologies() ? TECH_TAB : target;
+            if (window && !window->ShowsTechnologies()) return TECH_TAB;
+            // Or a technology's page: the way on is on that.
+            return window && window->ChosenTechnology() != 0 ? WayTo(TECH_BTN) : target;
         }
         case ORE_ITEM_SELECT: {
             const KingdomStatusWin* window = KingdomStatusWin::Find();
@@ -75,8 +78,7 @@ uint32_t WayTo(uint32_t target) {
         // Another technology is shown: its Research would start the wrong one.
         case TECH_BTN: {
             const UniversityWin* window = UniversityWin::Find();
-            constexpr auto kFood = static_cast<uint32_t>(TECH_TYPE::FOOD_TECH);
-            return window && window->ChosenTechnology() != kFood ? TECH_BACK_BTN : target;
+            return window && window->ChosenTechnology() != kFoodTech ? TECH_BACK_BTN : target;
         }
         // The items of another resource or of a boost are shown: the one the arrow would be on costs diamonds.
         case ORE_ITEM_USE: {
@@ -174,6 +176,12 @@ uint32_t NewbieQuestManager::GetLocateType(int32_t ID) {
     }
 }
 
+size_t NewbieQuestManager::ListRowOf(uint32_t target) {
+    const UniversityWin* university = UniversityWin::Find();
+    if (target != SELECT_TECH || !university) return 0;
+    return university->RowOf(kFoodTech).value_or(0);
+}
+
 bool NewbieQuestManager::CheckFinishQuest(int32_t ID, int32_t) const {
     switch (ID) {
         case kTrain: return HasAccountMark(train_soldier_key);
@@ -265,9 +273,30 @@ void NewbieQuestManager::GuideCharSelectEquip() { WhileOpen(kEquip, CHAR_SELECT_
 void NewbieQuestManager::GuideCharEquipBtn() { WhileOpen(kEquip, CHAR_EQUIP_BTN); }
 void NewbieQuestManager::GuideSkillTab() { WhileOpen(kSkill, CHAR_SKILL_TAB); }
 void NewbieQuestManager::GuideSkillBtn() { WhileOpen(kSkill, CHAR_SKILL_BTN); }
-void NewbieQuestManager::GuideTechTab() { WhileOpen(kResearch, TECH_TAB); }
-void NewbieQuestManager::GuideSelectTech() { WhileOpen(kResearch, SELECT_TECH); }
-void NewbieQuestManager::GuideTechBtn() { WhileOpen(kResearch, TECH_BTN); }
+
+void NewbieQuestManager::GuideTechTab() {
+    waited_for_ = 0;
+    WhileOpen(kResearch, TECH_TAB);
+}
+void NewbieQuestManager::GuideSelectTech() { GuideResearch(SELECT_TECH); }
+void NewbieQuestManager::GuideTechBtn() { GuideResearch(TECH_BTN); }
+
+void NewbieQuestManager::GuideResearch(uint32_t step) {
+    if (!IsAt(kResearch, false)) return;
+    const uint32_t way = WayTo(step);
+    // The asked technology's Research would be refused for want of room: the player waits, told so once, and the arrow
+    // is back as the running research ends and the list is shown again.
+    const ResearchTimeEvent* running = TechnologyManager::instance().NoRoomUntil();
+    if (!running || (way != SELECT_TECH && way != TECH_BTN)) {
+        ZelCmn::SendMessage(kCityMap, "LocateArrow", way);
+        return;
+    }
+    if (std::exchange(waited_for_, running->nEventID1) == running->nEventID1) return;
+    HideUIPromptArrow();
+    Prompt(MB_TEXT::RESEARCH_WAITS_FOR_ROOM, ZelCmn::GetTechDescFromMb(kFoodTech).Name,
+           ZelCmn::GetTechDescFromMb(running->nExcelID2).Name);
+}
+
 void NewbieQuestManager::GuideSelectOre() { WhileOpen(kOre, ORE_ITEM_SELECT); }
 void NewbieQuestManager::GuideUseOreItem() { WhileOpen(kOre, ORE_ITEM_USE); }
 void NewbieQuestManager::GuideCloseStatusWin() { OnceDone(kOre, CLOSE_KING_INFO_WIN); }

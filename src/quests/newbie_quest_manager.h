@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -24,6 +25,9 @@ public:
     static int32_t CurrentQuest();
     // What the arrow points at when a quest begins.
     static uint32_t GetLocateType(int32_t ID);
+    // The row of its list that holds the target of an arrow: the one that shows what the quest asks for, wherever the
+    // list has put it, or else the first.
+    static size_t ListRowOf(uint32_t target);
 
     bool CheckFinishQuest(int32_t ID, int32_t SubID = 0) const;
     void FinishNewbieQuest(std::string_view quest_key);
@@ -73,6 +77,13 @@ public:
 
     // The chain is over for the account that is logged in.
     bool finish_newbie = false;
+
+private:
+    // Points at the step of the research quest, or, while the queue has no room for it, tells the player to wait.
+    void GuideResearch(uint32_t step);
+
+    // The running research whose end the player has been told to wait for, since he opened the university.
+    uint64_t waited_for_ = 0;
 };
 
 }  // namespace ostrevan

@@ -109,7 +109,14 @@ struct WrongTurn {
     std::string_view step;
     std::vector<Control> taps;
     std::vector<Control> way_back;
+    // How long he lingers after each tap.
+    std::chrono::milliseconds pause = 5s;
+    // Where the way on opens only with time, a part of what the screen says of it; he waits until an arrow is back.
+    std::string_view word = {};
 };
+
+// A research of the first level takes five seconds: he taps on, and looks, while the first one that he started runs.
+constexpr std::chrono::milliseconds kWhileItRuns = 250ms;
 
 constexpr std::string_view kSwitchScene = "switch_scene_btn";
 
@@ -140,6 +147,18 @@ const WrongTurn kWrongTurns[] = {
     {8, "item00/tech_arrow", {{PrefabName::UniversityWin, "detail_tab"}}, {{PrefabName::UniversityWin, "tech_tab"}}},
     // Another technology than the one asked for: back, not its Research, which would start the wrong one.
     {8, "item00/tech_arrow", {{PrefabName::UniversityWin, "item01/tech_arrow"}}, {{PrefabName::UniversityWin, kBack}}},
+    // Two other technologies researched, which fill the queue: no arrow on the asked one, whose Research would be
+    // refused, and none on the Cancel of the one that runs at the top of the list, but a word to wait. Once the first
+    // is done the other runs at the top, and the arrow is on the asked one below it.
+    {8,
+     "item00/tech_arrow",
+     {{PrefabName::UniversityWin, "item01/tech_arrow"},
+      {PrefabName::UniversityWin, "research_panel/button_1"},
+      {PrefabName::UniversityWin, "item02/tech_arrow"},
+      {PrefabName::UniversityWin, "research_panel/button_1"}},
+     {{PrefabName::UniversityWin, "item01/tech_arrow"}},
+     kWhileItRuns,
+     "once Forestry is done"},
     // The Boosts tab instead of the resources: back by the Resources tab.
     {9,
      "item02/res_arrow",
@@ -180,11 +199,13 @@ protected:
         EXPECT_THAT(ControlsUnder(*arrow.children().front(), target), testing::IsEmpty());
     }
 
-    // Whether the control is on screen with that point on it.
+    // Whether the control is on screen with that point on it, where a tap reaches it: not the building under a window.
     static bool Holds(const Control& control, Vec2 point) {
         Object* root = Object::Find(control.window);
         Object* target = root ? FindByPath(*root, control.id) : nullptr;
-        return target && IsVisible(*target) && target->WorldRect().Contains(point);
+        const Component* tapped = PointerRouter::HitTest(point);
+        return target && IsVisible(*target) && target->WorldRect().Contains(point) && tapped &&
+               (IsInside(*target, tapped->object()) || IsInside(tapped->object(), *target));
     }
 
     static std::optional<Vec2> Arrow() {
@@ -228,12 +249,17 @@ protected:
             if (strayed) {
                 SCOPED_TRACE(fmt::format("left {}", controls[next].id));
                 ASSERT_NE(arrow, nullptr) << DescribeStage();
-                // Back to this step or one on the road to it.
+                // Back to this step or one on the road to it; or on, where the way back has itself taken the step.
                 const Vec2 tip = arrow->WorldTransform().origin;
-                while (!Holds(controls[next], tip)) {
-                    ASSERT_GT(next, 0u) << "the arrow is on no control of the road: " << DescribeStage();
-                    --next;
+                std::optional<size_t> found;
+                for (size_t i = next + 1; i-- > 0 && !found;) {
+                    if (Holds(controls[i], tip)) found = i;
                 }
+                for (size_t i = next + 1; i < controls.size() && !found; ++i) {
+                    if (Holds(controls[i], tip)) found = i;
+                }
+                ASSERT_TRUE(found) << "the arrow is on no control of the road: " << DescribeStage();
+                next = *found;
                 strayed = false;
             }
             if (!arrow || IsOpen(kTask)) continue;
@@ -301,7 +327,13 @@ protected:
         SCOPED_TRACE(fmt::format("wrong turn at {}, by {}", turn.step, turn.taps.front().id));
         for (const Control& tap : turn.taps) {
             Tap(tap.window, tap.id);
-            PassTime(5s);
+            PassTime(turn.pause);
+        }
+        if (!turn.word.empty()) {
+            if (const Object* arrow = ShownArrow()) ADD_FAILURE() << "while the way on is shut: " << PathOf(*arrow);
+            EXPECT_TRUE(Sees(turn.word));
+            Picture(fmt::format("Guide/{}-wait", turn.quest));
+            WaitUntil([] { return ShownArrow() != nullptr; }, 10s);
         }
         for (size_t i = 0; i < turn.way_back.size(); ++i) {
             PassTime(2s);

@@ -1,5 +1,6 @@
 #include "city/research/university_win.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "city/building_manager.h"
@@ -47,6 +48,7 @@ public:
         const bool possible = next.ExcelID != 0 && university >= next.UniversityLevel && player.Gold >= next.Gold &&
                               player.Food >= next.Food && player.Wood >= next.Wood && player.Ore >= next.Ore;
         tech_status_bg->Show(!possible);
+        chosen_by_tap_ = desc.ExcelID;
     }
 
     void InitialResearchingData(const ResearchTimeEvent& event) {
@@ -67,6 +69,9 @@ public:
         research_time_label->Stop(Text(MB_TEXT::WAITING));
         speed_up_btn->SetEnabled(false);
     }
+
+    // The technology whose next level a tap on the row offers, or 0 for one that runs or waits.
+    uint32_t chosen_by_tap() const { return chosen_by_tap_; }
 
 private:
     void ShowUnderWay(uint32_t technology, uint32_t level, MB_TEXT question, const std::function<void()>& cancel) {
@@ -89,6 +94,8 @@ private:
     WIDGET(CountdownLabel, research_time_label);
     WIDGET(Button, speed_up_btn);
     WIDGET(Button, cancel_btn);
+
+    uint32_t chosen_by_tap_ = 0;
 };
 
 }  // namespace
@@ -179,9 +186,19 @@ void UniversityWin::CloseResearchTechWin() {
 
 void UniversityWin::RefreshData() {
     if (!tech_tab->checked()) return;
-    if (research_panel->object().active()) return research_panel->RefreshData();
-    ListTechnologies();
+    research_panel->object().active() ? research_panel->RefreshData() : ListTechnologies();
+    // A research that has ended or begun may have opened or closed the way on, or moved the rows.
     NewbieQuestManager::instance().GuideSelectTech();
+}
+
+std::optional<size_t> UniversityWin::RowOf(uint32_t technology) const {
+    const std::vector<Object*>& rows = tech_grid->object().children();
+    const auto found = std::ranges::find(rows, technology, [](const Object* row) {
+        const TechItem* item = row->Get<TechItem>();
+        return item ? item->chosen_by_tap() : 0;
+    });
+    if (found == rows.end()) return std::nullopt;
+    return static_cast<size_t>(found - rows.begin());
 }
 
 void UniversityWin::ListTechnologies() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "city/windows/building_window.h"
 #include "engine/ui/widgets.h"
 #include "foundation/prefab_name.h"
@@ -54,6 +57,8 @@ public:
     void DismissPanel() override;
     uint32_t ChosenTechnology() const { return research_panel->technology(); }
     bool ShowsTechnologies() const { return tech_tab->checked(); }
+    // The row of the list in which that technology can be chosen; none while it runs or waits, or is not listed.
+    std::optional<size_t> RowOf(uint32_t technology) const;
 
 private:
     OPERATIONS(ChangePanel, RefreshData, CloseResearchTechWin);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "city/building_manager.h"
 #include "city/views/farm_city.h"
@@ -27,8 +28,9 @@ struct ControlArrow {
     Vec2 place;  // the depth is given at the frame's end
     Points points = Points::kDown;
     Vec2 corner{};
-    // A control in a row of a list is pointed at where it stands before the list is scrolled; the arrow then moves
-    // with the list, and is out of sight while its place is scrolled out of the list's view.
+    // A control in a row of a list is pointed at where it stands in the first row before the list is scrolled, and
+    // moved down to the row that holds what the quest asks for; the arrow then moves with the list, and is out of
+    // sight while its place is scrolled out of the list's view.
     const char* window = nullptr;
     const char* list = nullptr;
 };
@@ -129,6 +131,19 @@ float ByPhone(int32_t iphone5, int32_t iphonex, int32_t android) {
 
 bool IsTablet() { return ZelCmn::GetDeviceType() == DEVICE_TYPE::IPAD; }
 
+// How far below the first row of its list the arrow's row stands, in the units of the arrow's frame.
+float BelowFirstRow(const Object& arrow, const ControlArrow& control, size_t row) {
+    Object* window = row == 0 ? nullptr : Object::Find(control.window);
+    Object* list = window ? window->FindInside(control.list) : nullptr;
+    Widget* view = list ? list->Get<Widget>() : nullptr;
+    if (!view || row >= list->children().size()) return 0;
+    // Rows added in this frame are placed only at its end.
+    view->Reflow();
+    const std::vector<Object*>& rows = list->children();
+    const float frame = arrow.parent() ? arrow.parent()->WorldTransform().scale.y : 1;
+    return (rows.front()->WorldTransform().origin.y - rows[row]->WorldTransform().origin.y) / frame;
+}
+
 }  // namespace
 
 COMPONENT(MainCity);
@@ -181,10 +196,11 @@ void MainCity::PointAtControl(std::span<const ControlArrow> arrows, uint32_t tar
     if (arrow == arrows.end()) return;
     HideUIArrow();
     const Vec2 shift = (CurrentView().size - kSmallestScreen) / 2 * arrow->corner;
-    const Vec2 place = arrow->place + shift;
+    Vec2 place = arrow->place + shift;
     Object& shown = arrow->points == kUp       ? *ui_prompt_up_arrow
                     : arrow->points == kAcross ? *ui_prompt_side_arrow
                                                : *ui_prompt_arrow;
+    if (arrow->list) place.y -= BelowFirstRow(shown, *arrow, NewbieQuestManager::ListRowOf(target));
     ShowArrow(shown, {place.x, place.y});
     ui_arrow_moved_ = true;
     if (arrow->list) in_list_ = {&shown, arrow->window, arrow->list, place};

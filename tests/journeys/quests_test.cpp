@@ -159,11 +159,12 @@ const WrongTurn kWrongTurns[] = {
      {{PrefabName::UniversityWin, "item01/tech_arrow"}},
      kWhileItRuns,
      "once Forestry is done"},
-    // The Boosts tab instead of the resources: back by the Resources tab.
+    // The Boosts or the Buildings tab instead of the resources: back by the Resources tab.
     {9,
      "item02/res_arrow",
      {{PrefabName::KingdomStatusWin, "status_tab"}},
      {{PrefabName::KingdomStatusWin, "res_tab"}}},
+    {9, "item02/res_arrow", {{PrefabName::KingdomStatusWin, "build_tab"}}, {{PrefabName::KingdomStatusWin, "res_tab"}}},
     // Wood or gold instead of ore: back, not the boost of the wrong resource, which costs diamonds.
     {9,
      "item02/res_arrow",

@@ -57,9 +57,10 @@ void PromptUntilTapped(MB_TEXT number, const Arguments&... arguments) {
     ZelCmn::ShowPromptWindow(false, Text(number, arguments...));
 }
 
-// Asks first. Nothing happens if the asker is gone by the time the player agrees, so `on_agreed` may use it.
+// Asks first. The question closes unanswered as soon as the asker has gone, and `on_agreed` runs only while it
+// lives, so `on_agreed` may use it.
 void Confirm(Component* asker, const std::string& question, std::function<void()> on_agreed);
-// The control that the asker's open question came from has gone: the question closes unanswered.
+// The asker stays, but what its open question was about has gone: the question closes unanswered.
 void WithdrawConfirm(const Component* asker);
 
 // From the start of the game: whenever a field cannot take the whole of what the player typed or pasted, he is told

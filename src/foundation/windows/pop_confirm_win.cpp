@@ -8,20 +8,20 @@ COMPONENT(PopConfirmWin);
 
 void PopConfirmWin::OnCreated() {
     object().KeepAcrossScenes();
-    // It goes with the window that asked it, whose going would leave its Yes doing nothing.
-    WindowClosed().Subscribe(this, [this](Object& closed) {
-        if (AskedFrom(closed)) Dismiss();
-    });
+    // A window that closes takes the controls inside it along, and the asker may be one of them.
+    WindowClosed().Subscribe(this, [this](Object&) { CloseIfAskerGone(); });
 }
 
-bool PopConfirmWin::AskedFrom(const Object& closed) const {
-    // The asker reads as gone already, yet it is not freed before the frame ends.
-    const Component* asker = asker_.operator->();
-    if (!asker) return false;
-    for (const Object* each = &asker->object(); each; each = each->parent()) {
-        if (each == &closed) return true;
-    }
-    return false;
+void PopConfirmWin::OnFrame() {
+    // The asker may also go while its window stays, as a list's rows are made anew, or with a scene.
+    if (!CloseIfAskerGone()) ChangedNothing();
+}
+
+bool PopConfirmWin::CloseIfAskerGone() {
+    if (!has_asker_ || asker_) return false;
+    has_asker_ = false;
+    Dismiss();
+    return true;
 }
 
 void PopConfirmWin::ShowPopWin(const std::string& text, std::function<void()> on, Component* asker) {
@@ -29,6 +29,7 @@ void PopConfirmWin::ShowPopWin(const std::string& text, std::function<void()> on
     Button2->Show();
     on_agreed_ = std::move(on);
     asker_ = asker;
+    has_asker_ = asker != nullptr;
 }
 
 void PopConfirmWin::ShowConfirmWin(const std::string& text, std::function<void()> on) {

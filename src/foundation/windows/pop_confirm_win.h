@@ -9,14 +9,15 @@
 
 namespace ostrevan {
 
-// A question that outlives scene changes. A later question takes its place, and it closes unanswered with the window
-// that asked it. Features ask through Confirm().
+// A question that outlives scene changes. A later question takes its place. Asked from a control, it closes unanswered
+// as soon as that control has gone, whether its window closed or not; asked from nothing, or from what stays for the
+// whole game, it waits for the answer. Features ask through Confirm().
 class PopConfirmWin : public Window<PopConfirmWin> {
 public:
     static constexpr auto kPath = PrefabName::PopConfirmWin;
     static PopConfirmWin* instance() { return FindOrLoad(); }
 
-    // `asker`, where given, is the window that the question comes from.
+    // `asker`, where given, is the window or control that the question comes from.
     void ShowPopWin(const std::string& text, std::function<void()> on, Component* asker = nullptr);
     // Without the button that declines.
     void ShowConfirmWin(const std::string& text, std::function<void()> on);
@@ -29,12 +30,15 @@ private:
     WIDGET(Button, Button2);
 
     void OnCreated() override;
+    void OnFrame() override;
     void Agree();
-    // Whether `closed` is the window of the asker or holds it.
-    bool AskedFrom(const Object& closed) const;
+    // True when it closed.
+    bool CloseIfAskerGone();
 
     std::function<void()> on_agreed_;
     Handle<Component> asker_;
+    // A handle reads the same whether it was never given a target or its target has gone.
+    bool has_asker_ = false;
 };
 
 }  // namespace ostrevan

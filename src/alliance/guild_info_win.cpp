@@ -120,9 +120,9 @@ void GuildInfoWin::OpenGuildApplyWin() {
     Guild().ShowApplyData(true);
 }
 
-void GuildInfoWin::QuitGuild() { Guild().QuitGuild(); }
+void GuildInfoWin::QuitGuild() { Guild().QuitGuild(this); }
 
-void GuildInfoWin::DismissGuild() { Guild().DismissGuild(); }
+void GuildInfoWin::DismissGuild() { Guild().DismissGuild(this); }
 
 void GuildInfoWin::WriteGuilldMail() {
     if (auto* window = WriteSpecialMessageWin::OpenWindow()) window->AddressToAlliance();

@@ -260,8 +260,8 @@ void GuildManager::CreateGuildRst(const STC_GAMECMD_CREATE_GUILD_T& reply) {
     OpenGuildWin();
 }
 
-void GuildManager::QuitGuild() {
-    Confirm(this, Text(MB_TEXT::SURE_QUIT_GUILD), [this] { SureQuitGuild(); });
+void GuildManager::QuitGuild(Component* asker) {
+    Confirm(asker, Text(MB_TEXT::SURE_QUIT_GUILD), [this] { SureQuitGuild(); });
 }
 
 void GuildManager::SureQuitGuild() { SendAndAwait(CTS_GAMECMD_EXIT_GUILD_T{}); }
@@ -275,8 +275,8 @@ void GuildManager::QuitGuildRst(const STC_GAMECMD_EXIT_GUILD_T& reply) {
     }
 }
 
-void GuildManager::DismissGuild() {
-    Confirm(this, Text(MB_TEXT::SURE_DISMISS_GUILD), [this] { SureDismissGuild(); });
+void GuildManager::DismissGuild(Component* asker) {
+    Confirm(asker, Text(MB_TEXT::SURE_DISMISS_GUILD), [this] { SureDismissGuild(); });
 }
 
 void GuildManager::SureDismissGuild() { SendAndAwait(CTS_GAMECMD_DISMISS_GUILD_T{}); }

@@ -43,9 +43,10 @@ public:
     void BeAgreedApply(const STC_GAMECMD_IN_GUILD_T& notice);
     void CreateGuild(const std::string& guild_name);
     void CreateGuildRst(const STC_GAMECMD_CREATE_GUILD_T& reply);
-    void QuitGuild();
+    // Asked from the alliance's window, so that the question goes with it when the player is let go first.
+    void QuitGuild(Component* asker);
     void QuitGuildRst(const STC_GAMECMD_EXIT_GUILD_T& reply);
-    void DismissGuild();
+    void DismissGuild(Component* asker);
     void DismissGuildRst(const STC_GAMECMD_DISMISS_GUILD_T& reply);
     // Expelled, or the alliance was disbanded.
     void BeFiredFromGuild();

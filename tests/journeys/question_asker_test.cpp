@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,31 @@ public:
         Agree();
         EXPECT_TRUE(agreed);
     }
+
+    // The player is asked whether he leaves, and the alliance lets him go first: the question goes with its windows.
+    void LeaveAskedAs(const std::function<void(realm::Alliance&)>& first) {
+        LogInAsVeteran();
+        realm::Alliance& alliance = JoinAlliance();
+        PassTime(25h);
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "event_tab");
+        Tap(GuildInfoWin, "quit_guild_btn");
+        ASSERT_TRUE(IsOpen(kQuestion));
+        first(alliance);
+        Settle();
+        Picture("Questions/LeaveAskedAfterLeaving");
+        ExpectWithdrawn();
+        EXPECT_TRUE(server().Requests<CTS_GAMECMD_EXIT_GUILD_T>().empty());
+    }
+    void LeaveAskedAsExpelled() {
+        LeaveAskedAs([this](realm::Alliance& alliance) {
+            server().Act(*alliance.Chief(), CTS_GAMECMD_EXPEL_GUILD_MEMBER_T{.nMemberID3 = server().Player().id});
+        });
+    }
+    void LeaveAskedAsDisbanded() {
+        LeaveAskedAs(
+            [this](realm::Alliance& alliance) { server().Act(*alliance.Chief(), CTS_GAMECMD_DISMISS_GUILD_T{}); });
+    }
 };
 
 TEST_P(QuestionAsker, WaitsWhileItsAskerStays) { PlayRow(GetParam()); }
@@ -111,6 +137,9 @@ const std::vector<RefusalRow<QuestionAsker>> kQuestions = {
     JOURNEY_ROW(QuestionAsker, WithdrawOfferAsTheMarketComesAgain),
     // Nothing that can go asked it.
     JOURNEY_ROW(QuestionAsker, AskedFromNothing),
+    // A window that closes.
+    JOURNEY_ROW(QuestionAsker, LeaveAskedAsExpelled),
+    JOURNEY_ROW(QuestionAsker, LeaveAskedAsDisbanded),
 };
 
 INSTANTIATE_TEST_SUITE_P(Asked, QuestionAsker, testing::ValuesIn(kQuestions), RowName{});

@@ -169,7 +169,7 @@ const std::vector<Rect>& Painter::Paint(const DrawList& picture, Vec2 size, Qual
     damage.Limit(whole);
     const size_t first_change = valid_ ? FirstChange(picture) : 0;
     if (backdrop_ && (size != backdrop_size_ || (first_change < backdrop_depth_ && !MendBackdrop(picture, beneath)))) {
-        backdrop_.reset();
+        DropBackdrop();
     }
     painted_ = picture;
     drawn_.clear();
@@ -190,7 +190,7 @@ const std::vector<Rect>& Painter::Paint(const DrawList& picture, Vec2 size, Qual
     const size_t long_since = std::ranges::min(first_changes_);
     // One mended again and again, beneath a clip that plays on, is drawn anew beneath it.
     const bool mended_always = std::ranges::max(first_changes_) < backdrop_depth_;
-    if (backdrop_ && (long_since > backdrop_depth_ || mended_always)) backdrop_.reset();
+    if (backdrop_ && (long_since > backdrop_depth_ || mended_always)) DropBackdrop();
     if (software_ && !backdrop_ && lately > 0 && lately < picture.size()) KeepBackdrop(picture, lately, size);
     for (const Rect& area : damage.areas()) DrawArea(picture, area);
     SDL_RenderSetClipRect(&renderer_, nullptr);
@@ -208,7 +208,7 @@ void Painter::DrawArea(std::span<const DrawCommand> picture, const Rect& area) {
     const SDL_Rect pixels = ToSdl(area);
     if (backdrop_ && !drawing_backdrop_ && first < backdrop_depth_) {
         SDL_RenderSetClipRect(&renderer_, &pixels);
-        SDL_RenderCopy(&renderer_, backdrop_.get(), &pixels, &pixels);
+        if (!CopyBackdrop(pixels)) SDL_RenderCopy(&renderer_, backdrop_.get(), &pixels, &pixels);
         first = backdrop_depth_;
     } else if (first == 0) {
         SDL_RenderSetClipRect(&renderer_, &pixels);
@@ -275,6 +275,11 @@ void Painter::KeepBackdrop(const DrawList& picture, size_t depth, Vec2 size) {
     backdrop_pixels_ += static_cast<uint64_t>(size.x * size.y);
     drawing_backdrop_ = false;
     SDL_RenderSetClipRect(&renderer_, nullptr);
+    backdrop_copy_.reset();
+    if (canvas_ && !stood_in_) {
+        backdrop_copy_.reset(SDL_CreateRGBSurfaceWithFormat(0, Nearest(size.x), Nearest(size.y), 32, format));
+        if (backdrop_copy_ && !ReadBackdrop({0, 0, backdrop_copy_->w, backdrop_copy_->h})) backdrop_copy_.reset();
+    }
     SDL_SetRenderTarget(&renderer_, nullptr);
     if (stood_in_) return;
     backdrop_ = std::move(texture);
@@ -298,8 +303,32 @@ bool Painter::MendBackdrop(const DrawList& picture, const Damage& beneath) {
     backdrop_pixels_ += static_cast<uint64_t>(pixels);
     drawing_backdrop_ = false;
     SDL_RenderSetClipRect(&renderer_, nullptr);
+    const bool read =
+        std::ranges::all_of(beneath.areas(), [this](const Rect& area) { return ReadBackdrop(ToSdl(area)); });
     SDL_SetRenderTarget(&renderer_, nullptr);
-    return !stood_in_;
+    return read && !stood_in_;
+}
+
+// Takes what was drawn into the backdrop, while it is the renderer's target, into its copy in memory.
+bool Painter::ReadBackdrop(const SDL_Rect& area) {
+    if (!backdrop_copy_) return true;
+    auto* pixels = static_cast<uint8_t*>(backdrop_copy_->pixels) +
+                   static_cast<ptrdiff_t>(area.y) * backdrop_copy_->pitch +
+                   static_cast<ptrdiff_t>(area.x) * sizeof(uint32_t);
+    return SDL_RenderReadPixels(&renderer_, &area, backdrop_copy_->format->format, pixels, backdrop_copy_->pitch) == 0;
+}
+
+// Copies an area of the backdrop straight into the canvas, where it can be drawn on directly.
+bool Painter::CopyBackdrop(const SDL_Rect& area) {
+    if (!backdrop_copy_ || !canvas_ || backdrop_copy_->format->format != canvas_->format->format) return false;
+    const std::optional<SDL_Rect> shown = OnCanvas(area);
+    if (!shown) return false;
+    for (int y = shown->y; y < shown->y + shown->h; ++y) {
+        const std::span<uint32_t> from = Row(*backdrop_copy_, y).subspan(static_cast<size_t>(shown->x));
+        std::ranges::copy(from.first(static_cast<size_t>(shown->w)),
+                          Row(*canvas_, canvas_offset_.y + y).begin() + canvas_offset_.x + shown->x);
+    }
+    return true;
 }
 
 uint32_t Painter::TargetFormat() const {

@@ -37,14 +37,14 @@ public:
     // The next Paint starts from nothing.
     void Invalidate() {
         valid_ = false;
-        backdrop_.reset();
+        DropBackdrop();
     }
     // How many pixels have been drawn into backdrops, so that a test can tell what they cost.
     uint64_t backdrop_pixels() const { return backdrop_pixels_; }
     void DropTextures() {
         sprite_cache_.Clear();
         text_cache_.Clear();
-        backdrop_.reset();
+        DropBackdrop();
     }
 
 private:
@@ -63,6 +63,12 @@ private:
     size_t FirstChange(const DrawList& picture) const;
     void KeepBackdrop(const DrawList& picture, size_t depth, Vec2 size);
     bool MendBackdrop(const DrawList& picture, const Damage& beneath);
+    bool ReadBackdrop(const SDL_Rect& area);
+    bool CopyBackdrop(const SDL_Rect& area);
+    void DropBackdrop() {
+        backdrop_.reset();
+        backdrop_copy_.reset();
+    }
     uint32_t TargetFormat() const;
     void Draw(const DrawCommand& command);
     std::optional<SDL_Rect> OnCanvas(const SDL_Rect& area);
@@ -91,6 +97,9 @@ private:
     // Everything beneath what keeps changing, such as the city under its drifting clouds, drawn once in the target's
     // own pixel format: the areas drawn again start from a copy of it.
     Texture backdrop_;
+    // The same pixels in memory, where they can be copied straight into the canvas: the renderer copies with stores
+    // that bypass the cache, so that what is then blended over them would be read back from memory.
+    Surface backdrop_copy_;
     size_t backdrop_depth_ = 0;  // how many of the picture's first commands it holds
     Vec2 backdrop_size_;
     bool drawing_backdrop_ = false;

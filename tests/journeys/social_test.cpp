@@ -145,11 +145,13 @@ TEST_F(SocialJourney, LordsWriteInTheirOwnScripts) {
     Tap(kStrips, "chat_btn");
     const std::string lines[] = {"مرحبا يا أمير، الجسر عند الفجر 12", "\u200Fשלום לכולם, ניפגש בגשר",
                                  "สวัสดีครับ พบกันที่สะพานตอนรุ่งเช้าพร้อมกองทัพทั้งหมดของเราและม้าศึกที่ดีที่สุดของอาณาจักร",
-                                 "नमस्ते, पुल पर मिलते हैं"};
+                                 "नमस्ते, पुल पर मिलते हैं", "Gate 1️⃣ at dawn 🇫🇷🇩🇪 👍🏽"};
+    realm::Lord& traveller = server().AddLord("Aurélie 🇫🇷");
     Hear(server().LordNamed("Pip"), lines[0]);
     Hear(server().LordNamed("Pip"), lines[1]);
     Say(lines[2]);
     Hear(server().LordNamed("Pip"), lines[3]);
+    Hear(traveller, lines[4]);
     for (size_t i = 0; i < std::size(lines); ++i) {
         const std::string content = fmt::format("item{:02}/content", 4 + i);
         EXPECT_EQ(Text(kChat, content), lines[i]);
@@ -167,9 +169,10 @@ TEST_F(SocialJourney, LordsWriteInTheirOwnScripts) {
     // A mail reads the same way, each paragraph from the side it is read from; its Hebrew title, a line of its own,
     // stays beside the envelope in the list and where the heading stands in the mail.
     CloseWindows();
-    server().Act(server().LordNamed("Pip"),
-                 CTS_GAMECMD_ADD_MAIL_BY_NAME_T{
-                     .szToCharName4 = kLordName, .szTitle6 = "שלום", .szText8 = "مرحبا يا أمير\nSee you at dawn."});
+    server().Act(traveller, CTS_GAMECMD_ADD_MAIL_BY_NAME_T{
+                                .szToCharName4 = kLordName,
+                                .szTitle6 = "שלום",
+                                .szText8 = "مرحبا يا أمير\nSee you at gate 1️⃣ 🇫🇷."});
     Settle();
     Tap(kMenu, "mail_btn");
     const auto stands = [this](std::string_view label) {

@@ -209,6 +209,35 @@ TEST_F(Drawing, EmojiAreDrawnAsThemselvesNotAsTheMissingLetterBox) {
         EXPECT_TRUE(ink(text) == ink(drawn)) << text;
         EXPECT_EQ(screen_->TextWidth(text, Font::kText, 10), screen_->TextWidth(drawn, Font::kText, 10)) << text;
     }
+    // A keycap is drawn around its figure, and a flag that no font draws as a flag is its country's two letters on
+    // one plate: each is one sign, with no column of nothing inside it.
+    const auto signs = [&](const char* text) {
+        const std::vector<bool> drawn = ink(text);
+        int count = 0;
+        bool was_inked = false;
+        for (int x = 0; x < 200; ++x) {
+            bool inked = false;
+            for (int y = 0; y < 100 && !inked; ++y) inked = drawn[y * 200 + x];
+            count += inked && !was_inked;
+            was_inked = inked;
+        }
+        return count;
+    };
+    for (const char* sign : {"1\uFE0F\u20E3", "#\u20E3", "\U0001F1EB\U0001F1F7", "\U0001F1EB"}) {
+        EXPECT_EQ(signs(sign), 1) << sign;
+        EXPECT_NE(ink(sign), missing) << sign;
+    }
+    EXPECT_EQ(signs("a\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA\U0001F1EBb"), 5) << "a flag takes two letters";
+    // The letters are cut out of the plate: a tenth of the box around it or more is left bare.
+    const std::vector<bool> flag = ink("\U0001F1EB\U0001F1F7");
+    int left = 200, right = 0, top = 100, bottom = 0, inked = 0;
+    for (int at = 0; at < 200 * 100; ++at) {
+        if (!flag[at]) continue;
+        left = std::min(left, at % 200), right = std::max(right, at % 200);
+        top = std::min(top, at / 200), bottom = std::max(bottom, at / 200);
+        ++inked;
+    }
+    EXPECT_LT(inked, (right - left + 1) * (bottom - top + 1) * 9 / 10) << "the flag's letters show";
 }
 
 // A sign drawn wider than the font says it is would cover the letters beside it.

@@ -1,6 +1,7 @@
 #include "platform/drawing/typesetter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <stdexcept>
 
@@ -24,6 +25,13 @@ constexpr int kOutlineStamps = 12;
 // The symbol font's pictures fill their squares to within a twentieth of an em, and would touch the letters beside
 // them; each is given a little room of its own.
 constexpr float kSignSpacing = 0.1f;
+// A flag is its country's two letters, small and cut out of a plate with rounded corners, so that it reads neither as
+// a word nor as a missing letter.
+constexpr float kPlateLetterSize = 0.66f;
+constexpr float kPlatePadding = 0.12f;
+constexpr float kPlateGap = 0.08f;
+constexpr float kPlateHalfHeight = 0.44f;
+constexpr float kPlateCorner = 0.16f;
 
 // The scripts that the fallbacks lack or draw apart, each with its own face, one as heavy as the bold and title faces
 // where the script has one, and its name for the shaper.
@@ -55,6 +63,14 @@ bool JoinsTheLetterBefore(uint32_t code) {
 constexpr std::string_view kJoiner = "\u200D";
 
 bool IsSkinTone(uint32_t code) { return code >= 0x1F3FB && code <= 0x1F3FF; }
+
+// Two of these letters, a country's code, stand for its flag.
+constexpr uint32_t kFirstFlagLetter = 0x1F1E6;
+bool IsFlagLetter(uint32_t code) { return code >= kFirstFlagLetter && code < kFirstFlagLetter + 26; }
+
+constexpr uint32_t kKeycap = 0x20E3;
+constexpr std::string_view kEmojiForm = "\uFE0F";
+bool IsKeycapBase(char c) { return (c >= '0' && c <= '9') || c == '#' || c == '*'; }
 
 int Advance(TTF_Font& font, const std::string& text) {
     int width = 0;
@@ -149,6 +165,11 @@ Typesetter::Lettering Typesetter::Render(std::string_view text, const TextStyle&
 
     float x = 0;
     for (const Piece& piece : Split(text, style.font)) {
+        if (piece.plate) {
+            DrawPlate(*letters, piece, style.size, static_cast<float>(margin) + x);
+            x += Ems(piece) * style.size;
+            continue;
+        }
         TTF_Font* font = piece.face->drawing.get();
         TTF_SetFontSizeDPI(font, std::max(1, Pixels(style.size * kPointsPerPixel)), kDotsPerInch, kDotsPerInch);
         Shape(*font, piece);
@@ -176,7 +197,45 @@ float Typesetter::Ems(const Piece& piece) {
     Shape(*piece.face->measuring, piece);
     int width = 0;
     TTF_SizeUTF8(piece.face->measuring.get(), piece.text.c_str(), &width, nullptr);
-    return static_cast<float>(width) / kMeasuringEm + 2 * piece.face->spacing;
+    const float letters = static_cast<float>(width) / kMeasuringEm;
+    if (piece.plate) return letters * kPlateLetterSize + 2 * (kPlatePadding + kPlateGap);
+    return letters + 2 * piece.face->spacing;
+}
+
+void Typesetter::DrawPlate(SDL_Surface& letters, const Piece& piece, float size, float left) {
+    TTF_Font& font = *piece.face->drawing;
+    const float letter_size = size * kPlateLetterSize;
+    TTF_SetFontSizeDPI(&font, std::max(1, Pixels(letter_size * kPointsPerPixel)), kDotsPerInch, kDotsPerInch);
+    Shape(font, piece);
+    const Surface run{TTF_RenderUTF8_Blended(&font, piece.text.c_str(), {255, 255, 255, 255})};
+    const float middle = static_cast<float>(letters.h) / 2;
+    const float top = middle - kPlateHalfHeight * size;
+    const float bottom = middle + kPlateHalfHeight * size;
+    const float plate_left = left + kPlateGap * size;
+    const float plate_right = left + Ems(piece) * size - kPlateGap * size;
+    const float radius = kPlateCorner * size;
+    const int run_x = Pixels(plate_left + kPlatePadding * size);
+    const int run_y = Pixels(middle + letter_size * kHalfCapitalHeight) - Ascent(font, piece.text);
+    // Each pixel is as covered as the plate's rounded edge lets it be, less what the letters take out of it.
+    const auto covered = [&](float at, float low, float high) {
+        return std::max({low + radius - at, 0.f, at - (high - radius)});
+    };
+    for (int y = std::max(0, static_cast<int>(top)); y < std::min(letters.h, static_cast<int>(bottom) + 1); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(letters.pixels) + y * letters.pitch);
+        const int first = std::max(0, static_cast<int>(plate_left));
+        for (int x = first; x < std::min(letters.w, static_cast<int>(plate_right) + 1); ++x) {
+            const float out = std::hypot(covered(static_cast<float>(x) + 0.5f, plate_left, plate_right),
+                                         covered(static_cast<float>(y) + 0.5f, top, bottom));
+            float alpha = std::clamp(radius - out + 0.5f, 0.f, 1.f);
+            if (run && x >= run_x && x < run_x + run->w && y >= run_y && y < run_y + run->h) {
+                const auto* from = static_cast<const uint8_t*>(run->pixels) + (y - run_y) * run->pitch;
+                uint8_t r = 0, g = 0, b = 0, a = 0;
+                SDL_GetRGBA(reinterpret_cast<const uint32_t*>(from)[x - run_x], run->format, &r, &g, &b, &a);
+                alpha *= 1 - static_cast<float>(a) / 255;
+            }
+            row[x] = SDL_MapRGBA(letters.format, 255, 255, 255, static_cast<uint8_t>(std::lround(alpha * 255)));
+        }
+    }
 }
 
 bool Typesetter::DrawsAsOne(const Piece& piece, std::string_view following) {
@@ -207,9 +266,14 @@ void Typesetter::SplitRun(std::string_view text, bool right_to_left, Font font, 
         at += character.size();
         const uint32_t code = CodePoint(character);
         if (JoinsTheLetterBefore(code) && pieces.size() > first) {
-            pieces.back().text += character;
+            if (!pieces.back().plate) pieces.back().text += character;
             continue;
         }
+        if (IsFlagLetter(code)) {
+            AddFlagLetter(code, pieces, first);
+            continue;
+        }
+        if (code == kKeycap && EncloseInKeycap(character, pieces, first)) continue;
         // A skin tone is drawn only where the face of its emoji draws the two as one sign; alone it is a square of
         // colour, and the emoji stands without it.
         if (IsSkinTone(code) && pieces.size() > first) {
@@ -248,6 +312,35 @@ void Typesetter::SplitRun(std::string_view text, bool right_to_left, Font font, 
     }
     // Read from the right, the run's pieces stand in the opposite order.
     if (right_to_left) std::reverse(pieces.begin() + static_cast<ptrdiff_t>(first), pieces.end());
+}
+
+bool Typesetter::EncloseInKeycap(std::string_view keycap, std::vector<Piece>& pieces, size_t first) {
+    if (pieces.size() == first) return false;
+    Piece& before = pieces.back();
+    std::string_view figure = before.text;
+    if (figure.ends_with(kEmojiForm)) figure.remove_suffix(kEmojiForm.size());
+    if (figure.empty() || !IsKeycapBase(figure.back())) return false;
+    // Where no face draws the key around the figure, the figure stands alone.
+    Face& symbols = fallbacks_.back();
+    const char base = figure.back();
+    if (!TTF_GlyphIsProvided32(symbols.measuring.get(), kKeycap) ||
+        !TTF_GlyphIsProvided32(symbols.measuring.get(), static_cast<uint8_t>(base))) {
+        return true;
+    }
+    const bool right_to_left = before.right_to_left;
+    before.text.resize(figure.size() - 1);
+    if (before.text.empty()) pieces.pop_back();
+    pieces.push_back({&symbols, std::string(1, base) + std::string(keycap), nullptr, right_to_left});
+    return true;
+}
+
+void Typesetter::AddFlagLetter(uint32_t code, std::vector<Piece>& pieces, size_t first) {
+    const char letter = static_cast<char>('A' + (code - kFirstFlagLetter));
+    if (pieces.size() > first && pieces.back().plate && pieces.back().text.size() == 1) {
+        pieces.back().text += letter;
+        return;
+    }
+    pieces.push_back({&faces_[static_cast<size_t>(Font::kBold)], std::string(1, letter), nullptr, false, true});
 }
 
 }  // namespace ostrevan::platform

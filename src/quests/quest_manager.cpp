@@ -224,7 +224,7 @@ void QuestManager::ClaimDailyQuest(const DailyQuest& quest) {
 
 void QuestManager::ClaimDailyQuestRst(const STC_GAMECMD_FINISH_DAILY_QUEST_T& reply) {
     using enum STC_GAMECMD_FINISH_DAILY_QUEST_T::enum_rst;
-    if (reply.nRst1 == RST_NOT_FINISH) return FinishDailyByDiamond();
+    if (reply.nRst1 == RST_NOT_FINISH) return FinishDailyByDiamond(this);
     if (Refused(reply.nRst1, {{RST_ADD_ITEM_FAIL, MB_TEXT::REWARD_HELD_TOO_MANY}})) return;
     ReqDailyQuest(false);
     ShowRewardWin(GetRewardStr(InfoOf(claim_daily_quest)), true);
@@ -265,9 +265,9 @@ void QuestManager::ResetDailyQuestRst(const STC_GAMECMD_RESET_DAILY_QUEST_T& rep
     PayDaily(reply.nPrice2);
 }
 
-void QuestManager::FinishDailyByDiamond() {
+void QuestManager::FinishDailyByDiamond(Component* asker) {
     const int64_t price = int64_t{daily_rules.FinishDailyQuestCost} * AcceptedDailyQuest.nStar2;
-    Confirm(this, Text(MB_TEXT::SPEND_DIAMOND_FINISH_QUEST, price), [this, price] {
+    Confirm(asker, Text(MB_TEXT::SPEND_DIAMOND_FINISH_QUEST, price), [this, price] {
         if (!RequireDiamonds(price)) return;
         claim_daily_quest = AcceptedDailyQuest;
         SendAndAwait(CTS_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T{});

@@ -70,7 +70,7 @@ private:
                 [] { Quests().ResetDailyQuest(); });
     }
 
-    void InstantFinish() { Quests().FinishDailyByDiamond(); }
+    void InstantFinish() { Quests().FinishDailyByDiamond(this); }
 
     WIDGET(Sprite, quest_icon);
     WIDGET(Label, desc_label);

@@ -47,14 +47,14 @@ private:
         train_num_label->SetText(Text(MB_TEXT::TRAIN_NUMBER, troops.nNum3));
     }
 
-    // The manager asks, since this row may be redrawn while the question is open.
-    void CancelTrain() const {
-        Confirm(&SoldierManager::instance(), Text(MB_TEXT::SURE_CANCEL_WORK),
+    // The row asks: as the batch ends, or a waiting one begins, the queue is listed anew and the question goes.
+    void CancelTrain() {
+        Confirm(this, Text(MB_TEXT::SURE_CANCEL_WORK),
                 [id = now_train_unit.nEventID1] { SoldierManager::instance().CancelTrainSoldier(id); });
     }
 
-    void CancelWaitTrain() const {
-        Confirm(&SoldierManager::instance(), Text(MB_TEXT::SURE_CANCEL_WAIT_WORK),
+    void CancelWaitTrain() {
+        Confirm(this, Text(MB_TEXT::SURE_CANCEL_WAIT_WORK),
                 [id = now_wait_unit.nID1] { SoldierManager::instance().CancelWaitTrainSoldier(id); });
     }
 

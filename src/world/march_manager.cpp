@@ -13,6 +13,7 @@
 #include "foundation/prefab_name.h"
 #include "troops/soldier_manager.h"
 #include "world/map/tiled_storge_cache_data.h"
+#include "world/marches/march_detail_win.h"
 #include "world/marches/march_warnings.h"
 
 namespace ostrevan {
@@ -301,6 +302,8 @@ void MarchManager::MarkOwnCity(bool besieged) {
 
 void MarchManager::DropMarch(uint64_t event_id) {
     MarchMap.erase(event_id);
+    // Its details close, and any question asked from them.
+    if (auto* details = MarchDetailWin::Find(); details && details->now_event_id == event_id) details->DismissPanel();
     RefreshMarchWarn();
 }
 

@@ -230,6 +230,8 @@ private:
     static void MarkOwnCity(bool besieged);
     void DropMarch(uint64_t event_id);
     void DropSiege(uint64_t char_id);
+    // The siege is over: its details close, and any question asked from them.
+    void EndSiege(uint64_t char_id);
     void GetMarchesBothWays();
     void AskForEveryList();
     // After a refusal of something that has ended: every list, the map around and the troops at home.

@@ -1,17 +1,27 @@
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "city/building_manager.h"
+#include "city/technology_manager.h"
 #include "engine/window.h"
+#include "foundation/formats.h"
 #include "foundation/popups.h"
 #include "foundation/prefab_name.h"
 #include "foundation/windows/pop_confirm_win.h"
+#include "items/workshop/workshop_manager.h"
+#include "realm/core/deeds.h"
+#include "realm/features/marches/marches.h"
 #include "records/guild_records.h"
 #include "records/map_records.h"
+#include "records/quest_records.h"
 #include "tests/support/alliance_journey.h"
 #include "tests/support/refusal_rows.h"
+#include "troops/soldier_manager.h"
 #include "world/favorites/favorite_manager.h"
+#include "world/march_manager.h"
 
 // A question waits while what asked it stays, and goes unanswered as soon as that has gone, since its Yes could then
 // do nothing. Each row asks, lets something change behind the question, and looks.
@@ -91,6 +101,142 @@ public:
         EXPECT_TRUE(IsShown(MarketWin, "item00/cancel_btn")) << "the offer stays, to be withdrawn";
     }
 
+    // A job or a march ends under the question about it: what showed it goes, and the question with it.
+    void Outlive(uint64_t timer) {
+        ASSERT_TRUE(IsOpen(kQuestion));
+        PassTime(std::chrono::seconds(server().World().Left(timer) + 2));
+        Settle();
+        ExpectWithdrawn();
+    }
+    void Train(int batches) {
+        Tap("CityMap", "barrack");
+        for (int batch = 0; batch < batches; ++batch) {
+            Tap(BarrackWin, "soldier_tab");
+            TapText(BarrackWin, "Militia");
+            Type(BarrackWin, "num_input", "25");
+            Tap(BarrackWin, "order_btn");
+        }
+    }
+    uint64_t Training() const { return SoldierManager::instance().TrainList.at(0).nEventID1; }
+    void CancelTrainingAsItEnds() {
+        LogInAsVeteran();
+        Train(1);
+        Tap(BarrackWin, "item00/cancel_btn");
+        Outlive(Training());
+        EXPECT_TRUE(server().Requests<CTS_GAMECMD_CANCEL_TE_TRAIN_ARMY_T>().empty());
+    }
+    void CancelWaitingBatchAsItBegins() {
+        LogInAsVeteran();
+        Train(2);
+        Tap(BarrackWin, "item01/cancel_btn");
+        Outlive(Training());
+        EXPECT_TRUE(server().Requests<CTS_GAMECMD_CANCEL_ARMY_WAIT_QUEUE_T>().empty());
+    }
+    void CancelResearchAsItEnds() {
+        LogInAsVeteran();
+        Tap("CityMap", "university");
+        Tap(UniversityWin, "tech_tab");
+        Tap(UniversityWin, "item00");
+        Tap(UniversityWin, "research_panel/button_1");
+        Tap(UniversityWin, "item00/cancel_btn");
+        Outlive(TechnologyManager::ResearchingTechMap.begin()->first);
+        EXPECT_TRUE(server().Requests<CTS_GAMECMD_CANCEL_TE_RESEARCH_T>().empty());
+    }
+    void CancelMakingAsItEnds() {
+        LogInAsVeteran();
+        Tap("CityMap", "workshop");
+        Tap(WorkShopWin, "props_tab");
+        Tap(WorkShopWin, "props_grid/item01/make_btn");
+        Type(WorkShopWin, "make_props_panel/num_input", "1");
+        Tap(WorkShopWin, "make_props_panel/make_btn");
+        Tap(WorkShopWin, "making_grid/item00/cancel_btn");
+        Outlive(WorkshopManager::MakingPropsMap.begin()->first);
+        EXPECT_TRUE(server().Requests<CTS_GAMECMD_CANCEL_TE_MAKE_ITEM_T>().empty());
+    }
+    void FinishQuestForDiamondsAsItIsDone() {
+        LogInAsVeteran();
+        Tap("CityMenu", "quest_btn");
+        Tap(QuestWin, "daily_tab");
+        Tap(QuestWin, "refresh_daily_btn");
+        Agree();
+        Tap(QuestWin, "item00/accept_btn");
+        Tap(QuestWin, "item00/instant_finish_btn");
+        ASSERT_TRUE(IsOpen(kQuestion));
+        server().Player().Announce(realm::Trained{{1, 1}, 100'000});
+        Settle();
+        ExpectWithdrawn();
+        EXPECT_TRUE(IsShown(QuestWin, "item00/claim_btn"));
+        EXPECT_TRUE(server().Requests<CTS_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T>().empty());
+    }
+    void CancelUpgradeAsItEnds(const std::function<void()>& ask) {
+        LogInAsVeteran();
+        Tap("CityMap", "castle");
+        Tap(CastleInfoWin, "button_1");
+        ask();
+        const auto buildings = BuildingManager::instance().GetAllBuildingState();
+        const auto upgrading = std::ranges::find(buildings, BuildingState::UPGRADING, &BuildingStateInfo::BuildState);
+        ASSERT_NE(upgrading, buildings.end());
+        Outlive(upgrading->EventID);
+        EXPECT_TRUE(server().Requests<CTS_GAMECMD_CANCEL_BUILD_BUILDING_T>().empty());
+    }
+    void CancelUpgradeFromItsWindowAsItEnds() {
+        CancelUpgradeAsItEnds([this] {
+            Tap("CityMap", "castle");
+            Tap(CastleInfoWin, "button_1");
+        });
+    }
+    void CancelUpgradeFromTheKingdomAsItEnds() {
+        CancelUpgradeAsItEnds([this] {
+            Tap("CityMenu", "queue_btn");
+            Tap(KingdomStatusWin, "item00/cancel_btn");
+        });
+    }
+    const realm::Lord& MarchOnPip() {
+        LogInAsVeteran();
+        const realm::Lord& victim = server().LordNamed("Pip");
+        TapTile(victim.position);
+        Tap(WorldPlayerInfoWin, "besiege_btn");
+        DeployMaxForceAndStart();
+        return victim;
+    }
+    // The player's troops sit in Pip's city until they can carry no more.
+    const realm::Lord& Besiege() {
+        const realm::Lord& victim = MarchOnPip();
+        WaitUntil([] { return !MarchManager::instance().SiegeMap.empty(); });
+        CloseWindows();
+        return victim;
+    }
+    void RecallMarchFromItsDetailsAsItArrives() {
+        const realm::Lord& victim = MarchOnPip();
+        CloseWindows();
+        Tap("CityMenu", "army_btn");
+        Tap(ArmyInfoWin, "situation_tab");
+        TapBeside(ArmyInfoWin, "Pip " + CoordinatesText(victim.position.x, victim.position.y), "detail_btn");
+        Tap(MarchDetailWin, "recall_btn");
+        Outlive(MarchManager::instance().MarchMap.begin()->first);
+        EXPECT_TRUE(server().Requests<CTS_GAMECMD_RECALL_ARMY_T>().empty());
+    }
+    void OutliveSiegeOf(const realm::Lord& victim) {
+        Outlive(realm::SiegeOf(victim)->id);
+        EXPECT_TRUE(server().Requests<CTS_GAMECMD_CITY_OCCUPY_RECALL_ARMY_T>().empty());
+    }
+    void RecallSiegeFromTheMarchesAsItEnds() {
+        const realm::Lord& victim = Besiege();
+        Tap("CityMenu", "army_btn");
+        Tap(ArmyInfoWin, "situation_tab");
+        TapBeside(ArmyInfoWin, "Pip " + CoordinatesText(victim.position.x, victim.position.y), "operate_btn");
+        OutliveSiegeOf(victim);
+    }
+    void RecallSiegeFromItsDetailsAsItEnds() {
+        const realm::Lord& victim = Besiege();
+        Tap("CityMenu", "army_btn");
+        Tap(ArmyInfoWin, "situation_tab");
+        TapBeside(ArmyInfoWin, "Pip " + CoordinatesText(victim.position.x, victim.position.y), "detail_btn");
+        Tap(SiegeDetailWin, "recall_btn");
+        OutliveSiegeOf(victim);
+        EXPECT_FALSE(IsOpen(SiegeDetailWin)) << "the details of a siege that has ended";
+    }
+
     // Asked from nothing: it waits for its answer, whatever closes meanwhile.
     void AskedFromNothing() {
         LogInAsVeteran();
@@ -135,6 +281,17 @@ const std::vector<RefusalRow<QuestionAsker>> kQuestions = {
     JOURNEY_ROW(QuestionAsker, DeleteFavouriteAcrossAReconnect),
     JOURNEY_ROW(QuestionAsker, DeleteCommentAsTheBoardComesAgain),
     JOURNEY_ROW(QuestionAsker, WithdrawOfferAsTheMarketComesAgain),
+    // A job or a march that ends.
+    JOURNEY_ROW(QuestionAsker, CancelTrainingAsItEnds),
+    JOURNEY_ROW(QuestionAsker, CancelWaitingBatchAsItBegins),
+    JOURNEY_ROW(QuestionAsker, CancelResearchAsItEnds),
+    JOURNEY_ROW(QuestionAsker, CancelMakingAsItEnds),
+    JOURNEY_ROW(QuestionAsker, CancelUpgradeFromItsWindowAsItEnds),
+    JOURNEY_ROW(QuestionAsker, CancelUpgradeFromTheKingdomAsItEnds),
+    JOURNEY_ROW(QuestionAsker, RecallMarchFromItsDetailsAsItArrives),
+    JOURNEY_ROW(QuestionAsker, RecallSiegeFromTheMarchesAsItEnds),
+    JOURNEY_ROW(QuestionAsker, RecallSiegeFromItsDetailsAsItEnds),
+    JOURNEY_ROW(QuestionAsker, FinishQuestForDiamondsAsItIsDone),
     // Nothing that can go asked it.
     JOURNEY_ROW(QuestionAsker, AskedFromNothing),
     // A window that closes.

@@ -81,7 +81,8 @@ private:
         tech_desc->SetText(EffectText(technology, level));
         tech_arrow->Hide();
         research_obj->Show();
-        cancel_btn->on_tap = [=] { Confirm(UniversityWin::Find(), Text(question), cancel); };
+        // The row asks, so that the question goes as the research ends and the list is made anew.
+        cancel_btn->on_tap = [=, this] { Confirm(this, Text(question), cancel); };
     }
 
     WIDGET(Sprite, tech_icon);

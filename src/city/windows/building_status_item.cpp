@@ -51,10 +51,9 @@ void BuildingStatusItem::UpradeBuilding() {
 }
 
 void BuildingStatusItem::CancelUpgrade() {
-    // The list may be filled anew while the player thinks, so the question does not hang on this row.
-    BuildingManager& manager = BuildingManager::instance();
-    Confirm(&manager, Text(MB_TEXT::SURE_CANCEL_BUILDING),
-            [&manager, event = now_building_state.EventID] { manager.CancelBuild(event); });
+    // The row asks, so that the question goes as the upgrade ends and the list is made anew.
+    Confirm(this, Text(MB_TEXT::SURE_CANCEL_BUILDING),
+            [event = now_building_state.EventID] { BuildingManager::instance().CancelBuild(event); });
 }
 
 void BuildingStatusItem::SpeedUpUpgrade() { OpenBuildSpeedUp(now_building_state); }

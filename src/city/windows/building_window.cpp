@@ -46,6 +46,8 @@ void BuildingWindow::SureCancelUpgrade() {
 
 void BuildingWindow::BuildFinish(uint32_t auto_id) {
     if (auto_id != now_unit.AutoID) return;
+    // Nothing is left to call off.
+    WithdrawConfirm(this);
     InitialData(now_unit.Finished());
 }
 

@@ -116,9 +116,9 @@ private:
         };
     }
 
-    // The window asks, not the row: another job may end meanwhile, and then all rows are made anew.
+    // The row asks, so that the question goes as the job ends and the rows are made anew.
     void OfferCancel(MB_TEXT question, const std::function<void()>& cancel) {
-        cancel_btn->on_tap = [=] { Confirm(WorkshopWin::Find(), Text(question), cancel); };
+        cancel_btn->on_tap = [=, this] { Confirm(this, Text(question), cancel); };
     }
 
     WIDGET(Sprite, props_icon);

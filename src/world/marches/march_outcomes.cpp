@@ -15,6 +15,7 @@
 #include "world/map/tiled_storge_cache_data.h"
 #include "world/march_manager.h"
 #include "world/reports/pop_siege_warn_win.h"
+#include "world/reports/siege_wins.h"
 
 namespace ostrevan {
 namespace {
@@ -286,8 +287,13 @@ void MarchManager::RecallSiegeArmyRst(const STC_GAMECMD_CITY_OCCUPY_RECALL_ARMY_
     SiegeArmyAutoBack({reply.nObjID2});
 }
 
+void MarchManager::EndSiege(uint64_t char_id) {
+    DropSiege(char_id);
+    if (SiegeDetailWin::siege_data.nCharID1 == char_id) Dismiss(PrefabName::SiegeDetailWin);
+}
+
 void MarchManager::SiegeArmyAutoBack(const STC_GAMECMD_CITY_OCCUPY_ARMY_AUTO_RECALL_T& notice) {
-    DropSiege(notice.nObjID1);
+    EndSiege(notice.nObjID1);
     AnnounceReturn();
 }
 
@@ -398,7 +404,7 @@ void MarchManager::CounterSiegeCombatLog(ByteView payload) {
 }
 
 void MarchManager::CounterSiegeSuccessNotify(const STC_GAMECMD_COMBAT_NOTIFY_COUNTER_OCCUPIER_T& notice) {
-    DropSiege(notice.nObjID1);
+    EndSiege(notice.nObjID1);
     GetDefWarSituation();
     RefreshMarchWin();
     UploadArmy();

@@ -151,10 +151,9 @@ void MarchSituationItem::InitialAssistData(const SentAssistDefender& assist_data
 
 void MarchSituationItem::InitialSiegeData(const SelfOccupy& siege_data) {
     ShowTarget("march_siege", PlaceText(siege_data.szName3, siege_data.nPosX4, siege_data.nPosY5));
-    operate_btn->on_tap = [besieged = siege_data.nCharID1] {
-        // Not the row's own question: the list may be rebuilt while the player thinks.
-        Confirm(&MarchManager::instance(),
-                Text(MB_TEXT::SURE_RECALL_TROOPS, ZelCmn::GetCmnDefNum(CMN_DEF::RECALL_TROOPS_GEM)),
+    operate_btn->on_tap = [this, besieged = siege_data.nCharID1] {
+        // The row asks, so that the question goes as the siege ends and the list is made anew.
+        Confirm(this, Text(MB_TEXT::SURE_RECALL_TROOPS, ZelCmn::GetCmnDefNum(CMN_DEF::RECALL_TROOPS_GEM)),
                 [besieged] { MarchManager::instance().RecallSiegeArmy(besieged); });
     };
     detail_btn->on_tap = [siege_data] {

@@ -698,6 +698,8 @@ TEST_P(CityAtSize, TheStartingViewShowsEveryNameClearOfTheControls) {
         Picture(fmt::format("City/Glide-{}", anchor));
         const Object& shown = Find(kCity, anchor);
         EXPECT_TRUE(well_in_view.Contains(shown.WorldTransform().origin));
+        // What it shows lies under no control.
+        EXPECT_THAT(ControlsOver(Find(kCity, building)), testing::IsEmpty());
         EXPECT_THAT(NamesUnderControls(Find(kCity)), testing::IsEmpty());
         // Its own name and level always show.
         EXPECT_THAT(NamesHeldBack(Find(kCity, building), shown, FLT_MAX), testing::IsEmpty());

@@ -211,8 +211,13 @@ std::vector<std::string> ControlsUnder(Object& cover, const Object& target) {
     return under;
 }
 
-std::vector<std::string> NamesUnderControls(Object& map, const Object* near, float radius) {
-    const Rect screen = Rect::Around({}, CurrentView().size);
+namespace {
+
+// A thing on a map closer to a control than this reads as run into it.
+constexpr Vec2 kGap{2.5f, 2.5f};
+
+// Each control of the main screen over a map, by its name, and where it stands.
+std::vector<std::pair<std::string, Rect>> ScreenControls() {
     std::vector<std::pair<std::string, Rect>> controls;
     for (const char* hud : {"CityMenu", "MainHud", "ChatManager", "QuestManager"}) {
         Object* root = Object::Find(hud);
@@ -228,8 +233,32 @@ std::vector<std::string> NamesUnderControls(Object& map, const Object* near, flo
             if (IsVisible(*row)) controls.emplace_back("the lord's bars", row->WorldRect());
         }
     }
-    // A name closer to a control than this reads as run into it.
-    constexpr Vec2 kGap{2.5f, 2.5f};
+    return controls;
+}
+
+}  // namespace
+
+std::vector<std::string> ControlsOver(Object& thing) {
+    std::vector<std::string> over;
+    const Rect screen = Rect::Around({}, CurrentView().size);
+    const std::vector<std::pair<std::string, Rect>> controls = ScreenControls();
+    const Rect now = thing.WorldRect();
+    for (const Vec2 shift : TweenShifts(thing)) {
+        const Rect area{now.min + shift, now.max + shift};
+        const auto add = [&](const std::string& name) {
+            if (std::ranges::find(over, name) == over.end()) over.push_back(name);
+        };
+        if (!screen.Contains(area.min) || !screen.Contains(area.max)) add("the screen's edge");
+        for (const auto& [name, control] : controls) {
+            if (Rect{control.min - kGap, control.max + kGap}.Overlaps(area)) add(name);
+        }
+    }
+    return over;
+}
+
+std::vector<std::string> NamesUnderControls(Object& map, const Object* near, float radius) {
+    const Rect screen = Rect::Around({}, CurrentView().size);
+    const std::vector<std::pair<std::string, Rect>> controls = ScreenControls();
     std::vector<std::string> under;
     for (Object* object : VisibleIn(map)) {
         // A name, or a badge: a plate of its own drawn on the map, such as a level, a help button or a sign of goods.

@@ -31,6 +31,11 @@ std::vector<std::string> ControlsUnder(Object& cover, const Object& target);
 // screen'. With `near`, only the names within `radius` of that object.
 std::vector<std::string> NamesUnderControls(Object& map, const Object* near = nullptr, float radius = 0);
 
+// The controls of the main screen that those names keep clear of, each by its name, that lie over or touch what an
+// object on a map takes, wherever a tween that moves it takes it, such as the building that the guide's arrow points
+// at or the arrow itself; "the screen's edge" where the screen shows it only in part.
+std::vector<std::string> ControlsOver(Object& thing);
+
 // The names on a map within `radius` of `near` that the screen could show but that are held back, as those that lie
 // under a control are. Each as '"Barracks" is held back'.
 std::vector<std::string> NamesHeldBack(Object& map, const Object& near, float radius);

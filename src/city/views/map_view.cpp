@@ -95,6 +95,22 @@ bool IsOwnName(const Object& plate, const Object& target, Vec2 target_at) {
     return false;
 }
 
+// What a target stands for on the map: itself, or where it is only a point, such as the one that the guide shows a
+// building by, the thing on the map that takes taps whose place holds that point.
+const Object& Holder(const Object& target) {
+    const Rect own = target.WorldRect();
+    if (own.size().x > 0 && own.size().y > 0) return target;
+    const Object* map = target.parent();
+    if (!map) return target;
+    const Vec2 at = target.WorldTransform().origin;
+    for (const Object* other : map->children()) {
+        if (other != &target && other->active() && other->Get<Widget>() && other->Get<Widget>()->Responds() &&
+            other->WorldRect().Contains(at))
+            return *other;
+    }
+    return target;
+}
+
 }  // namespace
 
 Vec2 MapView::ClearOfControls(Vec2 place, const Object* target) const {
@@ -115,7 +131,9 @@ Vec2 MapView::ClearOfControls(Vec2 place, const Object* target) const {
         else
             rest.others.push_back(name.places);
     }
-    // The guide's arrow over the target, as it bobs, lies on no control either, and no name is moved over it.
+    // What the target stands for, and the guide's arrow over it as it bobs, lie on no control either, and no name is
+    // moved over them.
+    if (target) rest.own.push_back({Holder(*target).WorldRect()});
     if (const std::optional<Rect> arrow = ArrowArea(); target && arrow) rest.own.push_back({*arrow});
     // The picture moves the other way from the map's centre, by the zoom.
     const Rect reach = Reach();

@@ -47,6 +47,11 @@ constexpr std::string_view kBack = "back_btn";
 // but not where it was.
 constexpr float kPastTheEnd = 400;
 constexpr float kListDrag = 18;
+// How far a share worked out from places on the screen may be off.
+constexpr float kRounding = 1e-3f;
+// Controls in a corner of the main screen with others on every side that an arrow could come from: the arrow lies on
+// them.
+constexpr std::string_view kHemmedIn[] = {"switch_scene_btn", "char_icon"};
 
 // For each newbie quest, the controls that the guide's arrows rest on, one after the other.
 const std::map<int32_t, std::vector<Control>> kGuidedControls = {
@@ -198,6 +203,20 @@ protected:
         EXPECT_TRUE(IsInside(target, tapped->object())) << PathOf(tapped->object());
         EXPECT_THAT(TextsHiddenBy(*arrow.children().front()), testing::IsEmpty());
         EXPECT_THAT(ControlsUnder(*arrow.children().front(), target), testing::IsEmpty());
+        // Its tip rests on the near half of the control, on the side it comes from: the arrow hides no more of it.
+        if (std::ranges::find(kHemmedIn, control.id) == std::end(kHemmedIn)) {
+            EXPECT_LE(HowFarIn(arrow, target), 0.5f + kRounding);
+        }
+    }
+
+    // How far into the control the arrow's tip reaches from the edge it comes over, as a part of the control's depth
+    // that way. The arrow on a control points up, down or across from the left by its kind; one on a map points down.
+    static float HowFarIn(const Object& arrow, const Object& target) {
+        const Vec2 tip = arrow.WorldTransform().origin;
+        const Rect of = target.WorldRect();
+        if (arrow.name() == "ui_prompt_up_arrow") return (tip.y - of.min.y) / of.size().y;
+        if (arrow.name() == "ui_prompt_side_arrow") return (tip.x - of.min.x) / of.size().x;
+        return (of.max.y - tip.y) / of.size().y;
     }
 
     // Whether the control is on screen with that point on it, where a tap reaches it: not the building under a window.
@@ -283,6 +302,10 @@ protected:
             // The mint's plots lie under the left column of the narrower screens wherever the map stands.
             if (control.window == "CityMap" && control.id != "Mint0") {
                 EXPECT_THAT(NamesUnderControls(Find("CityMap")), testing::IsEmpty());
+            }
+            // What the arrow points at on a map lies under no control wherever the guide has glided it.
+            if (control.window == "CityMap" || control.window == "FarmMap") {
+                EXPECT_THAT(ControlsOver(Find(control.window, control.id)), testing::IsEmpty());
             }
             if (stray && !control.leave.empty() && left.insert(next).second) {
                 Tap(control.window, control.leave);

@@ -69,7 +69,8 @@ constexpr float kStackedButton = 94;
 constexpr Vec2 kUnderLeftButton{-130, -30};
 constexpr Vec2 kUnderRightButton{130, -30};
 
-// For LocateArrow. Each rests on a part of its control that bears no text, and clear of the texts around it.
+// For LocateArrow. Each rests its tip just inside the edge of its control that it comes over, so as to hide little of
+// it, on a part that bears no text, and clear of the texts around it.
 constexpr ControlArrow kStepArrows[] = {
     {BUILD_MINT_PANEL, {164, 45}, kDown, kRight},
     {BUILD_FARM_PANEL, {164, 45}, kDown, kRight},
@@ -87,10 +88,10 @@ constexpr ControlArrow kStepArrows[] = {
     {TRAIN_SOLDIER_TAB, {35, 110}, kUp, kTop},
     {SELECT_SOLDIER_TRAIN, {203, 50}, kDown, kTopRight, PrefabName::BarrackWin, "soldier_grid"},
     {TRAIN_SOLDIER_BTN, {-120, 8}, kUp, kTop},
-    {CHAR_SELECT_EQUIP, {-168, 19}},
+    {CHAR_SELECT_EQUIP, {-168, 35}},
     {CHAR_EQUIP_BTN, {18, -123}},
     {CHAR_SKILL_TAB, {88, 110}, kUp, kTop},
-    {CHAR_SKILL_BTN, {-19, 30}, kDown, kTop},
+    {CHAR_SKILL_BTN, {-19, 45}, kDown, kTop},
     {TECH_TAB, {90, 110}, kUp, kTop},
     {SELECT_TECH, {207, 50}, kDown, kTopRight, PrefabName::UniversityWin, "tech_grid"},
     {TECH_BTN, kUnderLeftButton, kUp},
@@ -111,7 +112,9 @@ constexpr ControlArrow kStepArrows[] = {
     {KINGDOM_RES_TAB, {-146, 114}, kAcross, kTop},
 };
 
-// For LocatePosition: the button of the main screen with which a quest begins.
+// For LocatePosition: the button of the main screen with which a quest begins. The scene button and the lord's
+// portrait each stand in a corner with other controls on every side that an arrow could come from: the arrow lies on
+// the control itself.
 constexpr ControlArrow kEntranceArrows[] = {
     {FARM, {-196, -147}, kDown, kBottomLeft},       {SAWMILL, {-196, -147}, kDown, kBottomLeft},
     {SMELTER, {-196, -147}, kDown, kBottomLeft},    {ENTER_VP_BTN, {25, -135}, kDown, kBottomRight},

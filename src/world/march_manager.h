@@ -103,7 +103,7 @@ public:
     void StartAllianceWarCastleMarch(uint32_t pos, uint32_t x, uint32_t y, Army army);
     // The reply to any of them.
     void StartMarchRst(GAME_MSG command, START_MARCH_RST result);
-    // Whether a start to (x, y) has been sent and its reply has not come yet.
+    // Whether a start to (x, y) has been sent and its reply is still waited for: not yet come, nor given up on.
     bool AwaitsStartTo(uint32_t x, uint32_t y) const;
 
     // Arrivals and returns.
@@ -212,6 +212,8 @@ private:
         uint32_t now_posy;
         std::vector<ArmyDeploy> now_march_soldier;
         bool storms = false;  // an alliance war march that attacks its castle
+        // The wait's give-ups when it was sent: once they have grown, the player has been told that no answer came.
+        uint32_t give_ups = 0;
     };
 
     void OnStart() override { Start(); }

@@ -2,6 +2,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/prefab_name.h"
@@ -33,7 +34,7 @@ struct EventTarget {
 
 void PrintTo(const EventTarget& row, std::ostream* out) { *out << row.name; }
 
-class EventEnd : public AllianceJourney, public ::testing::WithParamInterface<EventTarget> {
+class EventEndJourney : public AllianceJourney {
 protected:
     realm::Target& TargetOfLevel(TileKind kind, uint32_t level) {
         for (const realm::Tile tile : realm::TilesOf(server().World(), kind)) {
@@ -75,6 +76,8 @@ protected:
         EXPECT_TRUE(notices.empty()) << testing::PrintToString(notices);
     }
 };
+
+class EventEnd : public EventEndJourney, public ::testing::WithParamInterface<EventTarget> {};
 
 TEST_P(EventEnd, TakesAttackAwayFromATargetWhenItsEventEnds) {
     const EventTarget& row = GetParam();
@@ -151,6 +154,46 @@ TEST_P(EventEnd, TellsOnceOfAMarchPressedAsTheEndPasses) {
     EXPECT_EQ(notices, std::vector{ostrevan::Text(MB_TEXT::ALREADY_ENDED)});
 }
 
+// How the client comes to give up on the march's answer.
+struct GiveUp {
+    const char* name;
+    bool link_drops;  // and comes back; otherwise the wait runs out on a live link
+};
+
+void PrintTo(const GiveUp& row, std::ostream* out) { *out << row.name; }
+
+const std::vector<GiveUp> kGiveUps = {{"LinkDrops", true}, {"WaitRunsOut", false}};
+
+class EventEndGivenUp : public EventEndJourney,
+                        public ::testing::WithParamInterface<std::tuple<EventTarget, GiveUp>> {};
+
+// The end was held off for a march sent just before it, and its answer is given up on: the end closes the deployment
+// then, and its notice is the one word, rather than leave March offered for an event that is over. A refusal that
+// comes late after all adds nothing.
+TEST_P(EventEndGivenUp, ClosesTheDeploymentWhenTheMarchsAnswerIsGivenUp) {
+    const auto& [row, give_up] = GetParam();
+    MarchAsTheEventEnds(row);
+    PassTheEnd(row);
+    ExpectWaitingForTheRealm();
+    if (give_up.link_drops) {
+        CutLink();
+        Settle();
+        PassTime(5s);
+    } else {
+        PassTime(40s);
+    }
+    EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
+    EXPECT_TRUE(IsOpen(row.window));
+    const std::vector told{ostrevan::Text(MB_TEXT::ALREADY_ENDED)};
+    EXPECT_EQ(notices, told);
+    if (give_up.link_drops) return;
+    Acknowledge(MB_TEXT::ALREADY_ENDED);
+    notices.clear();
+    server().Push(row.start, server().AnswerNewest(row.start));
+    Settle();
+    EXPECT_TRUE(notices.empty()) << "after the late refusal: " << testing::PrintToString(notices);
+}
+
 const std::vector<EventTarget> kTargets = {
     {"HolyCity", TileKind::kHolyCity, 1, PrefabName::HolyCityWin, EventId::HolyGrailWar, GAMECMD_START_COMBAT_CUP_WAR,
      false},
@@ -173,6 +216,11 @@ const std::vector<EventTarget> kTargets = {
 
 INSTANTIATE_TEST_SUITE_P(Targets, EventEnd, ::testing::ValuesIn(kTargets),
                          [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, EventEndGivenUp,
+                         ::testing::Combine(::testing::ValuesIn(kTargets), ::testing::ValuesIn(kGiveUps)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
+                         });
 
 }  // namespace
 }  // namespace ostrevan::test

@@ -496,6 +496,33 @@ public:
         EXPECT_EQ(std::ranges::count(notices, ostrevan::Text(MB_TEXT::ALREADY_ENDED)), 0)
             << testing::PrintToString(notices);
     }
+    // The end was held off for an army started just before it, and its answer is given up on: the end closes the
+    // deployment then, and its notice is the one word. A refusal that comes late after all adds nothing.
+    void StartGivenUpAsTheWarEnds(std::string_view castle_window, bool link_drops) {
+        ASSERT_TRUE(IsOpen(PrefabName::SoldierDeployWin));
+        PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar)) - 3s);
+        server().IgnoreNext(GAMECMD_START_COMBAT_GUILD_WAR);
+        DeployMaxForceAndStart();
+        PassTheWarsEnd();
+        ASSERT_TRUE(IsOpen(PrefabName::SoldierDeployWin)) << "before the realm answers";
+        if (link_drops) {
+            CutLink();
+            Settle();
+            PassTime(5s);
+            return ExpectDeploymentEnded(castle_window);
+        }
+        PassTime(40s);
+        ExpectDeploymentEnded(castle_window);
+        Acknowledge(MB_TEXT::ALREADY_ENDED);
+        notices.clear();
+        server().Push(GAMECMD_START_COMBAT_GUILD_WAR, server().AnswerNewest(GAMECMD_START_COMBAT_GUILD_WAR));
+        Settle();
+        EXPECT_TRUE(notices.empty()) << "after the late refusal: " << testing::PrintToString(notices);
+    }
+    void DefendLinkDropsAsTheWarEnds() { StartGivenUpAsTheWarEnds(ChooseToDefend(), true); }
+    void DefendWaitRunsOutAsTheWarEnds() { StartGivenUpAsTheWarEnds(ChooseToDefend(), false); }
+    void StormLinkDropsAsTheWarEnds() { StartGivenUpAsTheWarEnds(ChooseToStorm(), true); }
+    void StormWaitRunsOutAsTheWarEnds() { StartGivenUpAsTheWarEnds(ChooseToStorm(), false); }
     void DefendTakenAsTheWarEnds() { StartAsTheWarEnds(ChooseToDefend(), castle, true); }
     void DefendRefusedAsTheWarEnds() { StartAsTheWarEnds(ChooseToDefend(), castle, false); }
     void StormTakenAsTheWarEnds() {
@@ -612,6 +639,11 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
     JOURNEY_ROW(WarCastleEnd, DefendRefusedAsTheWarEnds),
     JOURNEY_ROW(WarCastleEnd, StormTakenAsTheWarEnds),
     JOURNEY_ROW(WarCastleEnd, StormRefusedAsTheWarEnds),
+    // Or its answer is given up on.
+    JOURNEY_ROW(WarCastleEnd, DefendLinkDropsAsTheWarEnds),
+    JOURNEY_ROW(WarCastleEnd, DefendWaitRunsOutAsTheWarEnds),
+    JOURNEY_ROW(WarCastleEnd, StormLinkDropsAsTheWarEnds),
+    JOURNEY_ROW(WarCastleEnd, StormWaitRunsOutAsTheWarEnds),
     JOURNEY_ROW(WarCastleEnd, HeldCastleAtTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, CastleWindowLongAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, CastleFromItsTileLongAfterTheWarsEnd),

@@ -67,10 +67,21 @@ SoldierDeployWin* TileWindow::OpenDeployment() {
     return window;
 }
 
+bool TileWindow::DeploymentAwaitsMarch() const {
+    const auto* deployment = static_cast<const SoldierDeployWin*>(deployment_.get());
+    return deployment && deployment->AwaitsMarch();
+}
+
+Routine TileWindow::CloseDeploymentUnanswered() {
+    co_await Until([this] { return !DeploymentAwaitsMarch(); });
+    CloseDeploymentAtEnd();
+}
+
 void TileWindow::CloseDeploymentAtEnd() {
     // A march sent before the end may still have been taken: the realm's answer closes the deployment and says what
-    // became of the army, and nothing is said before it.
-    if (auto* waiting = static_cast<SoldierDeployWin*>(deployment_.get()); waiting && waiting->AwaitsMarch()) return;
+    // became of the army, and nothing is said before it. Should the answer be given up on, as the wait runs out or the
+    // link falls, the deployment closes then and the end is told.
+    if (DeploymentAwaitsMarch()) return StartRoutine("unanswered_march", CloseDeploymentUnanswered());
     WindowBase* deployment = std::exchange(deployment_, nullptr).get();
     if (!deployment) return;
     deployment->DismissPanel();

@@ -29,7 +29,7 @@ protected:
     SoldierDeployWin* OpenDeployment();
     // The target's event is over, and the realm turns every march to it away: a deployment opened from this window
     // closes rather than offer March, and the player is told why. One whose march waits for the realm is left to the
-    // realm's answer.
+    // realm's answer, until that is given up on.
     void CloseDeploymentAtEnd();
     // Nothing marches there any more.
     void HideMarchTime();
@@ -47,6 +47,8 @@ private:
     WIDGET(Widget, collect_ok_btn);
 
     void FavoritePos();
+    bool DeploymentAwaitsMarch() const;
+    Routine CloseDeploymentUnanswered();
 
     std::string name_;
     Handle<WindowBase> deployment_;  // a SoldierDeployWin

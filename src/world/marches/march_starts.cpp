@@ -149,6 +149,7 @@ void MarchManager::SendStart(const Request& request, uint32_t x, uint32_t y, Arm
     if (!SendRequest(request)) return;
     LoadingManager::instance().ShowLoading();
     pending_starts_.push_back({request.nGameCmd2, x, y, {army.begin(), army.end()}});
+    pending_starts_.back().give_ups = LoadingManager::instance().GiveUps();
     if constexpr (requires { request.nPosition5; }) pending_starts_.back().storms = request.nPosition5 == 0;
 }
 
@@ -215,26 +216,35 @@ void MarchManager::StartAllianceWarCastleMarch(uint32_t pos, uint32_t x, uint32_
 }
 
 bool MarchManager::AwaitsStartTo(uint32_t x, uint32_t y) const {
-    return std::ranges::any_of(
-        pending_starts_, [x, y](const PendingStart& start) { return start.now_posx == x && start.now_posy == y; });
+    const uint32_t give_ups = LoadingManager::instance().GiveUps();
+    return std::ranges::any_of(pending_starts_, [x, y, give_ups](const PendingStart& start) {
+        return start.now_posx == x && start.now_posy == y && start.give_ups == give_ups;
+    });
 }
 
-// The server answers in order, so a reply belongs to the oldest start of its kind.
+// The server answers in order, so a reply belongs to the oldest start of its kind. A start whose wait ran out stays
+// until its late reply comes, so that the reply is not taken for a later start's; the fall of the link drops them all.
 void MarchManager::StartMarchRst(GAME_MSG command, START_MARCH_RST result) {
     const auto pending = std::ranges::find(pending_starts_, command, &PendingStart::command);
     if (pending == pending_starts_.end()) return;
     const PendingStart start = std::move(*pending);
     pending_starts_.erase(pending);
+    // The player was told that its answer had not come, and the windows have gone their own way since: a refusal
+    // has nothing to add, and an army that went is told of without closing what is open now.
+    const bool given_up = start.give_ups != LoadingManager::instance().GiveUps();
     if (result != RST_OK) {
+        if (given_up) return;
         return ShowStartRefusal(KindOf(command, start.storms), result, start.now_posx, start.now_posy);
     }
 
-    SoldierDeployWin::MarchStarted();
+    if (!given_up) {
+        SoldierDeployWin::MarchStarted();
+        refresh_march_ui = true;
+    }
     GetAtkWarSituation();
-    refresh_march_ui = true;
     SoldierManager::instance().SubSoldier(start.now_march_soldier);
     Prompt(MB_TEXT::MARCH_OK, start.now_posx, start.now_posy);
-    if (command == GAMECMD_START_COMBAT_GUILD_WAR)
+    if (!given_up && command == GAMECMD_START_COMBAT_GUILD_WAR)
         ZelCmn::SendMessage(PrefabName::AllianceWarDefendWin, "DismissPanel");
 }
 

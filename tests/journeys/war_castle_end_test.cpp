@@ -253,6 +253,22 @@ public:
         EXPECT_FALSE(IsOpen(PrefabName::AllianceWarBattlefield));
         EXPECT_TRUE(IsOpen(PrefabName::AllianceWarDefendWin));
     }
+    // Another request restarts the wait as the war's status is awaited, and the status comes past the ask's own
+    // time-out, while the wait still shows for it: the war opens, and nothing is said.
+    void StatusAfterItsWaitWasRestarted() {
+        BackToCity();
+        const auto status = StatusNow();
+        server().IgnoreNext(GAMECMD_GUILD_WAR_GET_STATUS);
+        TapWarButton();
+        PassTime(20s);
+        LoadingManager::instance().ShowLoading();
+        PassTime(15s);
+        ASSERT_TRUE(LoadingManager::instance().IsShown());
+        server().Push(GAMECMD_GUILD_WAR_GET_STATUS, status);
+        Settle();
+        EXPECT_TRUE(IsOpen(PrefabName::AllianceWarBattlefield));
+        EXPECT_TRUE(notices.empty()) << testing::PrintToString(notices);
+    }
     // What the realm tells of the war now, as the answer to a status asked earlier.
     STC_GAMECMD_GUILD_WAR_GET_STATUS_T StatusNow() {
         return server().Ask<STC_GAMECMD_GUILD_WAR_GET_STATUS_T>(
@@ -652,6 +668,7 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
     JOURNEY_ROW(WarCastleEnd, LateStatusAfterACastleAsked),
     // A status that the realm never sends is told as lost.
     JOURNEY_ROW(WarCastleEnd, RoundsStatusLost),
+    JOURNEY_ROW(WarCastleEnd, StatusAfterItsWaitWasRestarted),
     {.name = "a garrison window from its tile at the wars end",
      .set_up = &WarCastleEnd::ForgetWarsEnd,
      .act = &WarCastleEnd::GarrisonAtTheWarsEnd},

@@ -55,13 +55,18 @@ void AllianceWarManager::StatusNeverCame(uint32_t number) {
     if (ask == status_asks_.end()) return;
     // Told already by the loading wait's own time-out, or by the fall of the link; or the asker has gone.
     const bool told = ask->give_ups != LoadingManager::instance().GiveUps() || !StillThere(ask->asker);
-    status_asks_.erase(ask);
-    // The wait's own time-out is still to come while it shows for the status, and tells then.
+    // While the wait still shows for the status, restarted since the ask, the player waits for the answer still: the
+    // ask is kept for it, and goes when the wait gives up, which tells.
     const LoadingManager& wait = LoadingManager::instance();
     const bool wait_tells =
         wait.IsShown() &&
         std::ranges::find(wait.Awaited(), GAME_MSG::GAMECMD_GUILD_WAR_GET_STATUS) != wait.Awaited().end();
-    if (!told && !wait_tells) Warn(MB_TEXT::NET_REQ_TIMEOUT);
+    if (!told && wait_tells) {
+        After(1.f, [this, number] { StatusNeverCame(number); });
+        return;
+    }
+    status_asks_.erase(ask);
+    if (!told) Warn(MB_TEXT::NET_REQ_TIMEOUT);
 }
 
 // The reply is the oldest ask's that has not been given up on. An ask given up on may still be answered late: the

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <compare>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "engine/camera.h"
@@ -33,6 +35,9 @@ constexpr float kNarrowerStep = 3 * kStep;
 // How closely the narrowest shape that breaks none of the notice's words is found, as halvings of the gap between two
 // of those shapes: each is a layout of the box, not a search.
 constexpr int kHalvings = 6;
+// The most heights where the box meets a thing that are tried beside the grid's: a screen with more is crowded with
+// small texts, where no gap between two of them is worth the search.
+constexpr size_t kMostFlush = 48;
 
 // The widest each notice may be by its layout.
 struct Width {
@@ -206,18 +211,24 @@ const Object* PointedAt(const Object& arrow) {
     return pointed.found;
 }
 
-// Where the guide's arrows shown stand, over all the room they bob through, and what they point at.
-std::vector<Rect> ArrowsAndTheirTargets() {
+// Where the guide's arrows shown stand, over all the room they bob through, and what they point at, each with the depth
+// at which the arrow is drawn.
+struct Guided {
+    Rect area;
+    double depth;
+};
+std::vector<Guided> ArrowsAndTheirTargets() {
     constexpr Vec2 kBob{0, 9};
     std::erase_if(Arrows(), [](const Handle<Object>& arrow) { return !arrow; });
-    std::vector<Rect> areas;
+    std::vector<Guided> areas;
     for (const Handle<Object>& arrow : Arrows()) {
         if (!IsShown(*arrow)) continue;
+        const double depth = arrow->WorldTransform().z;
         for (const Object* drawn : arrow->children()) {
             const Rect rect = drawn->WorldRect();
-            if (IsSeen(*drawn)) areas.push_back({rect.min - kBob, rect.max + kBob});
+            if (IsSeen(*drawn)) areas.push_back({{rect.min - kBob, rect.max + kBob}, depth});
         }
-        if (const Object* target = PointedAt(*arrow)) areas.push_back(target->WorldRect());
+        if (const Object* target = PointedAt(*arrow)) areas.push_back({target->WorldRect(), depth});
     }
     return areas;
 }
@@ -229,26 +240,34 @@ Behind BehindOf(const Object& box, bool map_names = false) {
     const Object& own_root = RootOf(box);
     bool window_open = false;
     std::vector<Rect>& frames = behind.frames;
+    std::vector<double> depths;
     for (Object* root : Stage::Current().roots()) {
         if (root == &own_root || !IsSeen(*root) || !root->Get<WindowBase>()) continue;
         CollectReadable(*root, behind);
         window_open = true;
-        if (const Object* frame = root->FindInside("frame"); frame && IsSeen(*frame))
+        if (const Object* frame = root->FindInside("frame"); frame && IsSeen(*frame)) {
             frames.push_back(frame->WorldRect());
+            depths.push_back(frame->WorldTransform().z);
+        }
     }
     // The main screen's controls and captions, wherever no window stands over them: the shade of a window in front
     // holds their taps back only until the player closes it, and he reads them through it.
     const Rect screen = Rect::Around({}, CurrentView().size);
     // Not the box itself, which may be one of the main screen's own.
     const Rect own{box.WorldRect().min - Vec2{kEdge, kEdge}, box.WorldRect().max + Vec2{kEdge, kEdge}};
-    std::vector<Rect> controls = NamesUnderControls::Controls();
-    std::ranges::copy(ArrowsAndTheirTargets(), std::back_inserter(controls));
-    for (const Rect& control : controls) {
-        if (Within(control, own)) continue;
+    // The guide's arrow is drawn in front of the windows it leads through, such as one that fills the screen with its
+    // close control under the arrow: only a window in front of the arrow hides it.
+    const auto keep = [&](const Rect& control, double depth) {
+        if (Within(control, own)) return;
         const Rect shown = control.Intersection(screen);
-        if (std::ranges::none_of(frames, [&](const Rect& frame) { return Within(shown, frame); }))
-            behind.controls.push_back(control);
-    }
+        for (size_t i = 0; i < frames.size(); ++i) {
+            if (depths[i] < depth && Within(shown, frames[i])) return;
+        }
+        behind.controls.push_back(control);
+    };
+    constexpr double kUnderEveryWindow = std::numeric_limits<double>::infinity();
+    for (const Rect& control : NamesUnderControls::Controls()) keep(control, kUnderEveryWindow);
+    for (const auto& [area, depth] : ArrowsAndTheirTargets()) keep(area, depth);
     if (map_names && !window_open) {
         for (Object* root : Stage::Current().roots()) {
             if (root != &own_root) CollectMapNames(*root, screen, behind.names);
@@ -284,11 +303,52 @@ Cost CostAt(const Behind& behind, const Rect& area, bool holders = true, const C
     return cost;
 }
 
-Found Search(const Object& box, const Behind& behind, bool holders = true, float step = kStep) {
+// The heights of the centre at which the box's top or foot just meets one of the things behind it, within `half_room`
+// of the middle: a gap between two of them barely higher than the box lies between the points of any grid.
+std::vector<float> Flush(const Behind& behind, float half_size, float room, float half_room) {
+    // So that a box set against a thing does not count as over it for a rounding.
+    constexpr float kAgainst = 1.f / 16;
+    const float off = half_size + room + kAgainst;
+    std::vector<float> at;
+    for (const std::vector<Rect>* rects : {&behind.notices, &behind.controls, &behind.holders, &behind.texts,
+                                           &behind.titles, &behind.opened, &behind.names}) {
+        for (const Rect& rect : *rects) {
+            for (const float centre : {rect.min.y - off, rect.max.y + off}) {
+                if (std::abs(centre) <= half_room) at.push_back(centre);
+            }
+        }
+    }
+    std::ranges::sort(at);
+    at.erase(std::ranges::unique(at).begin(), at.end());
+    return at;
+}
+
+// Only what lies within the area, such as the screen: the rows of a long list scrolled out of it cannot be hidden.
+Behind InReach(const Behind& behind, const Rect& area) {
+    Behind within;
+    const auto keep = [&](const std::vector<Rect>& from, std::vector<Rect>& to) {
+        std::ranges::copy_if(from, std::back_inserter(to), [&](const Rect& rect) { return rect.Overlaps(area); });
+    };
+    keep(behind.notices, within.notices);
+    keep(behind.controls, within.controls);
+    keep(behind.holders, within.holders);
+    keep(behind.texts, within.texts);
+    keep(behind.titles, within.titles);
+    keep(behind.names, within.names);
+    keep(behind.frames, within.frames);
+    keep(behind.opened, within.opened);
+    return within;
+}
+
+Found Search(const Object& box, const Behind& all, bool holders = true, float step = kStep) {
     const Vec2 size = box.size;
     const Rect screen = Rect::Around({}, CurrentView().size);
     const Vec2 now = box.WorldRect().centre();
-    Found best{now, CostAt(behind, Rect::Around(now, size), holders)};
+    Found best{now, CostAt(all, Rect::Around(now, size), holders)};
+    // Every place tried lies on the screen, but for a box larger than it, with the room kept around it.
+    const Vec2 reach = Vec2{std::max(screen.size().x, size.x), std::max(screen.size().y, size.y)} +
+                       Vec2{2 * kClearOfText, 2 * kClearOfText};
+    const Behind behind = InReach(all, Rect::Around({}, reach));
     const auto cost_at = [&](Vec2 centre) { return CostAt(behind, Rect::Around(centre, size), holders, best.cost); };
     const float half_room_x = std::max(0.f, (screen.size().x - size.x) / 2 - kEdge);
     const float half_room_y = std::max(0.f, (screen.size().y - size.y) / 2 - kEdge);
@@ -299,15 +359,30 @@ Found Search(const Object& box, const Behind& behind, bool holders = true, float
         if (half_room > 0) at.insert(at.end(), {half_room, -half_room});
         return at;
     };
-    for (const float x : steps(half_room_x)) {
-        for (const float y : steps(half_room_y)) {
-            const Vec2 centre{x, y};
-            const Cost cost = cost_at(centre);
-            if (cost < best.cost || (cost == best.cost && (centre - now).Length() < (best.centre - now).Length())) {
-                best = {centre, cost};
+    // What a box there hides is counted with room around the texts and controls only where the rows' own stretch
+    // does not count.
+    const float room = holders ? 0 : kClearOfText;
+    const auto look = [&](const std::vector<float>& xs, const std::vector<float>& ys) {
+        for (const float x : xs) {
+            for (const float y : ys) {
+                const Vec2 centre{x, y};
+                const Cost cost = cost_at(centre);
+                if (cost < best.cost || (cost == best.cost && (centre - now).Length() < (best.centre - now).Length())) {
+                    best = {centre, cost};
+                }
             }
         }
-    }
+    };
+    const std::vector<float> grid_x = steps(half_room_x);
+    const std::vector<float> grid_y = steps(half_room_y);
+    look(grid_x, grid_y);
+    // Where the grid's best place is neither bare nor over another notice, the heights at which the box just meets a
+    // thing above or below are tried with the grid's places across: a gap between a window's tabs and its list, little
+    // higher than the box, lies between the grid's heights. Only those, so that a screen full of small texts, such as
+    // a long list's, does not multiply the places tried; and none on a screen crowded with them.
+    if (best.cost == Cost{} || best.cost.notices > 0) return best;
+    if (const std::vector<float> ys = Flush(behind, size.y / 2, room, half_room_y); ys.size() <= kMostFlush)
+        look(grid_x, ys);
     return best;
 }
 

@@ -98,5 +98,32 @@ TEST_F(NoticePlaces, ANoticeShownStandsClearOfAWindowThatOpensUnderIt) {
     }
 }
 
+// The guide's arrow, drawn in front of a window that fills the screen, points down at one of its buttons: a notice that
+// would stand over the button keeps clear of the arrow too, which the window's frame does not hide.
+TEST_F(NoticePlaces, ANoticeStandsClearOfTheGuidesArrowInFrontOfAWindow) {
+    Object& window = Load(R"(
+        <window component="NoticeGround" title="University" on-close="DismissPanel" align="center" justify="center">
+          <button id="next" w="60" h="30"/>
+        </window>)");
+    Get("next").on_tap = [] {};
+    const Rect button = Area("next");
+    Object& arrows = Load(R"(<object><include prefab="City/GuideArrow" id="arrow"/></object>)");
+    Object& arrow = *arrows.FindInside("arrow");
+    arrow.position = {button.centre().x, button.max.y - 2, static_cast<float>(window.WorldTransform().z - 1)};
+    arrow.Show();
+    NoticePlace::Guides(arrow);
+    Run(1);
+    const Rect drawn = arrow.children().front()->WorldRect();
+    Object& notice = Load(R"(<stack w="100" h="40"/>)");
+    NoticePlace::Place(*notice.Get<Widget>());
+    Run(1);
+    EXPECT_FALSE(notice.WorldRect().Overlaps(button));
+    EXPECT_FALSE(notice.WorldRect().Overlaps(drawn));
+    notice.Destroy();
+    arrows.Destroy();
+    window.Destroy();
+    Run(1);
+}
+
 }  // namespace
 }  // namespace ostrevan::test

@@ -392,6 +392,25 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
                                    ZelCmn::GetVPInfoByID(1, 1).Name);
          },
          "PopWindow/PromptWin-over-VPLaunchWin", PrefabName::PromptWin, "box", "pop_text"},
+        {"a research finished as the guide's arrow shows the University's close control",
+         [&] {
+             // A newcomer's stores, whose counts run closer to the title than a veteran's.
+             CommonData::player_online_info.Food = 14'400;
+             CommonData::player_online_info.Wood = 12'900;
+             CommonData::player_online_info.Ore = 12'400;
+             Tap("CityMap", "university");
+             Tap(PrefabName::UniversityWin, "tech_tab");
+             ZelCmn::SendMessage("CityMap", "LocateArrow", BuildingSort::CLOSE_KING_INFO_WIN);
+             Settle();
+             Prompt(MB_TEXT::TECH_RESEARCH_OK, 1, "Crop Rotation");
+             Settle();
+             return ostrevan::Text(MB_TEXT::TECH_RESEARCH_OK, 1, "Crop Rotation");
+         },
+         "PopWindow/PromptWin-beside-the-guides-arrow-on-a-window",
+         PrefabName::PromptWin,
+         "box",
+         "pop_text",
+         {{"CityMap", "ui_prompt_up_arrow"}}},
     };
     // The main screen's controls and captions that lie under the notice, unless a window covers the whole screen.
     const auto main_screen_under = [&](const Object& notice) {

@@ -103,15 +103,16 @@ void WritePrivateMail(const std::string& recipient) {
 
 }  // namespace ZelCmn
 
-void Confirm(Component* asker, const std::string& question, std::function<void()> on_agreed) {
+void Confirm(Component* asker, const std::string& question, std::function<void()> on_agreed,
+             std::function<bool()> stands) {
     auto* dialog = PopConfirmWin::instance();
     if (!dialog) return;
     dialog->ShowPopWin(
         question,
-        [asker = Handle<Component>(asker), on_agreed = std::move(on_agreed)] {
-            if (asker) on_agreed();
+        [asker = Handle<Component>(asker), on_agreed = std::move(on_agreed), stands] {
+            if (asker && (!stands || stands())) on_agreed();
         },
-        asker);
+        asker, stands);
 }
 
 void WithdrawConfirm(const Component* asker) {

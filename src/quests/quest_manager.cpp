@@ -267,11 +267,18 @@ void QuestManager::ResetDailyQuestRst(const STC_GAMECMD_RESET_DAILY_QUEST_T& rep
 
 void QuestManager::FinishDailyByDiamond(Component* asker) {
     const int64_t price = int64_t{daily_rules.FinishDailyQuestCost} * AcceptedDailyQuest.nStar2;
-    Confirm(asker, Text(MB_TEXT::SPEND_DIAMOND_FINISH_QUEST, price), [this, price] {
-        if (!RequireDiamonds(price)) return;
-        claim_daily_quest = AcceptedDailyQuest;
-        SendAndAwait(CTS_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T{});
-    });
+    const auto still_to_do = [this, quest = AcceptedDailyQuest] {
+        return IsAcceptDailyQuest && AcceptedDailyQuest.nType1 == quest.nType1 &&
+               AcceptedDailyQuest.nStar2 == quest.nStar2 && AcceptedDailyQuest.bFinished4 == 0;
+    };
+    Confirm(
+        asker, Text(MB_TEXT::SPEND_DIAMOND_FINISH_QUEST, price),
+        [this, price] {
+            if (!RequireDiamonds(price)) return;
+            claim_daily_quest = AcceptedDailyQuest;
+            SendAndAwait(CTS_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T{});
+        },
+        still_to_do);
 }
 
 void QuestManager::SrueFinishDailyByDiamondRst(const STC_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T& reply) {

@@ -51,7 +51,7 @@ public:
     void RefreshDailyQuestRst(const STC_GAMECMD_REFRESH_DAILY_QUEST_T& reply);
     void ResetDailyQuest();
     void ResetDailyQuestRst(const STC_GAMECMD_RESET_DAILY_QUEST_T& reply);
-    // Asks the player first. Asked from the quest's row, the question goes as the quest is done by itself.
+    // Asks the player first. The question goes as the quest is done by itself, or as `asker` goes.
     void FinishDailyByDiamond(Component* asker);
     void SrueFinishDailyByDiamondRst(const STC_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T& reply);
 

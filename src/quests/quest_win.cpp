@@ -70,7 +70,8 @@ private:
                 [] { Quests().ResetDailyQuest(); });
     }
 
-    void InstantFinish() { Quests().FinishDailyByDiamond(this); }
+    // The window asks, since the rows are made anew at any quest's progress.
+    void InstantFinish() { Quests().FinishDailyByDiamond(QuestWin::Find()); }
 
     WIDGET(Sprite, quest_icon);
     WIDGET(Label, desc_label);

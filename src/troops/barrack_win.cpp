@@ -1,5 +1,6 @@
 #include "troops/barrack_win.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -47,15 +48,28 @@ private:
         train_num_label->SetText(Text(MB_TEXT::TRAIN_NUMBER, troops.nNum3));
     }
 
-    // The row asks: as the batch ends, or a waiting one begins, the queue is listed anew and the question goes.
-    void CancelTrain() {
-        Confirm(this, Text(MB_TEXT::SURE_CANCEL_WORK),
-                [id = now_train_unit.nEventID1] { SoldierManager::instance().CancelTrainSoldier(id); });
+    // The window asks, since the queue is listed anew whenever any batch changes; the question goes as this batch
+    // ends, or as this waiting one begins.
+    void CancelTrain() const {
+        const uint64_t id = now_train_unit.nEventID1;
+        Confirm(
+            BarrackWin::Find(), Text(MB_TEXT::SURE_CANCEL_WORK),
+            [id] { SoldierManager::instance().CancelTrainSoldier(id); },
+            [id] {
+                return std::ranges::any_of(SoldierManager::instance().TrainList,
+                                           [id](const ArmyTrainingUnit& batch) { return batch.nEventID1 == id; });
+            });
     }
 
-    void CancelWaitTrain() {
-        Confirm(this, Text(MB_TEXT::SURE_CANCEL_WAIT_WORK),
-                [id = now_wait_unit.nID1] { SoldierManager::instance().CancelWaitTrainSoldier(id); });
+    void CancelWaitTrain() const {
+        const auto id = now_wait_unit.nID1;
+        Confirm(
+            BarrackWin::Find(), Text(MB_TEXT::SURE_CANCEL_WAIT_WORK),
+            [id] { SoldierManager::instance().CancelWaitTrainSoldier(id); },
+            [id] {
+                return std::ranges::any_of(SoldierManager::instance().WaitTrainList,
+                                           [id](const ArmyWaitUnit& batch) { return batch.nID1 == id; });
+            });
     }
 
     void SpeedUp() {

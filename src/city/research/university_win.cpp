@@ -52,8 +52,10 @@ public:
     }
 
     void InitialResearchingData(const ResearchTimeEvent& event) {
-        ShowUnderWay(event.nExcelID2, event.nLevel3, MB_TEXT::SURE_CANCEL_WORK,
-                     [event] { Research().CancelResearchTech(event.nEventID1); });
+        ShowUnderWay(
+            event.nExcelID2, event.nLevel3, MB_TEXT::SURE_CANCEL_WORK,
+            [event] { Research().CancelResearchTech(event.nEventID1); },
+            [id = event.nEventID1] { return TechnologyManager::ResearchingTechMap.contains(id); });
         research_time_label->Start(
             {.end = event.nLeftTime4, .text = JobTimeText, .bar = research_time_slider, .total = event.nTotalTime5});
         speed_up_btn->on_tap = [event] {
@@ -64,8 +66,10 @@ public:
     }
 
     void InitialResearchWaitData(const ResearchWaitUnit& unit) {
-        ShowUnderWay(unit.nExcelID2, unit.nLevel3, MB_TEXT::SURE_CANCEL_WAIT_WORK,
-                     [unit] { Research().CancelWaitResearch(unit.nID1); });
+        ShowUnderWay(
+            unit.nExcelID2, unit.nLevel3, MB_TEXT::SURE_CANCEL_WAIT_WORK,
+            [unit] { Research().CancelWaitResearch(unit.nID1); },
+            [id = unit.nID1] { return TechnologyManager::ResearchWaitTechMap.contains(id); });
         research_time_label->Stop(Text(MB_TEXT::WAITING));
         speed_up_btn->SetEnabled(false);
     }
@@ -74,15 +78,18 @@ public:
     uint32_t chosen_by_tap() const { return chosen_by_tap_; }
 
 private:
-    void ShowUnderWay(uint32_t technology, uint32_t level, MB_TEXT question, const std::function<void()>& cancel) {
+    // `stands` tells whether the research is still listed as running, or as waiting.
+    void ShowUnderWay(uint32_t technology, uint32_t level, MB_TEXT question, const std::function<void()>& cancel,
+                      const std::function<bool()>& stands) {
         const TechDesc& desc = ZelCmn::GetTechDescFromMb(technology);
         tech_icon->SetSprite(desc.IconName);
         tech_name->SetText(Text(MB_TEXT::TECH_UPGRADE_DESC, desc.Name, int64_t{level} - 1, level));
         tech_desc->SetText(EffectText(technology, level));
         tech_arrow->Hide();
         research_obj->Show();
-        // The row asks, so that the question goes as the research ends and the list is made anew.
-        cancel_btn->on_tap = [=, this] { Confirm(this, Text(question), cancel); };
+        // The window asks, since the list is made anew whenever any research changes; the question goes as this
+        // one ends or begins.
+        cancel_btn->on_tap = [=] { Confirm(UniversityWin::Find(), Text(question), cancel, stands); };
     }
 
     WIDGET(Sprite, tech_icon);

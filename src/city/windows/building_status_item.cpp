@@ -1,6 +1,7 @@
 #include "city/windows/building_status_item.h"
 
 #include "city/building_manager.h"
+#include "city/kingdom_status_win.h"
 #include "city/windows/building_window.h"
 #include "city/windows/smp_build_info_win.h"
 #include "foundation/icon_names.h"
@@ -51,9 +52,12 @@ void BuildingStatusItem::UpradeBuilding() {
 }
 
 void BuildingStatusItem::CancelUpgrade() {
-    // The row asks, so that the question goes as the upgrade ends and the list is made anew.
-    Confirm(this, Text(MB_TEXT::SURE_CANCEL_BUILDING),
-            [event = now_building_state.EventID] { BuildingManager::instance().CancelBuild(event); });
+    // The window asks, since the list is made anew whenever any upgrade changes; the question goes as this one ends.
+    const uint64_t event = now_building_state.EventID;
+    Confirm(
+        KingdomStatusWin::Find(), Text(MB_TEXT::SURE_CANCEL_BUILDING),
+        [event] { BuildingManager::instance().CancelBuild(event); },
+        [event] { return BuildingManager::BuildingTeMap.contains(event); });
 }
 
 void BuildingStatusItem::SpeedUpUpgrade() { OpenBuildSpeedUp(now_building_state); }

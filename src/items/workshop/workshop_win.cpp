@@ -68,14 +68,17 @@ public:
     void InitialMakeData(const TEMakeItemUnit& job) {
         DescribeItem(job.nExcelID2, job.nNum3);
         CountDownTo(job.nLeftTime4, job.nTotalTime5);
-        OfferCancel(MB_TEXT::SURE_CANCEL_WORK, [job] { WorkshopManager::instance().CancelMakeProps(job.nEventID1); });
+        OfferCancel(
+            MB_TEXT::SURE_CANCEL_WORK, [job] { WorkshopManager::instance().CancelMakeProps(job.nEventID1); },
+            [id = job.nEventID1] { return WorkshopManager::MakingPropsMap.contains(id); });
     }
 
     void InitialWaitMakeData(const MakeItemWaitQueueUnit& job) {
         DescribeItem(job.nExcelID2, job.nNum3);
         make_time_label->Stop(Text(MB_TEXT::WAITING));
-        OfferCancel(MB_TEXT::SURE_CANCEL_WAIT_WORK,
-                    [job] { WorkshopManager::instance().CancelWaitMakeProps(job.nQueueID1); });
+        OfferCancel(
+            MB_TEXT::SURE_CANCEL_WAIT_WORK, [job] { WorkshopManager::instance().CancelWaitMakeProps(job.nQueueID1); },
+            [id = job.nQueueID1] { return WorkshopManager::MakingWaitPropsMap.contains(id); });
     }
 
     void InitialEquipData(const TEMakeEquipUnit& job) {
@@ -83,14 +86,18 @@ public:
         Describe(piece.IconName, piece.Name, job.nNum3);
         CountDownTo(job.nLeftTime4, job.nTotalTime5);
         OfferSpeedUp(job.nLeftTime4, job.nTotalTime5, job.nEventID1, TIME_EVENT::te_type_make_equipment);
-        OfferCancel(MB_TEXT::SURE_CANCEL_WORK, [job] { WorkshopManager::instance().CancelMakeEquip(job.nEventID1); });
+        OfferCancel(
+            MB_TEXT::SURE_CANCEL_WORK, [job] { WorkshopManager::instance().CancelMakeEquip(job.nEventID1); },
+            [id = job.nEventID1] { return WorkshopManager::MakingEquipsEvent.nEventID1 == id; });
     }
 
     void InitialGemData(const TEMakeDiamondUnit& job) {
         Describe(ZelCmn::GetDiamondIconName(), Text(MB_TEXT::DIAMOND), job.nNum2);
         CountDownTo(job.nLeftTime3, job.nTotalTime4);
         OfferSpeedUp(job.nLeftTime3, job.nTotalTime4, job.nEventID1, TIME_EVENT::te_type_make_diamond);
-        OfferCancel(MB_TEXT::SURE_CANCEL_MAKE_GEM, [job] { WorkshopManager::instance().CancelMakeGem(job.nEventID1); });
+        OfferCancel(
+            MB_TEXT::SURE_CANCEL_MAKE_GEM, [job] { WorkshopManager::instance().CancelMakeGem(job.nEventID1); },
+            [id = job.nEventID1] { return WorkshopManager::MakingGemEvent.nEventID1 == id; });
     }
 
 private:
@@ -116,9 +123,10 @@ private:
         };
     }
 
-    // The row asks, so that the question goes as the job ends and the rows are made anew.
-    void OfferCancel(MB_TEXT question, const std::function<void()>& cancel) {
-        cancel_btn->on_tap = [=, this] { Confirm(this, Text(question), cancel); };
+    // The window asks, since the rows are made anew whenever any job changes; `stands` tells whether this job is
+    // still listed, so that the question goes as it ends or begins.
+    void OfferCancel(MB_TEXT question, const std::function<void()>& cancel, const std::function<bool()>& stands) {
+        cancel_btn->on_tap = [=] { Confirm(WorkshopWin::Find(), Text(question), cancel, stands); };
     }
 
     WIDGET(Sprite, props_icon);

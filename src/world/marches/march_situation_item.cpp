@@ -16,6 +16,7 @@
 #include "tables/table_row.h"
 #include "world/defense_manager.h"
 #include "world/march_manager.h"
+#include "world/marches/army_info_win.h"
 #include "world/marches/march_detail_win.h"
 #include "world/reports/siege_wins.h"
 
@@ -151,10 +152,12 @@ void MarchSituationItem::InitialAssistData(const SentAssistDefender& assist_data
 
 void MarchSituationItem::InitialSiegeData(const SelfOccupy& siege_data) {
     ShowTarget("march_siege", PlaceText(siege_data.szName3, siege_data.nPosX4, siege_data.nPosY5));
-    operate_btn->on_tap = [this, besieged = siege_data.nCharID1] {
-        // The row asks, so that the question goes as the siege ends and the list is made anew.
-        Confirm(this, Text(MB_TEXT::SURE_RECALL_TROOPS, ZelCmn::GetCmnDefNum(CMN_DEF::RECALL_TROOPS_GEM)),
-                [besieged] { MarchManager::instance().RecallSiegeArmy(besieged); });
+    operate_btn->on_tap = [besieged = siege_data.nCharID1] {
+        // The window asks, since the list is made anew whenever any march changes; the question goes as the siege ends.
+        Confirm(
+            ArmyInfoWin::Find(), Text(MB_TEXT::SURE_RECALL_TROOPS, ZelCmn::GetCmnDefNum(CMN_DEF::RECALL_TROOPS_GEM)),
+            [besieged] { MarchManager::instance().RecallSiegeArmy(besieged); },
+            [besieged] { return MarchManager::instance().SiegeMap.contains(besieged); });
     };
     detail_btn->on_tap = [siege_data] {
         SiegeDetailWin::siege_data = siege_data;

@@ -132,6 +132,11 @@ void MarchManager::RaidMarchResult(const RaidResult& notice) {
 }
 
 void MarchManager::AssistMarchResult(const STC_GAMECMD_COMBAT_RESULT_ASSIST_DEFENDER_T& notice) {
+    if (const auto march = MarchMap.find(notice.nEventID1); march != MarchMap.end() && notice.bBack2 == 0) {
+        // Its details close with it, so the player is told where it now stands.
+        const AttackMarchStatus& arrived = march->second;
+        Prompt(MB_TEXT::REINFORCEMENT_ARRIVED, std::string(arrived.szName9), arrived.nPosX6, arrived.nPosY7);
+    }
     DropMarch(notice.nEventID1);
     if (notice.bBack2 == 1) return GetAtkWarSituation();
     GetSentAssistSituation();

@@ -36,7 +36,10 @@ void BuildingWindow::InstantUpgradeBuilding() {
 }
 
 void BuildingWindow::CancelUpgrade() {
-    Confirm(this, Text(MB_TEXT::SURE_CANCEL_BUILDING), [this] { SureCancelUpgrade(); });
+    // The question goes as this upgrade ends; one about a batch or a research that the window lists stays.
+    Confirm(
+        this, Text(MB_TEXT::SURE_CANCEL_BUILDING), [this] { SureCancelUpgrade(); },
+        [event = now_unit.EventID] { return BuildingManager::BuildingTeMap.contains(event); });
 }
 
 void BuildingWindow::SureCancelUpgrade() {
@@ -46,8 +49,6 @@ void BuildingWindow::SureCancelUpgrade() {
 
 void BuildingWindow::BuildFinish(uint32_t auto_id) {
     if (auto_id != now_unit.AutoID) return;
-    // Nothing is left to call off.
-    WithdrawConfirm(this);
     InitialData(now_unit.Finished());
 }
 

@@ -37,10 +37,24 @@ bool BelongsToTheLetterBefore(char32_t code) {
 // Thai vowels written before the consonant they follow in speech, and signs that bind the letter after them.
 bool BindsTheLetterAfter(char32_t code) { return In(code, {{0x0E40, 0x0E44}}) || code == kJoiner || code == kVirama; }
 
+bool IsFlagLetter(char32_t code) { return In(code, {{0x1F1E6, 0x1F1FF}}); }
+
+// Whether the flag letter before `offset` is the first of a pair: the letters of a run pair off from its start, the
+// first with the second, the third with the fourth.
+bool AwaitsItsPair(std::string_view text, size_t offset) {
+    bool awaits = false;
+    for (size_t at = offset; at > 0 && IsFlagLetter(CodeAt(text, utf8::Previous(text, at)));) {
+        at = utf8::Previous(text, at);
+        awaits = !awaits;
+    }
+    return awaits;
+}
+
 }  // namespace
 
 bool MayBreakBefore(std::string_view text, size_t offset) {
     if (offset == 0 || offset >= text.size()) return true;
+    if (IsFlagLetter(CodeAt(text, offset)) && AwaitsItsPair(text, offset)) return false;
     return !BelongsToTheLetterBefore(CodeAt(text, offset)) &&
            !BindsTheLetterAfter(CodeAt(text, utf8::Previous(text, offset)));
 }
@@ -63,6 +77,7 @@ size_t LastTypedBefore(std::string_view text, size_t offset) {
     };
     size_t at = utf8::Previous(text, std::min(offset, text.size()));
     while (at > 0 && never_alone(at)) at = utf8::Previous(text, at);
+    if (IsFlagLetter(CodeAt(text, at)) && !MayBreakBefore(text, at)) at = utf8::Previous(text, at);
     while (at > 0 && CodeAt(text, utf8::Previous(text, at)) == kJoiner) at = utf8::Previous(text, at);
     return at;
 }
@@ -72,6 +87,7 @@ size_t WholeSignsEnd(std::string_view text, size_t offset, std::string_view refu
     const bool joins_a_virama =
         In(CodeAt(refused, 0), {{0x0915, 0x0939}, {0x0958, 0x095F}, {0x0978, 0x097F}, {0x200C, 0x200D}});
     size_t at = std::min(offset, text.size());
+    if (IsFlagLetter(CodeAt(refused, 0)) && AwaitsItsPair(text, at)) return utf8::Previous(text, at);
     while (at > 0) {
         const size_t before = utf8::Previous(text, at);
         const char32_t code = CodeAt(text, before);

@@ -331,6 +331,7 @@ TEST_F(Widgets, AFullFieldCutsBetweenWholeLettersAndSaysSo) {
         {"abcdefghijklmnopqrstuvwxyz12", "e\u0301e\u0301",
          "abcdefghijklmnopqrstuvwxyz12e\u0301"},  // a combining accent
         {"", "สมชาย", "สมชาย"},
+        {"abcd🇫🇷🇩🇪🇮🇹", "🇯🇵", "abcd🇫🇷🇩🇪🇮🇹"},  // a flag is two letters, and one sign
     };
     Load(R"(<column w="200"><input id="name" byte-limit="32"/></column>)");
     int told = 0;
@@ -364,6 +365,8 @@ TEST_F(Widgets, AFullFieldThatRefusesALetterLeavesNoHalfSign) {
         {R"(limit="1")", "👍🏽", "👍"},
         {R"(limit="3")", "สมเก", "สม"},
         {R"(limit="1")", "ก่", "ก"},
+        {R"(byte-limit="32")", "abcd🇫🇷🇩🇪🇮🇹🇯🇵", "abcd🇫🇷🇩🇪🇮🇹"},
+        {R"(limit="3")", "ab🇫🇷", "ab"},
     };
     std::string fields;
     for (size_t i = 0; i < std::size(cases); ++i) fields += fmt::format(R"(<input id="f{}" {}/>)", i, cases[i].rule);
@@ -623,6 +626,10 @@ TEST_F(Widgets, TheCaretStandsBetweenWholeSignsOfJoinedWords) {
         {"a\u2764\uFE0F", {Key::kBackspace}, "", "a", "a"},
         {"สวัสดี", {Key::kHome, Key::kDelete, Key::kDelete}, "", "สดี", ""},
         {"नमस्ते", {Key::kHome, Key::kRight, Key::kRight, Key::kDelete}, "", "नम", "नम"},
+        // Two flag letters make one flag, paired from the first.
+        {"a🇫🇷🇮🇹", {Key::kLeft}, "x", "a🇫🇷x🇮🇹", "a🇫🇷"},
+        {"a🇫🇷🇮🇹", {Key::kBackspace}, "", "a🇫🇷", "a🇫🇷"},
+        {"a🇫🇷🇮🇹", {Key::kHome, Key::kRight, Key::kDelete}, "", "a🇮🇹", "a"},
     };
     for (const auto& each : cases) {
         const std::string text = fmt::format(fmt::runtime(each.text));

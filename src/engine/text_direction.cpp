@@ -31,7 +31,9 @@ Kind KindOf(char32_t code) {
     if ((code >= '0' && code <= '9') || In(code, {{0x0660, 0x0669}, {0x06F0, 0x06F9}})) return Kind::kNumber;
     // Hebrew, Arabic, Syriac, Thaana, N'Ko and the Arabic presentation forms.
     if (In(code, {{0x0590, 0x08FF}, {0xFB1D, 0xFDFF}, {0xFE70, 0xFEFF}})) return Kind::kRight;
-    if (In(code, {{0x0300, 0x036F}, {0x200C, 0x200D}, {0xFE00, 0xFE0F}, {0x1F3FB, 0x1F3FF}})) return Kind::kFollowing;
+    if (In(code, {{0x0300, 0x036F}, {0x200C, 0x200D}, {0x20D0, 0x20FF}, {0xFE00, 0xFE0F}, {0x1F3FB, 0x1F3FF}})) {
+        return Kind::kFollowing;
+    }
     if (code < 0x80) return std::isalpha(static_cast<int>(code)) ? Kind::kLeft : Kind::kNeutral;
     if (In(code, {{0x0080, 0x00A9},
                   {0x00AB, 0x00B4},

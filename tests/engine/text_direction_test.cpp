@@ -26,6 +26,8 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         {"שלום Hi there.", Runs({{".", kRtl}, {"Hi there", kLtr}, {"שלום ", kRtl}})},
         // A number reads left to right among Arabic words, and so do Arabic figures.
         {"مرحبا 123", Runs({{"123", kLtr}, {"مرحبا ", kRtl}})},
+        // A figure's key goes with the figure, as any mark goes with its letter.
+        {"שלום 1\uFE0F\u20E3", Runs({{"1\uFE0F\u20E3", kLtr}, {"שלום ", kRtl}})},
         {"Lord: مرحبا ١٢ go", Runs({{"Lord: ", kLtr}, {"١٢", kLtr}, {"مرحبا ", kRtl}, {" go", kLtr}})},
         // Marks that only steer the direction are never seen, but they steer it.
         {"\u200F", Runs({})},

@@ -183,8 +183,8 @@ TEST_F(Drawing, TextIsAsWideAsItWasMeasured) {
 }
 
 TEST_F(Drawing, EmojiAreDrawnAsThemselvesNotAsTheMissingLetterBox) {
-    const auto ink = [&](const char* text) {
-        screen_->Present({{.kind = Kind::kText, .area = kWhole, .clip = kWhole, .text = text, .style = {.size = 40}}});
+    const auto ink = [&](const char* text, Font font = Font::kText) {
+        screen_->Present({{.kind = Kind::kText, .area = kWhole, .clip = kWhole, .text = text, .style = {font, 40}}});
         std::vector<bool> inked;
         for (int y = 0; y < 100; ++y) {
             for (int x = 0; x < 200; ++x) inked.push_back(screen_->PixelAt(x, y) != kBlack);
@@ -211,8 +211,8 @@ TEST_F(Drawing, EmojiAreDrawnAsThemselvesNotAsTheMissingLetterBox) {
     }
     // A keycap is drawn around its figure, and a flag that no font draws as a flag is its country's two letters on
     // one plate: each is one sign, with no column of nothing inside it.
-    const auto signs = [&](const char* text) {
-        const std::vector<bool> drawn = ink(text);
+    const auto signs = [&](const char* text, Font font = Font::kText) {
+        const std::vector<bool> drawn = ink(text, font);
         int count = 0;
         bool was_inked = false;
         for (int x = 0; x < 200; ++x) {
@@ -228,6 +228,17 @@ TEST_F(Drawing, EmojiAreDrawnAsThemselvesNotAsTheMissingLetterBox) {
         EXPECT_NE(ink(sign), missing) << sign;
     }
     EXPECT_EQ(signs("a\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA\U0001F1EBb"), 5) << "a flag takes two letters";
+    // Among words of either direction and in either face, a key keeps its figure and a plate only its two letters.
+    const struct {
+        const char* text;
+        Font font;
+        int signs;
+    } beside[] = {
+        {"\u05D01\uFE0F\u20E3", Font::kText, 2},
+        {"\u05D05\uFE0F\u20E3 b", Font::kText, 3},
+        {"\U0001F1E9\U0001F1EA\u03A9", Font::kBold, 2},
+    };
+    for (const auto& [text, font, count] : beside) EXPECT_EQ(signs(text, font), count) << text;
     // The letters are cut out of the plate: a tenth of the box around it or more is left bare.
     const std::vector<bool> flag = ink("\U0001F1EB\U0001F1F7");
     int left = 200, right = 0, top = 100, bottom = 0, inked = 0;

@@ -305,7 +305,9 @@ void Typesetter::SplitRun(std::string_view text, bool right_to_left, Font font, 
         }
         const char* name = script != nullptr ? script->name : nullptr;
         // A face that keeps room around its signs sets each sign apart, in a piece of its own.
-        if (pieces.size() == first || pieces.back().face != face || pieces.back().script != name || face->spacing > 0) {
+        // A flag's plate holds its two letters and nothing else.
+        if (pieces.size() == first || pieces.back().plate || pieces.back().face != face ||
+            pieces.back().script != name || face->spacing > 0) {
             pieces.push_back({face, "", name, right_to_left});
         }
         pieces.back().text += character;

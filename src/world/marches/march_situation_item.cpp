@@ -6,6 +6,7 @@
 #include "city/speed_up/accelerate_win.h"
 #include "connection/server_time.h"
 #include "engine/text_format.h"
+#include "engine/window.h"
 #include "foundation/formats.h"
 #include "foundation/popups.h"
 #include "foundation/reward_names.h"
@@ -152,10 +153,12 @@ void MarchSituationItem::InitialAssistData(const SentAssistDefender& assist_data
 
 void MarchSituationItem::InitialSiegeData(const SelfOccupy& siege_data) {
     ShowTarget("march_siege", PlaceText(siege_data.szName3, siege_data.nPosX4, siege_data.nPosY5));
-    operate_btn->on_tap = [besieged = siege_data.nCharID1] {
-        // The window asks, since the list is made anew whenever any march changes; the question goes as the siege ends.
+    operate_btn->on_tap = [this, besieged = siege_data.nCharID1] {
+        // The window that lists it asks (the army overview or a deployment's marches), since the list is made anew
+        // whenever any march changes; the question goes as the siege ends.
         Confirm(
-            ArmyInfoWin::Find(), Text(MB_TEXT::SURE_RECALL_TROOPS, ZelCmn::GetCmnDefNum(CMN_DEF::RECALL_TROOPS_GEM)),
+            object().GetAbove<WindowBase>(),
+            Text(MB_TEXT::SURE_RECALL_TROOPS, ZelCmn::GetCmnDefNum(CMN_DEF::RECALL_TROOPS_GEM)),
             [besieged] { MarchManager::instance().RecallSiegeArmy(besieged); },
             [besieged] { return MarchManager::instance().SiegeMap.contains(besieged); });
     };

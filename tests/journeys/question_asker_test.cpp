@@ -7,11 +7,13 @@
 #include "city/building_manager.h"
 #include "city/technology_manager.h"
 #include "engine/window.h"
+#include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/popups.h"
 #include "foundation/prefab_name.h"
 #include "foundation/windows/pop_confirm_win.h"
 #include "items/workshop/workshop_manager.h"
+#include "quests/quest_manager.h"
 #include "realm/core/deeds.h"
 #include "realm/features/marches/marches.h"
 #include "records/guild_records.h"
@@ -32,8 +34,192 @@ using namespace PrefabName;
 
 constexpr auto kQuestion = PrefabName::PopConfirmWin;
 
-class QuestionAsker : public RefusalRows<AllianceJourney>,
-                      public testing::WithParamInterface<RefusalRow<QuestionAsker>> {
+// What the tables below share: a job, a march or a siege to ask about.
+class QuestionJourney : public RefusalRows<AllianceJourney> {
+public:
+    void PassUntilEnd(uint64_t timer) {
+        PassTime(std::chrono::seconds(server().World().Left(timer) + 2));
+        Settle();
+    }
+    void Train(int batches) {
+        Tap("CityMap", "barrack");
+        for (int batch = 0; batch < batches; ++batch) {
+            Tap(BarrackWin, "soldier_tab");
+            TapText(BarrackWin, "Militia");
+            Type(BarrackWin, "num_input", "25");
+            Tap(BarrackWin, "order_btn");
+        }
+    }
+    const realm::Lord& MarchOnPip() {
+        LogInAsVeteran();
+        const realm::Lord& victim = server().LordNamed("Pip");
+        TapTile(victim.position);
+        Tap(WorldPlayerInfoWin, "besiege_btn");
+        DeployMaxForceAndStart();
+        return victim;
+    }
+    // The player's troops sit in Pip's city until they can carry no more.
+    const realm::Lord& Besiege() {
+        const realm::Lord& victim = MarchOnPip();
+        WaitUntil([] { return !MarchManager::instance().SiegeMap.empty(); });
+        CloseWindows();
+        return victim;
+    }
+    // The row of the march on Pip in a list of marches.
+    void TapBesidePip(const Name& window, const realm::Lord& victim, const std::string& button) {
+        TapBeside(window, "Pip " + CoordinatesText(victim.position.x, victim.position.y), button);
+    }
+};
+
+// A question about something that still stands stays open while something else in its list changes, and details
+// that close as their march ends say what became of it.
+class StandingQuestions : public QuestionJourney {
+public:
+    void Look(const char* what) {
+        EXPECT_TRUE(IsOpen(kQuestion)) << "the question went while " << what
+                                       << " still stands; told: " << testing::PrintToString(notices);
+    }
+    void CancelThirdBatchAsTheFirstEnds() {
+        LogInAsVeteran();
+        Train(3);
+        ASSERT_EQ(SoldierManager::instance().WaitTrainList.size(), 2u);
+        Tap(BarrackWin, "item02/cancel_btn");
+        ASSERT_TRUE(IsOpen(kQuestion));
+        KeepNotices();
+        PassUntilEnd(SoldierManager::instance().TrainList.at(0).nEventID1);
+        ASSERT_EQ(SoldierManager::instance().WaitTrainList.size(), 1u) << "the third batch still waits";
+        Look("the third batch");
+    }
+    void CancelBatchAsTroopsComeHome() {
+        LogInAsVeteran();
+        Train(1);
+        Tap(BarrackWin, "item00/cancel_btn");
+        ASSERT_TRUE(IsOpen(kQuestion));
+        KeepNotices();
+        // As a march, a gatherer or a wounded army comes home.
+        server().Player().Announce(realm::RosterChanged{});
+        Settle();
+        Look("the batch");
+    }
+    void ResearchRow(const std::string& row) {
+        Tap(UniversityWin, row);
+        Tap(UniversityWin, "research_panel/button_1");
+    }
+    // Two wait behind the one that runs: the question about the last stays as the first ends and the next begins.
+    template <class Waiting, class Running>
+    void CancelLastWaitingAsTheFirstEnds(const Name& window, const std::string& cancel, const Waiting& waiting,
+                                         const Running& running, const char* what) {
+        ASSERT_EQ(waiting.size(), 2u);
+        Tap(window, cancel);
+        ASSERT_TRUE(IsOpen(kQuestion));
+        KeepNotices();
+        PassUntilEnd(running.begin()->first);
+        ASSERT_EQ(waiting.size(), 1u);
+        Look(what);
+    }
+    void CancelSecondWaitingResearchAsTheFirstEnds() {
+        LogInAsVeteran();
+        Tap("CityMap", "university");
+        Tap(UniversityWin, "tech_tab");
+        ResearchRow("item00");
+        ResearchRow("item01");
+        ResearchRow("item02");
+        CancelLastWaitingAsTheFirstEnds(UniversityWin, "item02/cancel_btn", TechnologyManager::ResearchWaitTechMap,
+                                        TechnologyManager::ResearchingTechMap, "the second waiting research");
+    }
+    void CancelSecondWaitingJobAsTheFirstEnds() {
+        LogInAsVeteran();
+        Tap("CityMap", "workshop");
+        for (int job = 0; job < 3; ++job) {
+            Tap(WorkShopWin, "props_tab");
+            Tap(WorkShopWin, "props_grid/item01/make_btn");
+            Type(WorkShopWin, "make_props_panel/num_input", "1");
+            Tap(WorkShopWin, "make_props_panel/make_btn");
+        }
+        CancelLastWaitingAsTheFirstEnds(WorkShopWin, "making_grid/item02/cancel_btn",
+                                        WorkshopManager::MakingWaitPropsMap, WorkshopManager::MakingPropsMap,
+                                        "the second waiting job");
+    }
+    void CancelUpgradeAsAnotherEnds() {
+        LogInAsVeteran();
+        Tap("CityMap", "castle");
+        Tap(CastleInfoWin, "button_1");
+        CloseWindows();
+        Tap("CityMenu", "queue_btn");
+        Tap(KingdomStatusWin, "item01/build_btn");
+        Tap(LackBuildQueueWin, "buy_queue_btn");
+        Tap("PopWindow/PromptWin", "collider");
+        Tap(KingdomStatusWin, "item01/build_btn");
+        std::vector<BuildingStateInfo> running = BuildingManager::instance().GetAllBuildingState();
+        std::erase_if(running, [](const auto& each) { return each.BuildState != BuildingState::UPGRADING; });
+        ASSERT_EQ(running.size(), 2u);
+        std::ranges::stable_sort(running, {}, &BuildingStateInfo::ExcelID);
+        const size_t longer = running[0].BuildEndTime < running[1].BuildEndTime ? 1 : 0;
+        Tap(KingdomStatusWin, "item0" + std::to_string(longer) + "/cancel_btn");
+        ASSERT_TRUE(IsOpen(kQuestion));
+        KeepNotices();
+        PassUntilEnd(running[1 - longer].EventID);
+        Look("the longer upgrade");
+    }
+    void RecallSiegeAsTroopsComeHome() {
+        const realm::Lord& victim = Besiege();
+        Tap("CityMenu", "army_btn");
+        Tap(ArmyInfoWin, "situation_tab");
+        TapBesidePip(ArmyInfoWin, victim, "operate_btn");
+        ASSERT_TRUE(IsOpen(kQuestion));
+        KeepNotices();
+        server().Player().Announce(realm::RosterChanged{});
+        Settle();
+        Look("the siege");
+    }
+    void FinishQuestForDiamondsAsABuildingIsDone() {
+        LogInAsVeteran();
+        Tap("CityMap", "castle");
+        Tap(CastleInfoWin, "button_1");
+        CloseWindows();
+        std::vector<BuildingStateInfo> running = BuildingManager::instance().GetAllBuildingState();
+        std::erase_if(running, [](const auto& each) { return each.BuildState != BuildingState::UPGRADING; });
+        ASSERT_EQ(running.size(), 1u);
+        Tap("CityMenu", "quest_btn");
+        Tap(QuestWin, "daily_tab");
+        Tap(QuestWin, "refresh_daily_btn");
+        TapText(kQuestion, "OK");
+        Tap(QuestWin, "item00/accept_btn");
+        Tap(QuestWin, "item00/instant_finish_btn");
+        ASSERT_TRUE(IsOpen(kQuestion));
+        KeepNotices();
+        PassUntilEnd(running[0].EventID);
+        ASSERT_EQ(QuestManager::instance().AcceptedDailyQuest.bFinished4, 0) << "the daily quest is not done";
+        Look("the daily quest");
+    }
+    // Its details are being read as a reinforcement reaches the ally's city.
+    void ReadReinforcementAsItArrives() {
+        LogInAsVeteran();
+        realm::Alliance& alliance = JoinAlliance();
+        const auto members = alliance.Members();
+        const auto ally =
+            std::ranges::find_if(members, [this](const realm::Lord* each) { return each != &server().Player(); });
+        ASSERT_NE(ally, members.end());
+        const realm::Lord& host = **ally;
+        TapTile(host.position);
+        Tap(WorldPlayerInfoWin, "assist_btn");
+        DeployMaxForceAndStart();
+        CloseWindows();
+        PassTime(7s);  // the notice of its start has gone
+        Tap("CityMenu", "army_btn");
+        Tap(ArmyInfoWin, "situation_tab");
+        TapBeside(ArmyInfoWin, host.name + " " + CoordinatesText(host.position.x, host.position.y), "detail_btn");
+        ASSERT_TRUE(IsOpen(MarchDetailWin));
+        KeepNotices();
+        PassUntilEnd(MarchManager::instance().MarchMap.begin()->first);
+        EXPECT_FALSE(IsOpen(MarchDetailWin)) << "the details of a march that has ended";
+        const std::string arrived = "Your reinforcement has reached " + host.name + " " +
+                                    CoordinatesText(host.position.x, host.position.y) + ".";
+        EXPECT_EQ(notices, std::vector<std::string>{arrived}) << "the details closed: said once where it stands";
+    }
+};
+
+class QuestionAsker : public StandingQuestions, public testing::WithParamInterface<RefusalRow<QuestionAsker>> {
 public:
     void Agree() { TapText(kQuestion, "OK"); }
     void ExpectWithdrawn() { EXPECT_FALSE(IsOpen(kQuestion)) << "a question whose Yes could do nothing"; }
@@ -104,18 +290,8 @@ public:
     // A job or a march ends under the question about it: what showed it goes, and the question with it.
     void Outlive(uint64_t timer) {
         ASSERT_TRUE(IsOpen(kQuestion));
-        PassTime(std::chrono::seconds(server().World().Left(timer) + 2));
-        Settle();
+        PassUntilEnd(timer);
         ExpectWithdrawn();
-    }
-    void Train(int batches) {
-        Tap("CityMap", "barrack");
-        for (int batch = 0; batch < batches; ++batch) {
-            Tap(BarrackWin, "soldier_tab");
-            TapText(BarrackWin, "Militia");
-            Type(BarrackWin, "num_input", "25");
-            Tap(BarrackWin, "order_btn");
-        }
     }
     uint64_t Training() const { return SoldierManager::instance().TrainList.at(0).nEventID1; }
     void CancelTrainingAsItEnds() {
@@ -191,27 +367,12 @@ public:
             Tap(KingdomStatusWin, "item00/cancel_btn");
         });
     }
-    const realm::Lord& MarchOnPip() {
-        LogInAsVeteran();
-        const realm::Lord& victim = server().LordNamed("Pip");
-        TapTile(victim.position);
-        Tap(WorldPlayerInfoWin, "besiege_btn");
-        DeployMaxForceAndStart();
-        return victim;
-    }
-    // The player's troops sit in Pip's city until they can carry no more.
-    const realm::Lord& Besiege() {
-        const realm::Lord& victim = MarchOnPip();
-        WaitUntil([] { return !MarchManager::instance().SiegeMap.empty(); });
-        CloseWindows();
-        return victim;
-    }
     void RecallMarchFromItsDetailsAsItArrives() {
         const realm::Lord& victim = MarchOnPip();
         CloseWindows();
         Tap("CityMenu", "army_btn");
         Tap(ArmyInfoWin, "situation_tab");
-        TapBeside(ArmyInfoWin, "Pip " + CoordinatesText(victim.position.x, victim.position.y), "detail_btn");
+        TapBesidePip(ArmyInfoWin, victim, "detail_btn");
         Tap(MarchDetailWin, "recall_btn");
         Outlive(MarchManager::instance().MarchMap.begin()->first);
         EXPECT_TRUE(server().Requests<CTS_GAMECMD_RECALL_ARMY_T>().empty());
@@ -224,14 +385,14 @@ public:
         const realm::Lord& victim = Besiege();
         Tap("CityMenu", "army_btn");
         Tap(ArmyInfoWin, "situation_tab");
-        TapBeside(ArmyInfoWin, "Pip " + CoordinatesText(victim.position.x, victim.position.y), "operate_btn");
+        TapBesidePip(ArmyInfoWin, victim, "operate_btn");
         OutliveSiegeOf(victim);
     }
     void RecallSiegeFromItsDetailsAsItEnds() {
         const realm::Lord& victim = Besiege();
         Tap("CityMenu", "army_btn");
         Tap(ArmyInfoWin, "situation_tab");
-        TapBeside(ArmyInfoWin, "Pip " + CoordinatesText(victim.position.x, victim.position.y), "detail_btn");
+        TapBesidePip(ArmyInfoWin, victim, "detail_btn");
         Tap(SiegeDetailWin, "recall_btn");
         OutliveSiegeOf(victim);
         EXPECT_FALSE(IsOpen(SiegeDetailWin)) << "the details of a siege that has ended";
@@ -274,7 +435,7 @@ public:
     }
 };
 
-TEST_P(QuestionAsker, WaitsWhileItsAskerStays) { PlayRow(GetParam()); }
+TEST_P(QuestionAsker, GoesOnlyWithWhatItAsksAbout) { PlayRow(GetParam()); }
 
 const std::vector<RefusalRow<QuestionAsker>> kQuestions = {
     // A row of a list that is filled anew.
@@ -297,9 +458,57 @@ const std::vector<RefusalRow<QuestionAsker>> kQuestions = {
     // A window that closes.
     JOURNEY_ROW(QuestionAsker, LeaveAskedAsExpelled),
     JOURNEY_ROW(QuestionAsker, LeaveAskedAsDisbanded),
+    // Something else in its list changes: the question stays.
+    JOURNEY_ROW(QuestionAsker, CancelThirdBatchAsTheFirstEnds),
+    JOURNEY_ROW(QuestionAsker, CancelBatchAsTroopsComeHome),
+    JOURNEY_ROW(QuestionAsker, CancelSecondWaitingResearchAsTheFirstEnds),
+    JOURNEY_ROW(QuestionAsker, CancelSecondWaitingJobAsTheFirstEnds),
+    JOURNEY_ROW(QuestionAsker, CancelUpgradeAsAnotherEnds),
+    JOURNEY_ROW(QuestionAsker, RecallSiegeAsTroopsComeHome),
+    JOURNEY_ROW(QuestionAsker, FinishQuestForDiamondsAsABuildingIsDone),
+    JOURNEY_ROW(QuestionAsker, ReadReinforcementAsItArrives),
 };
 
 INSTANTIATE_TEST_SUITE_P(Asked, QuestionAsker, testing::ValuesIn(kQuestions), RowName{});
+
+// A siege is recalled from each list that shows it: the army overview and the marches of a deployment.
+class SiegeRecallFrom : public QuestionJourney, public testing::WithParamInterface<RefusalRow<SiegeRecallFrom>> {
+public:
+    void AgreeToRecall(const realm::Lord& victim, const Name& window) {
+        TapBesidePip(window, victim, "operate_btn");
+        ASSERT_TRUE(IsOpen(kQuestion));
+        KeepNotices();
+        TapText(kQuestion, "OK");
+        Settle();
+        PassTime(std::chrono::seconds(3));
+        Settle();
+        EXPECT_TRUE(MarchManager::instance().SiegeMap.empty())
+            << "the recall's Yes did nothing; told " << testing::PrintToString(notices);
+    }
+    void FromArmyOverview() {
+        const realm::Lord& victim = Besiege();
+        Tap("CityMenu", "army_btn");
+        Tap(ArmyInfoWin, "situation_tab");
+        AgreeToRecall(victim, ArmyInfoWin);
+    }
+    void FromDeployment() {
+        const realm::Lord& victim = Besiege();
+        TapTile(server().LordNamed("AldricStone").position);
+        Tap(WorldPlayerInfoWin, "attack_btn");
+        ASSERT_TRUE(IsOpen(SoldierDeployWin));
+        Tap(SoldierDeployWin, "situation_tab");
+        AgreeToRecall(victim, SoldierDeployWin);
+    }
+};
+
+TEST_P(SiegeRecallFrom, YesRecalls) { PlayRow(GetParam()); }
+
+const std::vector<RefusalRow<SiegeRecallFrom>> kLists = {
+    JOURNEY_ROW(SiegeRecallFrom, FromArmyOverview),
+    JOURNEY_ROW(SiegeRecallFrom, FromDeployment),
+};
+
+INSTANTIATE_TEST_SUITE_P(Lists, SiegeRecallFrom, testing::ValuesIn(kLists), RowName{});
 
 }  // namespace
 }  // namespace ostrevan::test

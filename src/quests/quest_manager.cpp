@@ -238,10 +238,25 @@ void QuestManager::AcceptDailyQuestRst(const STC_GAMECMD_ACCEPT_DAILY_QUEST_T& r
     if (!Refused(reply.nRst1)) ReqDailyQuest(true);
 }
 
+std::function<bool()> QuestManager::AcceptedStillToDo() const {
+    return [this, quest = AcceptedDailyQuest] {
+        return IsAcceptDailyQuest && AcceptedDailyQuest.nType1 == quest.nType1 &&
+               AcceptedDailyQuest.nStar2 == quest.nStar2 && AcceptedDailyQuest.bFinished4 == 0;
+    };
+}
+
 void QuestManager::GiveUpDailyQuest() { SendAndAwait(CTS_GAMECMD_ABANDON_DAILY_QUEST_T{}); }
 
 void QuestManager::GiveUpDailyQuestRst(const STC_GAMECMD_ABANDON_DAILY_QUEST_T& reply) {
-    if (!Refused(reply.nRst1)) ReqDailyQuest(true);
+    using enum STC_GAMECMD_ABANDON_DAILY_QUEST_T::enum_rst;
+    // Done, or gone with the day, as the player decided: the list shows what there is now.
+    if (Refused(reply.nRst1,
+                {{RST_REWARD_NOT_FETCH, MB_TEXT::DAILY_QUEST_ALREADY_FINISHED, Refusal::Gone},
+                 {RST_NO_ACCEPTED_QUEST, Refusal::Gone}},
+                {.ask_again = [this] { ReqDailyQuest(true); }})) {
+        return;
+    }
+    ReqDailyQuest(true);
 }
 
 void QuestManager::RefreshDailyQuest() {
@@ -267,10 +282,6 @@ void QuestManager::ResetDailyQuestRst(const STC_GAMECMD_RESET_DAILY_QUEST_T& rep
 
 void QuestManager::FinishDailyByDiamond(Component* asker) {
     const int64_t price = int64_t{daily_rules.FinishDailyQuestCost} * AcceptedDailyQuest.nStar2;
-    const auto still_to_do = [this, quest = AcceptedDailyQuest] {
-        return IsAcceptDailyQuest && AcceptedDailyQuest.nType1 == quest.nType1 &&
-               AcceptedDailyQuest.nStar2 == quest.nStar2 && AcceptedDailyQuest.bFinished4 == 0;
-    };
     Confirm(
         asker, Text(MB_TEXT::SPEND_DIAMOND_FINISH_QUEST, price),
         [this, price] {
@@ -278,7 +289,7 @@ void QuestManager::FinishDailyByDiamond(Component* asker) {
             claim_daily_quest = AcceptedDailyQuest;
             SendAndAwait(CTS_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T{});
         },
-        still_to_do);
+        AcceptedStillToDo());
 }
 
 void QuestManager::SrueFinishDailyByDiamondRst(const STC_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T& reply) {

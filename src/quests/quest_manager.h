@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ public:
 
     void AcceptDailyQuest(const DailyQuest& quest);
     void AcceptDailyQuestRst(const STC_GAMECMD_ACCEPT_DAILY_QUEST_T& reply);
+    // While the daily quest taken now is still to do: a question about it stands no longer.
+    std::function<bool()> AcceptedStillToDo() const;
     void GiveUpDailyQuest();
     void GiveUpDailyQuestRst(const STC_GAMECMD_ABANDON_DAILY_QUEST_T& reply);
     // These three cost diamonds, and offer the store to a player who lacks them.

@@ -190,7 +190,8 @@ void QuestWin::ClosePanel() {
 }
 
 void QuestWin::GiveUpDailyQuest() {
-    Confirm(this, Text(MB_TEXT::SURE_GIVEUP_THIS_QUEST), [] { Quests().GiveUpDailyQuest(); });
+    Confirm(
+        this, Text(MB_TEXT::SURE_GIVEUP_THIS_QUEST), [] { Quests().GiveUpDailyQuest(); }, Quests().AcceptedStillToDo());
 }
 
 void QuestWin::RefreshDailyQuest() {

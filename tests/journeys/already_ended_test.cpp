@@ -7,7 +7,9 @@
 #include "foundation/texts.h"
 #include "items/workshop/workshop_manager.h"
 #include "modes/arena/arena_manager.h"
+#include "quests/quest_manager.h"
 #include "records/building_records.h"
+#include "records/quest_records.h"
 #include "records/research_records.h"
 #include "records/troop_records.h"
 #include "tests/support/journey.h"
@@ -197,6 +199,13 @@ TEST_F(RefusedInTurn, AWindowsOldPictureIsRefusedWithWordAndRenewed) {
          [](auto&) { ArenaManager::instance().ChallengeTarget(7); },
          MB_TEXT::ARENA_STILL_COOLING,
          GAMECMD_GET_ARENA_INFO},
+        {"a daily quest given up as it was done",
+         {},
+         GAMECMD_ABANDON_DAILY_QUEST,
+         static_cast<int32_t>(STC_GAMECMD_ABANDON_DAILY_QUEST_T::enum_rst::RST_REWARD_NOT_FETCH),
+         [](auto&) { QuestManager::instance().GiveUpDailyQuest(); },
+         MB_TEXT::DAILY_QUEST_ALREADY_FINISHED,
+         GAMECMD_GET_DAILY_QUEST},
         {"an item made as it was called off",
          {},
          GAMECMD_CANCEL_TE_MAKE_ITEM,

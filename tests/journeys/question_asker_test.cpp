@@ -329,21 +329,27 @@ public:
         Outlive(WorkshopManager::MakingPropsMap.begin()->first);
         EXPECT_TRUE(server().Requests<CTS_GAMECMD_CANCEL_TE_MAKE_ITEM_T>().empty());
     }
-    void FinishQuestForDiamondsAsItIsDone() {
+    // The daily quest that the player took is done by his own training under a question about it.
+    template <class Request>
+    void AskOfDailyQuestAsItIsDone(const std::string& button) {
         LogInAsVeteran();
         Tap("CityMenu", "quest_btn");
         Tap(QuestWin, "daily_tab");
         Tap(QuestWin, "refresh_daily_btn");
         Agree();
         Tap(QuestWin, "item00/accept_btn");
-        Tap(QuestWin, "item00/instant_finish_btn");
+        Tap(QuestWin, button);
         ASSERT_TRUE(IsOpen(kQuestion));
         server().Player().Announce(realm::Trained{{1, 1}, 100'000});
         Settle();
         ExpectWithdrawn();
         EXPECT_TRUE(IsShown(QuestWin, "item00/claim_btn"));
-        EXPECT_TRUE(server().Requests<CTS_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T>().empty());
+        EXPECT_TRUE(server().Requests<Request>().empty());
     }
+    void FinishQuestForDiamondsAsItIsDone() {
+        AskOfDailyQuestAsItIsDone<CTS_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T>("item00/instant_finish_btn");
+    }
+    void GiveUpQuestAsItIsDone() { AskOfDailyQuestAsItIsDone<CTS_GAMECMD_ABANDON_DAILY_QUEST_T>("giveup_daily_btn"); }
     void CancelUpgradeAsItEnds(const std::function<void()>& ask) {
         LogInAsVeteran();
         Tap("CityMap", "castle");
@@ -397,7 +403,6 @@ public:
         OutliveSiegeOf(victim);
         EXPECT_FALSE(IsOpen(SiegeDetailWin)) << "the details of a siege that has ended";
     }
-
     // Asked from nothing: it waits for its answer, whatever closes meanwhile.
     void AskedFromNothing() {
         LogInAsVeteran();
@@ -453,6 +458,7 @@ const std::vector<RefusalRow<QuestionAsker>> kQuestions = {
     JOURNEY_ROW(QuestionAsker, RecallSiegeFromTheMarchesAsItEnds),
     JOURNEY_ROW(QuestionAsker, RecallSiegeFromItsDetailsAsItEnds),
     JOURNEY_ROW(QuestionAsker, FinishQuestForDiamondsAsItIsDone),
+    JOURNEY_ROW(QuestionAsker, GiveUpQuestAsItIsDone),
     // Nothing that can go asked it.
     JOURNEY_ROW(QuestionAsker, AskedFromNothing),
     // A window that closes.

@@ -173,7 +173,15 @@ void MarchManager::GetSiegeSituation() { SendRequest(CTS_GAMECMD_CITY_OCCUPY_GET
 void MarchManager::GetSiegeSituationRst(const SiegeList& reply) {
     if (Listed(reply.head.nRst1, sieges_answered_, {PrefabName::ArmyInfoWin})) {
         siege_time_unit = reply.head.nProduceTimeUnit2;
-        while (!SiegeMap.empty()) DropSiege(SiegeMap.begin()->first);
+        // One that the list no longer holds was broken, by a rescue or a sally: its details close with it.
+        while (!SiegeMap.empty()) {
+            const uint64_t besieged = SiegeMap.begin()->first;
+            if (std::ranges::find(reply.units, besieged, &SelfOccupy::nCharID1) != reply.units.end()) {
+                DropSiege(besieged);
+            } else {
+                EndSiege(besieged);
+            }
+        }
         for (SelfOccupy siege : reply.units) {
             siege.nLeftTime11 = EndTime(siege.nLeftTime11);
             MarkCity(siege.nPosX4, siege.nPosY5, true);

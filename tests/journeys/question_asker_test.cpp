@@ -14,8 +14,10 @@
 #include "foundation/windows/pop_confirm_win.h"
 #include "items/workshop/workshop_manager.h"
 #include "quests/quest_manager.h"
+#include "realm/core/alliance.h"
 #include "realm/core/deeds.h"
 #include "realm/features/marches/marches.h"
+#include "realm/fights.h"
 #include "records/guild_records.h"
 #include "records/map_records.h"
 #include "records/quest_records.h"
@@ -403,6 +405,39 @@ public:
         OutliveSiegeOf(victim);
         EXPECT_FALSE(IsOpen(SiegeDetailWin)) << "the details of a siege that has ended";
     }
+    // An ally of the besieged lord breaks the siege with a rescue while its details ask.
+    void RecallSiegeFromItsDetailsAsAnAllyRescues() {
+        const realm::Lord& victim = Besiege();
+        Tap("CityMenu", "army_btn");
+        Tap(ArmyInfoWin, "situation_tab");
+        TapBesidePip(ArmyInfoWin, victim, "detail_btn");
+        Tap(SiegeDetailWin, "recall_btn");
+        ASSERT_TRUE(IsOpen(kQuestion));
+        PassTime(7s);  // the notice of the siege's start has gone
+        KeepNotices();
+        realm::Lord& rescuer = server().AddLord("Rescuer");
+        server().World().FoundAlliance("Aid", rescuer).Admit(server().LordNamed("Pip"));
+        for (const auto& stack : realm::BestStacks(server().Player())) {
+            rescuer.troops.Add({stack.nExcelID3, stack.nLevel4}, 200'000);
+        }
+        server().Act(rescuer, CTS_GAMECMD_START_COMBAT_RESCUE_T{
+                                  .nPosX3 = victim.position.x,
+                                  .nPosY4 = victim.position.y,
+                                  .nObjID5 = victim.id,
+                                  .nArmyData7 = DataConvert::StructArrayToByte(realm::BestStacks(rescuer))});
+        WaitUntil(
+            [&] {
+                PassTime(5s);
+                return realm::SiegeOf(victim) == nullptr;
+            },
+            900s);
+        Settle();
+        ExpectWithdrawn();
+        EXPECT_FALSE(IsOpen(SiegeDetailWin)) << "the details of a siege that has been broken";
+        EXPECT_LE(notices.size(), 1u) << testing::PrintToString(notices);
+        EXPECT_TRUE(server().Requests<CTS_GAMECMD_CITY_OCCUPY_RECALL_ARMY_T>().empty());
+    }
+
     // Asked from nothing: it waits for its answer, whatever closes meanwhile.
     void AskedFromNothing() {
         LogInAsVeteran();
@@ -457,6 +492,7 @@ const std::vector<RefusalRow<QuestionAsker>> kQuestions = {
     JOURNEY_ROW(QuestionAsker, RecallMarchFromItsDetailsAsItArrives),
     JOURNEY_ROW(QuestionAsker, RecallSiegeFromTheMarchesAsItEnds),
     JOURNEY_ROW(QuestionAsker, RecallSiegeFromItsDetailsAsItEnds),
+    JOURNEY_ROW(QuestionAsker, RecallSiegeFromItsDetailsAsAnAllyRescues),
     JOURNEY_ROW(QuestionAsker, FinishQuestForDiamondsAsItIsDone),
     JOURNEY_ROW(QuestionAsker, GiveUpQuestAsItIsDone),
     // Nothing that can go asked it.

@@ -77,7 +77,9 @@ void SiegeDetailWin::InitialData(std::span<const ArmyDeploy> army_array) {
 
 void SiegeDetailWin::RecallTroops() {
     const int32_t price = ZelCmn::GetCmnDefNum(CMN_DEF::RECALL_TROOPS_GEM);
-    Confirm(this, Text(MB_TEXT::SURE_RECALL_TROOPS, price), [this] { SureRecallTroops(); });
+    Confirm(
+        this, Text(MB_TEXT::SURE_RECALL_TROOPS, price), [this] { SureRecallTroops(); },
+        [besieged = siege_data.nCharID1] { return MarchManager::instance().SiegeMap.contains(besieged); });
 }
 
 void SiegeDetailWin::SureRecallTroops() {

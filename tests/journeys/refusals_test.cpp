@@ -8,6 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "engine/window.h"
 #include "foundation/common_data.h"
+#include "foundation/formats.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "items/items_manager.h"
@@ -45,6 +46,8 @@ public:
             JOURNEY_ROW(Refusals, UpgradeAtOnceWithoutDiamonds),
             JOURNEY_ROW(Refusals, CommandBoughtForWhatTheWindowShows),
             JOURNEY_ROW(Refusals, CommandBoughtWithoutDiamonds),
+            JOURNEY_ROW(Refusals, RecallAMarchWithoutDiamonds),
+            JOURNEY_ROW(Refusals, RecallAMarchWithDiamondsSpentElsewhere),
             JOURNEY_ROW(Refusals, UpgradeAtOnceWithoutFood),
             JOURNEY_ROW(Refusals, SpecialUpgradeWithoutRunes),
             JOURNEY_ROW(Refusals, GiveUpAFinishedDailyQuest),
@@ -65,6 +68,9 @@ protected:
     void UpgradeAtOnceWithoutDiamonds();
     void CommandBoughtForWhatTheWindowShows();
     void CommandBoughtWithoutDiamonds();
+    void RecallAMarchShortOfDiamonds(bool client_knows);
+    void RecallAMarchWithoutDiamonds() { RecallAMarchShortOfDiamonds(true); }
+    void RecallAMarchWithDiamondsSpentElsewhere() { RecallAMarchShortOfDiamonds(false); }
     void UpgradeAtOnceWithoutFood();
     void SpecialUpgradeWithoutRunes();
     void GiveUpAFinishedDailyQuest();
@@ -186,6 +192,28 @@ void Refusals::CommandBoughtWithoutDiamonds() {
     Tap(PrefabName::UseItemWin, "buy_use_btn");
     EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::DIAMOND_NOT_ENOUGH)));
     EXPECT_TRUE(IsOpen(PrefabName::UseItemWin));
+}
+
+// A march on its way out is called back for diamonds that the player lacks: he is offered the store, whether his
+// purse showed the lack or the realm found it, and the march goes on.
+void Refusals::RecallAMarchShortOfDiamonds(bool client_knows) {
+    LogInAsVeteran();
+    const realm::Lord& victim = server().LordNamed("Pip");
+    TapTile(victim.position);
+    Tap(PrefabName::WorldPlayerInfoWin, "besiege_btn");
+    DeployMaxForceAndStart();
+    CloseWindows();
+    if (client_knows) SetWallet([](realm::Lord& lord) { lord.wallet.diamonds = 1; });
+    Tap("CityMenu", "army_btn");
+    Tap(PrefabName::ArmyInfoWin, "situation_tab");
+    TapBeside(PrefabName::ArmyInfoWin, "Pip " + CoordinatesText(victim.position.x, victim.position.y), "detail_btn");
+    Tap(PrefabName::MarchDetailWin, "recall_btn");
+    if (!client_knows) server().Player().wallet.diamonds = 1;
+    Agree();
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::DIAMOND_NOT_ENOUGH)));
+    EXPECT_TRUE(IsOpen(PrefabName::RechargeWinApple));
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_RECALL_ARMY_T>().size(), client_knows ? 0u : 1u);
+    EXPECT_EQ(MarchManager::instance().MarchMap.size(), 1u);
 }
 
 void Refusals::UpgradeAtOnceWithoutFood() {

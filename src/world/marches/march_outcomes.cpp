@@ -9,6 +9,7 @@
 #include "foundation/player_info_manager.h"
 #include "foundation/popups.h"
 #include "foundation/prefab_name.h"
+#include "tables/server_tables.h"
 #include "troops/battle/battle_manager.h"
 #include "troops/soldier_manager.h"
 #include "world/deploy/soldier_deploy_win.h"
@@ -203,6 +204,7 @@ void MarchManager::AnnounceReturn() {
 }
 
 void MarchManager::RecallMarchTroops(uint64_t event_id) {
+    if (!RequireDiamonds(static_cast<uint64_t>(ZelCmn::GetCmnDefNum(CMN_DEF::RECALL_TROOPS_GEM)))) return;
     SendAndAwait(CTS_GAMECMD_RECALL_ARMY_T{.nEventID3 = event_id});
 }
 
@@ -210,7 +212,7 @@ void MarchManager::RecallMarchTroopsRst(const STC_GAMECMD_RECALL_ARMY_T& reply) 
     using enum STC_GAMECMD_RECALL_ARMY_T::enum_rst;
     // A march that has arrived, or come home, cannot be called back.
     if (Refused(reply.nRst1,
-                {{RST_DIAMOND_NOT_ENOUGH, MB_TEXT::DIAMOND_NOT_ENOUGH},
+                {{RST_DIAMOND_NOT_ENOUGH, Refusal::Recharge},
                  {RST_NO_EVENT, Refusal::Gone},
                  {RST_CANNOT_RECALL, Refusal::Gone}},
                 {.ask_again = [this] { AskForTheMarches(); }})) {

@@ -439,6 +439,19 @@ public:
         EXPECT_TRUE(IsOpen(PrefabName::SoldierDeployWin));
         EXPECT_FALSE(IsOpen(PrefabName::PopConfirmWin));
     }
+    // He is asked whether he calls his troops back, or moves them, as the realm sends them home: the question goes
+    // unanswered with them.
+    void AskedAsTurnedOut(const char* control) {
+        StandInCastle();
+        Tap(PrefabName::AllianceWarDefendWin, control);
+        ASSERT_TRUE(IsOpen(PrefabName::PopConfirmWin));
+        TurnOut();
+        Settle();
+        EXPECT_FALSE(IsOpen(PrefabName::PopConfirmWin)) << "a question about troops that have gone";
+        EXPECT_TRUE(IsOpen(PrefabName::AllianceWarDefendWin));
+    }
+    void RecallAskedAsTurnedOut() { AskedAsTurnedOut("recall_obj"); }
+    void MoveAskedAsTurnedOut() { AskedAsTurnedOut("item02/defend_btn"); }
     // He has agreed to move to another place as the realm sends his troops home.
     void MoveAsTurnedOut() {
         TurnOut();
@@ -677,6 +690,8 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
     JOURNEY_ROW(WarCastleEnd, CastleOpenedAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, GarrisonOpenedAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, TurnedOutUnderTheWindow),
+    JOURNEY_ROW(WarCastleEnd, RecallAskedAsTurnedOut),
+    JOURNEY_ROW(WarCastleEnd, MoveAskedAsTurnedOut),
     // The list asked for after the refused move no longer holds him: his place was not taken, his troops had gone.
     {.name = "a move as the player is turned out",
      .set_up = &WarCastleEnd::StandInCastle,

@@ -100,6 +100,8 @@ void AllianceWarDefendWin::TroopsSentHome(uint32_t x, uint32_t y) {
     AllianceWarManager& war = AllianceWarManager::instance();
     war.ForgetOwnDefender();
     recall_obj->Show(false);
+    // Whether to call them back, or to move them, is no longer his to answer.
+    WithdrawConfirm(this);
     ShowDefenders(may_defend_);
     // While the war runs, somebody has beaten them out, or the area has been lost: the list shows who holds it now.
     // After its end the realm answers for the castle no longer.

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "alliance_events/crystal/alliance_crystal_manager.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "items/workshop/workshop_manager.h"
 #include "modes/arena/arena_manager.h"
 #include "quests/quest_manager.h"
 #include "records/building_records.h"
+#include "records/crystal_cave_records.h"
 #include "records/quest_records.h"
 #include "records/research_records.h"
 #include "records/troop_records.h"
@@ -170,6 +172,13 @@ TEST_F(RefusedInTurn, CallingBackTroopsThatHaveGoneSaysSoAndAsksWhereTheyAre) {
          [&](auto&) { marches.RecallAllianceWarDefendToops(1, 1); },
          kEnded,
          kArmy},
+        {"cave defenders who have been beaten out",
+         {},
+         GAMECMD_RECALL_ARMY_GLOBAL_MINE,
+         static_cast<int32_t>(CAVE_RECALL_RST::RST_NOT_EXISTS),
+         [](auto&) { AllianceCrystalManager::instance().RecallArmy(1, 1); },
+         kEnded,
+         GAMECMD_GLOBAL_MINE_GET_DEFENDER_LIST},
         // The wall's defenders, some of whom died or marched out while the player chose them.
         {"the wall's defenders gone",
          {},

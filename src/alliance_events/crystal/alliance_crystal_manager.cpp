@@ -188,11 +188,16 @@ void AllianceCrystalManager::ChangeDefendArmyRst(const STC_GAMECMD_CHANGE_ARMY_D
 }
 
 void AllianceCrystalManager::RecallArmy(uint32_t cave_id, uint32_t position) {
+    now_cave_id = cave_id;
     SendAndAwait(CTS_GAMECMD_RECALL_ARMY_GLOBAL_MINE_T{.nID3 = cave_id, .nPosition4 = position});
 }
 
 void AllianceCrystalManager::RecallArmyRst(const STC_GAMECMD_RECALL_ARMY_GLOBAL_MINE_T& reply) {
-    if (Refused(reply.nRst1)) return;
+    // Beaten out, or sent home as the caves were reset, as the player tapped: the cave shows who holds it now.
+    if (Refused(reply.nRst1, {{CAVE_RECALL_RST::RST_NOT_EXISTS, Refusal::Gone}},
+                {.ask_again = [this] { ReloadCave(); }})) {
+        return;
+    }
     CaveDefenderMap.erase(reply.nPosition3);
     LeavePosition();
     ZelCmn::SendMessage(PrefabName::SoldierDeployWin, "InitialData");

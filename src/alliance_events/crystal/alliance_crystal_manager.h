@@ -62,7 +62,7 @@ private:
     void ReloadCave();
     void LeavePosition();
 
-    uint32_t now_cave_id = 0;  // of the last attack or defence sent
+    uint32_t now_cave_id = 0;  // of the last attack, defence or recall sent
 };
 
 }  // namespace ostrevan

@@ -8,6 +8,7 @@
 #include "engine/object.h"
 #include "engine/ui/input.h"
 #include "engine/utf8.h"
+#include "engine/window.h"
 #include "foundation/common_data.h"
 #include "foundation/windows/bulletin_win.h"
 #include "foundation/windows/pop_confirm_win.h"
@@ -107,6 +108,11 @@ void Confirm(Component* asker, const std::string& question, std::function<void()
              std::function<bool()> stands) {
     auto* dialog = PopConfirmWin::instance();
     if (!dialog) return;
+    // A question about a subject belongs to the window that the asker stands in: a list's rows are made anew whenever
+    // anything in it changes, and the question lives as long as its subject, not as long as the row.
+    if (asker && stands) {
+        if (auto* window = asker->object().GetAbove<WindowBase>()) asker = window;
+    }
     dialog->ShowPopWin(
         question,
         [asker = Handle<Component>(asker), on_agreed = std::move(on_agreed), stands] {

@@ -54,7 +54,8 @@ public:
     void RefreshDailyQuestRst(const STC_GAMECMD_REFRESH_DAILY_QUEST_T& reply);
     void ResetDailyQuest();
     void ResetDailyQuestRst(const STC_GAMECMD_RESET_DAILY_QUEST_T& reply);
-    // Asks the player first. The question goes as the quest is done by itself, or as `asker` goes.
+    // Asks the player first, from the window that `asker` stands in. The question goes as the quest is done by itself,
+    // or as that window closes.
     void FinishDailyByDiamond(Component* asker);
     void SrueFinishDailyByDiamondRst(const STC_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T& reply);
 

@@ -70,8 +70,7 @@ private:
                 [] { Quests().ResetDailyQuest(); });
     }
 
-    // The window asks, since the rows are made anew at any quest's progress.
-    void InstantFinish() { Quests().FinishDailyByDiamond(QuestWin::Find()); }
+    void InstantFinish() { Quests().FinishDailyByDiamond(this); }
 
     WIDGET(Sprite, quest_icon);
     WIDGET(Label, desc_label);

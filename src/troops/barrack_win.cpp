@@ -48,24 +48,21 @@ private:
         train_num_label->SetText(Text(MB_TEXT::TRAIN_NUMBER, troops.nNum3));
     }
 
-    // The window asks, since the queue is listed anew whenever any batch changes; the question goes as this batch
-    // ends, or as this waiting one begins.
-    void CancelTrain() const {
+    // The question goes as this batch ends, or as this waiting one begins.
+    void CancelTrain() {
         const uint64_t id = now_train_unit.nEventID1;
         Confirm(
-            BarrackWin::Find(), Text(MB_TEXT::SURE_CANCEL_WORK),
-            [id] { SoldierManager::instance().CancelTrainSoldier(id); },
+            this, Text(MB_TEXT::SURE_CANCEL_WORK), [id] { SoldierManager::instance().CancelTrainSoldier(id); },
             [id] {
                 return std::ranges::any_of(SoldierManager::instance().TrainList,
                                            [id](const ArmyTrainingUnit& batch) { return batch.nEventID1 == id; });
             });
     }
 
-    void CancelWaitTrain() const {
+    void CancelWaitTrain() {
         const auto id = now_wait_unit.nID1;
         Confirm(
-            BarrackWin::Find(), Text(MB_TEXT::SURE_CANCEL_WAIT_WORK),
-            [id] { SoldierManager::instance().CancelWaitTrainSoldier(id); },
+            this, Text(MB_TEXT::SURE_CANCEL_WAIT_WORK), [id] { SoldierManager::instance().CancelWaitTrainSoldier(id); },
             [id] {
                 return std::ranges::any_of(SoldierManager::instance().WaitTrainList,
                                            [id](const ArmyWaitUnit& batch) { return batch.nID1 == id; });

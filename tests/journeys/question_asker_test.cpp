@@ -67,19 +67,30 @@ public:
         CloseWindows();
         return victim;
     }
+    // The buildings that are going up, by kind.
+    static std::vector<BuildingStateInfo> Upgrades() {
+        std::vector<BuildingStateInfo> running = BuildingManager::instance().GetAllBuildingState();
+        std::erase_if(running, [](const auto& each) { return each.BuildState != BuildingState::UPGRADING; });
+        std::ranges::stable_sort(running, {}, &BuildingStateInfo::ExcelID);
+        return running;
+    }
     // The row of the march on Pip in a list of marches.
     void TapBesidePip(const Name& window, const realm::Lord& victim, const std::string& button) {
         TapBeside(window, "Pip " + CoordinatesText(victim.position.x, victim.position.y), button);
     }
 };
 
-// A question about something that still stands stays open while something else in its list changes, and details
-// that close as their march ends say what became of it.
+// A question about something that still stands stays open while something else in its list changes, and its Yes
+// still sends what it asked about; details that close as their march ends say what became of it.
 class StandingQuestions : public QuestionJourney {
 public:
+    template <class Request>
     void Look(const char* what) {
-        EXPECT_TRUE(IsOpen(kQuestion)) << "the question went while " << what
+        ASSERT_TRUE(IsOpen(kQuestion)) << "the question went while " << what
                                        << " still stands; told: " << testing::PrintToString(notices);
+        TapText(kQuestion, "OK");
+        Settle();
+        EXPECT_EQ(server().Requests<Request>().size(), 1u) << "the Yes about " << what << " sent nothing";
     }
     void CancelThirdBatchAsTheFirstEnds() {
         LogInAsVeteran();
@@ -90,7 +101,7 @@ public:
         KeepNotices();
         PassUntilEnd(SoldierManager::instance().TrainList.at(0).nEventID1);
         ASSERT_EQ(SoldierManager::instance().WaitTrainList.size(), 1u) << "the third batch still waits";
-        Look("the third batch");
+        Look<CTS_GAMECMD_CANCEL_ARMY_WAIT_QUEUE_T>("the third batch");
     }
     void CancelBatchAsTroopsComeHome() {
         LogInAsVeteran();
@@ -101,14 +112,14 @@ public:
         // As a march, a gatherer or a wounded army comes home.
         server().Player().Announce(realm::RosterChanged{});
         Settle();
-        Look("the batch");
+        Look<CTS_GAMECMD_CANCEL_TE_TRAIN_ARMY_T>("the batch");
     }
     void ResearchRow(const std::string& row) {
         Tap(UniversityWin, row);
         Tap(UniversityWin, "research_panel/button_1");
     }
     // Two wait behind the one that runs: the question about the last stays as the first ends and the next begins.
-    template <class Waiting, class Running>
+    template <class Request, class Waiting, class Running>
     void CancelLastWaitingAsTheFirstEnds(const Name& window, const std::string& cancel, const Waiting& waiting,
                                          const Running& running, const char* what) {
         ASSERT_EQ(waiting.size(), 2u);
@@ -117,7 +128,7 @@ public:
         KeepNotices();
         PassUntilEnd(running.begin()->first);
         ASSERT_EQ(waiting.size(), 1u);
-        Look(what);
+        Look<Request>(what);
     }
     void CancelSecondWaitingResearchAsTheFirstEnds() {
         LogInAsVeteran();
@@ -126,8 +137,9 @@ public:
         ResearchRow("item00");
         ResearchRow("item01");
         ResearchRow("item02");
-        CancelLastWaitingAsTheFirstEnds(UniversityWin, "item02/cancel_btn", TechnologyManager::ResearchWaitTechMap,
-                                        TechnologyManager::ResearchingTechMap, "the second waiting research");
+        CancelLastWaitingAsTheFirstEnds<CTS_GAMECMD_CANCEL_RESEARCH_WAIT_QUEUE_T>(
+            UniversityWin, "item02/cancel_btn", TechnologyManager::ResearchWaitTechMap,
+            TechnologyManager::ResearchingTechMap, "the second waiting research");
     }
     void CancelSecondWaitingJobAsTheFirstEnds() {
         LogInAsVeteran();
@@ -138,9 +150,9 @@ public:
             Type(WorkShopWin, "make_props_panel/num_input", "1");
             Tap(WorkShopWin, "make_props_panel/make_btn");
         }
-        CancelLastWaitingAsTheFirstEnds(WorkShopWin, "making_grid/item02/cancel_btn",
-                                        WorkshopManager::MakingWaitPropsMap, WorkshopManager::MakingPropsMap,
-                                        "the second waiting job");
+        CancelLastWaitingAsTheFirstEnds<CTS_GAMECMD_CANCEL_MAKE_ITEM_WAIT_QUEUE_T>(
+            WorkShopWin, "making_grid/item02/cancel_btn", WorkshopManager::MakingWaitPropsMap,
+            WorkshopManager::MakingPropsMap, "the second waiting job");
     }
     void CancelUpgradeAsAnotherEnds() {
         LogInAsVeteran();
@@ -152,16 +164,14 @@ public:
         Tap(LackBuildQueueWin, "buy_queue_btn");
         Tap("PopWindow/PromptWin", "collider");
         Tap(KingdomStatusWin, "item01/build_btn");
-        std::vector<BuildingStateInfo> running = BuildingManager::instance().GetAllBuildingState();
-        std::erase_if(running, [](const auto& each) { return each.BuildState != BuildingState::UPGRADING; });
+        const std::vector<BuildingStateInfo> running = Upgrades();
         ASSERT_EQ(running.size(), 2u);
-        std::ranges::stable_sort(running, {}, &BuildingStateInfo::ExcelID);
         const size_t longer = running[0].BuildEndTime < running[1].BuildEndTime ? 1 : 0;
         Tap(KingdomStatusWin, "item0" + std::to_string(longer) + "/cancel_btn");
         ASSERT_TRUE(IsOpen(kQuestion));
         KeepNotices();
         PassUntilEnd(running[1 - longer].EventID);
-        Look("the longer upgrade");
+        Look<CTS_GAMECMD_CANCEL_BUILD_BUILDING_T>("the longer upgrade");
     }
     void RecallSiegeAsTroopsComeHome() {
         const realm::Lord& victim = Besiege();
@@ -172,15 +182,14 @@ public:
         KeepNotices();
         server().Player().Announce(realm::RosterChanged{});
         Settle();
-        Look("the siege");
+        Look<CTS_GAMECMD_CITY_OCCUPY_RECALL_ARMY_T>("the siege");
     }
     void FinishQuestForDiamondsAsABuildingIsDone() {
         LogInAsVeteran();
         Tap("CityMap", "castle");
         Tap(CastleInfoWin, "button_1");
         CloseWindows();
-        std::vector<BuildingStateInfo> running = BuildingManager::instance().GetAllBuildingState();
-        std::erase_if(running, [](const auto& each) { return each.BuildState != BuildingState::UPGRADING; });
+        const std::vector<BuildingStateInfo> running = Upgrades();
         ASSERT_EQ(running.size(), 1u);
         Tap("CityMenu", "quest_btn");
         Tap(QuestWin, "daily_tab");
@@ -192,7 +201,7 @@ public:
         KeepNotices();
         PassUntilEnd(running[0].EventID);
         ASSERT_EQ(QuestManager::instance().AcceptedDailyQuest.bFinished4, 0) << "the daily quest is not done";
-        Look("the daily quest");
+        Look<CTS_GAMECMD_DIRECT_FINISH_DAILY_QUEST_T>("the daily quest");
     }
     // Its details are being read as a reinforcement reaches the ally's city.
     void ReadReinforcementAsItArrives() {

@@ -87,9 +87,8 @@ private:
         tech_desc->SetText(EffectText(technology, level));
         tech_arrow->Hide();
         research_obj->Show();
-        // The window asks, since the list is made anew whenever any research changes; the question goes as this
-        // one ends or begins.
-        cancel_btn->on_tap = [=] { Confirm(UniversityWin::Find(), Text(question), cancel, stands); };
+        // The question goes as this research ends or begins.
+        cancel_btn->on_tap = [=, this] { Confirm(this, Text(question), cancel, stands); };
     }
 
     WIDGET(Sprite, tech_icon);

@@ -1,7 +1,6 @@
 #include "city/windows/building_status_item.h"
 
 #include "city/building_manager.h"
-#include "city/kingdom_status_win.h"
 #include "city/windows/building_window.h"
 #include "city/windows/smp_build_info_win.h"
 #include "foundation/icon_names.h"
@@ -52,11 +51,10 @@ void BuildingStatusItem::UpradeBuilding() {
 }
 
 void BuildingStatusItem::CancelUpgrade() {
-    // The window asks, since the list is made anew whenever any upgrade changes; the question goes as this one ends.
+    // The question goes as this upgrade ends.
     const uint64_t event = now_building_state.EventID;
     Confirm(
-        KingdomStatusWin::Find(), Text(MB_TEXT::SURE_CANCEL_BUILDING),
-        [event] { BuildingManager::instance().CancelBuild(event); },
+        this, Text(MB_TEXT::SURE_CANCEL_BUILDING), [event] { BuildingManager::instance().CancelBuild(event); },
         [event] { return BuildingManager::BuildingTeMap.contains(event); });
 }
 

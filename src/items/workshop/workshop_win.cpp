@@ -123,10 +123,9 @@ private:
         };
     }
 
-    // The window asks, since the rows are made anew whenever any job changes; `stands` tells whether this job is
-    // still listed, so that the question goes as it ends or begins.
+    // `stands` tells whether this job is still listed, so that the question goes as it ends or begins.
     void OfferCancel(MB_TEXT question, const std::function<void()>& cancel, const std::function<bool()>& stands) {
-        cancel_btn->on_tap = [=] { Confirm(WorkshopWin::Find(), Text(question), cancel, stands); };
+        cancel_btn->on_tap = [=, this] { Confirm(this, Text(question), cancel, stands); };
     }
 
     WIDGET(Sprite, props_icon);

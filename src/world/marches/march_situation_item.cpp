@@ -6,7 +6,6 @@
 #include "city/speed_up/accelerate_win.h"
 #include "connection/server_time.h"
 #include "engine/text_format.h"
-#include "engine/window.h"
 #include "foundation/formats.h"
 #include "foundation/popups.h"
 #include "foundation/reward_names.h"
@@ -17,7 +16,6 @@
 #include "tables/table_row.h"
 #include "world/defense_manager.h"
 #include "world/march_manager.h"
-#include "world/marches/army_info_win.h"
 #include "world/marches/march_detail_win.h"
 #include "world/reports/siege_wins.h"
 
@@ -154,11 +152,9 @@ void MarchSituationItem::InitialAssistData(const SentAssistDefender& assist_data
 void MarchSituationItem::InitialSiegeData(const SelfOccupy& siege_data) {
     ShowTarget("march_siege", PlaceText(siege_data.szName3, siege_data.nPosX4, siege_data.nPosY5));
     operate_btn->on_tap = [this, besieged = siege_data.nCharID1] {
-        // The window that lists it asks (the army overview or a deployment's marches), since the list is made anew
-        // whenever any march changes; the question goes as the siege ends.
+        // The question goes as the siege ends.
         Confirm(
-            object().GetAbove<WindowBase>(),
-            Text(MB_TEXT::SURE_RECALL_TROOPS, ZelCmn::GetCmnDefNum(CMN_DEF::RECALL_TROOPS_GEM)),
+            this, Text(MB_TEXT::SURE_RECALL_TROOPS, ZelCmn::GetCmnDefNum(CMN_DEF::RECALL_TROOPS_GEM)),
             [besieged] { MarchManager::instance().RecallSiegeArmy(besieged); },
             [besieged] { return MarchManager::instance().SiegeMap.contains(besieged); });
     };

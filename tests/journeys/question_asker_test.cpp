@@ -43,12 +43,12 @@ public:
         PassTime(std::chrono::seconds(server().World().Left(timer) + 2));
         Settle();
     }
-    void Train(int batches) {
+    void Train(int batches, const std::string& troops = "25") {
         Tap("CityMap", "barrack");
         for (int batch = 0; batch < batches; ++batch) {
             Tap(BarrackWin, "soldier_tab");
             TapText(BarrackWin, "Militia");
-            Type(BarrackWin, "num_input", "25");
+            Type(BarrackWin, "num_input", troops);
             Tap(BarrackWin, "order_btn");
         }
     }
@@ -112,6 +112,25 @@ public:
         // As a march, a gatherer or a wounded army comes home.
         server().Player().Announce(realm::RosterChanged{});
         Settle();
+        Look<CTS_GAMECMD_CANCEL_TE_TRAIN_ARMY_T>("the batch");
+    }
+    // The barracks' own upgrade ends under the question about a batch they train: their window shows the new level.
+    void CancelBatchAsTheBarracksRise() {
+        LogInAsVeteran();
+        Tap("CityMap", "barrack");
+        Tap(BarrackWin, "detail_tab");
+        Tap(BarrackWin, "button_1");
+        CloseWindows();
+        const std::vector<BuildingStateInfo> running = Upgrades();
+        ASSERT_EQ(running.size(), 1u);
+        ASSERT_EQ(running[0].ExcelID, BuildingSort::BARRACK);
+        Train(1, "300");  // longer than the upgrade
+        Tap(BarrackWin, "item00/cancel_btn");
+        ASSERT_TRUE(IsOpen(kQuestion));
+        KeepNotices();
+        PassUntilEnd(running[0].EventID);
+        ASSERT_FALSE(SoldierManager::instance().TrainList.empty()) << "the batch is still in training";
+        EXPECT_EQ(Text(BarrackWin, "window_title"), "Barracks Lv." + std::to_string(running[0].Level + 1));
         Look<CTS_GAMECMD_CANCEL_TE_TRAIN_ARMY_T>("the batch");
     }
     void ResearchRow(const std::string& row) {
@@ -512,6 +531,7 @@ const std::vector<RefusalRow<QuestionAsker>> kQuestions = {
     // Something else in its list changes: the question stays.
     JOURNEY_ROW(QuestionAsker, CancelThirdBatchAsTheFirstEnds),
     JOURNEY_ROW(QuestionAsker, CancelBatchAsTroopsComeHome),
+    JOURNEY_ROW(QuestionAsker, CancelBatchAsTheBarracksRise),
     JOURNEY_ROW(QuestionAsker, CancelSecondWaitingResearchAsTheFirstEnds),
     JOURNEY_ROW(QuestionAsker, CancelSecondWaitingJobAsTheFirstEnds),
     JOURNEY_ROW(QuestionAsker, CancelUpgradeAsAnotherEnds),

@@ -14,10 +14,11 @@ Lord* Alliance::Chief() const {
 
 void Alliance::Admit(Lord& lord, Post post) {
     if (lord.alliance) lord.alliance->Release(lord);
+    const bool founds = members_.empty();
     members_.push_back(&lord);
     lord.alliance = this;
     lord.post = post;
-    lord.Announce(JoinedAlliance{id});
+    lord.Announce(JoinedAlliance{.alliance = id, .founded = founds});
 }
 
 void Alliance::Release(Lord& lord) {

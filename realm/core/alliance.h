@@ -24,7 +24,8 @@ public:
     // Null while it has none.
     Lord* Chief() const;
 
-    // The lord leaves any alliance that he is in first. Neither operation checks a right or a limit.
+    // The lord leaves any alliance that he is in first; the first to be admitted founds it. Neither operation checks
+    // a right or a limit.
     void Admit(Lord& lord, Post post = Post::kMember);
     void Release(Lord& lord);
 

@@ -23,6 +23,7 @@ struct DiamondsSpent {
 };
 struct JoinedAlliance {
     AllianceId alliance = 0;
+    bool founded = false;  // he is its first member
 };
 struct LeftAlliance {
     AllianceId alliance = 0;

@@ -487,13 +487,13 @@ void OnMustering(Lord& lord, const Mustering& mustering) {
     }
 }
 
-void OnJoined(Lord& lord, const JoinedAlliance&) {
+void OnJoined(Lord& lord, const JoinedAlliance& joined) {
     Membership& member = lord.State<Membership>();
     member.joined = lord.IsSeeded() ? 0 : lord.realm.Now();
     member.points = 0;
     member.gifts.clear();
     for (Alliance* alliance : lord.realm.Alliances()) alliance->State<Hall>().applicants.erase(lord.id);
-    Log(lord, Topic::guild_event_dynamic, "joined the alliance.");
+    Log(lord, Topic::guild_event_dynamic, joined.founded ? "founded the alliance." : "joined the alliance.");
 }
 
 const Feature kGuild("guild", {GetList,

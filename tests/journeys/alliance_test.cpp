@@ -148,6 +148,11 @@ TEST_F(AllianceJourney, AFounderAcceptsPromotesAndDisbands) {
     TapText(PopConfirmWin, "OK");
     EXPECT_EQ(server().LordNamed("Pip").post, realm::Post::kViceChief);
     Tap(GuildInfoWin, "event_tab");
+    // The log tells of its founding as such, under the newcomer who joined it since.
+    EXPECT_EQ(Text(GuildInfoWin, "event_panel/item00/content_label"), "Pip joined the alliance.");
+    EXPECT_EQ(Text(GuildInfoWin, "event_panel/item01/content_label"),
+              std::string(kLordName) + " founded the alliance.");
+    Picture("Guild/FoundersLog");
     Tap(GuildInfoWin, "dismiss_guild_btn");
     TapText(PopConfirmWin, "OK");
     EXPECT_EQ(server().LordNamed("Pip").alliance, nullptr);

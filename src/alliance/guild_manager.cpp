@@ -271,7 +271,7 @@ void GuildManager::QuitGuildRst(const STC_GAMECMD_EXIT_GUILD_T& reply) {
     if (!Refused(reply.nRst1, {{RST_JUST_JOIN, MB_TEXT::GUILD_QUIT_AFTER24HOURS},
                                {RST_IN_GUILDWAR, MB_TEXT::CAN_NOT_LEAVE_ALLIANCE_ALLIANCEWAR},
                                {RST_IN_GLOBAL_MINE, MB_TEXT::CAN_NOT_LEAVE_ALLIANCE_IN_CRYSTAL}})) {
-        Leave();
+        LeaveAndSay();
     }
 }
 
@@ -285,8 +285,16 @@ void GuildManager::DismissGuildRst(const STC_GAMECMD_DISMISS_GUILD_T& reply) {
     using enum STC_GAMECMD_DISMISS_GUILD_T::enum_rst;
     if (!Refused(reply.nRst1, {{RST_IN_GUILDWAR, MB_TEXT::CAN_NOT_DISMISS_ALLIANCE_ALLIANCEWAR},
                                {RST_IN_GLOBAL_MINE, MB_TEXT::CAN_NOT_DISMISS_ALLIANCE_IN_CRYSTAL}})) {
-        Leave();
+        LeaveAndSay();
     }
+}
+
+// He left or disbanded it himself, and the realm has done it: the windows that close with it do not say so alone.
+void GuildManager::LeaveAndSay() {
+    const std::string alliance = CommonData::player_online_info.AllianceName;
+    Leave();
+    if (alliance.empty()) return Prompt(MB_TEXT::YOU_NOT_IN_GUILD);
+    Prompt(MB_TEXT::NO_LONGER_IN_ALLIANCE, alliance);
 }
 
 // The realm has him in an alliance that the client did not know of: its window takes the place of the founder's.

@@ -141,6 +141,7 @@ public:
     void Leave();
 
 private:
+    void LeaveAndSay();
     // Whether the realm's last answer about the gift switch came.
     bool gift_switch_known_ = false;
     void ShowGiftSwitch();

@@ -154,8 +154,12 @@ TEST_F(AllianceJourney, AFounderAcceptsPromotesAndDisbands) {
               std::string(kLordName) + " founded the alliance.");
     Picture("Guild/FoundersLog");
     Tap(GuildInfoWin, "dismiss_guild_btn");
+    KeepNotices();
     TapText(PopConfirmWin, "OK");
     EXPECT_EQ(server().LordNamed("Pip").alliance, nullptr);
+    EXPECT_FALSE(IsOpen(GuildInfoWin));
+    EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::NO_LONGER_IN_ALLIANCE, "Oaks")));
+    Picture("Guild/Disbanded");
 }
 
 TEST_F(AllianceJourney, AChiefKeepsOrderAndHandsOver) {
@@ -221,9 +225,11 @@ TEST_F(AllianceJourney, AChiefKeepsOrderAndHandsOver) {
     Acknowledge(MB_TEXT::GUILD_QUIT_AFTER24HOURS);
     PassTime(2h);
     Tap(GuildInfoWin, "quit_guild_btn");
+    KeepNotices();
     TapText(PopConfirmWin, "OK");
     EXPECT_EQ(server().Player().alliance, nullptr);
     EXPECT_FALSE(IsOpen(GuildInfoWin));
+    EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::NO_LONGER_IN_ALLIANCE, "DawnWardens")));
     EXPECT_TRUE(GuildManager::instance().guild_comment_list.empty());
 
     // No button leads to this window.

@@ -6,6 +6,7 @@
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/prefab_name.h"
+#include "foundation/reward_names.h"
 #include "foundation/texts.h"
 #include "items/market/market_manager.h"
 #include "realm/core/realm.h"
@@ -31,6 +32,10 @@ protected:
         Type(kOffer, "offering/num_input", food);
         Type(kOffer, "lookingfor/num_input", wood);
         Tap(kOffer, "offer_btn");
+    }
+
+    static std::string SetOut(uint32_t amount, RESOURCE_TYPE type) {
+        return ostrevan::Text(MB_TEXT::CARAVANS_SET_OUT, ZelCmn::GetNumStr(amount), ZelCmn::GetResName(type));
     }
 
     MarketManager& market = MarketManager::instance();
@@ -79,7 +84,12 @@ TEST_F(Market, AnOfferIsPostedTakenAndCarriedBothWays) {
     realm::Lord& taker = server().LordNamed("Morwenna");
     server().Act(taker, CTS_GAMECMD_MARKET_RESOURCE_TRADE_T{.nEventID3 = market.resource_deal_list[0].nEventID1});
     Tap(kMarket, "check_my_offer");
+    const MarketResourceDeal_Browse accepted = market.resource_deal_list.at(0);
+    KeepNotices();
     Tap(kMarket, "item00/accept_btn");
+    // He is told what his caravans carry off as the price, once the realm has agreed.
+    EXPECT_THAT(notices, testing::ElementsAre(SetOut(accepted.nRequireResNum7, accepted.nRequireResType6)));
+    Picture("Market/Agreed");
     EXPECT_EQ(Count(kMarket, "from_lane"), 2);
     EXPECT_EQ(Text(kMarket, "item01/to_lane/res_label"), "30K");
     const uint32_t wood = CommonData::player_online_info.Wood;
@@ -143,7 +153,10 @@ TEST_F(Market, AlliesAnswerEachOthersRequests) {
 
     server().Act(chief,
                  CTS_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T{.nEventID3 = market.guild_resource_deal_list[0].nEventID1});
+    const GuildMarketResourceDeal_Browse answered = market.guild_resource_deal_list.at(2);
+    KeepNotices();
     Tap(kMarket, "item02/accept_btn");
+    EXPECT_THAT(notices, testing::ElementsAre(SetOut(answered.nRequireResNum4, answered.nRequireResType3)));
     // A caravan coming to the player is the other party's alone; one that he sends names whom it goes to.
     EXPECT_EQ(Text(kMarket, "item00/to_lane/res_label"), "8K");
     EXPECT_EQ(Text(kMarket, "item00/to_lane/name_label"), "AldricStone");
@@ -151,6 +164,29 @@ TEST_F(Market, AlliesAnswerEachOthersRequests) {
     EXPECT_TRUE(IsShown(kMarket, "item01/from_lane/load_obj"));
     EXPECT_FALSE(Text(kMarket, "item01/to_lane/name_label").empty());
     Picture("Market/AllianceCaravans");
+}
+
+// The row warns of a short stock and asks all the same, since the realm has the last word: its refusal names what
+// is short, for an offer as for an ally's request.
+TEST_F(Market, ATradeThatTheStockCannotPayForIsRefusedForThatStock) {
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    server().LordNamed("AldricStone").alliance->Admit(player, {});
+    player.wallet.food = player.wallet.wood = player.wallet.ore = player.wallet.gold = 0;
+    player.PushRecord();
+    Tap("CityMap", "market");
+    for (const auto& [tab, offers] : {std::pair{"trade_tab", true}, {"alliance_tab", false}}) {
+        Tap(kMarket, tab);
+        const RESOURCE_TYPE wanted = offers ? market.resource_deal_list.at(0).nRequireResType6
+                                            : market.guild_resource_deal_list.at(0).nRequireResType3;
+        KeepNotices();
+        notices.clear();
+        Tap(kMarket, "item00/accept_btn");
+        EXPECT_THAT(notices,
+                    testing::ElementsAre(ostrevan::Text(MB_TEXT::NOT_ENOUGH_RES_TRADE, ZelCmn::GetResName(wanted))))
+            << tab;
+        Tap(PrefabName::PopWarnWin, "Button");
+    }
 }
 
 TEST_F(Market, TheWantedAmountSlidesFromTheLeastThatMayBeAskedToTheMost) {

@@ -1,13 +1,17 @@
 #include "items/market/market_manager.h"
 
+#include <algorithm>
+
 #include "city/building_manager.h"
 #include "connection/requests.h"
 #include "connection/routes.h"
 #include "connection/server_time.h"
 #include "engine/window.h"
 #include "foundation/common_data.h"
+#include "foundation/formats.h"
 #include "foundation/popups.h"
 #include "foundation/prefab_name.h"
+#include "foundation/reward_names.h"
 
 namespace ostrevan {
 namespace {
@@ -25,6 +29,12 @@ void Withdrawn(const STC_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T& reply, MB_TEXT g
     }
     Refused(reply.nRst1, {{RST_HELD_TOO_MANY, MB_TEXT::WITHDRAW_HELD_TOO_MANY}}, {.ask_again = ask_again});
     if (reply.nRst1 == RST_OK) ask_again();
+}
+
+template <class Deal>
+const Deal* FindDeal(const std::vector<Deal>& page, uint64_t event_id) {
+    const auto found = std::ranges::find(page, event_id, &Deal::nEventID1);
+    return found == page.end() ? nullptr : &*found;
 }
 
 // Fills in the side whose caravans the record describes, and answers with the other one.
@@ -98,11 +108,30 @@ void MarketManager::CancelResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_CANC
 }
 
 void MarketManager::TradeResource(uint64_t event_id) {
+    const auto* offer = FindDeal(resource_deal_list, event_id);
+    agreed_ = offer ? Load{offer->nRequireResType6, offer->nRequireResNum7} : Load{};
     SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_TRADE_T{.nEventID3 = event_id});
+}
+
+// The row warned of a short stock and asked all the same; the realm's word on it names what is short again, in the
+// place of that warning.
+bool MarketManager::ShortOfPrice(STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst result) const {
+    if (result != STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst::RES_NOT_ENOUGH || agreed_.amount == 0) return false;
+    Warn(MB_TEXT::NOT_ENOUGH_RES_TRADE, ZelCmn::GetResName(agreed_.type));
+    return true;
+}
+
+// The trade cannot be undone: he is told what it cost him before the caravans tab shows them on the road.
+void MarketManager::TellSetOut() {
+    if (agreed_.amount > 0) {
+        Prompt(MB_TEXT::CARAVANS_SET_OUT, ZelCmn::GetNumStr(agreed_.amount), ZelCmn::GetResName(agreed_.type));
+    }
+    TellWindow("ChangeTradingPanel");
 }
 
 void MarketManager::TradeResourceRst(const STC_GAMECMD_MARKET_RESOURCE_TRADE_T& reply) {
     using enum STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst;
+    if (ShortOfPrice(reply.nRst1)) return;
     if (Refused(reply.nRst1,
                 {{DEAL_NOT_EXISTS, MB_TEXT::MARKET_OFFER_TAKEN, Refusal::Gone},
                  {RST_HELD_TOO_MANY, MB_TEXT::TRADE_HELD_TOO_MANY},
@@ -110,7 +139,7 @@ void MarketManager::TradeResourceRst(const STC_GAMECMD_MARKET_RESOURCE_TRADE_T& 
                 {.ask_again = [] { TellWindow("GetResourceDealData"); }})) {
         return;
     }
-    TellWindow("ChangeTradingPanel");
+    TellSetOut();
 }
 
 void MarketManager::GetResourceTradingData() { SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_GET_TRADE_T{}); }
@@ -165,14 +194,18 @@ void MarketManager::CancelAllianceTradeRst(const STC_GAMECMD_GUILD_MARKET_RESOUR
 }
 
 void MarketManager::TradeAllianceResRequest(uint64_t event_id) {
+    const auto* request = FindDeal(guild_resource_deal_list, event_id);
+    agreed_ = request ? Load{request->nRequireResType3, request->nRequireResNum4} : Load{};
     SendAndAwait(CTS_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T{.nEventID3 = event_id});
 }
 
 void MarketManager::TradeAllianceResRequestRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T& reply) {
     const bool refused =
+        ShortOfPrice(reply.nRst1) ||
         Refused(reply.nRst1, {{STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T::enum_rst::RST_PARTNER_HELD_TOO_MANY,
                                MB_TEXT::PARTNER_HELD_TOO_MANY}});
-    TellWindow(refused ? "GetAllianceResourceDealData" : "ChangeTradingPanel");
+    if (refused) return TellWindow("GetAllianceResourceDealData");
+    TellSetOut();
 }
 
 void MarketManager::GetAllianceResourceTradingData() { SendAndAwait(CTS_GAMECMD_GUILD_MARKET_RESOURCE_GET_TRADE_T{}); }

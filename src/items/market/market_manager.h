@@ -72,6 +72,15 @@ public:
 
 private:
     void SetFreeCaravans(uint32_t count);
+    // Offers and allies' requests are answered alike.
+    bool ShortOfPrice(STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst result) const;
+    void TellSetOut();
+
+    // What his caravans carry off for the offer or the request that he last agreed to, told when the realm agrees.
+    struct Load {
+        RESOURCE_TYPE type{};
+        uint32_t amount = 0;
+    } agreed_;
 };
 
 }  // namespace ostrevan

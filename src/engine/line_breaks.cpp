@@ -39,6 +39,10 @@ bool BindsTheLetterAfter(char32_t code) { return In(code, {{0x0E40, 0x0E44}}) ||
 
 bool IsFlagLetter(char32_t code) { return In(code, {{0x1F1E6, 0x1F1FF}}); }
 
+constexpr char32_t kKeycap = 0x20E3;
+constexpr char32_t kEmojiForm = 0xFE0F;
+bool IsKeycapFigure(char32_t code) { return In(code, {{'0', '9'}}) || code == '#' || code == '*'; }
+
 // Whether the flag letter before `offset` is the first of a pair: the letters of a run pair off from its start, the
 // first with the second, the third with the fourth.
 bool AwaitsItsPair(std::string_view text, size_t offset) {
@@ -88,6 +92,13 @@ size_t WholeSignsEnd(std::string_view text, size_t offset, std::string_view refu
         In(CodeAt(refused, 0), {{0x0915, 0x0939}, {0x0958, 0x095F}, {0x0978, 0x097F}, {0x200C, 0x200D}});
     size_t at = std::min(offset, text.size());
     if (IsFlagLetter(CodeAt(refused, 0)) && AwaitsItsPair(text, at)) return utf8::Previous(text, at);
+    if (CodeAt(refused, 0) == kKeycap) {
+        // The figure that the key was to go around goes, with the emoji form asked for it.
+        const size_t form =
+            at > 0 && CodeAt(text, utf8::Previous(text, at)) == kEmojiForm ? utf8::Previous(text, at) : at;
+        const size_t figure = form > 0 ? utf8::Previous(text, form) : form;
+        if (form > 0 && IsKeycapFigure(CodeAt(text, figure))) return figure;
+    }
     while (at > 0) {
         const size_t before = utf8::Previous(text, at);
         const char32_t code = CodeAt(text, before);

@@ -21,8 +21,8 @@ size_t LastTypedBefore(std::string_view text, size_t offset);
 
 // Where the whole signs end before `offset`, once `refused` cannot follow: a joiner or a Thai vowel written before
 // its consonant waits for whatever comes after it, a virama for a consonant or a joiner to join, and what waited for
-// the refused letter goes with it, as does the first letter of a flag whose second is refused. A virama before
-// anything else ends its word as written, and stays.
+// the refused letter goes with it, as does the first letter of a flag whose second is refused, and the figure that a
+// refused keycap was to go around. A virama before anything else ends its word as written, and stays.
 size_t WholeSignsEnd(std::string_view text, size_t offset, std::string_view refused);
 
 // Where a line may end between words, in order: before a space, after a zero-width space, which writers of scripts

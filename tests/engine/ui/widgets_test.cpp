@@ -349,8 +349,9 @@ TEST_F(Widgets, AFullFieldCutsBetweenWholeLettersAndSaysSo) {
 }
 
 // Typed key by key, a virama, a joiner or a Thai vowel written before its consonant waits for the letter it joins;
-// where a full field refuses that letter, what waited for it goes too, and the field keeps whole signs. A virama
-// before a refused space ends the word as the player wrote it, and stays.
+// where a full field refuses that letter, what waited for it goes too, and the field keeps whole signs: a figure
+// refused its keycap's key goes with it. A virama before a refused space ends the word as the player wrote it, and
+// stays.
 TEST_F(Widgets, AFullFieldThatRefusesALetterLeavesNoHalfSign) {
     const struct {
         const char* rule;

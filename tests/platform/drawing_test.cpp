@@ -321,10 +321,11 @@ TEST_F(Drawing, OtherScriptsAreDrawnJoinedAndReadTheirOwnWay) {
     EXPECT_TRUE(ink("ab\u200F") == ink("ab"));
 }
 
-// Hebrew beside Latin is as heavy as the Latin in each face: the strokes of "ח" are as thick as those of "n".
-TEST_F(Drawing, HebrewIsAsHeavyAsTheLatinBesideIt) {
-    // The ink of the rows across the middle third of a letter of two upright strokes, for one stroke.
-    const auto stroke = [&](const char* letter, Font font) {
+// Hebrew and Arabic beside Latin are as heavy as the Latin in each face: the strokes of "ח" and of "ا" are as thick as
+// those of "n".
+TEST_F(Drawing, OtherScriptsAreAsHeavyAsTheLatinBesideThem) {
+    // The ink of the rows across the middle third of a letter of upright strokes, for one stroke.
+    const auto stroke = [&](const char* letter, float strokes, Font font) {
         screen_->Present({{.kind = Kind::kText, .area = kWhole, .clip = kWhole, .text = letter, .style = {font, 60}}});
         std::vector<float> rows;
         for (int y = 0; y < 100; ++y) {
@@ -334,10 +335,17 @@ TEST_F(Drawing, HebrewIsAsHeavyAsTheLatinBesideIt) {
         }
         const auto third = static_cast<ptrdiff_t>(rows.size() / 3);
         const std::vector<float> middle(rows.begin() + third, rows.end() - third);
-        return std::accumulate(middle.begin(), middle.end(), 0.f) / static_cast<float>(middle.size()) / 2;
+        return std::accumulate(middle.begin(), middle.end(), 0.f) / static_cast<float>(middle.size()) / strokes;
     };
-    for (const Font font : {Font::kText, Font::kBold, Font::kTitle}) {
-        EXPECT_NEAR(stroke("ח", font) / stroke("n", font), 1, 0.12) << "face " << static_cast<int>(font);
+    const struct {
+        const char* letter;
+        float strokes;
+    } letters[] = {{"ח", 2}, {"ا", 1}};
+    for (const auto& each : letters) {
+        for (const Font font : {Font::kText, Font::kBold, Font::kTitle}) {
+            EXPECT_NEAR(stroke(each.letter, each.strokes, font) / stroke("n", 2, font), 1, 0.12)
+                << each.letter << " in face " << static_cast<int>(font);
+        }
     }
 }
 

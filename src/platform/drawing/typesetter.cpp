@@ -43,9 +43,9 @@ struct Script {
     size_t bold_face;
 };
 constexpr std::array kScripts{
-    Script{0x0590, 0x05FF, "Hebr", 3, 4}, Script{0xFB1D, 0xFB4F, "Hebr", 3, 4}, Script{0x0600, 0x06FF, "Arab", 0, 0},
-    Script{0x0750, 0x077F, "Arab", 0, 0}, Script{0x08A0, 0x08FF, "Arab", 0, 0}, Script{0xFB50, 0xFDFF, "Arab", 0, 0},
-    Script{0xFE70, 0xFEFF, "Arab", 0, 0}, Script{0x0E00, 0x0E7F, "Thai", 1, 1}, Script{0x0900, 0x097F, "Deva", 2, 2},
+    Script{0x0590, 0x05FF, "Hebr", 3, 4}, Script{0xFB1D, 0xFB4F, "Hebr", 3, 4}, Script{0x0600, 0x06FF, "Arab", 0, 5},
+    Script{0x0750, 0x077F, "Arab", 0, 5}, Script{0x08A0, 0x08FF, "Arab", 0, 5}, Script{0xFB50, 0xFDFF, "Arab", 0, 5},
+    Script{0xFE70, 0xFEFF, "Arab", 0, 5}, Script{0x0E00, 0x0E7F, "Thai", 1, 1}, Script{0x0900, 0x097F, "Deva", 2, 2},
     Script{0x1CD0, 0x1CFF, "Deva", 2, 2}, Script{0xA8E0, 0xA8FF, "Deva", 2, 2},
 };
 
@@ -140,11 +140,12 @@ Typesetter::Typesetter()
              Open("/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf")},
       fallbacks_{Open("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"),
                  Open("/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf", kSignSpacing)},
-      scripts_{Open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+      scripts_{Open("/usr/share/fonts/truetype/noto/NotoSansArabicUI-Medium.ttf"),
                Open("/usr/share/fonts/truetype/tlwg/Garuda.ttf"),
                Open("/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf"),
                Open("/usr/share/fonts/truetype/culmus/SimpleCLM-Medium.ttf"),
-               Open("/usr/share/fonts/truetype/culmus/SimpleCLM-Bold.ttf")} {}
+               Open("/usr/share/fonts/truetype/culmus/SimpleCLM-Bold.ttf"),
+               Open("/usr/share/fonts/truetype/noto/NotoSansArabicUI-Bold.ttf")} {}
 
 float Typesetter::Width(std::string_view text, Font font, float size) {
     auto& known = faces_[static_cast<size_t>(font)].ems;

@@ -63,7 +63,8 @@ private:
     Library library_;
     std::array<Face, 3> faces_;
     std::array<Face, 2> fallbacks_;  // CJK names first, then symbols and emoji
-    std::array<Face, 5> scripts_;    // Arabic, Thai, Devanagari, Hebrew, and Hebrew as heavy as the bold face
+    // Arabic, Thai, Devanagari and Hebrew, then Hebrew and Arabic as heavy as the bold face
+    std::array<Face, 6> scripts_;
 };
 
 }  // namespace ostrevan::platform

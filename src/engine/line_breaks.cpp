@@ -92,8 +92,9 @@ size_t WholeSignsEnd(std::string_view text, size_t offset, std::string_view refu
         In(CodeAt(refused, 0), {{0x0915, 0x0939}, {0x0958, 0x095F}, {0x0978, 0x097F}, {0x200C, 0x200D}});
     size_t at = std::min(offset, text.size());
     if (IsFlagLetter(CodeAt(refused, 0)) && AwaitsItsPair(text, at)) return utf8::Previous(text, at);
-    if (CodeAt(refused, 0) == kKeycap) {
-        // The figure that the key was to go around goes, with the emoji form asked for it.
+    const size_t mark = CodeAt(refused, 0) == kEmojiForm ? utf8::Next(refused, 0) : 0;
+    if (mark < refused.size() && CodeAt(refused, mark) == kKeycap) {
+        // The figure that the key was to go around goes, with the emoji form asked for it, whichever came apart.
         const size_t form =
             at > 0 && CodeAt(text, utf8::Previous(text, at)) == kEmojiForm ? utf8::Previous(text, at) : at;
         const size_t figure = form > 0 ? utf8::Previous(text, form) : form;

@@ -318,7 +318,8 @@ TEST_F(Widgets, AFieldSelectedWholeIsReplacedOrClearedAtOnce) {
 }
 
 // A field kept in a fixed number of bytes takes whole letters as they are seen, a letter with its marks, and says
-// when it left something out.
+// when it left something out. Typing comes in pieces, and a keycap's key refused in a later piece than its figure
+// takes the figure with it.
 TEST_F(Widgets, AFullFieldCutsBetweenWholeLettersAndSaysSo) {
     const struct {
         const char* held;
@@ -332,6 +333,7 @@ TEST_F(Widgets, AFullFieldCutsBetweenWholeLettersAndSaysSo) {
          "abcdefghijklmnopqrstuvwxyz12e\u0301"},  // a combining accent
         {"", "สมชาย", "สมชาย"},
         {"abcd🇫🇷🇩🇪🇮🇹", "🇯🇵", "abcd🇫🇷🇩🇪🇮🇹"},  // a flag is two letters, and one sign
+        {"abcdefghijklmnopqrstuvwxyz1234", "\uFE0F\u20E3", "abcdefghijklmnopqrstuvwxyz123"},  // a keycap come apart
     };
     Load(R"(<column w="200"><input id="name" byte-limit="32"/></column>)");
     int told = 0;

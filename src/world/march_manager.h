@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "connection/wire/bytes.h"
+#include "engine/handle.h"
 #include "engine/singleton.h"
 #include "records/march_records.h"
 
 namespace ostrevan {
+
+class WindowBase;
 
 // Who besieges the player's city.
 struct BesiegedInfo {
@@ -214,6 +217,7 @@ private:
         bool storms = false;  // an alliance war march that attacks its castle
         // The wait's give-ups when it was sent: once they have grown, the player has been told that no answer came.
         uint32_t give_ups = 0;
+        Handle<WindowBase> sender;  // the deployment open when it was sent, a SoldierDeployWin
     };
 
     void OnStart() override { Start(); }
@@ -241,6 +245,9 @@ private:
     void AnnounceReturn();
     void ModifyAssistStatus(uint32_t id, uint8_t status);
     void DeleteAssistTroops(uint64_t account_id, uint32_t id);
+
+    // The player has been told that its answer had not come.
+    static bool GivenUp(const PendingStart& start);
 
     std::deque<PendingStart> pending_starts_;  // oldest first
     // The alliance war castle that the player's troops were last called back from.

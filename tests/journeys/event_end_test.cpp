@@ -157,22 +157,24 @@ TEST_P(EventEnd, TellsOnceOfAMarchPressedAsTheEndPasses) {
 // How the client comes to give up on the march's answer.
 struct GiveUp {
     const char* name;
-    bool link_drops;  // and comes back; otherwise the wait runs out on a live link
+    bool link_drops;     // and comes back; otherwise the wait runs out on a live link
+    bool taken = false;  // the answer comes after the wait ran out: the army went
 };
 
 void PrintTo(const GiveUp& row, std::ostream* out) { *out << row.name; }
 
-const std::vector<GiveUp> kGiveUps = {{"LinkDrops", true}, {"WaitRunsOut", false}};
+const std::vector<GiveUp> kGiveUps = {
+    {"LinkDrops", true}, {"WaitRunsOut", false}, {"WaitRunsOutThenTaken", false, true}};
 
 class EventEndGivenUp : public EventEndJourney,
                         public ::testing::WithParamInterface<std::tuple<EventTarget, GiveUp>> {};
 
 // The end was held off for a march sent just before it, and its answer is given up on: the end closes the deployment
 // then, and its notice is the one word, rather than leave March offered for an event that is over. A refusal that
-// comes late after all adds nothing.
+// comes late after all adds nothing; an army that went after all is told of as news.
 TEST_P(EventEndGivenUp, ClosesTheDeploymentWhenTheMarchsAnswerIsGivenUp) {
     const auto& [row, give_up] = GetParam();
-    MarchAsTheEventEnds(row);
+    const realm::Tile tile = MarchAsTheEventEnds(row);
     PassTheEnd(row);
     ExpectWaitingForTheRealm();
     if (give_up.link_drops) {
@@ -189,9 +191,19 @@ TEST_P(EventEndGivenUp, ClosesTheDeploymentWhenTheMarchsAnswerIsGivenUp) {
     if (give_up.link_drops) return;
     Acknowledge(MB_TEXT::ALREADY_ENDED);
     notices.clear();
-    server().Push(row.start, server().AnswerNewest(row.start));
+    if (give_up.taken) {
+        // The realm took the march before the end, and says so before anything else of that army.
+        server().Push(row.start, START_MARCH_RST::RST_OK, uint32_t{60});
+    } else {
+        server().Push(row.start, server().AnswerNewest(row.start));
+    }
     Settle();
-    EXPECT_TRUE(notices.empty()) << "after the late refusal: " << testing::PrintToString(notices);
+    if (!give_up.taken) {
+        EXPECT_TRUE(notices.empty()) << "after the late refusal: " << testing::PrintToString(notices);
+        return;
+    }
+    EXPECT_EQ(notices, std::vector{ostrevan::Text(MB_TEXT::MARCH_OK_AFTER_ALL, tile.x, tile.y)});
+    EXPECT_TRUE(IsOpen(row.window)) << "looked at since";
 }
 
 const std::vector<EventTarget> kTargets = {

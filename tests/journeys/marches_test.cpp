@@ -1,4 +1,6 @@
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "connection/loading_manager.h"
 #include "foundation/common_data.h"
@@ -23,6 +25,7 @@ using enum GAME_MSG;
 
 constexpr auto kOverview = PrefabName::ArmyInfoWin;
 constexpr auto kDetail = PrefabName::MarchDetailWin;
+constexpr auto kDeploy = PrefabName::SoldierDeployWin;
 
 class MarchJourney : public Journey {
 protected:
@@ -54,6 +57,27 @@ protected:
                 return SiegeOf(host) != nullptr;
             },
             600s);
+    }
+
+    // The player sends an attack on `lord` from its deployment, and the realm is slow to take it: it takes it, and
+    // answers, when the test calls TakeAttack; or never.
+    void AttackHeldBack(const realm::Lord& lord) {
+        TapTile(lord.position);
+        Tap(PrefabName::WorldPlayerInfoWin, "attack_btn");
+        server().IgnoreNext(GAMECMD_START_COMBAT_PVP);
+        DeployMaxForceAndStart();
+    }
+    // The realm takes the player's `nth` attack now, and answers it.
+    void TakeAttack(size_t nth) {
+        const auto sent = server().Requests<CTS_GAMECMD_START_COMBAT_PVP_T>().at(nth);
+        server().Push(GAMECMD_START_COMBAT_PVP, server().Act(server().Player(), sent));
+    }
+    void WaitRunsOut() {
+        PassTime(31s);
+        Acknowledge(MB_TEXT::NET_REQ_TIMEOUT);
+    }
+    static std::string Marching(MB_TEXT message, const realm::Lord& lord) {
+        return ostrevan::Text(message, lord.position.x, lord.position.y);
     }
 
     // Until the first march on the road has reached its end.
@@ -458,6 +482,39 @@ TEST_F(MarchJourney, ABeatenCityAsksOnlyForWhatItsFightChanged) {
         EXPECT_EQ(asked(), expected) << static_cast<int>(type) << " " << result;
         EXPECT_EQ(marches().show_siege_ainim, pulses) << static_cast<int>(type);
     }
+}
+
+// An attack whose answer comes after its wait has run out has gone all the same: the deployment that sent it, still
+// open for its lord, closes as it would have in time, while one opened since for another lord is left alone.
+TEST_F(MarchJourney, AnAttackTakenAfterItsWaitRanOutClosesTheDeploymentThatSentItOnly) {
+    LogInAsVeteran();
+    const realm::Lord& pip = server().LordNamed("Pip");
+    const realm::Lord& kestrel = server().LordNamed("Kestrel");
+    AttackHeldBack(pip);
+    WaitRunsOut();
+    CloseWindows();
+    TapTile(kestrel.position);
+    Tap(PrefabName::WorldPlayerInfoWin, "attack_btn");
+    KeepNotices();
+    TakeAttack(0);
+    Settle();
+    EXPECT_TRUE(IsOpen(kDeploy)) << "for another lord";
+    EXPECT_EQ(notices, std::vector{Marching(MB_TEXT::MARCH_OK_AFTER_ALL, pip)});
+    EXPECT_EQ(marches().MarchMap.size(), 1u);
+
+    // Once that army is home, so that nothing it does ends the next wait.
+    CloseWindows();
+    PassTime(3min);
+    AttackHeldBack(kestrel);
+    WaitRunsOut();
+    ASSERT_TRUE(IsOpen(kDeploy));
+    notices.clear();
+    TakeAttack(1);
+    Settle();
+    EXPECT_FALSE(IsOpen(kDeploy)) << "offering March for an army that has gone";
+    EXPECT_EQ(notices, std::vector{Marching(MB_TEXT::MARCH_OK_AFTER_ALL, kestrel)});
+    Picture("PopWindow/PromptWin-march-after-all");
+    EXPECT_EQ(marches().MarchMap.size(), 1u);
 }
 
 TEST_F(MarchJourney, EachKindOfStartReadsItsRefusalsItsOwnWay) {

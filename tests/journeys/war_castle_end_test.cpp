@@ -526,8 +526,10 @@ public:
             << testing::PrintToString(notices);
     }
     // The end was held off for an army started just before it, and its answer is given up on: the end closes the
-    // deployment then, and its notice is the one word. A refusal that comes late after all adds nothing.
-    void StartGivenUpAsTheWarEnds(std::string_view castle_window, bool link_drops) {
+    // deployment then, and its notice is the one word. A refusal that comes late after all adds nothing; an army
+    // `taken` before the end, whose answer comes late, is told of as news.
+    void StartGivenUpAsTheWarEnds(std::string_view castle_window, bool link_drops, realm::Tile to = {},
+                                  bool taken = false) {
         ASSERT_TRUE(IsOpen(PrefabName::SoldierDeployWin));
         PassTime(std::chrono::seconds(realm::SecondsLeft(server().World(), EventId::AllianceWar)) - 3s);
         server().IgnoreNext(GAMECMD_START_COMBAT_GUILD_WAR);
@@ -544,14 +546,32 @@ public:
         ExpectDeploymentEnded(castle_window);
         Acknowledge(MB_TEXT::ALREADY_ENDED);
         notices.clear();
-        server().Push(GAMECMD_START_COMBAT_GUILD_WAR, server().AnswerNewest(GAMECMD_START_COMBAT_GUILD_WAR));
+        if (taken) {
+            // The realm took the army before the end, and says so before anything else of it.
+            server().Push(GAMECMD_START_COMBAT_GUILD_WAR, START_MARCH_RST::RST_OK);
+        } else {
+            server().Push(GAMECMD_START_COMBAT_GUILD_WAR, server().AnswerNewest(GAMECMD_START_COMBAT_GUILD_WAR));
+        }
         Settle();
-        EXPECT_TRUE(notices.empty()) << "after the late refusal: " << testing::PrintToString(notices);
+        if (!taken) {
+            EXPECT_TRUE(notices.empty()) << "after the late refusal: " << testing::PrintToString(notices);
+            return;
+        }
+        ASSERT_FALSE(notices.empty());
+        EXPECT_EQ(notices.front(), ostrevan::Text(MB_TEXT::MARCH_OK_AFTER_ALL, to.x, to.y));
+        EXPECT_TRUE(IsOpen(castle_window)) << "for its last look";
     }
     void DefendLinkDropsAsTheWarEnds() { StartGivenUpAsTheWarEnds(ChooseToDefend(), true); }
     void DefendWaitRunsOutAsTheWarEnds() { StartGivenUpAsTheWarEnds(ChooseToDefend(), false); }
+    void DefendTakenAfterTheWaitRanOutAsTheWarEnds() {
+        StartGivenUpAsTheWarEnds(ChooseToDefend(), false, castle, true);
+    }
     void StormLinkDropsAsTheWarEnds() { StartGivenUpAsTheWarEnds(ChooseToStorm(), true); }
     void StormWaitRunsOutAsTheWarEnds() { StartGivenUpAsTheWarEnds(ChooseToStorm(), false); }
+    void StormTakenAfterTheWaitRanOutAsTheWarEnds() {
+        const char* window = ChooseToStorm();
+        StartGivenUpAsTheWarEnds(window, false, keep, true);
+    }
     void DefendTakenAsTheWarEnds() { StartAsTheWarEnds(ChooseToDefend(), castle, true); }
     void DefendRefusedAsTheWarEnds() { StartAsTheWarEnds(ChooseToDefend(), castle, false); }
     void StormTakenAsTheWarEnds() {
@@ -673,6 +693,8 @@ const std::vector<RefusalRow<WarCastleEnd>> kCastles = {
     JOURNEY_ROW(WarCastleEnd, DefendWaitRunsOutAsTheWarEnds),
     JOURNEY_ROW(WarCastleEnd, StormLinkDropsAsTheWarEnds),
     JOURNEY_ROW(WarCastleEnd, StormWaitRunsOutAsTheWarEnds),
+    JOURNEY_ROW(WarCastleEnd, DefendTakenAfterTheWaitRanOutAsTheWarEnds),
+    JOURNEY_ROW(WarCastleEnd, StormTakenAfterTheWaitRanOutAsTheWarEnds),
     JOURNEY_ROW(WarCastleEnd, HeldCastleAtTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, CastleWindowLongAfterTheWarsEnd),
     JOURNEY_ROW(WarCastleEnd, CastleFromItsTileLongAfterTheWarsEnd),

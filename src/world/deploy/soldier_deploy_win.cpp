@@ -340,6 +340,12 @@ bool SoldierDeployWin::AwaitsMarch() const {
     return IsMarch(now_combat_type) && MarchManager::instance().AwaitsStartTo(now_posx, now_posy);
 }
 
+bool SoldierDeployWin::MarchStartedLate(uint32_t x, uint32_t y) {
+    if (!IsMarch(now_combat_type) || now_posx != x || now_posy != y) return false;
+    Started();
+    return true;
+}
+
 void SoldierDeployWin::CloseIn(COMBAT_TYPE mode) {
     if (SoldierDeployWin* window = Find(); window && window->now_combat_type == mode) window->DismissPanel();
 }

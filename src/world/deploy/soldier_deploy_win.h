@@ -64,6 +64,9 @@ public:
     bool ShowsDeployment() const { return deploy_tab->checked(); }
     // Whether the march it sent is waiting for the realm's answer, which will close it.
     bool AwaitsMarch() const;
+    // The realm has taken a march that this window sent, after its answer was given up on: if the window still shows
+    // that target, it closes, and its opener does what it asked, as at an answer in time. True if it closed.
+    bool MarchStartedLate(uint32_t x, uint32_t y);
 
 private:
     friend class SoldierDeployPanel;

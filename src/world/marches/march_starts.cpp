@@ -148,8 +148,12 @@ template <class Request>
 void MarchManager::SendStart(const Request& request, uint32_t x, uint32_t y, Army army) {
     if (!SendRequest(request)) return;
     LoadingManager::instance().ShowLoading();
-    pending_starts_.push_back({request.nGameCmd2, x, y, {army.begin(), army.end()}});
-    pending_starts_.back().give_ups = LoadingManager::instance().GiveUps();
+    pending_starts_.push_back({.command = request.nGameCmd2,
+                               .now_posx = x,
+                               .now_posy = y,
+                               .now_march_soldier = {army.begin(), army.end()},
+                               .give_ups = LoadingManager::instance().GiveUps(),
+                               .sender = SoldierDeployWin::Find()});
     if constexpr (requires { request.nPosition5; }) pending_starts_.back().storms = request.nPosition5 == 0;
 }
 
@@ -215,10 +219,11 @@ void MarchManager::StartAllianceWarCastleMarch(uint32_t pos, uint32_t x, uint32_
         x, y, army);
 }
 
+bool MarchManager::GivenUp(const PendingStart& start) { return start.give_ups != LoadingManager::instance().GiveUps(); }
+
 bool MarchManager::AwaitsStartTo(uint32_t x, uint32_t y) const {
-    const uint32_t give_ups = LoadingManager::instance().GiveUps();
-    return std::ranges::any_of(pending_starts_, [x, y, give_ups](const PendingStart& start) {
-        return start.now_posx == x && start.now_posy == y && start.give_ups == give_ups;
+    return std::ranges::any_of(pending_starts_, [x, y](const PendingStart& start) {
+        return start.now_posx == x && start.now_posy == y && !GivenUp(start);
     });
 }
 
@@ -230,21 +235,25 @@ void MarchManager::StartMarchRst(GAME_MSG command, START_MARCH_RST result) {
     const PendingStart start = std::move(*pending);
     pending_starts_.erase(pending);
     // The player was told that its answer had not come, and the windows have gone their own way since: a refusal
-    // has nothing to add, and an army that went is told of without closing what is open now.
-    const bool given_up = start.give_ups != LoadingManager::instance().GiveUps();
+    // has nothing to add, and an army that went is news. What is open now stays, but for the deployment that sent
+    // it, if the player is still there: it would offer to send an army that has gone.
+    const bool given_up = GivenUp(start);
     if (result != RST_OK) {
         if (given_up) return;
         return ShowStartRefusal(KindOf(command, start.storms), result, start.now_posx, start.now_posy);
     }
 
+    bool sender_closed = !given_up;
     if (!given_up) {
         SoldierDeployWin::MarchStarted();
         refresh_march_ui = true;
+    } else if (auto* sender = static_cast<SoldierDeployWin*>(start.sender.get())) {
+        sender_closed = sender->MarchStartedLate(start.now_posx, start.now_posy);
     }
     GetAtkWarSituation();
     SoldierManager::instance().SubSoldier(start.now_march_soldier);
-    Prompt(MB_TEXT::MARCH_OK, start.now_posx, start.now_posy);
-    if (!given_up && command == GAMECMD_START_COMBAT_GUILD_WAR)
+    Prompt(given_up ? MB_TEXT::MARCH_OK_AFTER_ALL : MB_TEXT::MARCH_OK, start.now_posx, start.now_posy);
+    if (sender_closed && command == GAMECMD_START_COMBAT_GUILD_WAR)
         ZelCmn::SendMessage(PrefabName::AllianceWarDefendWin, "DismissPanel");
 }
 

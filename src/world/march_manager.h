@@ -106,7 +106,8 @@ public:
     void StartAllianceWarCastleMarch(uint32_t pos, uint32_t x, uint32_t y, Army army);
     // The reply to any of them.
     void StartMarchRst(GAME_MSG command, START_MARCH_RST result);
-    // Whether a start to (x, y) has been sent and its reply is still waited for: not yet come, nor given up on.
+    // Whether a start to (x, y) has been sent and its reply is still waited for: not yet come, nor given up on, nor
+    // long overdue.
     bool AwaitsStartTo(uint32_t x, uint32_t y) const;
 
     // Arrivals and returns.
@@ -217,6 +218,7 @@ private:
         bool storms = false;  // an alliance war march that attacks its castle
         // The wait's give-ups when it was sent: once they have grown, the player has been told that no answer came.
         uint32_t give_ups = 0;
+        double sent_at = 0;         // frame time
         Handle<WindowBase> sender;  // the deployment open when it was sent, a SoldierDeployWin
     };
 
@@ -246,8 +248,10 @@ private:
     void ModifyAssistStatus(uint32_t id, uint8_t status);
     void DeleteAssistTroops(uint64_t account_id, uint32_t id);
 
-    // The player has been told that its answer had not come.
+    // The player has been told that its answer had not come, or nothing waits for it any more.
     static bool GivenUp(const PendingStart& start);
+    // The start that the next reply of its kind answers.
+    std::deque<PendingStart>::iterator AnsweredStart(GAME_MSG command);
 
     std::deque<PendingStart> pending_starts_;  // oldest first
     // The alliance war castle that the player's troops were last called back from.

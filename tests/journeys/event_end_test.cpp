@@ -154,6 +154,26 @@ TEST_P(EventEnd, TellsOnceOfAMarchPressedAsTheEndPasses) {
     EXPECT_EQ(notices, std::vector{ostrevan::Text(MB_TEXT::ALREADY_ENDED)});
 }
 
+// The realm took the march just before the end, and its answer is long overdue, while a notice (here the realm's news
+// of that army) ends the wait before it runs out: the deployment waits for the answer only so long, rather than offer
+// March for ever. Should the answer come after all, it is news, as after a time-out.
+TEST_P(EventEnd, ClosesTheDeploymentOfAMarchWhoseAnswerIsLongOverdue) {
+    const EventTarget& row = GetParam();
+    const realm::Tile tile = MarchAsTheEventEnds(row);
+    const Bytes taken = server().AnswerNewest(row.start);
+    PassTheEnd(row);
+    for (int played = 0; played < 3; ++played) PassTime(40s);  // played through, as the wait's own clock runs
+    EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
+    EXPECT_TRUE(IsOpen(row.window));
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back(), ostrevan::Text(MB_TEXT::ALREADY_ENDED)) << testing::PrintToString(notices);
+    Acknowledge(MB_TEXT::ALREADY_ENDED);
+    notices.clear();
+    server().Push(row.start, taken);
+    Settle();
+    EXPECT_EQ(notices, std::vector{ostrevan::Text(MB_TEXT::MARCH_OK_AFTER_ALL, tile.x, tile.y)});
+}
+
 // How the client comes to give up on the march's answer.
 struct GiveUp {
     const char* name;

@@ -517,6 +517,41 @@ TEST_F(MarchJourney, AnAttackTakenAfterItsWaitRanOutClosesTheDeploymentThatSentI
     EXPECT_EQ(marches().MarchMap.size(), 1u);
 }
 
+// The realm answers the starts of a kind in order, and promptly. An answer that comes a little after its wait ran out
+// is still its own start's, though a later one was sent since; a start never answered is forgotten by the time a
+// later one is answered long after, and that answer is the later one's.
+TEST_F(MarchJourney, AStartNeverAnsweredTakesNoAnswerOfOneSentLongAfter) {
+    LogInAsVeteran();
+    const realm::Lord& pip = server().LordNamed("Pip");
+    const realm::Lord& kestrel = server().LordNamed("Kestrel");
+    const auto attack_held_back = [&](const realm::Lord& lord) {
+        server().IgnoreNext(GAMECMD_START_COMBAT_PVP);
+        marches().StartPvpMarch(PVP_TYPE::combat_pvp_mode_loot, lord.position.x, lord.position.y, Few(10));
+        Settle();
+    };
+    attack_held_back(pip);
+    WaitRunsOut();
+    attack_held_back(kestrel);
+    KeepNotices();
+    TakeAttack(0);
+    TakeAttack(1);
+    Settle();
+    EXPECT_EQ(notices, (std::vector{Marching(MB_TEXT::MARCH_OK_AFTER_ALL, pip), Marching(MB_TEXT::MARCH_OK, kestrel)}));
+
+    // Once those armies are home, so that nothing they do ends the next wait.
+    PassTime(5min);
+    attack_held_back(pip);
+    WaitRunsOut();
+    for (int played = 0; played < 3; ++played) PassTime(40s);  // played through, as the wait's own clock runs
+    CloseWindows();
+    notices.clear();
+    TapTile(kestrel.position);
+    Tap(PrefabName::WorldPlayerInfoWin, "attack_btn");
+    DeployMaxForceAndStart();
+    EXPECT_FALSE(IsOpen(kDeploy));
+    EXPECT_EQ(notices, std::vector{Marching(MB_TEXT::MARCH_OK, kestrel)});
+}
+
 TEST_F(MarchJourney, EachKindOfStartReadsItsRefusalsItsOwnWay) {
     LogInAsVeteran();
     const int32_t troops = TroopsAtHome();

@@ -1,10 +1,12 @@
 // How MarchManager sends armies off, and what it tells the player of a refusal.
 
 #include <algorithm>
+#include <iterator>
 
 #include "alliance_events/war/alliance_war_manager.h"
 #include "connection/requests.h"
 #include "connection/wire/codec.h"
+#include "engine/clock.h"
 #include "engine/window.h"
 #include "foundation/popups.h"
 #include "foundation/prefab_name.h"
@@ -23,6 +25,12 @@ using enum START_MARCH_RST;
 
 // A notice that closes itself.
 void Notice(const std::string& text) { ZelCmn::ShowPromptWindow(true, text); }
+
+// The realm answers the starts of a kind in order, and within moments on a live link. A start whose wait ran out is
+// kept for an answer that comes late; one older than this, with a later start of its kind sent since, has lost its
+// answer, and the next reply of the kind is the later start's. Twice the wait leaves a late answer as long again as
+// the wait gave it, and forgets a lost one before a player is likely to have tried more than once again.
+constexpr double kLateAnswerSeconds = 2.0 * LoadingManager::TimeOut;
 
 struct StartRefusal {
     START_MARCH_RST code;
@@ -153,6 +161,7 @@ void MarchManager::SendStart(const Request& request, uint32_t x, uint32_t y, Arm
                                .now_posy = y,
                                .now_march_soldier = {army.begin(), army.end()},
                                .give_ups = LoadingManager::instance().GiveUps(),
+                               .sent_at = Clock::FrameTime(),
                                .sender = SoldierDeployWin::Find()});
     if constexpr (requires { request.nPosition5; }) pending_starts_.back().storms = request.nPosition5 == 0;
 }
@@ -219,7 +228,11 @@ void MarchManager::StartAllianceWarCastleMarch(uint32_t pos, uint32_t x, uint32_
         x, y, army);
 }
 
-bool MarchManager::GivenUp(const PendingStart& start) { return start.give_ups != LoadingManager::instance().GiveUps(); }
+bool MarchManager::GivenUp(const PendingStart& start) {
+    // A notice that shows ends the wait without its running out: an answer long overdue is given up on all the same.
+    return start.give_ups != LoadingManager::instance().GiveUps() ||
+           Clock::FrameTime() - start.sent_at > kLateAnswerSeconds;
+}
 
 bool MarchManager::AwaitsStartTo(uint32_t x, uint32_t y) const {
     return std::ranges::any_of(pending_starts_, [x, y](const PendingStart& start) {
@@ -227,10 +240,22 @@ bool MarchManager::AwaitsStartTo(uint32_t x, uint32_t y) const {
     });
 }
 
+std::deque<MarchManager::PendingStart>::iterator MarchManager::AnsweredStart(GAME_MSG command) {
+    const auto of_kind = [command](const PendingStart& start) { return start.command == command; };
+    const double now = Clock::FrameTime();
+    auto oldest = std::ranges::find_if(pending_starts_, of_kind);
+    while (oldest != pending_starts_.end() && now - oldest->sent_at > kLateAnswerSeconds &&
+           std::any_of(std::next(oldest), pending_starts_.end(), of_kind)) {
+        oldest = std::find_if(pending_starts_.erase(oldest), pending_starts_.end(), of_kind);
+    }
+    return oldest;
+}
+
 // The server answers in order, so a reply belongs to the oldest start of its kind. A start whose wait ran out stays
-// until its late reply comes, so that the reply is not taken for a later start's; the fall of the link drops them all.
+// until its late reply comes, so that the reply is not taken for a later start's, unless it is long lost; the fall of
+// the link drops them all.
 void MarchManager::StartMarchRst(GAME_MSG command, START_MARCH_RST result) {
-    const auto pending = std::ranges::find(pending_starts_, command, &PendingStart::command);
+    const auto pending = AnsweredStart(command);
     if (pending == pending_starts_.end()) return;
     const PendingStart start = std::move(*pending);
     pending_starts_.erase(pending);

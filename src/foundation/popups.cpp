@@ -113,10 +113,12 @@ void Confirm(Component* asker, const std::string& question, std::function<void()
     if (asker && stands) {
         if (auto* window = asker->object().GetAbove<WindowBase>()) asker = window;
     }
+    // A handle reads the same whether it never had a target or its target has gone: a question asked from nothing has
+    // no asker to outlive.
     dialog->ShowPopWin(
         question,
-        [asker = Handle<Component>(asker), on_agreed = std::move(on_agreed), stands] {
-            if (asker && (!stands || stands())) on_agreed();
+        [asker = Handle<Component>(asker), from_nothing = asker == nullptr, on_agreed = std::move(on_agreed), stands] {
+            if ((from_nothing || asker) && (!stands || stands())) on_agreed();
         },
         asker, stands);
 }

@@ -58,11 +58,12 @@ void PromptUntilTapped(MB_TEXT number, const Arguments&... arguments) {
 }
 
 // Asks first. The question closes unanswered as soon as the asker has gone, and `on_agreed` runs only while it
-// lives, so `on_agreed` may use it. Where `stands` is given, the question is about something that may end by itself
-// (a job, a march, a quest): it closes unanswered as soon as `stands` says false, and `on_agreed` runs only while
-// it says true. Such a question is asked from the row (or any control) that shows its subject, and it belongs to the
-// window that the row stands in, since a list's rows are made anew whenever anything in it changes: it closes with
-// that window, and `on_agreed` tells its subject by id and uses nothing of the row.
+// lives, so `on_agreed` may use it; asked from nothing (a null asker), it waits for its answer. Where `stands` is
+// given, the question is about something that may end by itself (a job, a march, a quest): it closes unanswered as soon
+// as `stands` says false, and `on_agreed` runs only while it says true. Such a question is asked from the row (or any
+// control) that shows its subject, and it belongs to the window that the row stands in, since a list's rows are made
+// anew whenever anything in it changes: it closes with that window, and `on_agreed` tells its subject by id and uses
+// nothing of the row.
 void Confirm(Component* asker, const std::string& question, std::function<void()> on_agreed,
              std::function<bool()> stands = {});
 // The asker stays, but what its open question was about has gone: the question closes unanswered.

@@ -147,7 +147,7 @@ TEST_F(SharedPieces, APromptThatWaitsOutlivesTheCountdownOfTheOneBefore) {
     Tap("BulletinWin", "close_button");
 }
 
-TEST_F(SharedPieces, OnlyTheLastQuestionIsAnsweredAndOnlyWhileItsAskerLives) {
+TEST_F(SharedPieces, OnlyTheLastQuestionIsAnsweredAndOnlyWhileItsAskerLivesOrWhenAskedFromNothing) {
     Object& asker = Object::Create("asker");
     Component* component = &asker.Add<Component>();
     std::string answers;
@@ -163,6 +163,21 @@ TEST_F(SharedPieces, OnlyTheLastQuestionIsAnsweredAndOnlyWhileItsAskerLives) {
     Tap(kQuestion, "Button1");
     EXPECT_EQ(answers, "2");
     EXPECT_FALSE(IsOpen(kQuestion));
+
+    // Asked from nothing, a question waits for its answer, and only what it asks about can end it.
+    bool stands = true;
+    Confirm(nullptr, "Five", [&] { answers += "5"; });
+    PassTime(1min);
+    Tap(kQuestion, "Button1");
+    Confirm(
+        nullptr, "Six", [&] { answers += "6"; }, [&] { return stands; });
+    Tap(kQuestion, "Button1");
+    Confirm(
+        nullptr, "Seven", [&] { answers += "7"; }, [&] { return stands; });
+    stands = false;
+    Settle();
+    EXPECT_FALSE(IsOpen(kQuestion));
+    EXPECT_EQ(answers, "256");
 }
 
 TEST_F(SharedPieces, TypedTextsAreCheckedWithTheFirstFaultNamed) {

@@ -1,6 +1,7 @@
 #include "alliance/guild_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "alliance/donations/guild_donate_win.h"
 #include "alliance/guild_bonus.h"
@@ -486,7 +487,7 @@ void GuildManager::BeChangedPost(const STC_GAMECMD_NEW_GUILD_POSITION_T& notice)
 }
 
 void GuildManager::AbdicateChief(const std::string& szname) {
-    SendAndAwait(CTS_GAMECMD_ABDICATE_GUILD_T{.szMemberName4 = szname});
+    if (SendAndAwait(CTS_GAMECMD_ABDICATE_GUILD_T{.szMemberName4 = szname})) heir_ = szname;
 }
 
 void GuildManager::AbdicateChiefRst(const STC_GAMECMD_ABDICATE_GUILD_T& reply) {
@@ -504,6 +505,8 @@ void GuildManager::AbdicateChiefRst(const STC_GAMECMD_ABDICATE_GUILD_T& reply) {
     my_guild_info.nSelfPosition13 = GuildPost::guild_position_member;
     Close(PrefabName::GuildMemberWin);
     Close(PrefabName::GuildInfoWin);
+    // The lead cannot be taken back: the closing windows alone would not say that it has passed.
+    if (const std::string heir = std::exchange(heir_, {}); !heir.empty()) Prompt(MB_TEXT::ALLIANCE_NOW_LED_BY, heir);
 }
 
 void GuildManager::SaveGuildIntro(const std::string& content) {

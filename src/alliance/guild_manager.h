@@ -142,6 +142,8 @@ public:
 
 private:
     void LeaveAndSay();
+    // The member to whom the lead was last offered, until the realm answers.
+    std::string heir_;
     // Whether the realm's last answer about the gift switch came.
     bool gift_switch_known_ = false;
     void ShowGiftSwitch();

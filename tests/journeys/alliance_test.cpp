@@ -215,8 +215,12 @@ TEST_F(AllianceJourney, AChiefKeepsOrderAndHandsOver) {
     TapText(GuildInfoWin, heir.name);
     Tap(GuildMemberWin, "chief_tab");
     Tap(GuildMemberWin, "save_btn");
+    KeepNotices();
     TapText(PopConfirmWin, "OK");
     EXPECT_EQ(heir.post, realm::Post::kChief);
+    EXPECT_FALSE(IsOpen(GuildInfoWin));
+    EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::ALLIANCE_NOW_LED_BY, heir.name)));
+    Picture("Guild/HandedOver");
 
     Tap("CityMenu", "alliance_btn");
     Tap(GuildInfoWin, "event_tab");
@@ -225,6 +229,7 @@ TEST_F(AllianceJourney, AChiefKeepsOrderAndHandsOver) {
     Acknowledge(MB_TEXT::GUILD_QUIT_AFTER24HOURS);
     PassTime(2h);
     Tap(GuildInfoWin, "quit_guild_btn");
+    notices.clear();
     KeepNotices();
     TapText(PopConfirmWin, "OK");
     EXPECT_EQ(server().Player().alliance, nullptr);

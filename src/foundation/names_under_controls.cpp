@@ -43,18 +43,19 @@ std::vector<const Tween*> TweensOf(const Object& object) {
     return tweens;
 }
 
-// A control that pulses is taken at the largest it swells to, so that its pulse neither brings up nor holds back a
-// name.
+// A control that pulses is taken at the largest it swells to, and so is a plate on one, such as a button's caption,
+// which swells with it: the pulse neither brings up nor holds back a name.
 Rect AtItsLargest(const Object& object, Rect area) {
-    for (const Tween* tween : TweensOf(object)) {
-        if (!tween->playing() || tween->loop == Tween::Loop::kOnce || tween->property != Tween::Property::kScale ||
-            object.scale.x <= 0 || object.scale.y <= 0)
-            continue;
-        const Vec2 largest{std::max({tween->from.x, tween->to.x, object.scale.x}) / object.scale.x,
-                           std::max({tween->from.y, tween->to.y, object.scale.y}) / object.scale.y};
-        const Vec2 centre = (area.min + area.max) / 2;
-        const Vec2 half = (area.max - area.min) / 2;
-        area = {centre - half * largest, centre + half * largest};
+    for (const Object* swelling = &object; swelling; swelling = swelling->parent()) {
+        for (const Tween* tween : TweensOf(*swelling)) {
+            if (!tween->playing() || tween->loop == Tween::Loop::kOnce || tween->property != Tween::Property::kScale ||
+                swelling->scale.x <= 0 || swelling->scale.y <= 0)
+                continue;
+            const Vec2 largest{std::max({tween->from.x, tween->to.x, swelling->scale.x}) / swelling->scale.x,
+                               std::max({tween->from.y, tween->to.y, swelling->scale.y}) / swelling->scale.y};
+            const Vec2 centre = swelling->WorldRect().centre();
+            area = {centre + (area.min - centre) * largest, centre + (area.max - centre) * largest};
+        }
     }
     return area;
 }
@@ -298,6 +299,8 @@ bool HoldBack(Object& map, const std::vector<Rect>& controls, const std::vector<
 }
 
 uint64_t Walks() { return walks; }
+
+Rect Reach(const Object& object) { return AtItsReach(object, AtItsLargest(object, object.WorldRect())); }
 
 Vec2 ClearestMove(const Rest& rest) {
     // Of each name, its places and the controls that it could meet at them within the moves tried.

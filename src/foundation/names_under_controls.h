@@ -16,6 +16,10 @@ namespace NamesUnderControls {
 // a name does not touch them, and for a button that pulses (taken at its largest).
 std::vector<Rect> Controls();
 
+// Where the object stands over all the room that it swells or bobs through in place, as a button that pulses, a
+// caption on it and the guide's arrow do: it takes that room as long as it goes on, not each place it passes.
+Rect Reach(const Object& object);
+
 // Where a name may stand, its own place first.
 using Places = std::vector<Rect>;
 

@@ -13,6 +13,8 @@
 #include "engine/routine.h"
 #include "engine/stage.h"
 #include "engine/ui/label.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "engine/view.h"
@@ -54,6 +56,8 @@ std::vector<Handle<Object>>& Notices() {
     return notices;
 }
 
+uint64_t weighings = 0;
+
 std::vector<Handle<Object>>& Arrows() {
     static std::vector<Handle<Object>> arrows;
     return arrows;
@@ -87,8 +91,9 @@ const Object& RootOf(const Object& object) {
 struct Behind {
     std::vector<Rect> notices;
     std::vector<Rect> controls;
-    // Controls that hold other controls, such as a list's rows with their buttons: the player finds them by what they
-    // show, so that their bare stretch between texts and buttons may be covered where nothing else can be.
+    // Controls that hold other controls, such as a list's rows with their buttons, and the rows of a list that take a
+    // tap themselves: the player finds them by what they show, so that their bare stretch between texts and buttons
+    // may be covered where nothing else can be.
     std::vector<Rect> holders;
     std::vector<Rect> texts;
     std::vector<Rect> titles;
@@ -98,8 +103,23 @@ struct Behind {
     // these where the screen has room, rather than on their bare ground beside what they show.
     std::vector<Rect> frames;
     std::vector<Rect> opened;
-    bool operator==(const Behind&) const = default;
 };
+
+// Whether the things behind stand where they stood, but for a shift too small to see: what swells or bobs in place is
+// taken over all its room, and working that out as it goes leaves such a shift.
+bool Same(const Behind& one, const Behind& other) {
+    constexpr float kUnseen = 1.f / 64;
+    const auto near = [](const Rect& a, const Rect& b) {
+        return std::abs(a.min.x - b.min.x) < kUnseen && std::abs(a.min.y - b.min.y) < kUnseen &&
+               std::abs(a.max.x - b.max.x) < kUnseen && std::abs(a.max.y - b.max.y) < kUnseen;
+    };
+    const auto same = [&](const std::vector<Rect>& a, const std::vector<Rect>& b) {
+        return std::ranges::equal(a, b, near);
+    };
+    return same(one.notices, other.notices) && same(one.controls, other.controls) && same(one.holders, other.holders) &&
+           same(one.texts, other.texts) && same(one.titles, other.titles) && same(one.names, other.names) &&
+           same(one.frames, other.frames) && same(one.opened, other.opened);
+}
 
 // What a box hides at a place, kind by kind, each kind weighing more than any number of those after it. Another
 // notice would be two in one place, worse than anything hidden; then a control that takes taps, the player's next
@@ -146,6 +166,9 @@ bool ShowsWords(const Object& object) {
     return label && IsSeen(object) && !label->plain().empty();
 }
 
+// A row of a list, which the player finds by what it shows.
+bool IsAListsRow(const Object& object) { return object.parent() && object.parent()->Get<ScrollView>(); }
+
 // A picture set beside words, such as a reward's icon over its amount, is read with them.
 bool IsAnIcon(const Object& object) {
     const Sprite* sprite = object.Get<Sprite>();
@@ -156,14 +179,17 @@ bool IsAnIcon(const Object& object) {
 void CollectReadable(Object& object, Behind& behind) {
     if (!IsSeen(object)) return;
     // Of a label, only where its text is printed: the rest of its box, such as a row's name that grows to the row's
-    // buttons, holds nothing to read.
+    // buttons, holds nothing to read. One drawn on its own plate, such as a list's header, is read with the plate, and
+    // a bar, such as a countdown's, shows how far something has gone along its whole length.
     if (const Label* label = object.Get<Label>(); label && !label->plain().empty()) {
         (object.name() == "window_title" ? behind.titles : behind.texts)
-            .push_back(object.WorldTransform().ToWorld(label->TextRect()));
+            .push_back(label->background() ? object.WorldRect() : object.WorldTransform().ToWorld(label->TextRect()));
     } else if (Responds(object)) {
-        (HoldsAControl(object) ? behind.holders : behind.controls).push_back(object.WorldRect());
+        (HoldsAControl(object) || IsAListsRow(object) ? behind.holders : behind.controls).push_back(object.WorldRect());
     } else if (IsAnIcon(object)) {
         behind.texts.push_back(object.WorldTransform().ToWorld(object.Get<Sprite>()->ArtRect()));
+    } else if (object.Get<ProgressBar>()) {
+        behind.texts.push_back(object.WorldRect());
     }
     for (Object* child : object.children()) CollectReadable(*child, behind);
 }
@@ -218,15 +244,13 @@ struct Guided {
     double depth;
 };
 std::vector<Guided> ArrowsAndTheirTargets() {
-    constexpr Vec2 kBob{0, 9};
     std::erase_if(Arrows(), [](const Handle<Object>& arrow) { return !arrow; });
     std::vector<Guided> areas;
     for (const Handle<Object>& arrow : Arrows()) {
         if (!IsShown(*arrow)) continue;
         const double depth = arrow->WorldTransform().z;
         for (const Object* drawn : arrow->children()) {
-            const Rect rect = drawn->WorldRect();
-            if (IsSeen(*drawn)) areas.push_back({{rect.min - kBob, rect.max + kBob}, depth});
+            if (IsSeen(*drawn)) areas.push_back({NamesUnderControls::Reach(*drawn), depth});
         }
         if (const Object* target = PointedAt(*arrow)) areas.push_back({target->WorldRect(), depth});
     }
@@ -408,10 +432,11 @@ bool BreaksAWord(const Object& object) {
 }
 
 // The place that hides the fewest, at the box's own width or, where every place there hides something, narrower: the
-// same words wrapped over more lines may fit beside what is to be read. Where each of those hides more than a title or
-// a name on the map, the bare stretch of a row may be covered, as long as its texts and buttons are not. The box is
-// left at the width chosen.
+// same words wrapped over more lines may fit beside what is to be read. Where each of those hides something to read,
+// even a title, rather than only a name on the map, the bare stretch of a row may be covered, as long as its texts and
+// buttons are not. The box is left at the width chosen.
 Found Fit(Widget& widget, const Behind& behind) {
+    ++weighings;
     Object& box = widget.object();
     // Each time from its own width: a narrower one chosen before does not stay.
     auto own = std::ranges::find_if(Widths(), [&](const Width& each) { return each.box.Is(&box); });
@@ -453,7 +478,7 @@ Found Fit(Widget& widget, const Behind& behind) {
     float chosen = most;
     for (const bool holders : {true, false}) {
         for (const float width : widths) {
-            if (best.cost == Cost{} || (!holders && !best.cost.HidesMore())) break;
+            if (best.cost == Cost{} || (!holders && !best.cost.HidesAnything())) break;
             narrow_to(width);
             const Found found = Search(box, behind, holders, kNarrowerStep);
             if (found.cost < best.cost && (holders || found.cost == Cost{})) {
@@ -474,7 +499,7 @@ Routine KeepingClear(Handle<Object> box, Behind searched) {
         co_await Seconds(kLookAgainSeconds);
         if (!box || !IsSeen(*box)) co_return;
         Behind behind = BehindOf(*box);
-        if (behind == searched) continue;
+        if (Same(behind, searched)) continue;
         searched = behind;
         for (const Rect& frame : behind.frames) {
             if (std::ranges::find(at_first, frame) == at_first.end()) behind.opened.push_back(frame);
@@ -500,6 +525,8 @@ bool HasRoom(Object& box) {
     Register(box);
     return !Search(box, BehindOf(box, true)).cost.HidesAnything();
 }
+
+uint64_t Weighings() { return weighings; }
 
 void Place(Widget& box) {
     Register(box.object());

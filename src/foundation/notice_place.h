@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/object.h"
 #include "engine/ui/widget.h"
 
@@ -25,6 +27,8 @@ void Place(Widget& box);
 // The guide's arrow, which the player follows: while it shows, it and what it points at count as controls that take
 // taps, so that no notice covers the step he is told to take.
 void Guides(Object& arrow);
+// How many times the places of a notice were weighed, each a search of the screen.
+uint64_t Weighings();
 
 }  // namespace NoticePlace
 }  // namespace ostrevan

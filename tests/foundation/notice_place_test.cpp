@@ -125,5 +125,33 @@ TEST_F(NoticePlaces, ANoticeStandsClearOfTheGuidesArrowInFrontOfAWindow) {
     Run(1);
 }
 
+// A notice that a window opened under stands on its frame, while the guide's arrow bobs in front of the window: the
+// notice weighs its places again only when something moves, not at each look as the arrow goes up and down in place.
+TEST_F(NoticePlaces, ANoticeOnAWindowsFrameIsWeighedAgainOnlyWhenSomethingMoves) {
+    Object& notice = Load(R"(<stack w="100" h="40"/>)");
+    NoticePlace::Place(*notice.Get<Widget>());
+    Run(1);
+    Object& window = Load(R"(<window component="NoticeGround" title="University" on-close="DismissPanel"/>)");
+    Object& arrows = Load(R"(<object><include prefab="City/GuideArrow" id="arrow"/></object>)");
+    Object& arrow = *arrows.FindInside("arrow");
+    arrow.position = {-150, -60, static_cast<float>(window.WorldTransform().z - 1)};
+    arrow.Show();
+    NoticePlace::Guides(arrow);
+    Run(20);
+    const uint64_t settled = NoticePlace::Weighings();
+    const Vec2 at = notice.WorldRect().centre();
+    Run(40);
+    EXPECT_EQ(NoticePlace::Weighings(), settled);
+    EXPECT_EQ(notice.WorldRect().centre(), at);
+    // The arrow moves to another control: the notice looks again.
+    arrow.position = {150, -60, arrow.position.z};
+    Run(10);
+    EXPECT_GT(NoticePlace::Weighings(), settled);
+    notice.Destroy();
+    arrows.Destroy();
+    window.Destroy();
+    Run(1);
+}
+
 }  // namespace
 }  // namespace ostrevan::test

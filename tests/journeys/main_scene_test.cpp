@@ -92,7 +92,11 @@ TEST_F(Journey, NoticesStandInFrontOfTheirWindowsAndClearOfOneAnother) {
         if (Object* root = Object::Find(window); root && FindByPath(*root, "window_title"))
             std::erase(hidden, Text(window, "window_title"));
         for (const std::string& text : Texts(window)) EXPECT_THAT(hidden, testing::Not(testing::Contains(text)));
-        EXPECT_THAT(ControlsUnder(notice, notice), testing::IsEmpty());
+        // A list's row itself, which takes taps along its whole length, may lie under it between its texts and
+        // buttons; none of those.
+        for (const std::string& control : ControlsUnder(notice, notice)) {
+            EXPECT_TRUE(std::string_view(control).substr(control.rfind(" > ") + 3).starts_with("item")) << control;
+        }
     };
     // A picture's name: the window's own, without its folder.
     const auto leaf = [](std::string_view path) { return path.substr(path.find('/') + 1); };
@@ -231,7 +235,8 @@ TEST_P(NoticesAtSize, AToastStandsClearOfTheRowItSpeaksOf) {
              return ostrevan::Text(MB_TEXT::TECH_RESEARCH_OK, level, ZelCmn::GetTechDescFromMb(technology).Name);
          },
          // The one that waited runs now, first in the list, and counts down.
-         kUniversity, "tech_grid", "tech_grid/item00/research_time_label"},
+         kUniversity, "tech_grid", "tech_grid/item00/research_time_label", "", PrefabName::PromptWin, "box", "pop_text",
+         true},
         {"an ore pack used from the kingdom's ore",
          [&] {
              lord.GrantItem(kOrePack, 3);
@@ -333,6 +338,9 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
         // What the player does next, such as closing the window, after which the notice still hides nothing; it must
         // be shown by then.
         std::function<void()> then = {};
+        // A list (its window and id) whose rows take taps along their whole length: the bare stretch of one may be
+        // covered where nothing else is bare, not its texts or buttons.
+        std::pair<const char*, const char*> list = {};
     };
     const Scene scenes[] = {
         {"a building finished under the guide's task that it ends",
@@ -410,7 +418,9 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
          PrefabName::PromptWin,
          "box",
          "pop_text",
-         {{"CityMap", "ui_prompt_up_arrow"}}},
+         {{"CityMap", "ui_prompt_up_arrow"}},
+         {},
+         {PrefabName::UniversityWin, "tech_grid"}},
     };
     // The main screen's controls and captions that lie under the notice, unless a window covers the whole screen.
     const auto main_screen_under = [&](const Object& notice) {
@@ -437,7 +447,13 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
         Object& notice = Find(scene.notice, scene.box);
         if (!IsVisible(notice)) return;
         EXPECT_THAT(TextsHiddenBy(notice), testing::IsEmpty());
-        EXPECT_THAT(ControlsUnder(notice, notice), testing::IsEmpty());
+        const auto [list_window, list] = scene.list;
+        const std::string row = list ? PathOf(Find(list_window, list)) + " > item" : "";
+        for (const std::string& control : ControlsUnder(notice, notice)) {
+            EXPECT_TRUE(!row.empty() && control.starts_with(row) &&
+                        control.find(" > ", row.size()) == std::string::npos)
+                << control;
+        }
         EXPECT_THAT(main_screen_under(notice), testing::IsEmpty());
         for (const auto& [window, id] : scene.read) {
             if (!IsOpen(window)) continue;

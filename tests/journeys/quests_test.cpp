@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/view.h"
 #include "foundation/common_data.h"
+#include "foundation/notice_place.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "quests/newbie_quest_manager.h"
@@ -118,6 +119,9 @@ struct WrongTurn {
     std::chrono::milliseconds pause = 5s;
     // Where the way on opens only with time, a part of what the screen says of it; he waits until an arrow is back.
     std::string_view word = {};
+    // What that word leaves in sight beside the texts and controls, whole: such as a list's header and the countdown
+    // of what he waits for.
+    std::vector<Control> in_sight = {};
 };
 
 // A research of the first level takes five seconds: he taps on, and looks, while the first one that he started runs.
@@ -163,7 +167,8 @@ const WrongTurn kWrongTurns[] = {
       {PrefabName::UniversityWin, "research_panel/button_1"}},
      {{PrefabName::UniversityWin, "item01/tech_arrow"}},
      kWhileItRuns,
-     "once Forestry is done"},
+     "once Forestry is done",
+     {{PrefabName::UniversityWin, "tech_header"}, {PrefabName::UniversityWin, "item00/research_time_slider"}}},
     // The Boosts or the Buildings tab instead of the resources: back by the Resources tab.
     {9,
      "item02/res_arrow",
@@ -345,6 +350,25 @@ protected:
         return nullptr;
     }
 
+    // The word to wait hides no text, no control but the bare stretch of a list's row, and nothing of what the turn
+    // keeps in sight.
+    void ExpectTheWordInItsPlace(const WrongTurn& turn) {
+        Object& word = Find(PrefabName::PromptWin, "box");
+        ASSERT_TRUE(IsVisible(word));
+        const Rect at = word.WorldRect();
+        EXPECT_THAT(TextsHiddenBy(word), testing::IsEmpty());
+        const auto& road = kGuidedControls.at(turn.quest);
+        const auto step = std::ranges::find(road, turn.step, &Control::id);
+        ASSERT_NE(step, road.end());
+        const std::string row = PathOf(Find(step->window, step->list)) + " > item";
+        for (const std::string& control : ControlsUnder(word, word)) {
+            EXPECT_TRUE(control.starts_with(row) && control.find(" > ", row.size()) == std::string::npos) << control;
+        }
+        for (const Control& kept : turn.in_sight) {
+            EXPECT_FALSE(at.Overlaps(Find(kept.window, kept.id).WorldRect())) << kept.id;
+        }
+    }
+
     // The player taps as the turn says, each time after a while; then each arrow of the way back points at its control,
     // and he follows it.
     void TakeWrongTurn(const WrongTurn& turn) {
@@ -357,6 +381,7 @@ protected:
             if (const Object* arrow = ShownArrow()) ADD_FAILURE() << "while the way on is shut: " << PathOf(*arrow);
             EXPECT_TRUE(Sees(turn.word));
             Picture(fmt::format("Guide/{}-wait", turn.quest));
+            ExpectTheWordInItsPlace(turn);
             WaitUntil([] { return ShownArrow() != nullptr; }, 10s);
         }
         for (size_t i = 0; i < turn.way_back.size(); ++i) {
@@ -601,7 +626,8 @@ std::vector<std::string> RewardsBrokenIn(Object& notice, std::string_view said) 
 }
 
 // The notice of the gift, shown as Bind Account opens under it, moves at most once and stands off that window while
-// the player reads it, with each reward it names whole on one line, however narrow the room beside the window.
+// the player reads it, with each reward it names whole on one line, however narrow the room beside the window; it does
+// not weigh its places again while it stands.
 TEST_P(PopupsInTurn, WhatTheGiftBroughtStandsStillOffTheNextOne) {
     screen_size = GetParam();
     server().SetVeteran(true);
@@ -615,6 +641,7 @@ TEST_P(PopupsInTurn, WhatTheGiftBroughtStandsStillOffTheNextOne) {
     const Rect frame = Find(PrefabName::RegisterAccountWin, "frame").WorldRect();
     std::vector<Vec2> places;
     std::set<std::string> broken;
+    const uint64_t weighed = NoticePlace::Weighings();
     for (int tenth = 0; tenth < 30 && IsVisible(notice); ++tenth) {
         const Vec2 at = notice.WorldRect().centre();
         if (places.empty() || (places.back() - at).Length() > 1) places.push_back(at);
@@ -624,6 +651,8 @@ TEST_P(PopupsInTurn, WhatTheGiftBroughtStandsStillOffTheNextOne) {
     }
     Picture("PopWindow/RegisterAccountWin-under-the-gift");
     EXPECT_LE(places.size(), 2u) << "the notice moved " << places.size() - 1 << " times";
+    // Its places are weighed again only as something moves under it, not as the Lottery's button pulses.
+    EXPECT_LE(NoticePlace::Weighings() - weighed, places.size() - 1) << "weighed again with nothing moved";
     EXPECT_THAT(broken, testing::IsEmpty());
     // Where the screen has room beside the window; on a small one the window leaves none. Where it stands, rather than
     // as it swells a little in closing.

@@ -284,9 +284,11 @@ void NewbieQuestManager::GuideTechBtn() { GuideResearch(TECH_BTN); }
 void NewbieQuestManager::GuideResearch(uint32_t step) {
     if (!IsAt(kResearch, false)) return;
     const uint32_t way = WayTo(step);
-    // The asked technology's Research would be refused for want of room: the player waits, told so once, and the arrow
-    // is back as the running research ends and the list is shown again.
+    // The asked technology's Research would be refused for want of room: the player waits, told so once while the
+    // queue stays full, and the arrow is back as the running research ends or a waiting one is cancelled and the list
+    // is shown again. Once it has had room, a queue that fills again is told of again.
     const ResearchTimeEvent* running = TechnologyManager::instance().NoRoomUntil();
+    if (!running) waited_for_ = 0;
     if (!running || (way != SELECT_TECH && way != TECH_BTN)) {
         ZelCmn::SendMessage(kCityMap, "LocateArrow", way);
         return;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/pointer_router.h"
+#include "engine/services/assets.h"
 #include "engine/ui/slider.h"
 #include "engine/view.h"
 #include "foundation/common_data.h"
@@ -17,6 +18,7 @@
 #include "quests/newbie_quest_manager.h"
 #include "quests/quest_manager.h"
 #include "realm/core/realm.h"
+#include "realm/server/table_shelf.h"
 #include "tables/quest_tables.h"
 #include "tables/troop_tables.h"
 #include "tests/support/inspection.h"
@@ -446,6 +448,63 @@ TEST_F(Quests, ADoubleTapOnClaimStartsNoTaskUnseen) {
     TapAt(claim);
     EXPECT_FALSE(IsOpen(kTask));
     EXPECT_TRUE(Arrow());
+}
+
+// While the University's queue has no room for the research that the guide asks for, the newcomer is told to wait
+// once: not again as the list is drawn anew, while the word shows or once it has gone. He is told again when the queue
+// had room and is full again, though the same research runs at its top.
+TEST_F(Quests, TheWordToWaitForRoomIsSaidOnceWhileTheQueueStaysFull) {
+    constexpr auto kUniversity = PrefabName::UniversityWin;
+    // Forestry takes a minute, long enough to wait on.
+    std::string technology = Assets().Read("MB/Update/technology.txt").value();
+    const std::string forestry = "\n2\tForestry\t1\t1\t5\t";
+    ASSERT_NE(technology.find(forestry), std::string::npos);
+    technology.replace(technology.find(forestry), forestry.size(), "\n2\tForestry\t1\t1\t60\t");
+    server().Shelf().Put("technology", technology);
+    LogInAsNewLord();
+    PlayTheOpening();
+    for (int quest = 1; quest <= 7; ++quest) FollowTheArrows();
+    Tap(kTask, "start_btn");
+    for (int step = 0; step < 4 && !(IsOpen(kUniversity) && IsShown(kUniversity, "tech_grid")); ++step) {
+        PassTime(2s);
+        TapAt(Arrow().value());
+    }
+    const std::string word = "once Forestry is done";
+    int told = 0;
+    bool shown = false;
+    after_each_frame = [&] {
+        Object* prompt = Object::Find(PrefabName::PromptWin);
+        Object* text = prompt ? prompt->FindInside("pop_text") : nullptr;
+        const bool now = text && IsVisible(*text) && text->Get<Label>()->text().find(word) != std::string::npos;
+        told += now && !shown;
+        shown = now;
+    };
+    const auto research = [&](std::string_view name) {
+        TapText(kUniversity, name);
+        Tap(kUniversity, "research_panel/button_1");
+        PassTime(250ms);
+    };
+    research("Forestry Lv0");
+    research("Blast Furnace Lv0");
+    ASSERT_EQ(told, 1);
+    // The list drawn anew each second, as the word shows and after it has gone.
+    for (int second = 0; second < 10; ++second) {
+        Tap(kUniversity, "detail_tab");
+        Tap(kUniversity, "tech_tab");
+        PassTime(1s);
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(shown) << "the word stays while the list is drawn anew";
+    EXPECT_FALSE(ShownArrow());
+    // The waiting one cancelled: the arrow is back on the asked research. Another fills the queue again.
+    Tap(kUniversity, "item01/cancel_btn");
+    Agree();
+    PassTime(2s);
+    EXPECT_TRUE(ShownArrow());
+    research("Blast Furnace Lv0");
+    EXPECT_EQ(told, 2);
+    EXPECT_FALSE(ShownArrow());
+    after_each_frame = {};
 }
 
 class GuideAtSize : public Quests, public testing::WithParamInterface<ScreenSize> {};

@@ -222,8 +222,8 @@ uint32_t AnsweredToday(Lord& lord) {
     return static_cast<uint32_t>(std::ranges::count(lord.State<Answered>().days, lord.realm.Now() / kDay));
 }
 
-RequestPage BrowseRequests(Lord& lord, const CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T& request) {
-    RequestPage reply{
+AllianceRequestPage BrowseRequests(Lord& lord, const CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T& request) {
+    AllianceRequestPage reply{
         {.nLeftToolNum2 = FreeCaravans(lord), .nCurDealNum3 = OpenRequests(lord), .nTradedNum4 = AnsweredToday(lord)}};
     for (const auto& [id, deal] : MarketOf(lord).deals) {
         const bool seen = deal.owner == &lord || (!request.bSelf6 && AreAllies(lord, *deal.owner));

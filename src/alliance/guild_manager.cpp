@@ -20,6 +20,7 @@
 #include "foundation/player_info_manager.h"
 #include "foundation/popups.h"
 #include "items/items_manager.h"
+#include "items/market/market_manager.h"
 #include "tables/alliance_tables.h"
 #include "troops/soldier_manager.h"
 #include "world/march_manager.h"
@@ -261,17 +262,24 @@ void GuildManager::CreateGuildRst(const STC_GAMECMD_CREATE_GUILD_T& reply) {
     OpenGuildWin();
 }
 
+// A chief cannot leave: the question goes as his post becomes the chief's.
 void GuildManager::QuitGuild(Component* asker) {
-    Confirm(asker, Text(MB_TEXT::SURE_QUIT_GUILD), [this] { SureQuitGuild(); });
+    Confirm(
+        asker, Text(MB_TEXT::SURE_QUIT_GUILD), [this] { SureQuitGuild(); },
+        [this] { return my_guild_info.nSelfPosition13 != GuildPost::guild_position_chief; });
 }
 
 void GuildManager::SureQuitGuild() { SendAndAwait(CTS_GAMECMD_EXIT_GUILD_T{}); }
 
 void GuildManager::QuitGuildRst(const STC_GAMECMD_EXIT_GUILD_T& reply) {
     using enum STC_GAMECMD_EXIT_GUILD_T::enum_rst;
-    if (!Refused(reply.nRst1, {{RST_JUST_JOIN, MB_TEXT::GUILD_QUIT_AFTER24HOURS},
-                               {RST_IN_GUILDWAR, MB_TEXT::CAN_NOT_LEAVE_ALLIANCE_ALLIANCEWAR},
-                               {RST_IN_GLOBAL_MINE, MB_TEXT::CAN_NOT_LEAVE_ALLIANCE_IN_CRYSTAL}})) {
+    if (!Refused(reply.nRst1,
+                 {{RST_LEADER, MB_TEXT::CHIEF_CANNOT_LEAVE, Refusal::Gone},
+                  {RST_NO_GUILD, Refusal::NotInAlliance},
+                  {RST_JUST_JOIN, MB_TEXT::GUILD_QUIT_AFTER24HOURS},
+                  {RST_IN_GUILDWAR, MB_TEXT::CAN_NOT_LEAVE_ALLIANCE_ALLIANCEWAR},
+                  {RST_IN_GLOBAL_MINE, MB_TEXT::CAN_NOT_LEAVE_ALLIANCE_IN_CRYSTAL}},
+                 {.ask_again = [this] { AskForMyPostAgain(); }})) {
         LeaveAndSay();
     }
 }
@@ -338,6 +346,7 @@ void GuildManager::Leave() {
     war_situation = gift_claim = have_gift = false;
     // The alliance's chat lines stay: what was said there can still be read.
     for (const char* window : kAllianceWindows) Close(window);
+    MarketManager::instance().ForgetAllianceDeals();
     SoldierManager::instance().UploadArmyShadow();
     MarchManager::instance().GetAllianceWarSituation();
 }

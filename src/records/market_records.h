@@ -181,7 +181,8 @@ struct STC_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T {
 };
 static_assert(WireSize<STC_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T>() == 24);
 
-using RequestPage = WireList<&STC_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T::nNum6, GuildMarketResourceDeal_Browse>;
+using AllianceRequestPage =
+    WireList<&STC_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T::nNum6, GuildMarketResourceDeal_Browse>;
 
 struct CTS_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T {
     uint8_t nCmd1 = kGameCommand;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "alliance_events/crystal/alliance_crystal_manager.h"
+#include "connection/requests.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "items/workshop/workshop_manager.h"
@@ -11,6 +12,7 @@
 #include "quests/quest_manager.h"
 #include "records/building_records.h"
 #include "records/crystal_cave_records.h"
+#include "records/guild_records.h"
 #include "records/quest_records.h"
 #include "records/research_records.h"
 #include "records/troop_records.h"
@@ -137,6 +139,13 @@ TEST_F(RefusedInTurn, CallingBackTroopsThatHaveGoneSaysSoAndAsksWhereTheyAre) {
          [&](auto&) { marches.RecallMarchTroops(7); },
          kEnded,
          kArmy},
+        {"a march that has already turned home",
+         {},
+         GAMECMD_RECALL_ARMY,
+         static_cast<int32_t>(STC_GAMECMD_RECALL_ARMY_T::enum_rst::RST_NOT_ADVANCE),
+         [&](auto&) { marches.RecallMarchTroops(7); },
+         kEnded,
+         kArmy},
         {"gatherers who have come home",
          {},
          GAMECMD_RECALL_ARMY_COLLECT,
@@ -215,6 +224,13 @@ TEST_F(RefusedInTurn, AWindowsOldPictureIsRefusedWithWordAndRenewed) {
          [](auto&) { QuestManager::instance().GiveUpDailyQuest(); },
          MB_TEXT::DAILY_QUEST_ALREADY_FINISHED,
          GAMECMD_GET_DAILY_QUEST},
+        {"leaving an alliance that he has just been handed",
+         {},
+         GAMECMD_EXIT_GUILD,
+         static_cast<int32_t>(STC_GAMECMD_EXIT_GUILD_T::enum_rst::RST_LEADER),
+         [](auto&) { SendAndAwait(CTS_GAMECMD_EXIT_GUILD_T{}); },
+         MB_TEXT::CHIEF_CANNOT_LEAVE,
+         GAMECMD_GET_GUILD_INFO},
         {"an item made as it was called off",
          {},
          GAMECMD_CANCEL_TE_MAKE_ITEM,

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "foundation/common_data.h"
@@ -9,6 +11,7 @@
 #include "foundation/reward_names.h"
 #include "foundation/texts.h"
 #include "items/market/market_manager.h"
+#include "realm/core/alliance.h"
 #include "realm/core/realm.h"
 #include "tables/city_tables.h"
 #include "tests/support/journey.h"
@@ -187,6 +190,42 @@ TEST_F(Market, ATradeThatTheStockCannotPayForIsRefusedForThatStock) {
             << tab;
         Tap(PrefabName::PopWarnWin, "Button");
     }
+}
+
+// An ally's request that is no longer his to answer says why, once: another ally answered it first, and the list
+// comes again; or he is no longer in the alliance, and its requests go from the tab.
+TEST_F(Market, AnAllysRequestThatIsNoLongerHisToAnswerSaysWhyOnce) {
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    realm::Alliance& alliance = *server().LordNamed("AldricStone").alliance;
+    alliance.Admit(player, {});
+    player.PushRecord();
+    Tap("CityMap", "market");
+    Tap(kMarket, "alliance_tab");
+    const auto& listed = market.guild_resource_deal_list;
+    ASSERT_FALSE(listed.empty());
+    const GuildMarketResourceDeal_Browse first = listed.front();
+    const auto members = alliance.Members();
+    const auto taker = std::ranges::find_if(
+        members, [&](const realm::Lord* member) { return member != &player && member->id != first.nCharID2; });
+    ASSERT_NE(taker, members.end());
+    server().Act(**taker, CTS_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T{.nEventID3 = first.nEventID1});
+    const size_t asked = server().Requests<CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T>().size();
+    KeepNotices();
+    Tap(kMarket, "item00/accept_btn");
+    EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::ALLY_ALREADY_ANSWERED)));
+    EXPECT_GT(server().Requests<CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T>().size(), asked) << "asked again";
+    ASSERT_FALSE(listed.empty());
+    PassTime(10s);
+
+    // Expelled as he tapped: the realm's word comes before the expulsion's.
+    notices.clear();
+    server().RefuseNext(GAME_MSG::GAMECMD_GUILD_MARKET_RESOURCE_TRADE,
+                        STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T::enum_rst::NOT_ONE_GUILD);
+    Tap(kMarket, "item00/accept_btn");
+    EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::YOU_NOT_IN_GUILD)));
+    EXPECT_TRUE(listed.empty());
+    EXPECT_TRUE(IsShown(kMarket, "no_deals"));
 }
 
 TEST_F(Market, TheWantedAmountSlidesFromTheLeastThatMayBeAskedToTheMost) {

@@ -497,6 +497,13 @@ public:
             server().Act(*alliance.Chief(), CTS_GAMECMD_EXPEL_GUILD_MEMBER_T{.nMemberID3 = server().Player().id});
         });
     }
+    // Handed the alliance, he may no longer leave it, only disband it.
+    void LeaveAskedAsMadeChief() {
+        LeaveAskedAs([this](realm::Alliance& alliance) {
+            server().Act(*alliance.Chief(), CTS_GAMECMD_ABDICATE_GUILD_T{.szMemberName4 = server().Player().name});
+        });
+        EXPECT_TRUE(IsOpen(GuildInfoWin));
+    }
     void LeaveAskedAsDisbanded() {
         LeaveAskedAs(
             [this](realm::Alliance& alliance) { server().Act(*alliance.Chief(), CTS_GAMECMD_DISMISS_GUILD_T{}); });
@@ -528,6 +535,8 @@ const std::vector<RefusalRow<QuestionAsker>> kQuestions = {
     // A window that closes.
     JOURNEY_ROW(QuestionAsker, LeaveAskedAsExpelled),
     JOURNEY_ROW(QuestionAsker, LeaveAskedAsDisbanded),
+    // His post changes.
+    JOURNEY_ROW(QuestionAsker, LeaveAskedAsMadeChief),
     // Something else in its list changes: the question stays.
     JOURNEY_ROW(QuestionAsker, CancelThirdBatchAsTheFirstEnds),
     JOURNEY_ROW(QuestionAsker, CancelBatchAsTroopsComeHome),

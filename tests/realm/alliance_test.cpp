@@ -68,11 +68,11 @@ TEST_F(RealmAlliance, OnlyAnAllyCanAskTheAllianceForResources) {
     const CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T own{.nPageSize5 = 10, .bSelf6 = 1};
     Lord& loner = server.AddLord("Baldwyn");
     EXPECT_NE(server.Ask<STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T>(loner, ask).nRst1, Result::RST_OK);
-    EXPECT_EQ(server.Ask<RequestPage>(loner, own).head.nTotalNum5, 0u);
+    EXPECT_EQ(server.Ask<AllianceRequestPage>(loner, own).head.nTotalNum5, 0u);
 
     Lord& ally = Member("Cuthbert");
     EXPECT_EQ(server.Ask<STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T>(ally, ask).nRst1, Result::RST_OK);
-    EXPECT_EQ(server.Ask<RequestPage>(ally, own).head.nTotalNum5, 1u);
+    EXPECT_EQ(server.Ask<AllianceRequestPage>(ally, own).head.nTotalNum5, 1u);
 }
 
 TEST_F(RealmAlliance, OnlyAGiftPackageSendsEveryMemberABox) {

@@ -1467,11 +1467,12 @@ std::vector<Row> Rows() {
         {"an alliance request answered (20203)", "the asker's store at its cap",
          [](PriceTable& t) {
              t.server.World().FindAlliance("DawnWardens")->Admit(t.Me());
-             const auto asked = t.server
-                                    .Ask<RequestPage>(t.Me(),
-                                                      CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T{
-                                                          .nRequireResType3 = RESOURCE_TYPE::ALL, .nPageSize5 = 1})
-                                    .units.at(0);
+             const auto asked =
+                 t.server
+                     .Ask<AllianceRequestPage>(
+                         t.Me(), CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T{.nRequireResType3 = RESOURCE_TYPE::ALL,
+                                                                            .nPageSize5 = 1})
+                     .units.at(0);
              t.chosen = asked.nEventID1;
              Lord& asker = *t.server.World().FindLord(asked.nCharID2);
              asker.wallet = {kMaxAmount, kMaxAmount, kMaxAmount, kMaxAmount, asker.wallet.diamonds};

@@ -163,13 +163,19 @@ void MarketManager::GetAllianceTradeResourceData(RESOURCE_TYPE req_type, uint32_
         .nRequireResType3 = req_type, .nPage4 = page, .nPageSize5 = page_num, .bSelf6 = my_offer});
 }
 
-void MarketManager::GetAllianceTradeResourceDataRst(const RequestPage& reply) {
+void MarketManager::GetAllianceTradeResourceDataRst(const AllianceRequestPage& reply) {
     if (Refused(reply.head.nRst1)) return;
     SetFreeCaravans(reply.head.nLeftToolNum2);
     alliance_deal_total_num = reply.head.nTotalNum5;
     finish_requst_num = uint64_t{reply.head.nCurDealNum3} + reply.head.nTradedNum4;
     guild_resource_deal_list = reply.units;
     TellWindow("RefreshData");
+}
+
+void MarketManager::ForgetAllianceDeals() {
+    guild_resource_deal_list.clear();
+    alliance_deal_total_num = 0;
+    TellWindow("ListAllianceDeals");
 }
 
 void MarketManager::RequestAllianceTrade(RESOURCE_TYPE res_type, uint32_t res_num) {
@@ -200,12 +206,14 @@ void MarketManager::TradeAllianceResRequest(uint64_t event_id) {
 }
 
 void MarketManager::TradeAllianceResRequestRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T& reply) {
-    const bool refused =
-        ShortOfPrice(reply.nRst1) ||
-        Refused(reply.nRst1, {{STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T::enum_rst::RST_PARTNER_HELD_TOO_MANY,
-                               MB_TEXT::PARTNER_HELD_TOO_MANY}});
-    if (refused) return TellWindow("GetAllianceResourceDealData");
-    TellSetOut();
+    using enum STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T::enum_rst;
+    const bool refused = ShortOfPrice(reply.nRst1) ||
+                         Refused(reply.nRst1, {{DEAL_NOT_EXISTS, MB_TEXT::ALLY_ALREADY_ANSWERED, Refusal::Gone},
+                                               {NOT_ONE_GUILD, Refusal::NotInAlliance},
+                                               {RST_PARTNER_HELD_TOO_MANY, MB_TEXT::PARTNER_HELD_TOO_MANY}});
+    if (!refused) return TellSetOut();
+    // Out of the alliance there are no requests to ask for: leaving it has emptied the tab.
+    if (reply.nRst1 != NOT_ONE_GUILD) TellWindow("GetAllianceResourceDealData");
 }
 
 void MarketManager::GetAllianceResourceTradingData() { SendAndAwait(CTS_GAMECMD_GUILD_MARKET_RESOURCE_GET_TRADE_T{}); }

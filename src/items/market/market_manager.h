@@ -46,13 +46,15 @@ public:
     void GetResourceTradingDataRst(const TradeList& reply);
 
     void GetAllianceTradeResourceData(RESOURCE_TYPE req_type, uint32_t page, uint32_t page_num, bool my_offer);
-    void GetAllianceTradeResourceDataRst(const RequestPage& reply);
+    void GetAllianceTradeResourceDataRst(const AllianceRequestPage& reply);
     void RequestAllianceTrade(RESOURCE_TYPE res_type, uint32_t res_num);
     void RequestAllianceTradeRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T& reply);
     void CancelAllianceTrade(uint64_t event_id);
     void CancelAllianceTradeRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_CANCEL_DEAL_T& reply);
     void TradeAllianceResRequest(uint64_t event_id);
     void TradeAllianceResRequestRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T& reply);
+    // He has left the alliance: its requests are no longer his to see or answer.
+    void ForgetAllianceDeals();
     void GetAllianceResourceTradingData();
     void GetAllianceResourceTradingDataRst(const AllianceTradeList& reply);
 

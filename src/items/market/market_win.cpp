@@ -201,11 +201,16 @@ void MarketWin::RefreshData() {
         ShowDeals(Market().ressource_deal_total_num);
     } else if (alliance_tab->checked()) {
         if (CommonData::player_online_info.AllianceID == 0) Prompt(MB_TEXT::YOU_NEED_JOIN_ALLIANCE);
-        FillRows<ResourceTradeItem>(*trade_grid, *trade_item, Market().guild_resource_deal_list);
-        ShowDeals(Market().alliance_deal_total_num);
+        ListAllianceDeals();
     } else if (caravan_tab->checked()) {
         ListCaravans();
     }
+}
+
+void MarketWin::ListAllianceDeals() {
+    if (!alliance_tab->checked()) return;
+    FillRows<ResourceTradeItem>(*trade_grid, *trade_item, Market().guild_resource_deal_list);
+    ShowDeals(Market().alliance_deal_total_num);
 }
 
 void MarketWin::ShowDeals(uint32_t total) {

@@ -14,8 +14,9 @@ public:
     static constexpr auto kPath = PrefabName::MarketWin;
 
 private:
-    OPERATIONS(ChangePanel, ChangeTradingPanel, RefreshData, ChangeFilter, TurnPage, GetResourceDealData,
-               GetAllianceResourceDealData, OpenNewOfferWin, OpenAllianceRequestWin, ShowCavaranHelp, OpenMarketHelp);
+    OPERATIONS(ChangePanel, ChangeTradingPanel, RefreshData, ListAllianceDeals, ChangeFilter, TurnPage,
+               GetResourceDealData, GetAllianceResourceDealData, OpenNewOfferWin, OpenAllianceRequestWin,
+               ShowCavaranHelp, OpenMarketHelp);
 
     MB_TEXT TitleText() const override { return MB_TEXT::MARKET_TITLE; }
     void OnBuildingShown() override { ChangePanel(); }
@@ -29,6 +30,8 @@ private:
     void GetTradingData();
 
     void RefreshData();
+    // The alliance's requests as the client has them, without a word: emptied as he leaves the alliance.
+    void ListAllianceDeals();
     void ShowDeals(uint32_t total);
     void ListCaravans();
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/guild_manager.h"
 #include "city/building_manager.h"
 #include "city/technology_manager.h"
 #include "engine/window.h"
@@ -504,6 +505,27 @@ public:
         });
         EXPECT_TRUE(IsOpen(GuildInfoWin));
     }
+    // The chief asks whether he expels a member, and the member leaves first: the alliance's list comes again without
+    // him, as it does after every change of its members.
+    void ExpelAskedAsTheMemberLeaves() {
+        LogInAsVeteran();
+        realm::Alliance& alliance = JoinAlliance("DawnWardens", realm::Post::kChief);
+        const auto members = alliance.Members();
+        const auto leaver =
+            std::ranges::find_if(members, [this](const realm::Lord* each) { return each != &server().Player(); });
+        ASSERT_NE(leaver, members.end());
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "member_tab");
+        TapText(GuildInfoWin, (*leaver)->name);
+        Tap(GuildMemberWin, "fire_btn");
+        ASSERT_TRUE(IsOpen(kQuestion));
+        ASSERT_EQ(server().Ask<STC_GAMECMD_EXIT_GUILD_T>(**leaver, CTS_GAMECMD_EXIT_GUILD_T{}).nRst1,
+                  STC_GAMECMD_EXIT_GUILD_T::enum_rst::RST_OK);
+        GuildManager::instance().ReqMyGuildMemberData();
+        Settle();
+        ExpectWithdrawn();
+        EXPECT_TRUE(server().Requests<CTS_GAMECMD_EXPEL_GUILD_MEMBER_T>().empty());
+    }
     void LeaveAskedAsDisbanded() {
         LeaveAskedAs(
             [this](realm::Alliance& alliance) { server().Act(*alliance.Chief(), CTS_GAMECMD_DISMISS_GUILD_T{}); });
@@ -537,6 +559,8 @@ const std::vector<RefusalRow<QuestionAsker>> kQuestions = {
     JOURNEY_ROW(QuestionAsker, LeaveAskedAsDisbanded),
     // His post changes.
     JOURNEY_ROW(QuestionAsker, LeaveAskedAsMadeChief),
+    // Who it is about has left.
+    JOURNEY_ROW(QuestionAsker, ExpelAskedAsTheMemberLeaves),
     // Something else in its list changes: the question stays.
     JOURNEY_ROW(QuestionAsker, CancelThirdBatchAsTheFirstEnds),
     JOURNEY_ROW(QuestionAsker, CancelBatchAsTroopsComeHome),

@@ -1,5 +1,7 @@
 #include "alliance/membership/guild_member_win.h"
 
+#include <algorithm>
+
 #include "alliance/guild_texts.h"
 
 #include "foundation/common_data.h"
@@ -41,9 +43,9 @@ void GuildMemberWin::RefreshUI(const GuildRight& right) {
 
 void GuildMemberWin::SavePost() {
     if (!chief_tab->checked()) {
-        Confirm(this, Text(MB_TEXT::SURE_SET_GUILD_POST), [this] { SureSavePost(); });
+        AskAboutMember(MB_TEXT::SURE_SET_GUILD_POST, [this] { SureSavePost(); });
     } else if (Guild().MyRights().Abdicate == 1) {
-        Confirm(this, Text(MB_TEXT::SURE_ABDICATE_CHIEF), [this] { Guild().AbdicateChief(now_member_unit.szName3); });
+        AskAboutMember(MB_TEXT::SURE_ABDICATE_CHIEF, [this] { Guild().AbdicateChief(now_member_unit.szName3); });
     }
 }
 
@@ -56,7 +58,14 @@ void GuildMemberWin::SureSavePost() {
 }
 
 void GuildMemberWin::FireFromGuild() {
-    Confirm(this, Text(MB_TEXT::SURE_FIRE_MEMBER), [this] { Guild().FireFromGuild(now_member_unit.nAccountID1); });
+    AskAboutMember(MB_TEXT::SURE_FIRE_MEMBER, [this] { Guild().FireFromGuild(now_member_unit.nAccountID1); });
+}
+
+void GuildMemberWin::AskAboutMember(MB_TEXT question, std::function<void()> on_agreed) {
+    Confirm(this, Text(question), std::move(on_agreed), [id = now_member_unit.nAccountID1] {
+        const auto& listed = Guild().member_list;
+        return std::ranges::find(listed, id, &GuildMemberUnit::nAccountID1) != listed.end();
+    });
 }
 
 void GuildMemberWin::WriteEmail() { ZelCmn::WritePrivateMail(now_member_unit.szName3); }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "alliance/guild_manager.h"
 #include "engine/ui/widgets.h"
 #include "engine/window.h"
+#include "foundation/mb_text.h"
 #include "foundation/prefab_name.h"
 #include "records/guild_records.h"
 #include "tables/alliance_tables.h"
@@ -32,6 +35,8 @@ private:
     void RefreshUI(const GuildRight& right);
     void SavePost();
     void SureSavePost();
+    // Asks about the member while the alliance's list still holds him: one who has left ends the question.
+    void AskAboutMember(MB_TEXT question, std::function<void()> on_agreed);
     void FireFromGuild();
     void WriteEmail();
     void AddFriend();

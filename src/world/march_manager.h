@@ -248,10 +248,10 @@ private:
     void ModifyAssistStatus(uint32_t id, uint8_t status);
     void DeleteAssistTroops(uint64_t account_id, uint32_t id);
 
-    // The player has been told that its answer had not come, or nothing waits for it any more.
+    // The player has been told that its answer had not come.
     static bool GivenUp(const PendingStart& start);
-    // The start that the next reply of its kind answers.
-    std::deque<PendingStart>::iterator AnsweredStart(GAME_MSG command);
+    // It was sent so long ago that nothing holds off for its answer.
+    static bool Overdue(const PendingStart& start);
 
     std::deque<PendingStart> pending_starts_;  // oldest first
     // The alliance war castle that the player's troops were last called back from.

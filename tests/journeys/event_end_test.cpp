@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "foundation/popups.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "realm/features/raids/targets.h"
@@ -154,13 +155,13 @@ TEST_P(EventEnd, TellsOnceOfAMarchPressedAsTheEndPasses) {
     EXPECT_EQ(notices, std::vector{ostrevan::Text(MB_TEXT::ALREADY_ENDED)});
 }
 
-// The realm took the march just before the end, and its answer is long overdue, while a notice (here the realm's news
-// of that army) ends the wait before it runs out: the deployment waits for the answer only so long, rather than offer
-// March for ever. Should the answer come after all, it is news, as after a time-out.
+// The realm took the march just before the end, and its answer is long overdue, while a notice of something else
+// ends the wait before it runs out: the deployment waits for the answer only so long, rather than offer March for
+// ever. Should the answer come after all, before anything else of that army, it is news, as after a time-out.
 TEST_P(EventEnd, ClosesTheDeploymentOfAMarchWhoseAnswerIsLongOverdue) {
     const EventTarget& row = GetParam();
     const realm::Tile tile = MarchAsTheEventEnds(row);
-    const Bytes taken = server().AnswerNewest(row.start);
+    ZelCmn::ShowWarnWindow("A notice of something else");
     PassTheEnd(row);
     for (int played = 0; played < 3; ++played) PassTime(40s);  // played through, as the wait's own clock runs
     EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
@@ -169,7 +170,7 @@ TEST_P(EventEnd, ClosesTheDeploymentOfAMarchWhoseAnswerIsLongOverdue) {
     EXPECT_EQ(notices.back(), ostrevan::Text(MB_TEXT::ALREADY_ENDED)) << testing::PrintToString(notices);
     Acknowledge(MB_TEXT::ALREADY_ENDED);
     notices.clear();
-    server().Push(row.start, taken);
+    server().Push(row.start, START_MARCH_RST::RST_OK, uint32_t{60});
     Settle();
     EXPECT_EQ(notices, std::vector{ostrevan::Text(MB_TEXT::MARCH_OK_AFTER_ALL, tile.x, tile.y)});
 }

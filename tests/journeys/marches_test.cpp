@@ -5,6 +5,7 @@
 #include "connection/loading_manager.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
+#include "foundation/popups.h"
 #include "foundation/prefab_name.h"
 #include "foundation/scene_manager.h"
 #include "foundation/texts.h"
@@ -517,39 +518,79 @@ TEST_F(MarchJourney, AnAttackTakenAfterItsWaitRanOutClosesTheDeploymentThatSentI
     EXPECT_EQ(marches().MarchMap.size(), 1u);
 }
 
-// The realm answers the starts of a kind in order, and promptly. An answer that comes a little after its wait ran out
-// is still its own start's, though a later one was sent since; a start never answered is forgotten by the time a
-// later one is answered long after, and that answer is the later one's.
-TEST_F(MarchJourney, AStartNeverAnsweredTakesNoAnswerOfOneSentLongAfter) {
+// The realm answers the starts of a kind in order, however late: an answer that comes after its wait was ended, by
+// its running out or by a notice, is its own start's, though a later start of its kind waits. An army that went is
+// news; a refusal that nothing told of beforehand is told, and its deployment closes, as it would have in time.
+TEST_F(MarchJourney, LateAnswersAreTheirOwnStartsInTheOrderSent) {
+    using enum START_MARCH_RST;
     LogInAsVeteran();
     const realm::Lord& pip = server().LordNamed("Pip");
     const realm::Lord& kestrel = server().LordNamed("Kestrel");
-    const auto attack_held_back = [&](const realm::Lord& lord) {
+    // The realm is slow to take it. A few troops go straight off, or all of them from the lord's deployment.
+    const auto attack = [&](const realm::Lord& lord, bool deployed) {
+        if (deployed) return AttackHeldBack(lord);
         server().IgnoreNext(GAMECMD_START_COMBAT_PVP);
         marches().StartPvpMarch(PVP_TYPE::combat_pvp_mode_loot, lord.position.x, lord.position.y, Few(10));
         Settle();
     };
-    attack_held_back(pip);
-    WaitRunsOut();
-    attack_held_back(kestrel);
+    const std::string protected_city = ostrevan::Text(MB_TEXT::CAN_NOT_ATTACK_PROTECT);
+    const struct {
+        const char* name;
+        bool runs_out;                // Pip's wait; otherwise another notice ends it, and nothing is told of it
+        std::chrono::seconds played;  // since, before Kestrel is attacked if he is, else before the answer
+        bool then_kestrel;
+        bool deployed;           // the last attack is sent from its deployment
+        START_MARCH_RST answer;  // to the last attack; an attack before it the realm takes
+        std::vector<std::string> told;
+    } cases[] = {
+        {"RefusedLongAfterANotice", false, 65s, false, true, RST_OBJ_IN_PROTECT, {protected_city}},
+        {"InTurn",
+         true,
+         0s,
+         true,
+         false,
+         RST_OK,
+         {Marching(MB_TEXT::MARCH_OK_AFTER_ALL, pip), Marching(MB_TEXT::MARCH_OK, kestrel)}},
+        {"LongAfter",
+         true,
+         35s,
+         true,
+         true,
+         RST_OBJ_IN_PROTECT,
+         {Marching(MB_TEXT::MARCH_OK_AFTER_ALL, pip), protected_city}},
+    };
     KeepNotices();
-    TakeAttack(0);
-    TakeAttack(1);
-    Settle();
-    EXPECT_EQ(notices, (std::vector{Marching(MB_TEXT::MARCH_OK_AFTER_ALL, pip), Marching(MB_TEXT::MARCH_OK, kestrel)}));
-
-    // Once those armies are home, so that nothing they do ends the next wait.
-    PassTime(5min);
-    attack_held_back(pip);
-    WaitRunsOut();
-    for (int played = 0; played < 3; ++played) PassTime(40s);  // played through, as the wait's own clock runs
-    CloseWindows();
-    notices.clear();
-    TapTile(kestrel.position);
-    Tap(PrefabName::WorldPlayerInfoWin, "attack_btn");
-    DeployMaxForceAndStart();
-    EXPECT_FALSE(IsOpen(kDeploy));
-    EXPECT_EQ(notices, std::vector{Marching(MB_TEXT::MARCH_OK, kestrel)});
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const size_t sent = server().Requests<CTS_GAMECMD_START_COMBAT_PVP_T>().size();
+        attack(pip, row.deployed && !row.then_kestrel);
+        if (row.runs_out) {
+            WaitRunsOut();
+        } else {
+            ZelCmn::ShowWarnWindow("A notice of something else");
+            Settle();
+        }
+        for (auto left = row.played; left > 0s; left -= 13s) PassTime(std::min(left, 13s));
+        if (row.then_kestrel) {
+            CloseWindows();
+            attack(kestrel, row.deployed);
+        }
+        notices.clear();
+        if (row.then_kestrel) {
+            TakeAttack(sent);
+            Settle();
+        }
+        if (row.answer == RST_OK)
+            TakeAttack(sent + (row.then_kestrel ? 1 : 0));
+        else
+            server().Push(GAMECMD_START_COMBAT_PVP, row.answer);
+        Settle();
+        EXPECT_EQ(notices, row.told);
+        EXPECT_FALSE(IsOpen(kDeploy)) << "offering March again for an attack answered";
+        // Once those armies are home, so that nothing they do ends the next wait.
+        CloseWindows();
+        PassTime(5min);
+    }
 }
 
 TEST_F(MarchJourney, EachKindOfStartReadsItsRefusalsItsOwnWay) {

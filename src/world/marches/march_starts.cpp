@@ -1,7 +1,6 @@
 // How MarchManager sends armies off, and what it tells the player of a refusal.
 
 #include <algorithm>
-#include <iterator>
 
 #include "alliance_events/war/alliance_war_manager.h"
 #include "connection/requests.h"
@@ -26,10 +25,9 @@ using enum START_MARCH_RST;
 // A notice that closes itself.
 void Notice(const std::string& text) { ZelCmn::ShowPromptWindow(true, text); }
 
-// The realm answers the starts of a kind in order, and within moments on a live link. A start whose wait ran out is
-// kept for an answer that comes late; one older than this, with a later start of its kind sent since, has lost its
-// answer, and the next reply of the kind is the later start's. Twice the wait leaves a late answer as long again as
-// the wait gave it, and forgets a lost one before a player is likely to have tried more than once again.
+// The realm answers within moments on a live link. A window that holds off for a start's answer does so no longer
+// than this, though a notice ended the wait before it ran out: twice the wait leaves a late answer as long again as
+// the wait gave it.
 constexpr double kLateAnswerSeconds = 2.0 * LoadingManager::TimeOut;
 
 struct StartRefusal {
@@ -228,45 +226,37 @@ void MarchManager::StartAllianceWarCastleMarch(uint32_t pos, uint32_t x, uint32_
         x, y, army);
 }
 
-bool MarchManager::GivenUp(const PendingStart& start) {
-    // A notice that shows ends the wait without its running out: an answer long overdue is given up on all the same.
-    return start.give_ups != LoadingManager::instance().GiveUps() ||
-           Clock::FrameTime() - start.sent_at > kLateAnswerSeconds;
+bool MarchManager::GivenUp(const PendingStart& start) { return start.give_ups != LoadingManager::instance().GiveUps(); }
+
+// A notice that shows ends the wait without its running out, and tells nothing: an answer long overdue is waited
+// for no more all the same.
+bool MarchManager::Overdue(const PendingStart& start) {
+    return Clock::FrameTime() - start.sent_at > kLateAnswerSeconds;
 }
 
 bool MarchManager::AwaitsStartTo(uint32_t x, uint32_t y) const {
     return std::ranges::any_of(pending_starts_, [x, y](const PendingStart& start) {
-        return start.now_posx == x && start.now_posy == y && !GivenUp(start);
+        return start.now_posx == x && start.now_posy == y && !GivenUp(start) && !Overdue(start);
     });
 }
 
-std::deque<MarchManager::PendingStart>::iterator MarchManager::AnsweredStart(GAME_MSG command) {
-    const auto of_kind = [command](const PendingStart& start) { return start.command == command; };
-    const double now = Clock::FrameTime();
-    auto oldest = std::ranges::find_if(pending_starts_, of_kind);
-    while (oldest != pending_starts_.end() && now - oldest->sent_at > kLateAnswerSeconds &&
-           std::any_of(std::next(oldest), pending_starts_.end(), of_kind)) {
-        oldest = std::find_if(pending_starts_.erase(oldest), pending_starts_.end(), of_kind);
-    }
-    return oldest;
-}
-
-// The server answers in order, so a reply belongs to the oldest start of its kind. A start whose wait ran out stays
-// until its late reply comes, so that the reply is not taken for a later start's, unless it is long lost; the fall of
-// the link drops them all.
+// The server answers in order, so a reply belongs to the oldest start of its kind, however late it comes: one lost on
+// a live link can't be told from one that is slow. A start whose wait ran out stays until its late reply comes, so
+// that the reply is not taken for a later start's; the fall of the link drops them all.
 void MarchManager::StartMarchRst(GAME_MSG command, START_MARCH_RST result) {
-    const auto pending = AnsweredStart(command);
+    const auto pending = std::ranges::find(pending_starts_, command, &PendingStart::command);
     if (pending == pending_starts_.end()) return;
     const PendingStart start = std::move(*pending);
     pending_starts_.erase(pending);
     // The player was told that its answer had not come, and the windows have gone their own way since: a refusal
-    // has nothing to add, and an army that went is news. What is open now stays, but for the deployment that sent
-    // it, if the player is still there: it would offer to send an army that has gone.
-    const bool given_up = GivenUp(start);
+    // has nothing to add, and an army that went is news, as it is once nothing waits for it any more. What is open
+    // now stays, but for the deployment that sent it, if the player is still there: it would offer to send an army
+    // that has gone. A refusal that nothing told of beforehand is told, however late.
     if (result != RST_OK) {
-        if (given_up) return;
+        if (GivenUp(start)) return;
         return ShowStartRefusal(KindOf(command, start.storms), result, start.now_posx, start.now_posy);
     }
+    const bool given_up = GivenUp(start) || Overdue(start);
 
     bool sender_closed = !given_up;
     if (!given_up) {

@@ -193,7 +193,8 @@ TEST_F(Market, ATradeThatTheStockCannotPayForIsRefusedForThatStock) {
 }
 
 // An ally's request that is no longer his to answer says why, once: another ally answered it first, and the list
-// comes again; or he is no longer in the alliance, and its requests go from the tab.
+// comes again; or the ally who asked has left the alliance, and the list comes again without it. Leaving the alliance
+// empties the tab.
 TEST_F(Market, AnAllysRequestThatIsNoLongerHisToAnswerSaysWhyOnce) {
     LogInAsVeteran();
     realm::Lord& player = server().Player();
@@ -218,12 +219,25 @@ TEST_F(Market, AnAllysRequestThatIsNoLongerHisToAnswerSaysWhyOnce) {
     ASSERT_FALSE(listed.empty());
     PassTime(10s);
 
-    // Expelled as he tapped: the realm's word comes before the expulsion's.
+    // The ally who asked has left the alliance: the player has not, so he stays in it, and the list comes again
+    // without that request.
     notices.clear();
-    server().RefuseNext(GAME_MSG::GAMECMD_GUILD_MARKET_RESOURCE_TRADE,
-                        STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T::enum_rst::NOT_ONE_GUILD);
+    const GuildMarketResourceDeal_Browse next = listed.front();
+    alliance.Release(*server().World().FindLord(next.nCharID2));
+    const size_t asked_before_leaving = server().Requests<CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T>().size();
     Tap(kMarket, "item00/accept_btn");
-    EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::YOU_NOT_IN_GUILD)));
+    EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::ASKER_NO_LONGER_ALLY)));
+    EXPECT_EQ(player.alliance, &alliance);
+    EXPECT_EQ(CommonData::player_online_info.AllianceID, alliance.id) << "he is still in the alliance";
+    EXPECT_TRUE(IsOpen(kMarket));
+    EXPECT_GT(server().Requests<CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T>().size(), asked_before_leaving);
+    EXPECT_TRUE(std::ranges::none_of(listed, [&](const auto& deal) { return deal.nEventID1 == next.nEventID1; }));
+    PassTime(10s);
+
+    // He is expelled: its requests go from the tab.
+    alliance.Release(player);
+    player.Push(GAME_MSG::GAMECMD_EXPELED_FROM_GUILD);
+    Settle();
     EXPECT_TRUE(listed.empty());
     EXPECT_TRUE(IsShown(kMarket, "no_deals"));
 }

@@ -209,11 +209,12 @@ void MarketManager::TradeAllianceResRequestRst(const STC_GAMECMD_GUILD_MARKET_RE
     using enum STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T::enum_rst;
     const bool refused = ShortOfPrice(reply.nRst1) ||
                          Refused(reply.nRst1, {{DEAL_NOT_EXISTS, MB_TEXT::ALLY_ALREADY_ANSWERED, Refusal::Gone},
-                                               {NOT_ONE_GUILD, Refusal::NotInAlliance},
+                                               // Either of them may have left: the one who did is told by the
+                                               // alliance itself, so this says nothing of who it was.
+                                               {NOT_ONE_GUILD, MB_TEXT::ASKER_NO_LONGER_ALLY, Refusal::Gone},
                                                {RST_PARTNER_HELD_TOO_MANY, MB_TEXT::PARTNER_HELD_TOO_MANY}});
     if (!refused) return TellSetOut();
-    // Out of the alliance there are no requests to ask for: leaving it has emptied the tab.
-    if (reply.nRst1 != NOT_ONE_GUILD) TellWindow("GetAllianceResourceDealData");
+    TellWindow("GetAllianceResourceDealData");
 }
 
 void MarketManager::GetAllianceResourceTradingData() { SendAndAwait(CTS_GAMECMD_GUILD_MARKET_RESOURCE_GET_TRADE_T{}); }

@@ -214,7 +214,7 @@ TEST_F(Market, AnAllysRequestThatIsNoLongerHisToAnswerSaysWhyOnce) {
     const size_t asked = server().Requests<CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T>().size();
     KeepNotices();
     Tap(kMarket, "item00/accept_btn");
-    EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::ALLY_ALREADY_ANSWERED)));
+    EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::REQUEST_NO_LONGER_OPEN)));
     EXPECT_GT(server().Requests<CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T>().size(), asked) << "asked again";
     ASSERT_FALSE(listed.empty());
     PassTime(10s);

@@ -208,7 +208,7 @@ void MarketManager::TradeAllianceResRequest(uint64_t event_id) {
 void MarketManager::TradeAllianceResRequestRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T& reply) {
     using enum STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T::enum_rst;
     const bool refused = ShortOfPrice(reply.nRst1) ||
-                         Refused(reply.nRst1, {{DEAL_NOT_EXISTS, MB_TEXT::ALLY_ALREADY_ANSWERED, Refusal::Gone},
+                         Refused(reply.nRst1, {{DEAL_NOT_EXISTS, MB_TEXT::REQUEST_NO_LONGER_OPEN, Refusal::Gone},
                                                // Either of them may have left: the one who did is told by the
                                                // alliance itself, so this says nothing of who it was.
                                                {NOT_ONE_GUILD, MB_TEXT::ASKER_NO_LONGER_ALLY, Refusal::Gone},

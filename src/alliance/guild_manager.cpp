@@ -451,9 +451,15 @@ void GuildManager::FireFromGuild(uint64_t account_id) {
 
 void GuildManager::FireFromGuildRst(const STC_GAMECMD_EXPEL_GUILD_MEMBER_T& reply) {
     using enum STC_GAMECMD_EXPEL_GUILD_MEMBER_T::enum_rst;
-    if (Refused(reply.nRst1, {{RST_JUST_JOIN, MB_TEXT::GUILD_FIRE_AFTER24HOURS},
-                              {RST_IN_GUILDWAR, MB_TEXT::CAN_NOT_KICK_ALLIANCE_ALLIANCEWAR},
-                              {RST_IN_GLOBAL_MINE, MB_TEXT::CAN_NOT_KICK_MEMBER_IN_CRYSTAL}})) {
+    // He has left, or the chief's post no longer lets him expel: the member window shows what is no longer so.
+    if (reply.nRst1 == RST_MEMBER_NOT_IN || reply.nRst1 == RST_NO_RIGHT) Close(PrefabName::GuildMemberWin);
+    if (Refused(reply.nRst1,
+                {{RST_MEMBER_NOT_IN, MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER, Refusal::Gone},
+                 {RST_NO_RIGHT, MB_TEXT::POST_NO_LONGER_ALLOWS, Refusal::Gone},
+                 {RST_JUST_JOIN, MB_TEXT::GUILD_FIRE_AFTER24HOURS},
+                 {RST_IN_GUILDWAR, MB_TEXT::CAN_NOT_KICK_ALLIANCE_ALLIANCEWAR},
+                 {RST_IN_GLOBAL_MINE, MB_TEXT::CAN_NOT_KICK_MEMBER_IN_CRYSTAL}},
+                {.ask_again = [this] { AskForMyPostAgain(); }})) {
         return;
     }
     DeleteFromMemberList(reply.nMemberID2);
@@ -501,12 +507,12 @@ void GuildManager::AbdicateChief(const std::string& szname) {
 
 void GuildManager::AbdicateChiefRst(const STC_GAMECMD_ABDICATE_GUILD_T& reply) {
     using enum STC_GAMECMD_ABDICATE_GUILD_T::enum_rst;
-    if (reply.nRst1 == RST_NOT_LEADER) {
+    if (reply.nRst1 == RST_NOT_LEADER || reply.nRst1 == RST_MEMBER_NOT_IN) {
         Close(PrefabName::GuildAbdicateWin);
         Close(PrefabName::GuildMemberWin);
     }
     if (Refused(reply.nRst1,
-                {{RST_MEMBER_NOT_IN, MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER},
+                {{RST_MEMBER_NOT_IN, MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER, Refusal::Gone},
                  {RST_NOT_LEADER, MB_TEXT::POST_NO_LONGER_ALLOWS, Refusal::Gone}},
                 {.ask_again = [this] { AskForMyPostAgain(); }})) {
         return;

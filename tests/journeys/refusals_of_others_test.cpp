@@ -236,6 +236,44 @@ public:
         EXPECT_EQ(GuildManager::instance().my_guild_info.nSelfPosition13, GuildPost::guild_position_member);
     }
 
+    // The chief agrees to what `taps` ask of AldricStone in the member window after `meanwhile` has changed the realm:
+    // the screen says `why`, the member window closes, and the alliance's members are asked again.
+    void ActingOnAMemberAfter(std::initializer_list<const char*> taps,
+                              const std::function<void(realm::Lord& member)>& meanwhile, MB_TEXT why) {
+        LogInAsVeteran();
+        JoinAlliance("DawnWardens", realm::Post::kChief);
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "member_tab");
+        TapText(GuildInfoWin, "AldricStone");
+        for (const char* control : taps) Tap(GuildMemberWin, control);
+        meanwhile(server().LordNamed("AldricStone"));
+        const size_t asked = server().Requests<CTS_GAMECMD_GET_GUILD_MEMBER_T>().size();
+        TapText(PopConfirmWin, "OK");
+        EXPECT_TRUE(Sees(ostrevan::Text(why)));
+        EXPECT_FALSE(IsOpen(GuildMemberWin));
+        EXPECT_GT(server().Requests<CTS_GAMECMD_GET_GUILD_MEMBER_T>().size(), asked) << "the members are asked again";
+        PassTime(6s);
+    }
+    void LeavesAsHeIsExpelled(realm::Lord& member) { server().Player().alliance->Release(member); }
+    void ExpellingAMemberWhoLeft() {
+        ActingOnAMemberAfter(
+            {"fire_btn"}, [this](realm::Lord& member) { LeavesAsHeIsExpelled(member); },
+            MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER);
+        EXPECT_FALSE(Sees("AldricStone"));
+    }
+    void HandingTheLeadToAMemberWhoLeft() {
+        ActingOnAMemberAfter(
+            {"chief_tab", "save_btn"}, [this](realm::Lord& member) { LeavesAsHeIsExpelled(member); },
+            MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER);
+        EXPECT_FALSE(Sees("AldricStone"));
+    }
+    void ExpellingAfterADemotion() {
+        ActingOnAMemberAfter(
+            {"fire_btn"}, [this](realm::Lord&) { server().Player().post = realm::Post::kMember; },
+            MB_TEXT::POST_NO_LONGER_ALLOWS);
+        EXPECT_EQ(GuildManager::instance().my_guild_info.nSelfPosition13, GuildPost::guild_position_member);
+    }
+
     // Declining an application, after a demotion.
     void DecliningAfterADemotion() {
         LogInAsVeteran();
@@ -312,6 +350,9 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInAlliancesAndFriends,
                                          JOURNEY_ROW(OthersMovedOn, NamingAPostAfterADemotion),
                                          JOURNEY_ROW(OthersMovedOn, AbdicatingAfterADemotion),
                                          JOURNEY_ROW(OthersMovedOn, DecliningAfterADemotion),
+                                         JOURNEY_ROW(OthersMovedOn, ExpellingAMemberWhoLeft),
+                                         JOURNEY_ROW(OthersMovedOn, HandingTheLeadToAMemberWhoLeft),
+                                         JOURNEY_ROW(OthersMovedOn, ExpellingAfterADemotion),
                                          JOURNEY_ROW(OthersMovedOn, AnsweringFriendsWhoMovedOn)),
                          RowName{});
 

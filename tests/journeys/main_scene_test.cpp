@@ -95,7 +95,10 @@ TEST_F(Journey, NoticesStandInFrontOfTheirWindowsAndClearOfOneAnother) {
         // A list's row itself, which takes taps along its whole length, may lie under it between its texts and
         // buttons; none of those.
         for (const std::string& control : ControlsUnder(notice, notice)) {
-            EXPECT_TRUE(std::string_view(control).substr(control.rfind(" > ") + 3).starts_with("item")) << control;
+            const std::string_view leaf = std::string_view(control).substr(control.rfind(" > ") + 3);
+            EXPECT_TRUE(leaf.size() > 4 && leaf.starts_with("item") &&
+                        leaf.find_first_not_of("0123456789", 4) == std::string_view::npos)
+                << control;
         }
     };
     // A picture's name: the window's own, without its folder.

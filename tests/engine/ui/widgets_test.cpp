@@ -371,6 +371,8 @@ TEST_F(Widgets, AFullFieldThatRefusesALetterLeavesNoHalfSign) {
         {R"(byte-limit="32")", "abcd🇫🇷🇩🇪🇮🇹🇯🇵", "abcd🇫🇷🇩🇪🇮🇹"},
         {R"(limit="3")", "ab🇫🇷", "ab"},
         {R"(byte-limit="32")", "abcdefghijklmnopqrstuvwxyz124\uFE0F\u20E3", "abcdefghijklmnopqrstuvwxyz12"},
+        {R"(byte-limit="32")", "abcdefghijklmnopqrstuvwxyz12#\uFE0F\u20E3", "abcdefghijklmnopqrstuvwxyz12"},
+        {R"(byte-limit="32")", "abcdefghijklmnopqrstuvwxyz12*\uFE0F\u20E3", "abcdefghijklmnopqrstuvwxyz12"},
     };
     std::string fields;
     for (size_t i = 0; i < std::size(cases); ++i) fields += fmt::format(R"(<input id="f{}" {}/>)", i, cases[i].rule);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 #include <ranges>
+#include <utility>
 
 #include "engine/utf8.h"
 
@@ -91,6 +93,81 @@ std::optional<Kind> FirstStrong(const std::vector<Letter>& letters) {
     return first_strong->kind;
 }
 
+// The closing bracket of an opening one, or nothing where `code` opens no pair.
+char32_t ClosingOf(char32_t code) {
+    static constexpr std::pair<char32_t, char32_t> kPairs[] = {
+        {'(', ')'},       {'[', ']'},       {'{', '}'},       {0x2045, 0x2046}, {0x207D, 0x207E}, {0x208D, 0x208E},
+        {0x2308, 0x2309}, {0x230A, 0x230B}, {0x2329, 0x232A}, {0x2768, 0x2769}, {0x276A, 0x276B}, {0x276C, 0x276D},
+        {0x276E, 0x276F}, {0x2770, 0x2771}, {0x2772, 0x2773}, {0x2774, 0x2775}, {0x27E6, 0x27E7}, {0x27E8, 0x27E9},
+        {0x27EA, 0x27EB}, {0x27EC, 0x27ED}, {0x27EE, 0x27EF}, {0x2983, 0x2984}, {0x2985, 0x2986}, {0x3008, 0x3009},
+        {0x300A, 0x300B}, {0x300C, 0x300D}, {0x300E, 0x300F}, {0x3010, 0x3011}, {0x3014, 0x3015}, {0x3016, 0x3017},
+        {0x3018, 0x3019}, {0x301A, 0x301B}, {0xFE59, 0xFE5A}, {0xFE5B, 0xFE5C}, {0xFE5D, 0xFE5E}, {0xFF08, 0xFF09},
+    };
+    const auto* pair = std::ranges::find(kPairs, code, &std::pair<char32_t, char32_t>::first);
+    return pair != std::end(kPairs) ? pair->second : 0;
+}
+
+// The brackets of the line that close what they open, each as the places of its two halves, in the order they open.
+// A closing bracket closes the nearest one of its kind still open, and those opened inside it are left unpaired.
+std::vector<std::pair<size_t, size_t>> BracketPairs(const std::vector<Letter>& letters) {
+    constexpr size_t kDeepest = 63;
+    std::vector<std::pair<char32_t, size_t>> open;
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        if (letters[i].kind != Kind::kNeutral) continue;
+        const char32_t code = Decode(letters[i].text);
+        if (const char32_t closing = ClosingOf(code); closing != 0) {
+            if (open.size() == kDeepest) break;
+            open.emplace_back(closing, i);
+            continue;
+        }
+        const auto opener = std::ranges::find(open | std::views::reverse, code, &std::pair<char32_t, size_t>::first);
+        if (opener == open.rend()) continue;
+        pairs.emplace_back(opener->second, i);
+        open.erase(std::prev(opener.base()), open.end());
+    }
+    std::ranges::sort(pairs);
+    return pairs;
+}
+
+// A bracket pair reads as the words it holds where they read as the line does, or where the words before it read as
+// they do; otherwise as the line. A pair holding no word is left to its neighbours, as any sign.
+void TakeTheDirectionOfWhatTheyHold(std::vector<Letter>& letters, Kind base) {
+    const auto strong = [](Kind kind) -> std::optional<Kind> {
+        if (kind == Kind::kLeft) return Kind::kLeft;
+        if (kind == Kind::kRight || kind == Kind::kNumber) return Kind::kRight;
+        return std::nullopt;
+    };
+    for (const auto& [opening, closing] : BracketPairs(letters)) {
+        bool holds_the_lines = false;
+        bool holds_the_other = false;
+        for (size_t i = opening + 1; i < closing; ++i) {
+            const std::optional<Kind> kind = strong(letters[i].kind);
+            holds_the_lines |= kind == base;
+            holds_the_other |= kind.has_value() && kind != base;
+        }
+        if (!holds_the_lines && !holds_the_other) continue;
+        Kind taken = base;
+        if (!holds_the_lines) {
+            Kind before = base;
+            for (size_t i = opening; i-- > 0;) {
+                if (const std::optional<Kind> kind = strong(letters[i].kind)) {
+                    before = *kind;
+                    break;
+                }
+            }
+            taken = before;
+        }
+        for (const size_t half : {opening, closing}) {
+            letters[half].kind = taken;
+            // A mark written on a bracket goes with it.
+            for (size_t i = half + 1; i < letters.size() && KindOf(Decode(letters[i].text)) == Kind::kFollowing; ++i) {
+                letters[i].kind = taken;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 bool ReadsRightToLeft(std::string_view paragraph) { return FirstStrong(LettersOf(paragraph)) == Kind::kRight; }
@@ -159,6 +236,7 @@ std::vector<DirectedSpan> VisualSpans(std::string_view line, std::optional<bool>
         if (letter.kind == Kind::kLeft || letter.kind == Kind::kRight) strong = letter.kind;
         if (letter.kind == Kind::kNumber && strong == Kind::kLeft) letter.kind = Kind::kLeft;
     }
+    TakeTheDirectionOfWhatTheyHold(letters, base);
     // Spaces and signs between two stretches of one direction take it; between two directions, the line's.
     const auto direction = [](Kind kind) { return kind == Kind::kNumber ? Kind::kRight : kind; };
     for (size_t begin = 0; begin < letters.size();) {

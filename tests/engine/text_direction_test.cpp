@@ -34,6 +34,9 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         {"a\u200Fb", Runs({{"ab", kLtr}})},
         {"\u200F12 ok", Runs({{"ok", kLtr}, {" ", kRtl}, {"12", kLtr}})},
         {"ไทย हिन्दी", Runs({{"ไทย हिन्दी", kLtr}})},
+        // A pair of brackets reads as what it holds where the words before it read so too, however the line reads.
+        {"لة Orders(Alliance)", Runs({{"Orders(Alliance)", kLtr}, {"لة ", kRtl}})},
+        {"שלום hi [a {b}]", Runs({{"hi [a {b}]", kLtr}, {"שלום ", kRtl}})},
     };
     for (const auto& [line, seen] : cases) {
         const std::vector<DirectedRun> runs = VisualRuns(line);

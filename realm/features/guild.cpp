@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text_direction.h"
 #include "engine/utf8.h"
 #include "realm/core/feature.h"
 #include "realm/core/pages.h"
@@ -68,7 +69,7 @@ Lord* Fellow(const Lord& lord, auto id_or_name) {
 
 void Log(const Lord& lord, uint32_t topic, const std::string& deed) {
     auto& log = HallOf(lord).log;
-    log.insert(log.begin(), {Count(log) + 1, topic, Now(lord), lord.name + ' ' + deed});
+    log.insert(log.begin(), {Count(log) + 1, topic, Now(lord), SetApart(lord.name) + ' ' + deed});
 }
 
 template <class Page, class Unit>

@@ -16,6 +16,10 @@ enum class Kind : uint8_t { kLeft, kRight, kNumber, kNeutral, kFollowing };
 
 constexpr char32_t kLeftMark = 0x200E;
 constexpr char32_t kRightMark = 0x200F;
+// The marks that open a stretch set apart from its line (left to right, right to left, or as its first letter), and
+// the one that closes it.
+constexpr char32_t kFirstSetApart = 0x2066;
+constexpr char32_t kEndOfSetApart = 0x2069;
 
 using utf8::In;
 
@@ -87,10 +91,18 @@ std::vector<Letter> LettersOf(std::string_view line) {
 }
 
 std::optional<Kind> FirstStrong(const std::vector<Letter>& letters) {
-    const auto first_strong = std::ranges::find_if(
-        letters, [](const Letter& letter) { return letter.kind == Kind::kLeft || letter.kind == Kind::kRight; });
-    if (first_strong == letters.end()) return std::nullopt;
-    return first_strong->kind;
+    int apart = 0;
+    for (const Letter& letter : letters) {
+        const char32_t code = Decode(letter.text);
+        if (code >= kFirstSetApart && code < kEndOfSetApart) {
+            ++apart;
+        } else if (code == kEndOfSetApart) {
+            apart = std::max(apart - 1, 0);
+        } else if (apart == 0 && (letter.kind == Kind::kLeft || letter.kind == Kind::kRight)) {
+            return letter.kind;
+        }
+    }
+    return std::nullopt;
 }
 
 // The closing bracket of an opening one, or nothing where `code` opens no pair.
@@ -171,6 +183,11 @@ void TakeTheDirectionOfWhatTheyHold(std::vector<Letter>& letters, Kind base) {
 }  // namespace
 
 bool ReadsRightToLeft(std::string_view paragraph) { return FirstStrong(LettersOf(paragraph)) == Kind::kRight; }
+
+std::string SetApart(std::string_view piece) {
+    if (!ReadsRightToLeft(piece)) return std::string(piece);
+    return "\u2068" + std::string(piece) + "\u2069";
+}
 
 namespace {
 

@@ -27,6 +27,11 @@ struct DirectedSpan {
 // left-to-right one.
 bool ReadsRightToLeft(std::string_view paragraph);
 
+// A piece of text to be filled into other words, such as a player's name, set apart by marks where it reads from the
+// right, so that it cannot decide which way those words read. Words set apart so are passed over in finding a
+// paragraph's first letter.
+std::string SetApart(std::string_view piece);
+
 // Cuts one line into runs in the order they stand from left to right. The line reads the way its first Hebrew,
 // Arabic or other letter reads, or as `right_to_left` says where it is a piece of a longer paragraph; words of the
 // other direction keep their own order within it, and a number reads left to right even among Arabic words. Marks

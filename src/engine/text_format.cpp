@@ -7,6 +7,8 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/text_direction.h"
+
 namespace ostrevan {
 namespace {
 
@@ -46,7 +48,8 @@ std::string WithDecimals(Number number, size_t decimals) {
     }
 }
 
-std::optional<std::string> Show(std::string_view text, std::string_view /*style*/) { return std::string(text); }
+// A name filled in from the right leaves the game's words reading as they do.
+std::optional<std::string> Show(std::string_view text, std::string_view /*style*/) { return SetApart(text); }
 
 template <class Number>
 std::optional<std::string> Show(Number number, std::string_view style) {

@@ -37,6 +37,8 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         // A pair of brackets reads as what it holds where the words before it read so too, however the line reads.
         {"لة Orders(Alliance)", Runs({{"Orders(Alliance)", kLtr}, {"لة ", kRtl}})},
         {"שלום hi [a {b}]", Runs({{"hi [a {b}]", kLtr}, {"שלום ", kRtl}})},
+        // Words set apart from the line by marks do not decide which way it reads.
+        {"\u2068مراد\u2069 founded the alliance.", Runs({{"مراد", kRtl}, {" founded the alliance.", kLtr}})},
     };
     for (const auto& [line, seen] : cases) {
         const std::vector<DirectedRun> runs = VisualRuns(line);

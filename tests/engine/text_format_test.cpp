@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text_direction.h"
+
 namespace ostrevan {
 namespace {
 
@@ -10,6 +12,18 @@ TEST(Format, FillsPlaceholders) {
     EXPECT_EQ(Format("{0:D2}:{1:D2}:{2:d3}", 7, 123, -4), "07:123:-004");
     EXPECT_EQ(Format("{0}% {1:F1} {2:N0} {3:F}", 0.1f, 2.26, -1234567, uint8_t{3}), "0.1% 2.3 -1,234,567 3.00");
     EXPECT_EQ(Format("{{{0}}} {1}", "{1}", UINT64_MAX), "{{1}} 18446744073709551615");
+}
+
+// A name written in Arabic or Hebrew, filled into the game's words, leaves them reading as they do.
+TEST(Format, ANameFromTheRightLeavesTheSentenceReadingAsItDoes) {
+    for (const char* name : {"مراد7️⃣Lord", "שלום", " (مراد)"}) {
+        const std::string sentence = Format("{0} founded the alliance.", name);
+        EXPECT_FALSE(ReadsRightToLeft(sentence)) << name;
+        std::string seen;
+        for (const DirectedRun& run : VisualRuns(sentence)) seen += run.text;
+        EXPECT_TRUE(seen.ends_with(" founded the alliance.")) << seen;
+    }
+    EXPECT_EQ(Format("{0} founded the alliance.", "Pip"), "Pip founded the alliance.");
 }
 
 TEST(Format, LeavesBadPatternsAsTheyStand) {

@@ -1,5 +1,6 @@
 #include "realm/core/alliance.h"
 #include "connection/wire/frames.h"
+#include "engine/text_direction.h"
 #include "realm/features/rank_events.h"
 #include "records/guild_records.h"
 #include "records/market_records.h"
@@ -133,6 +134,17 @@ TEST_F(RealmAlliance, APageOfTheBoardFitsOneFrameHoweverLargeAPageIsAskedFor) {
     const GuildCommentPage second = page(1, 100'000);
     ASSERT_FALSE(second.units.empty());
     EXPECT_LT(second.units.front().nID4, first.units.back().nID4);
+}
+
+TEST_F(RealmAlliance, TheLogSaysWhatAMemberDidInItsOwnWordsWhateverScriptHisNameIsIn) {
+    Lord& lord = Member("مراد7️⃣Lord");
+    const auto page = server.Ask<GuildEventPage>(
+        lord, CTS_GAMECMD_GET_GUILD_EVENT_T{
+                  .nEventType3 = CTS_GAMECMD_GET_GUILD_EVENT_T::guild_event_all, .nPage4 = 0, .nPageSize5 = 10});
+    ASSERT_FALSE(page.units.empty());
+    const std::string& entry = page.units.front().Content5;
+    EXPECT_TRUE(entry.ends_with(" joined the alliance.")) << entry;
+    EXPECT_FALSE(ReadsRightToLeft(entry)) << entry;
 }
 
 TEST_F(RealmAlliance, ALordWithNoAllianceHasNoRightInOne) {

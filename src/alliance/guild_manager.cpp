@@ -497,8 +497,12 @@ void GuildManager::ModifyPost(uint64_t account_id, GuildPost post) {
 }
 
 void GuildManager::BeChangedPost(const STC_GAMECMD_NEW_GUILD_POSITION_T& notice) {
+    const bool handed_the_lead = notice.nPosition1 == GuildPost::guild_position_chief &&
+                                 my_guild_info.nSelfPosition13 != GuildPost::guild_position_chief;
     my_guild_info.nSelfPosition13 = notice.nPosition1;
     Redraw(PrefabName::GuildInfoWin);
+    // The one who handed it over is told by his own answer; the heir learns it only from this.
+    if (handed_the_lead) Prompt(MB_TEXT::YOU_NOW_LEAD, std::string(my_guild_info.szGuildName3));
 }
 
 void GuildManager::AbdicateChief(const std::string& szname) {

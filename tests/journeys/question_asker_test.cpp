@@ -498,12 +498,16 @@ public:
             server().Act(*alliance.Chief(), CTS_GAMECMD_EXPEL_GUILD_MEMBER_T{.nMemberID3 = server().Player().id});
         });
     }
-    // Handed the alliance, he may no longer leave it, only disband it.
+    // Handed the alliance, he may no longer leave it, only disband it; he is told that he leads it now.
     void LeaveAskedAsMadeChief() {
-        LeaveAskedAs([this](realm::Alliance& alliance) {
+        std::string led;
+        LeaveAskedAs([&](realm::Alliance& alliance) {
+            led = alliance.name;
+            KeepNotices();
             server().Act(*alliance.Chief(), CTS_GAMECMD_ABDICATE_GUILD_T{.szMemberName4 = server().Player().name});
         });
         EXPECT_TRUE(IsOpen(GuildInfoWin));
+        EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::YOU_NOW_LEAD, led)));
     }
     // The chief asks whether he expels a member, and the member leaves first: the alliance's list comes again without
     // him, as it does after every change of its members.

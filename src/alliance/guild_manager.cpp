@@ -343,7 +343,7 @@ void GuildManager::Leave() {
     gift_list.clear();
     war_situation_list.clear();
     guild_event_max = total_comment_num = comment_max_id = 0;
-    war_situation = gift_claim = have_gift = false;
+    war_situation = gift_claim = have_gift = post_refused_ = false;
     // The alliance's chat lines stay: what was said there can still be read.
     for (const char* window : kAllianceWindows) Close(window);
     MarketManager::instance().ForgetAllianceDeals();
@@ -376,15 +376,26 @@ void GuildManager::ReqMyGuildDataRst(ByteView reply) {
 void GuildManager::ReqMyGuildMemberData() { SendRequest(CTS_GAMECMD_GET_GUILD_MEMBER_T{}); }
 
 void GuildManager::ReqMyGuildMemberDataRst(const GuildMemberList& reply) {
-    // Asked as the alliance opens, and again after each change of its members.
+    // Asked as the alliance opens, and again after each change of its members; a refused post change waits for it
+    // to be told, whatever window is open.
+    const bool told = post_refused_;
     if (Refused(reply.head.nRst1, {{kNotInGuild, Refusal::NotInAlliance}},
-                {.shown_in = {PrefabName::GuildInfoWin, PrefabName::GuildMemberWin}})) {
+                told ? Afterwards{} : Afterwards{.shown_in = {PrefabName::GuildInfoWin, PrefabName::GuildMemberWin}})) {
+        post_refused_ = false;
         return;
     }
     my_guild_info.nMemberNum10 = reply.head.nNum2;
     member_list = reply.units;
     std::ranges::stable_sort(member_list, SortMemberList);
     Redraw(PrefabName::GuildInfoWin);
+    if (told) SayWhyThePostWasRefused();
+}
+
+void GuildManager::SayWhyThePostWasRefused() {
+    post_refused_ = false;
+    const bool left =
+        std::ranges::find(member_list, std::exchange(posted_, 0), &GuildMemberUnit::nAccountID1) == member_list.end();
+    Prompt(left ? MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER : MB_TEXT::POST_NO_LONGER_ALLOWS);
 }
 
 void GuildManager::ShowApplyData(bool open_win) {
@@ -474,16 +485,22 @@ void GuildManager::DeleteFromMemberList(uint64_t account_id) {
 }
 
 void GuildManager::SetPost(uint64_t member_id, GuildPost post) {
-    SendAndAwait(CTS_GAMECMD_SET_GUILD_POSITION_T{.nMemberID3 = member_id, .nPosition4 = post});
+    if (SendAndAwait(CTS_GAMECMD_SET_GUILD_POSITION_T{.nMemberID3 = member_id, .nPosition4 = post})) {
+        posted_ = member_id;
+    }
 }
 
 void GuildManager::SetPostRst(const STC_GAMECMD_SET_GUILD_POSITION_T& reply) {
     using enum STC_GAMECMD_SET_GUILD_POSITION_T::enum_rst;
-    if (reply.nRst1 == RST_NO_RIGHT) Close(PrefabName::GuildMemberWin);
-    if (Refused(
-            reply.nRst1,
-            {{RST_FULL, MB_TEXT::GUILD_POST_IS_FULL}, {RST_NO_RIGHT, MB_TEXT::POST_NO_LONGER_ALLOWS, Refusal::Gone}},
-            {.ask_again = [this] { AskForMyPostAgain(); }})) {
+    // One answer for a member who has left and for a post that no longer allows it: the members, asked again, tell
+    // which (SayWhyThePostWasRefused).
+    if (reply.nRst1 == RST_NO_RIGHT) {
+        Close(PrefabName::GuildMemberWin);
+        post_refused_ = true;
+        return AskForMyPostAgain();
+    }
+    if (Refused(reply.nRst1, {{RST_FULL, MB_TEXT::GUILD_POST_IS_FULL}},
+                {.ask_again = [this] { AskForMyPostAgain(); }})) {
         return;
     }
     ModifyPost(reply.nMemberID2, reply.nPosition3);

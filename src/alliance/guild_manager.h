@@ -144,6 +144,11 @@ private:
     void LeaveAndSay();
     // The member to whom the lead was last offered, until the realm answers.
     std::string heir_;
+    // The member whose post was last to change, until the realm answers; and, once it refused, until the members come
+    // again to tell whether he has left or the player's own post no longer allows it.
+    uint64_t posted_ = 0;
+    bool post_refused_ = false;
+    void SayWhyThePostWasRefused();
     // Whether the realm's last answer about the gift switch came.
     bool gift_switch_known_ = false;
     void ShowGiftSwitch();

@@ -237,7 +237,7 @@ public:
     }
 
     // The chief agrees to what `taps` ask of AldricStone in the member window after `meanwhile` has changed the realm:
-    // the screen says `why`, the member window closes, and the alliance's members are asked again.
+    // the screen says `why`, and nothing else, the member window closes, and the alliance's members are asked again.
     void ActingOnAMemberAfter(std::initializer_list<const char*> taps,
                               const std::function<void(realm::Lord& member)>& meanwhile, MB_TEXT why) {
         LogInAsVeteran();
@@ -248,11 +248,13 @@ public:
         for (const char* control : taps) Tap(GuildMemberWin, control);
         meanwhile(server().LordNamed("AldricStone"));
         const size_t asked = server().Requests<CTS_GAMECMD_GET_GUILD_MEMBER_T>().size();
+        KeepNotices();
         TapText(PopConfirmWin, "OK");
         EXPECT_TRUE(Sees(ostrevan::Text(why)));
         EXPECT_FALSE(IsOpen(GuildMemberWin));
         EXPECT_GT(server().Requests<CTS_GAMECMD_GET_GUILD_MEMBER_T>().size(), asked) << "the members are asked again";
         PassTime(6s);
+        EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(why)));
     }
     void LeavesAsHeIsExpelled(realm::Lord& member) { server().Player().alliance->Release(member); }
     void ExpellingAMemberWhoLeft() {
@@ -264,6 +266,13 @@ public:
     void HandingTheLeadToAMemberWhoLeft() {
         ActingOnAMemberAfter(
             {"chief_tab", "save_btn"}, [this](realm::Lord& member) { LeavesAsHeIsExpelled(member); },
+            MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER);
+        EXPECT_FALSE(Sees("AldricStone"));
+    }
+    // The realm gives one answer for both: that he has left, and that the chief's post no longer allows it.
+    void NamingADeputyWhoLeft() {
+        ActingOnAMemberAfter(
+            {"deputy_tab", "save_btn"}, [this](realm::Lord& member) { LeavesAsHeIsExpelled(member); },
             MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER);
         EXPECT_FALSE(Sees("AldricStone"));
     }
@@ -352,6 +361,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInAlliancesAndFriends,
                                          JOURNEY_ROW(OthersMovedOn, DecliningAfterADemotion),
                                          JOURNEY_ROW(OthersMovedOn, ExpellingAMemberWhoLeft),
                                          JOURNEY_ROW(OthersMovedOn, HandingTheLeadToAMemberWhoLeft),
+                                         JOURNEY_ROW(OthersMovedOn, NamingADeputyWhoLeft),
                                          JOURNEY_ROW(OthersMovedOn, ExpellingAfterADemotion),
                                          JOURNEY_ROW(OthersMovedOn, AnsweringFriendsWhoMovedOn)),
                          RowName{});

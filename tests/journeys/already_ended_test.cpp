@@ -144,7 +144,7 @@ TEST_F(RefusedInTurn, CallingBackTroopsThatHaveGoneSaysSoAndAsksWhereTheyAre) {
          GAMECMD_RECALL_ARMY,
          static_cast<int32_t>(STC_GAMECMD_RECALL_ARMY_T::enum_rst::RST_NOT_ADVANCE),
          [&](auto&) { marches.RecallMarchTroops(7); },
-         kEnded,
+         MB_TEXT::MARCH_ALREADY_HOMEWARD,
          kArmy},
         {"gatherers who have come home",
          {},

@@ -210,11 +210,11 @@ void MarchManager::RecallMarchTroops(uint64_t event_id) {
 
 void MarchManager::RecallMarchTroopsRst(const STC_GAMECMD_RECALL_ARMY_T& reply) {
     using enum STC_GAMECMD_RECALL_ARMY_T::enum_rst;
-    // A march that has arrived, or has already turned home, cannot be called back.
+    // A march that has arrived cannot be called back; one that has already turned is still walking home, and says so.
     if (Refused(reply.nRst1,
                 {{RST_DIAMOND_NOT_ENOUGH, Refusal::Recharge},
                  {RST_NO_EVENT, Refusal::Gone},
-                 {RST_NOT_ADVANCE, Refusal::Gone},
+                 {RST_NOT_ADVANCE, MB_TEXT::MARCH_ALREADY_HOMEWARD, Refusal::Gone},
                  {RST_CANNOT_RECALL, Refusal::Gone}},
                 {.ask_again = [this] { AskForTheMarches(); }})) {
         return;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <utility>
 
 #include "engine/utf8.h"
@@ -90,7 +91,7 @@ std::vector<Letter> LettersOf(std::string_view line) {
     return letters;
 }
 
-std::optional<Kind> FirstStrong(const std::vector<Letter>& letters) {
+std::optional<Kind> FirstStrong(std::span<const Letter> letters) {
     int apart = 0;
     for (const Letter& letter : letters) {
         const char32_t code = Decode(letter.text);
@@ -242,43 +243,101 @@ std::vector<DirectedRun> VisualRuns(std::string_view line) {
     return visual;
 }
 
+namespace {
+
+// How deep stretches set apart may lie within one another; deeper marks are read as any sign.
+constexpr int kDeepestApart = 125;
+
+// The level a letter of a resolved kind takes in a stretch at `level`: one deeper where it reads the other way, and a
+// number two deeper among left-to-right words.
+int LevelOf(Kind kind, int level) {
+    const bool odd = level % 2 == 1;
+    if (kind == Kind::kRight) return odd ? level : level + 1;
+    if (kind == Kind::kNumber) return odd ? level + 1 : level + 2;
+    return odd ? level + 1 : level;
+}
+
+// Where the stretch set apart by the mark at `opening` ends: at its own closing mark, or at the end of `end`.
+size_t EndOfSetApart(const std::vector<Letter>& letters, size_t opening, size_t end) {
+    int open = 0;
+    for (size_t i = opening; i < end; ++i) {
+        const char32_t code = Decode(letters[i].text);
+        if (code >= kFirstSetApart && code < kEndOfSetApart) {
+            ++open;
+        } else if (code == kEndOfSetApart && --open == 0) {
+            return i;
+        }
+    }
+    return end;
+}
+
+// Gives the letters from `begin` to `end`, which read as `base` at `level`, their levels. A stretch set apart within
+// them stands among them as its two marks, read as signs, and is laid out by itself: as its mark says, or as its own
+// first letter reads.
+void Resolve(std::vector<Letter>& letters, size_t begin, size_t end, Kind base, int level, int depth) {
+    struct Apart {
+        size_t begin, end;
+        Kind base;
+    };
+    std::vector<size_t> places;
+    std::vector<Apart> apart;
+    for (size_t i = begin; i < end; ++i) {
+        places.push_back(i);
+        const char32_t code = Decode(letters[i].text);
+        if (code < kFirstSetApart || code >= kEndOfSetApart || depth == kDeepestApart) continue;
+        const size_t closing = EndOfSetApart(letters, i, end);
+        const std::span<const Letter> inside(letters.begin() + static_cast<ptrdiff_t>(i) + 1,
+                                             letters.begin() + static_cast<ptrdiff_t>(closing));
+        const Kind own = code == kFirstSetApart       ? Kind::kLeft
+                         : code == kFirstSetApart + 1 ? Kind::kRight
+                                                      : FirstStrong(inside).value_or(Kind::kLeft);
+        apart.push_back({i + 1, closing, own});
+        if (closing < end) places.push_back(closing);
+        i = closing;
+    }
+
+    std::vector<Letter> sequence;
+    for (const size_t place : places) sequence.push_back(letters[place]);
+    // A number after left-to-right words is one of them; after right-to-left ones it stands apart, read left to right.
+    Kind strong = base;
+    for (Letter& letter : sequence) {
+        if (letter.kind == Kind::kLeft || letter.kind == Kind::kRight) strong = letter.kind;
+        if (letter.kind == Kind::kNumber && strong == Kind::kLeft) letter.kind = Kind::kLeft;
+    }
+    TakeTheDirectionOfWhatTheyHold(sequence, base);
+    // Spaces and signs between two stretches of one direction take it; between two directions, the line's.
+    const auto direction = [](Kind kind) { return kind == Kind::kNumber ? Kind::kRight : kind; };
+    for (size_t first = 0; first < sequence.size();) {
+        if (sequence[first].kind != Kind::kNeutral) {
+            ++first;
+            continue;
+        }
+        size_t last = first;
+        while (last < sequence.size() && sequence[last].kind == Kind::kNeutral) ++last;
+        const Kind before = first > 0 ? direction(sequence[first - 1].kind) : base;
+        const Kind after = last < sequence.size() ? direction(sequence[last].kind) : base;
+        for (size_t i = first; i < last; ++i) sequence[i].kind = before == after ? before : base;
+        first = last;
+    }
+    for (size_t i = 0; i < places.size(); ++i) {
+        letters[places[i]].kind = sequence[i].kind;
+        letters[places[i]].level = LevelOf(sequence[i].kind, level);
+    }
+
+    for (const Apart& stretch : apart) {
+        // The next level that reads the stretch's way.
+        const int deeper = level + ((level % 2 == 1) == (stretch.base == Kind::kRight) ? 2 : 1);
+        Resolve(letters, stretch.begin, stretch.end, stretch.base, deeper, depth + 1);
+    }
+}
+
+}  // namespace
+
 std::vector<DirectedSpan> VisualSpans(std::string_view line, std::optional<bool> right_to_left) {
     std::vector<Letter> letters = LettersOf(line);
     const Kind base =
         right_to_left ? (*right_to_left ? Kind::kRight : Kind::kLeft) : FirstStrong(letters).value_or(Kind::kLeft);
-
-    // A number after left-to-right words is one of them; after right-to-left ones it stands apart, read left to right.
-    Kind strong = base;
-    for (Letter& letter : letters) {
-        if (letter.kind == Kind::kLeft || letter.kind == Kind::kRight) strong = letter.kind;
-        if (letter.kind == Kind::kNumber && strong == Kind::kLeft) letter.kind = Kind::kLeft;
-    }
-    TakeTheDirectionOfWhatTheyHold(letters, base);
-    // Spaces and signs between two stretches of one direction take it; between two directions, the line's.
-    const auto direction = [](Kind kind) { return kind == Kind::kNumber ? Kind::kRight : kind; };
-    for (size_t begin = 0; begin < letters.size();) {
-        if (letters[begin].kind != Kind::kNeutral) {
-            ++begin;
-            continue;
-        }
-        size_t end = begin;
-        while (end < letters.size() && letters[end].kind == Kind::kNeutral) ++end;
-        const Kind before = begin > 0 ? direction(letters[begin - 1].kind) : base;
-        const Kind after = end < letters.size() ? direction(letters[end].kind) : base;
-        for (size_t i = begin; i < end; ++i) letters[i].kind = before == after ? before : base;
-        begin = end;
-    }
-
-    const int base_level = base == Kind::kRight ? 1 : 0;
-    for (Letter& letter : letters) {
-        if (letter.kind == Kind::kNumber) {
-            letter.level = 2;
-        } else if (letter.kind == Kind::kRight) {
-            letter.level = 1;
-        } else {
-            letter.level = base_level == 1 ? 2 : 0;
-        }
-    }
+    Resolve(letters, 0, letters.size(), base, base == Kind::kRight ? 1 : 0, 0);
 
     struct Run {
         DirectedSpan span;
@@ -293,7 +352,9 @@ std::vector<DirectedSpan> VisualSpans(std::string_view line, std::optional<bool>
         runs.back().span.end = begin + letter.text.size();
     }
     // From the deepest level up, each stretch at that level or deeper turns round.
-    for (int level = 2; level >= 1; --level) {
+    int deepest = 0;
+    for (const Run& run : runs) deepest = std::max(deepest, run.level);
+    for (int level = deepest; level >= 1; --level) {
         for (auto begin = runs.begin(); begin != runs.end();) {
             if (begin->level < level) {
                 ++begin;

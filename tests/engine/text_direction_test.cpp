@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
-namespace ostrevan::test {
+namespace ostrevan {
+
+void PrintTo(const DirectedRun& run, std::ostream* out) {
+    *out << '"' << run.text << '"' << (run.right_to_left ? " from the right" : "");
+}
+
+namespace test {
 namespace {
 
 std::vector<DirectedRun> Runs(std::initializer_list<std::pair<const char*, bool>> runs) {
@@ -39,6 +45,13 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         {"שלום hi [a {b}]", Runs({{"hi [a {b}]", kLtr}, {"שלום ", kRtl}})},
         // Words set apart from the line by marks do not decide which way it reads.
         {"\u2068مراد\u2069 founded the alliance.", Runs({{"مراد", kRtl}, {" founded the alliance.", kLtr}})},
+        // Words set apart are laid out by themselves, as their own first letter says, and stand in the line as one
+        // sign: a mixed name reads as it does alone, and a number after it is the line's.
+        {"\u2068مراد7\uFE0F\u20E3Lord\u2069 founded it.",
+         Runs({{"7\uFE0F\u20E3Lord", kLtr}, {"مراد", kRtl}, {" founded it.", kLtr}})},
+        {"مراد7\uFE0F\u20E3Lord", Runs({{"7\uFE0F\u20E3Lord", kLtr}, {"مراد", kRtl}})},
+        {"Lord \u2068مراد\u2069 12", Runs({{"Lord ", kLtr}, {"مراد", kRtl}, {" 12", kLtr}})},
+        {"שלום \u2066ab 12\u2069 ok", Runs({{"ok", kLtr}, {" ", kRtl}, {"ab 12", kLtr}, {"שלום ", kRtl}})},
     };
     for (const auto& [line, seen] : cases) {
         const std::vector<DirectedRun> runs = VisualRuns(line);
@@ -47,4 +60,5 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
 }
 
 }  // namespace
-}  // namespace ostrevan::test
+}  // namespace test
+}  // namespace ostrevan

@@ -4,6 +4,7 @@
 
 #include "connection/requests.h"
 #include "connection/server_time.h"
+#include "engine/text_direction.h"
 #include "engine/ui/text_layout.h"
 #include "foundation/common_data.h"
 #include "foundation/popups.h"
@@ -165,7 +166,7 @@ void ChatManager::RefreshChatSmpUI() {
         if (age >= lines.size()) return;
         const CHAT_DATA& line = lines[lines.size() - 1 - age];
         icon.SetSprite(line.ChannelIcon());
-        label.SetText("[00FF00]" + EscapeMarkup(line.szFrom) + "[-]: " + EscapeMarkup(line.szText));
+        label.SetText("[00FF00]" + EscapeMarkup(SetApart(line.szFrom)) + "[-]: " + EscapeMarkup(line.szText));
     };
     show(0, *chat_smp1, *chat_smp_icon1, *chat_smp_label1);
     show(1, *chat_smp2, *chat_smp_icon2, *chat_smp_label2);

@@ -9,6 +9,7 @@
 #include "connection/server_time.h"
 #include "connection/wire/codec.h"
 #include "engine/services/screen.h"
+#include "engine/text_direction.h"
 #include "engine/ui/text_layout.h"
 #include "engine/utf8.h"
 #include "engine/view.h"
@@ -39,7 +40,7 @@ std::string CaptionOf(CHATCHANNEL channel) {
     if (channel == ALL_CHANNEL) return Text(MB_TEXT::CHAT_WOLRD_CHANEL);
     if (channel == ALLIANCE_CHANNEL) return Text(MB_TEXT::CHAT_GUILD_CHANEL);
     const std::string& peer = ChatManager::instance().to_char_name;
-    return peer.empty() ? "" : "to:" + peer;
+    return peer.empty() ? "" : "to:" + SetApart(peer);
 }
 
 // One line. A tap opens the report that it carries, or else its speaker's card.

@@ -1,6 +1,7 @@
 #include "social/player_card_window.h"
 
 #include "alliance/guild_manager.h"
+#include "engine/text_direction.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/icon_names.h"
@@ -19,7 +20,7 @@ COMPONENT(PlayerSmpInfoWin);
 void PlayerCardWindow::InitialData(const STC_GAMECMD_GET_PLAYER_CARD_T& card) {
     now_data = card;
     head_icon->SetSprite(ZelCmn::GetCharIconName(card.nHeadID6));
-    char_name_label->SetLiteral(card.szName4 + " " + LevelText(card.nLevel5));
+    char_name_label->SetLiteral(SetApart(card.szName4) + " " + LevelText(card.nLevel5));
     guild_name_label->SetLiteral(card.szGuildName12);
     guild_name_label->object().parent()->Show(card.nGuildID10 != 0);
     force_label->SetText(ZelCmn::GetNumStr(card.nArmyForce9));

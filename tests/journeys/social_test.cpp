@@ -1,3 +1,4 @@
+#include "engine/text_direction.h"
 #include "engine/ui/drop_down.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
@@ -17,6 +18,7 @@
 #include "social/sns_win.h"
 #include "social/write_special_message_win.h"
 #include "tables/lord_tables.h"
+#include "tests/support/inspection.h"
 #include "tests/support/journey.h"
 
 namespace ostrevan::test {
@@ -186,6 +188,63 @@ TEST_F(SocialJourney, LordsWriteInTheirOwnScripts) {
     EXPECT_GT(Get<Label>(kMail, "content_label").TextRect().max.x, Find(kMail, "content_label").LocalRect().max.x - 1)
         << "its Arabic paragraph stands at the right";
     Picture("Message/MessageWin-scripts");
+}
+
+// A text as it stands from the left: the pieces drawn, from the left, each as the stretches of one direction that its
+// letters are laid out in.
+std::string SeenFromTheLeft(std::vector<std::pair<float, std::string>> pieces) {
+    std::ranges::sort(pieces);
+    std::string seen;
+    for (const auto& [left, text] : pieces) {
+        for (const DirectedRun& run : VisualRuns(text)) seen += run.text;
+    }
+    return seen;
+}
+
+std::string SeenFromTheLeft(Object& label) {
+    std::vector<std::pair<float, std::string>> pieces;
+    for (const DrawCommand& command : PictureOf(label)) {
+        if (command.kind == DrawCommand::Kind::kText) pieces.emplace_back(command.area.min.x, command.text);
+    }
+    return SeenFromTheLeft(pieces);
+}
+
+// A name that begins from the right, joined by the game to other words, looks as it does alone and leaves them reading
+// as they do: the chat's strip, the speaker's card, the private channel and a mail from him.
+TEST_F(SocialJourney, ANameFromTheRightBesideOtherWordsLooksAsItDoesAlone) {
+    LogInAsVeteran();
+    realm::Lord& speaker = server().AddLord("مراد7️⃣Lord");
+    server().World().FindAlliance(std::string_view("DawnWardens"))->Admit(speaker);
+    Hear(speaker, "hello");
+    const std::string name = SeenFromTheLeft({{0.f, speaker.name}});
+    const auto seen = [this](std::string_view root, std::string_view path) {
+        return SeenFromTheLeft(Find(root, path));
+    };
+    EXPECT_EQ(seen(kStrips, "chat_smp_label1"), name + ": hello");
+    Picture("Chat/ChatStrip-a-name-from-the-right");
+
+    Tap(kStrips, "chat_btn");
+    Picture("Chat/ChatWin-world-a-name-from-the-right");
+    for (size_t i = 0; i < ChatManager::chat_item_max; ++i) {
+        const std::string path = fmt::format("item{:02}", i);
+        if (Text(kChat, path + "/content") != "hello") continue;
+        EXPECT_EQ(seen(kChat, path + "/charname"), name);
+        Tap(kChat, path);
+        break;
+    }
+    EXPECT_EQ(seen(kChatCard, "char_name_label"), name + " " + LevelText(speaker.level));
+    Tap(kChatCard, "private_chat_btn");
+    EXPECT_EQ(seen(kChat, "chanel_label"), "to:" + name);
+    Picture("Chat/ChatWin-a-name-from-the-right");
+
+    CloseWindows();
+    server().Act(speaker,
+                 CTS_GAMECMD_ADD_MAIL_BY_NAME_T{.szToCharName4 = kLordName, .szTitle6 = "Gate", .szText8 = "At dawn."});
+    Settle();
+    Tap(kMenu, "mail_btn");
+    Tap(kMail, "item00");
+    EXPECT_EQ(seen(kMail, "from_label"), "From: " + name + "(DawnWardens)");
+    Picture("Message/MessageWin-a-name-from-the-right");
 }
 
 class ChatAtSize : public SocialJourney, public testing::WithParamInterface<ScreenSize> {};

@@ -2,6 +2,7 @@
 
 #include "alliance_events/crystal/cave_wins.h"
 #include "connection/requests.h"
+#include "engine/text_direction.h"
 #include "foundation/common_data.h"
 #include "foundation/popups.h"
 #include "troops/battle/battle_manager.h"
@@ -93,7 +94,7 @@ void AllianceCrystalManager::GetDefenderDeployRst(const CaveDefenderArmy& reply)
     }
     MarchDetailWin::combat_type = kMode;
     if (auto* window = MarchDetailWin::OpenWindow()) {
-        window->march_status_title->SetLiteral(Text(MB_TEXT::DEFENDER_TITLE) + " " + reply.head.szName7);
+        window->march_status_title->SetLiteral(Text(MB_TEXT::DEFENDER_TITLE) + " " + SetApart(reply.head.szName7));
         window->InitialData(reply.units);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/text_direction.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/icon_names.h"
@@ -82,7 +83,7 @@ void AllianceCastleWin::InitialData(const AllianceCastle::Head& castle) {
     ShowTarget(castle);
     const bool own = castle.szName3 == CommonData::player_online_info.AllianceName;
     window_title->SetText(
-        fmt::format("Alliance Castle([{}]{}[-])", own ? "009900" : "FF0000", EscapeMarkup(castle.szName3)));
+        fmt::format("Alliance Castle([{}]{}[-])", own ? "009900" : "FF0000", EscapeMarkup(SetApart(castle.szName3))));
     level_label->SetText(fmt::format("Lv.{}", castle.nLevel6));
     // The bar that shows other targets' strength shows its prosperity.
     force_slider->SetRatio(castle.nDev10, castle.nMaxDev11);
@@ -106,7 +107,7 @@ void AllianceCastleWin::GetRankData() {
 void AllianceCastleSiegeWin::InitialData(const AllianceCastle& castle) {
     now_info = castle;
     ShowTarget(castle.head);
-    window_title->SetLiteral("Alliance Castle(" + castle.head.szName3 + ")");
+    window_title->SetLiteral("Alliance Castle(" + SetApart(castle.head.szName3) + ")");
     FollowEventEnd();
     if (!DarkKnightManager::instance().IsRunning()) DarkKnightManager::instance().GetStatus();
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/text_direction.h"
 #include "foundation/icon_names.h"
 #include "foundation/popups.h"
 #include "foundation/widgets/countdown_label.h"
@@ -184,7 +185,7 @@ void BTArmyInfoWin::InitialData(std::string_view name, uint64_t player_id, uint3
     const BTManager& hunt = BTManager::instance();
     const bool own = BTManager::IsMe(player_id);
     now_account_id = player_id;
-    name_label->SetLiteral(fmt::format("{}({})", name, ZelCmn::GetNumStr(force)));
+    name_label->SetLiteral(fmt::format("{}({})", SetApart(name), ZelCmn::GetNumStr(force)));
     position_obj->SetArmy(army_array);
     quit_btn->Show(own);
     fire_btn->Show(!own && hunt.ILead() && hunt.IsWaiting());

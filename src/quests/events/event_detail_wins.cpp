@@ -1,6 +1,7 @@
 #include "quests/events/event_detail_wins.h"
 
 #include <fmt/format.h>
+#include "engine/text_direction.h"
 #include "foundation/texts.h"
 #include "quests/events/event_manager.h"
 #include "tables/reward_text.h"
@@ -42,7 +43,7 @@ void AchievementWin::RefreshWinnerData() {
     std::string names;
     for (const ActivityChampion& winner : EventManager::instance().winner_array) {
         if (!names.empty()) names += ',';
-        names += winner.szName3;
+        names += SetApart(winner.szName3);
     }
     winner_label->SetLiteral(names);
 }

@@ -1,6 +1,7 @@
 #include "social/friends/friend_popups.h"
 
 #include "connection/server_time.h"
+#include "engine/text_direction.h"
 #include "foundation/player_info_manager.h"
 #include "foundation/popups.h"
 #include "foundation/widgets/row_list.h"
@@ -63,7 +64,7 @@ COMPONENT(WaterLogWin);
 void FriendMemberWin::InitialData(const FriendUnit& unit) {
     now_unit = unit;
     head_icon->SetSprite(ZelCmn::GetCharIconName(unit.nHeadID5));
-    char_name_label->SetLiteral(unit.szName3 + " (Lv" + std::to_string(unit.nLevel4) + ")");
+    char_name_label->SetLiteral(SetApart(unit.szName3) + " (Lv" + std::to_string(unit.nLevel4) + ")");
     guild_name_label->SetLiteral(unit.szGuildName10);
     guild_name_label->object().parent()->Show(!unit.szGuildName10.empty());
     force_label->SetText(ZelCmn::GetNumStr(unit.nTotalArmyForce8));

@@ -4,6 +4,7 @@
 
 #include "connection/server_time.h"
 #include "connection/wire/bytes.h"
+#include "engine/text_direction.h"
 #include "foundation/formats.h"
 #include "foundation/icon_names.h"
 #include "foundation/player_info_manager.h"
@@ -50,7 +51,7 @@ std::vector<MailCell> LootCells(std::string_view text) {
 }
 
 std::string NameAndAlliance(const std::string& name, const std::string& alliance) {
-    return alliance.empty() ? name : name + "(" + alliance + ")";
+    return alliance.empty() ? name : SetApart(name) + "(" + SetApart(alliance) + ")";
 }
 
 }  // namespace

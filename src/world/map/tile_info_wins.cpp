@@ -4,6 +4,7 @@
 
 #include "city/kingdom_status_manager.h"
 #include "city/technology_manager.h"
+#include "engine/text_direction.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/icon_names.h"
@@ -69,7 +70,7 @@ void WorldPlayerInfoWin::InitialData(const TiledCityEntry& entry) {
     ShowTile(entry.nPosX, entry.nPosY, entry.CharName);
     position_label->SetLiteral(CoordinatesText(entry.nPosX, entry.nPosY));
     title_label->SetText(Text(MB_TEXT::WORLD_CITY_TITLE));
-    Write(*charname_label, fmt::format("{} (Lv{})", entry.CharName, entry.level), entry.Friend);
+    Write(*charname_label, fmt::format("{} (Lv{})", SetApart(entry.CharName), entry.level), entry.Friend);
     Write(*guild_label, entry.GuildName.empty() ? "-" : entry.GuildName, fellow);
     Write(*desc_label, own ? "" : Text(DescriptionOf(entry, fellow)), ally && !entry.Siege);
     force_label->SetText(ZelCmn::GetNumStr(entry.TotalForce));

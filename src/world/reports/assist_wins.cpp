@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/text_direction.h"
 #include "foundation/formats.h"
 #include "foundation/texts.h"
 #include "foundation/widgets/countdown_label.h"
@@ -22,7 +23,7 @@ public:
         now_assist_data = entry;
         const bool is_rescue = entry.nType11 == ASSIST_TYPE::kRescue;
         const std::string& name = entry.szName4;
-        assistant_name->SetLiteral(fmt::format("{} {}", name, CoordinatesText(entry.nPosX8, entry.nPosY9)));
+        assistant_name->SetLiteral(fmt::format("{} {}", SetApart(name), CoordinatesText(entry.nPosX8, entry.nPosY9)));
         force_label->SetText(ZelCmn::GetNumStr(entry.nArmyForce5));
         rescue_label->SetText(is_rescue ? Text(MB_TEXT::RESCUE_TITLE) : "");
         defender_icon->Show(!is_rescue && entry.nStatus10 == 1);

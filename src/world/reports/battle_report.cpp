@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/text_direction.h"
 #include "engine/ui/text_layout.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
@@ -63,7 +64,7 @@ bool IsScoreOfPlayersSide(const LootUnit& score, const CombatData& combat, bool 
 }  // namespace
 
 std::string NameWithAlliance(const std::string& name, const std::string& alliance) {
-    return EscapeMarkup(alliance.empty() ? name : fmt::format("{} ({})", name, alliance));
+    return EscapeMarkup(alliance.empty() ? SetApart(name) : fmt::format("{} ({})", SetApart(name), SetApart(alliance)));
 }
 
 std::string ChatReportTitle(const CombatData& combat) {

@@ -18,6 +18,8 @@ constexpr std::string_view kBullet = "•";
 constexpr std::string_view kJoiner = "\u200D";
 constexpr float kCaretWidth = 0.8f;
 constexpr double kBlinkSeconds = 1;
+// Caret stops closer than this stand in one place.
+constexpr float kApart = 0.01f;
 
 void CollectInputs(const Object& object, std::vector<Input*>& inputs) {
     if (!object.active()) return;
@@ -119,8 +121,9 @@ std::vector<Input::CaretStop> Input::Stops(size_t line) const {
             const std::string start =
                 std::string(run.substr(0, offset)) + std::string(InsideAJoinedWord(run, offset) ? kJoiner : "");
             const float inside = std::min(measure(start, look_.size), width);
-            stops.push_back({lines_[line].begin + span.begin + offset, offset == 0,
-                             left + (span.right_to_left ? width - inside : inside)});
+            const bool before_next = offset == 0;
+            stops.push_back({lines_[line].begin + span.begin + offset, before_next,
+                             left + (span.right_to_left ? width - inside : inside), span.right_to_left == before_next});
         }
         left += width;
     }
@@ -162,7 +165,6 @@ void Input::StepCaret(bool rightwards) {
     const size_t line = CaretLine();
     const std::vector<CaretStop> stops = Stops(line);
     const size_t at = CaretStopOn(stops);
-    constexpr float kApart = 0.01f;
     if (rightwards) {
         for (size_t i = at + 1; i < stops.size(); ++i) {
             if (stops[i].x > stops[at].x + kApart) return StandAt(stops[i]);
@@ -190,14 +192,29 @@ Vec2 Input::ToLocal(Vec2 place) const {
     return {area.min.x + place.x - scrolled_.x, area.max.y - place.y + scrolled_.y};
 }
 
+// The caret goes where the next letter typed would appear at the place touched. Past the end of the line it goes to
+// the line's written end, as a run of the other direction may end inside the line; where two runs meet it goes to the
+// one whose letter was touched.
 void Input::MoveCaretTo(Vec2 place) {
     const float row = std::clamp(place.y / LineHeight(), 0.f, static_cast<float>(lines_.size() - 1));
-    const std::vector<CaretStop> stops = Stops(static_cast<size_t>(row));
-    const auto nearest =
-        std::ranges::min_element(stops, {}, [&](const CaretStop& stop) { return std::abs(stop.x - place.x); });
-    StandAt(*nearest);
     const auto line = static_cast<size_t>(row);
-    caret_at_line_end_ = nearest->offset == lines_[line].end && line + 1 < lines_.size();
+    const std::vector<CaretStop> stops = Stops(line);
+    const auto [leftmost, rightmost] = std::ranges::minmax(stops, {}, &CaretStop::x);
+    const bool past_the_end = ReadsRightToLeft(line) ? place.x < leftmost.x - kApart : place.x > rightmost.x + kApart;
+    CaretStop chosen{lines_[line].end};
+    if (!past_the_end) {
+        const auto distance = [&](const CaretStop& stop) { return std::abs(stop.x - place.x); };
+        const float nearest = distance(std::ranges::min(stops, {}, distance));
+        const auto touched = [&](const CaretStop& stop) {
+            const bool on_its_letter =
+                place.x < stop.x ? stop.letter_on_the_left : place.x > stop.x && !stop.letter_on_the_left;
+            return distance(stop) <= nearest + kApart && on_its_letter;
+        };
+        const auto found = std::ranges::find_if(stops, touched);
+        chosen = found != stops.end() ? *found : std::ranges::min(stops, {}, distance);
+    }
+    StandAt(chosen);
+    caret_at_line_end_ = chosen.offset == lines_[line].end && line + 1 < lines_.size();
 }
 
 void Input::PaintBackground(Painter& painter) {

@@ -53,6 +53,7 @@ private:
         size_t offset = 0;
         bool before_next = false;
         float x = 0;
+        bool letter_on_the_left = false;  // whether the letter it stands by is on its left, where two runs meet
     };
     bool ReadsRightToLeft(size_t line) const;
     float LineOffset(size_t line) const;

@@ -599,6 +599,34 @@ TEST_F(Widgets, TheCaretInARightToLeftLineStandsWhereTheNextLetterGoes) {
     for (int letter = 0; letter <= 4; ++letter) press(Key::kRight);
     type("!");
     EXPECT_EQ(Get<Input>("notes").text(), "Lord!\nשלום") << "past the right end, back to the line before";
+
+    // A name that reads from the left and ends in Arabic: a tap past its end, or on the Arabic letter typed last, puts
+    // the caret after that letter, where typing goes on; a tap on the Latin letter beside it, after the Latin one.
+    root->Destroy();
+    Load(R"(<column w="300"><input id="name"/></column>)");
+    Run(10);
+    Tap("name");
+    const struct {
+        float from_the_boundary;  // where the tap falls, from between the Latin and the Arabic words
+        const char* typed;
+        const char* expected;
+    } taps[] = {
+        {+40, "ب", "Lordمرادب"},
+        {+1, "ب", "Lordمرادب"},
+        {-1, "x", "Lordxمراد"},
+    };
+    for (const auto& [from_the_boundary, typed, expected] : taps) {
+        Get<Input>("name").SetText("Lordمراد");
+        std::optional<DrawCommand> line;
+        for (const DrawCommand& command : stage.Paint()) {
+            if (command.kind == DrawCommand::Kind::kText) line = command;
+        }
+        ASSERT_TRUE(line);
+        const float boundary = line->area.min.x + screen->TextWidth("Lord", line->style.font, line->style.size);
+        Tap(CurrentView().FromPixel({boundary + from_the_boundary, CurrentView().ToPixel(Area("name")).centre().y}));
+        type(typed);
+        EXPECT_EQ(Get<Input>("name").text(), expected) << "a tap " << from_the_boundary << " from the boundary";
+    }
 }
 
 // In joined Arabic, Thai and Devanagari words the caret stands only between whole signs, where the player sees a

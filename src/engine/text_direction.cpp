@@ -181,6 +181,66 @@ void TakeTheDirectionOfWhatTheyHold(std::vector<Letter>& letters, Kind base) {
     }
 }
 
+// Signs that part a number's groups, its decimals, the hours of a time or the day of a date.
+bool PartsANumber(char32_t code) {
+    return In(code, {{',', ','},
+                     {'.', '/'},
+                     {':', ':'},
+                     {0x00A0, 0x00A0},
+                     {0x202F, 0x202F},
+                     {0x2044, 0x2044},
+                     {0xFE50, 0xFE50},
+                     {0xFE52, 0xFE52},
+                     {0xFE55, 0xFE55},
+                     {0xFF0C, 0xFF0C},
+                     {0xFF0E, 0xFF0F},
+                     {0xFF1A, 0xFF1A}});
+}
+
+// Signs that add or take away.
+bool SignsASum(char32_t code) {
+    return In(code, {{'+', '+'},
+                     {'-', '-'},
+                     {0x207A, 0x207B},
+                     {0x208A, 0x208B},
+                     {0x2212, 0x2212},
+                     {0xFE62, 0xFE63},
+                     {0xFF0B, 0xFF0B},
+                     {0xFF0D, 0xFF0D}});
+}
+
+bool IsArabicLetter(char32_t code) {
+    return In(code, {{0x0600, 0x07BF}, {0x0860, 0x08FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}});
+}
+
+// A sign standing alone between two digits of one kind is part of their number, so that a time, coordinates or a
+// date read whole: digits after Arabic words count as Arabic ones, and a plus or minus joins European ones only.
+void JoinNumbers(std::vector<Letter>& letters) {
+    enum class Figure : uint8_t { kNone, kEuropean, kArabic };
+    std::vector<Figure> figures(letters.size(), Figure::kNone);
+    bool after_arabic = false;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const char32_t code = Decode(letters[i].text);
+        const Kind own = KindOf(code);
+        if (own == Kind::kLeft || own == Kind::kRight) after_arabic = own == Kind::kRight && IsArabicLetter(code);
+        if (letters[i].kind != Kind::kNumber) continue;
+        if (own == Kind::kFollowing) {
+            figures[i] = i > 0 ? figures[i - 1] : Figure::kNone;
+        } else {
+            figures[i] = after_arabic || In(code, {{0x0660, 0x0669}}) ? Figure::kArabic : Figure::kEuropean;
+        }
+    }
+    for (size_t i = 1; i + 1 < letters.size(); ++i) {
+        if (letters[i].kind != Kind::kNeutral || figures[i - 1] == Figure::kNone || figures[i - 1] != figures[i + 1]) {
+            continue;
+        }
+        const char32_t code = Decode(letters[i].text);
+        if (PartsANumber(code) || (figures[i - 1] == Figure::kEuropean && SignsASum(code))) {
+            letters[i].kind = Kind::kNumber;
+        }
+    }
+}
+
 }  // namespace
 
 bool ReadsRightToLeft(std::string_view paragraph) { return FirstStrong(LettersOf(paragraph)) == Kind::kRight; }
@@ -298,6 +358,7 @@ void Resolve(std::vector<Letter>& letters, size_t begin, size_t end, Kind base, 
 
     std::vector<Letter> sequence;
     for (const size_t place : places) sequence.push_back(letters[place]);
+    JoinNumbers(sequence);
     // A number after left-to-right words is one of them; after right-to-left ones it stands apart, read left to right.
     Kind strong = base;
     for (Letter& letter : sequence) {

@@ -35,8 +35,9 @@ std::string SetApart(std::string_view piece);
 
 // Cuts one line into runs in the order they stand from left to right. The line reads the way its first Hebrew,
 // Arabic or other letter reads, or as `right_to_left` says where it is a piece of a longer paragraph; words of the
-// other direction keep their own order within it, and a number reads left to right even among Arabic words. Marks
-// that only steer the direction are taken out: they draw as nothing.
+// other direction keep their own order within it, and a number reads left to right even among Arabic words, whole
+// with the signs between its figures (a time, coordinates, a date). Marks that only steer the direction are taken
+// out: they draw as nothing.
 std::vector<DirectedRun> VisualRuns(std::string_view line);
 std::vector<DirectedSpan> VisualSpans(std::string_view line, std::optional<bool> right_to_left = std::nullopt);
 

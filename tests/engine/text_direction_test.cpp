@@ -35,6 +35,15 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         // A figure's key goes with the figure, as any mark goes with its letter.
         {"שלום 1\uFE0F\u20E3", Runs({{"1\uFE0F\u20E3", kLtr}, {"שלום ", kRtl}})},
         {"Lord: مرحبا ١٢ go", Runs({{"Lord: ", kLtr}, {"١٢", kLtr}, {"مرحبا ", kRtl}, {" go", kLtr}})},
+        // A sign between the digits of one number is part of it: a time, coordinates, a decimal or a date reads whole.
+        {"الهجوم 12:30", Runs({{"12:30", kLtr}, {"الهجوم ", kRtl}})},
+        {"في [100,200]", Runs({{"]", kRtl}, {"100,200", kLtr}, {"في [", kRtl}})},
+        {"غدا [08:00] (all)", Runs({{")", kRtl}, {"all", kLtr}, {"] (", kRtl}, {"08:00", kLtr}, {"غدا [", kRtl}})},
+        {"Lord: مرحبا 2.5 go", Runs({{"Lord: ", kLtr}, {"2.5", kLtr}, {"مرحبا ", kRtl}, {" go", kLtr}})},
+        {"שלום 30/12/2026", Runs({{"30/12/2026", kLtr}, {"שלום ", kRtl}})},
+        // A plus or minus joins digits written the European way, but not those that follow Arabic words.
+        {"שלום 3-1", Runs({{"3-1", kLtr}, {"שלום ", kRtl}})},
+        {"مرحبا 3-1", Runs({{"1", kLtr}, {"-", kRtl}, {"3", kLtr}, {"مرحبا ", kRtl}})},
         // Marks that only steer the direction are never seen, but they steer it.
         {"\u200F", Runs({})},
         {"a\u200Fb", Runs({{"ab", kLtr}})},

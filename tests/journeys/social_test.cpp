@@ -145,7 +145,7 @@ TEST_F(SocialJourney, LordsTalkInEveryChannelUntilOneIsBlocked) {
 TEST_F(SocialJourney, LordsWriteInTheirOwnScripts) {
     LogInAsVeteran();
     Tap(kStrips, "chat_btn");
-    const std::string lines[] = {"مرحبا يا أمير، الجسر عند الفجر 12", "\u200Fשלום לכולם, ניפגש בגשר",
+    const std::string lines[] = {"مرحبا يا أمير، الجسر عند الفجر 12:30 في [100,200]", "\u200Fשלום לכולם, ניפגש בגשר",
                                  "สวัสดีครับ พบกันที่สะพานตอนรุ่งเช้าพร้อมกองทัพทั้งหมดของเราและม้าศึกที่ดีที่สุดของอาณาจักร",
                                  "नमस्ते, पुल पर मिलते हैं", "Gate 1️⃣ at dawn 🇫🇷🇩🇪 👍🏽"};
     realm::Lord& traveller = server().AddLord("Aurélie 🇫🇷");

@@ -20,6 +20,7 @@
 #include "tables/lord_tables.h"
 #include "tests/support/inspection.h"
 #include "tests/support/journey.h"
+#include "tests/support/sight.h"
 
 namespace ostrevan::test {
 namespace {
@@ -149,7 +150,8 @@ TEST_F(SocialJourney, LordsWriteInTheirOwnScripts) {
                                  "สวัสดีครับ พบกันที่สะพานตอนรุ่งเช้าพร้อมกองทัพทั้งหมดของเราและม้าศึกที่ดีที่สุดของอาณาจักร",
                                  "नमस्ते, पुल पर मिलते हैं", "Gate 1️⃣ at dawn 🇫🇷🇩🇪 👍🏽"};
     realm::Lord& traveller = server().AddLord("Aurélie 🇫🇷");
-    Hear(server().LordNamed("Pip"), lines[0]);
+    realm::Lord& scout = server().AddLord("مراد(Lord)7️⃣12");
+    Hear(scout, lines[0]);
     Hear(server().LordNamed("Pip"), lines[1]);
     Say(lines[2]);
     Hear(server().LordNamed("Pip"), lines[3]);
@@ -162,6 +164,10 @@ TEST_F(SocialJourney, LordsWriteInTheirOwnScripts) {
         const Rect text = Get<Label>(kChat, content).TextRect();
         EXPECT_NEAR(i < 2 ? text.max.x : text.min.x, i < 2 ? room.max.x : room.min.x, 1) << lines[i];
     }
+    // His card shows his name whole, then his level.
+    Tap(kChat, "item04");
+    EXPECT_THAT(AsDrawn(Text(kChatCard, "char_name_label")), testing::EndsWith(" " + LevelText(scout.level)));
+    Tap(kChatCard, "close_button");
     // A Hebrew line with figures and Latin, as it is typed: backspace takes the letter written last.
     Type(kChat, "input_text", "שלום 12 abc");
     Press(Key::kBackspace);

@@ -19,6 +19,7 @@
 #include "tables/item_tables.h"
 #include "tables/server_tables.h"
 #include "tests/support/journey.h"
+#include "tests/support/sight.h"
 #include "world/map/move_city_win.h"
 #include "world/map/tiled_storge.h"
 #include "world/map/tiled_storge_cache_data.h"
@@ -203,6 +204,9 @@ TEST_F(WorldMap, ABlockThatFailedIsAskedForAgain) {
 }
 
 TEST_F(WorldMap, EachTileHasItsWindow) {
+    const realm::Lord& stranger = server().AddLord("נועה[Sky]*️⃣5");
+    const Tile stranger_city = stranger.position;
+    const uint32_t stranger_level = stranger.level;
     OpenMap();
     const auto city = PrefabName::WorldPlayerInfoWin;
     const auto buttons = [&] {
@@ -214,6 +218,13 @@ TEST_F(WorldMap, EachTileHasItsWindow) {
     };
     TapTile(server().LordNamed("Kestrel").position);
     EXPECT_EQ(Text(city, "charname_label"), "Kestrel (Lv36)");
+    Tap(city, "close_button");
+    // A name written from the right stands whole before the level, however it ends.
+    TapTile(stranger_city);
+    EXPECT_THAT(AsDrawn(Text(city, "charname_label")), testing::EndsWith(fmt::format(" (Lv{})", stranger_level)));
+    Picture("WorldMap/RightToLeftName");
+    Tap(city, "close_button");
+    TapTile(server().LordNamed("Kestrel").position);
     EXPECT_EQ(Text(city, "guild_label"), "IronRavens");
     EXPECT_EQ(buttons(), "detect besiege attack ");
     Tap(city, "attack_btn");

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "engine/stage.h"
+#include "engine/text_direction.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 
@@ -94,6 +95,12 @@ std::string AsRead(std::string_view text) {
     std::string read(text);
     for (size_t at; (at = read.find("\u00A0")) != std::string::npos;) read.replace(at, 2, " ");
     return read;
+}
+
+std::string AsDrawn(std::string_view line) {
+    std::string drawn;
+    for (const DirectedRun& run : VisualRuns(line)) drawn += run.text;
+    return drawn;
 }
 
 std::string PathOf(const Object& object) {

@@ -27,6 +27,9 @@ std::vector<std::string> TextsIn(Object& root);
 // A text as the player reads it: a space that no line ends at as any other.
 std::string AsRead(std::string_view text);
 
+// The stretches of a line in the order they are drawn from the left, each as it was written.
+std::string AsDrawn(std::string_view line);
+
 // The ids from the root down, for messages.
 std::string PathOf(const Object& object);
 // Every root's texts and controls, front-most root first, for messages.

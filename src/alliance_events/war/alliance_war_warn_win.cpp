@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/text_direction.h"
 #include "foundation/formats.h"
 #include "foundation/texts.h"
 #include "foundation/widgets/row_list.h"
@@ -26,7 +27,8 @@ public:
         now_warn_data = march;
         occupy_icon->Show(march.bIsInArea15 == 1);
         const std::string& castle = march.szDstName13;
-        target_name->SetLiteral(fmt::format("{}  {}", castle, CoordinatesText(march.nCombatPosX8, march.nCombatPosY9)));
+        target_name->SetLiteral(
+            fmt::format("{}  {}", SetApart(castle), CoordinatesText(march.nCombatPosX8, march.nCombatPosY9)));
         attacker_name->SetLiteral(Text(MB_TEXT::MAIL_FROM, std::string(march.szName11)));
         Countdown countdown =
             arrival.Until(march.nMarchTime4, [] { MarchManager::instance().GetAllianceWarSituation(); });

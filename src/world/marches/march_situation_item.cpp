@@ -5,6 +5,7 @@
 #include "alliance_events/crystal/alliance_crystal_manager.h"
 #include "city/speed_up/accelerate_win.h"
 #include "connection/server_time.h"
+#include "engine/text_direction.h"
 #include "engine/text_format.h"
 #include "foundation/formats.h"
 #include "foundation/popups.h"
@@ -29,7 +30,9 @@ constexpr float kHour = 3600;
 constexpr float kResourcesPlundered = 4;
 constexpr uint32_t kMainCastle = 1;
 
-std::string PlaceText(const std::string& name, uint32_t x, uint32_t y) { return name + ' ' + CoordinatesText(x, y); }
+std::string PlaceText(const std::string& name, uint32_t x, uint32_t y) {
+    return SetApart(name) + ' ' + CoordinatesText(x, y);
+}
 
 std::string DepositText(uint32_t resource, uint32_t level, uint32_t x, uint32_t y) {
     return Text(MB_TEXT::MARCH_TARGET, ZelCmn::GetWorldResName(static_cast<RESOURCE_TYPE>(resource)), level, x, y);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/text_direction.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/scene_manager.h"
@@ -22,7 +23,8 @@ public:
         const bool at_city = march.nCombatType2 == COMBAT_TYPE::combat_type_pvp;
         const std::string place = at_city ? CommonData::player_online_info.CharName : std::string(march.szDstName13);
         warn_icon->SetSprite(is_siege ? "siege_icon" : "defense_icon");
-        target_name->SetLiteral(fmt::format("{}  {}", place, CoordinatesText(march.nCombatPosX8, march.nCombatPosY9)));
+        target_name->SetLiteral(
+            fmt::format("{}  {}", SetApart(place), CoordinatesText(march.nCombatPosX8, march.nCombatPosY9)));
         attacker_name->SetLiteral(Text(MB_TEXT::MAIL_FROM, std::string(march.szName11)));
         // The time stands at nothing for a second before the row asks again; a march that has come already shows none.
         const bool come = SecondsUntil(march.nMarchTime4) == 0;

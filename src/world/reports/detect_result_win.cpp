@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/text_direction.h"
 #include "foundation/formats.h"
 #include "foundation/icon_names.h"
 #include "foundation/reward_names.h"
@@ -45,7 +46,7 @@ COMPONENT(DetectResultWin);
 void DetectResultWin::InitialPlayerData(const STC_GAMECMD_SCOUT_PLAYER_T& report, std::span<const ArmyDeploy> army) {
     SetTarget(report.nPosX3, report.nPosY4, COMBAT_TYPE::combat_type_pvp, army);
     place_icon->SetSprite("cityCard_0");
-    result_title->SetText(CityTitle(report, EscapeMarkup(report.szObjName19) + Coordinates()));
+    result_title->SetText(CityTitle(report, EscapeMarkup(SetApart(report.szObjName19)) + Coordinates()));
     food_label->SetText(ZelCmn::GetNumStr(report.nFood11));
     wood_label->SetText(ZelCmn::GetNumStr(report.nWood12));
     ore_label->SetText(ZelCmn::GetNumStr(report.nOre13));

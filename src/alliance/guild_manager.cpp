@@ -518,8 +518,9 @@ void GuildManager::BeChangedPost(const STC_GAMECMD_NEW_GUILD_POSITION_T& notice)
                                  my_guild_info.nSelfPosition13 != GuildPost::guild_position_chief;
     my_guild_info.nSelfPosition13 = notice.nPosition1;
     Redraw(PrefabName::GuildInfoWin);
-    // The one who handed it over is told by his own answer; the heir learns it only from this.
-    if (handed_the_lead) Prompt(MB_TEXT::YOU_NOW_LEAD, std::string(my_guild_info.szGuildName3));
+    // The one who handed it over is told by his own answer; the heir learns it only from this. The alliance's own
+    // record is fetched only when its window opens: the player's card has carried its name since the login.
+    if (handed_the_lead) Prompt(MB_TEXT::YOU_NOW_LEAD, CommonData::player_online_info.AllianceName);
 }
 
 void GuildManager::AbdicateChief(const std::string& szname) {

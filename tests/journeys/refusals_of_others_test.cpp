@@ -131,6 +131,24 @@ public:
         EXPECT_TRUE(Sees("You receive 220 diamonds"));
     }
 
+    // He started the game again and has not opened his alliance's window when its chief hands him the lead.
+    void HandedTheLeadAfterStartingAgain() {
+        EarlierVisit([&] {
+            LogInAsVeteran();
+            Tap("CityMenu", "alliance_btn");
+            TapBeside(GuildCreateWin, "DawnWardens", "detail_btn");
+            Tap(GuildCardWin, "operate_btn");
+            PassTime(10s);
+        });
+        LogInAgain();
+        const realm::Alliance* wardens = server().Player().alliance;
+        ASSERT_NE(wardens, nullptr);
+        KeepNotices();
+        server().Act(*wardens->Chief(), CTS_GAMECMD_ABDICATE_GUILD_T{.szMemberName4 = server().Player().name});
+        Settle();
+        EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::YOU_NOW_LEAD, "DawnWardens")));
+    }
+
     // Expelled, and then in another alliance that is disbanded, with its windows open each time.
     void LeavingByExpulsionOrDisbanding() {
         LogInAsVeteran();
@@ -345,6 +363,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInPlay,
                                          JOURNEY_ROW(OthersMovedOn, RefusingADeviceAccount),
                                          JOURNEY_ROW(OthersMovedOn, ReconnectingAfterACutTheRealmDidNotSee),
                                          JOURNEY_ROW(OthersMovedOn, PausingOverTheStoresSheet),
+                                         JOURNEY_ROW(OthersMovedOn, HandedTheLeadAfterStartingAgain),
                                          JOURNEY_ROW(OthersMovedOn, LeavingByExpulsionOrDisbanding)),
                          RowName{});
 

@@ -193,8 +193,8 @@ TEST_F(Market, ATradeThatTheStockCannotPayForIsRefusedForThatStock) {
 }
 
 // An ally's request that is no longer his to answer says why, once: another ally answered it first, and the list
-// comes again; or the ally who asked has left the alliance, and the list comes again without it. Leaving the alliance
-// empties the tab.
+// comes again; or the ally who asked has left the alliance, and the list comes again without it. Being expelled as he
+// answers is told by the expulsion alone, which empties the tab.
 TEST_F(Market, AnAllysRequestThatIsNoLongerHisToAnswerSaysWhyOnce) {
     LogInAsVeteran();
     realm::Lord& player = server().Player();
@@ -223,6 +223,16 @@ TEST_F(Market, AnAllysRequestThatIsNoLongerHisToAnswerSaysWhyOnce) {
     // without that request.
     notices.clear();
     const GuildMarketResourceDeal_Browse next = listed.front();
+    // Another ally asks for a little, which the list brings as it comes again.
+    const auto asker = std::ranges::find_if(
+        members, [&](const realm::Lord* member) { return member != &player && member->id != next.nCharID2; });
+    ASSERT_NE(asker, members.end());
+    ASSERT_EQ(server()
+                  .Ask<STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T>(
+                      **asker, CTS_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T{.nRequireResType3 = RESOURCE_TYPE::WOOD,
+                                                                            .nRequireResNum4 = 1'000})
+                  .nRst1,
+              STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst::RST_OK);
     alliance.Release(*server().World().FindLord(next.nCharID2));
     const size_t asked_before_leaving = server().Requests<CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T>().size();
     Tap(kMarket, "item00/accept_btn");
@@ -234,10 +244,19 @@ TEST_F(Market, AnAllysRequestThatIsNoLongerHisToAnswerSaysWhyOnce) {
     EXPECT_TRUE(std::ranges::none_of(listed, [&](const auto& deal) { return deal.nEventID1 == next.nEventID1; }));
     PassTime(10s);
 
-    // He is expelled: its requests go from the tab.
+    // He is expelled while his answer to a request is on its way: the expulsion alone says so, and its requests go
+    // from the tab.
+    notices.clear();
+    server().IgnoreNext(GAME_MSG::GAMECMD_GUILD_MARKET_RESOURCE_TRADE);
+    TapBeside(kMarket, (*asker)->name, "accept_btn");
     alliance.Release(player);
     player.Push(GAME_MSG::GAMECMD_EXPELED_FROM_GUILD);
+    const size_t asked_before_expelled = server().Requests<CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T>().size();
+    server().Push(GAME_MSG::GAMECMD_GUILD_MARKET_RESOURCE_TRADE,
+                  server().AnswerNewest(GAME_MSG::GAMECMD_GUILD_MARKET_RESOURCE_TRADE));
     Settle();
+    EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::LEFT_ALLIANCE, alliance.name)));
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_GUILD_MARKET_RESOURCE_BROWSE_T>().size(), asked_before_expelled);
     EXPECT_TRUE(listed.empty());
     EXPECT_TRUE(IsShown(kMarket, "no_deals"));
 }

@@ -207,6 +207,9 @@ void MarketManager::TradeAllianceResRequest(uint64_t event_id) {
 
 void MarketManager::TradeAllianceResRequestRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T& reply) {
     using enum STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T::enum_rst;
+    // He was expelled, or the alliance disbanded, while this was on its way: that has been said, and it has emptied
+    // the tab, so there is nothing more to say or to ask for.
+    if (reply.nRst1 == NOT_ONE_GUILD && CommonData::player_online_info.AllianceID == 0) return;
     const bool refused = ShortOfPrice(reply.nRst1) ||
                          Refused(reply.nRst1, {{DEAL_NOT_EXISTS, MB_TEXT::REQUEST_NO_LONGER_OPEN, Refusal::Gone},
                                                // Either of them may have left: the one who did is told by the

@@ -462,11 +462,12 @@ void GuildManager::FireFromGuild(uint64_t account_id) {
 
 void GuildManager::FireFromGuildRst(const STC_GAMECMD_EXPEL_GUILD_MEMBER_T& reply) {
     using enum STC_GAMECMD_EXPEL_GUILD_MEMBER_T::enum_rst;
-    // He has left, or the chief's post no longer lets him expel: the member window shows what is no longer so.
+    // He has left, or the two posts no longer let the player expel him (his own fell, or the member's rose): the
+    // member window shows what is no longer so, and both posts are asked again.
     if (reply.nRst1 == RST_MEMBER_NOT_IN || reply.nRst1 == RST_NO_RIGHT) Close(PrefabName::GuildMemberWin);
     if (Refused(reply.nRst1,
                 {{RST_MEMBER_NOT_IN, MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER, Refusal::Gone},
-                 {RST_NO_RIGHT, MB_TEXT::POST_NO_LONGER_ALLOWS, Refusal::Gone},
+                 {RST_NO_RIGHT, MB_TEXT::EXPEL_NO_LONGER_ALLOWED, Refusal::Gone},
                  {RST_JUST_JOIN, MB_TEXT::GUILD_FIRE_AFTER24HOURS},
                  {RST_IN_GUILDWAR, MB_TEXT::CAN_NOT_KICK_ALLIANCE_ALLIANCEWAR},
                  {RST_IN_GLOBAL_MINE, MB_TEXT::CAN_NOT_KICK_MEMBER_IN_CRYSTAL}},

@@ -254,17 +254,19 @@ public:
         EXPECT_EQ(GuildManager::instance().my_guild_info.nSelfPosition13, GuildPost::guild_position_member);
     }
 
-    // The chief agrees to what `taps` ask of AldricStone in the member window after `meanwhile` has changed the realm:
-    // the screen says `why`, and nothing else, the member window closes, and the alliance's members are asked again.
+    // The chief, or a lord of post `as`, agrees to what `taps` ask of a member (AldricStone) in the member window after
+    // `meanwhile` has changed the realm: the screen says `why`, and nothing else, the member window closes, and the
+    // alliance's members are asked again.
     void ActingOnAMemberAfter(std::initializer_list<const char*> taps,
-                              const std::function<void(realm::Lord& member)>& meanwhile, MB_TEXT why) {
+                              const std::function<void(realm::Lord& member)>& meanwhile, MB_TEXT why,
+                              realm::Post as = realm::Post::kChief, const std::string& member = "AldricStone") {
         LogInAsVeteran();
-        JoinAlliance("DawnWardens", realm::Post::kChief);
+        JoinAlliance("DawnWardens", as);
         Tap("CityMenu", "alliance_btn");
         Tap(GuildInfoWin, "member_tab");
-        TapText(GuildInfoWin, "AldricStone");
+        TapText(GuildInfoWin, member);
         for (const char* control : taps) Tap(GuildMemberWin, control);
-        meanwhile(server().LordNamed("AldricStone"));
+        meanwhile(server().LordNamed(member));
         const size_t asked = server().Requests<CTS_GAMECMD_GET_GUILD_MEMBER_T>().size();
         KeepNotices();
         TapText(PopConfirmWin, "OK");
@@ -297,8 +299,16 @@ public:
     void ExpellingAfterADemotion() {
         ActingOnAMemberAfter(
             {"fire_btn"}, [this](realm::Lord&) { server().Player().post = realm::Post::kMember; },
-            MB_TEXT::POST_NO_LONGER_ALLOWS);
+            MB_TEXT::EXPEL_NO_LONGER_ALLOWED);
         EXPECT_EQ(GuildManager::instance().my_guild_info.nSelfPosition13, GuildPost::guild_position_member);
+    }
+    // A deputy expels a member whom the chief has made a deputy too: only a lower post can be expelled.
+    void ExpellingAMemberJustMadeDeputy() {
+        ActingOnAMemberAfter(
+            {"fire_btn"}, [](realm::Lord& member) { member.post = realm::Post::kViceChief; },
+            MB_TEXT::EXPEL_NO_LONGER_ALLOWED, realm::Post::kViceChief, "BramOakheart");
+        TapText(GuildInfoWin, "BramOakheart");
+        EXPECT_FALSE(IsEnabled(GuildMemberWin, "fire_btn")) << "his new post has come with the members";
     }
 
     // Declining an application, after a demotion.
@@ -382,6 +392,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInAlliancesAndFriends,
                                          JOURNEY_ROW(OthersMovedOn, HandingTheLeadToAMemberWhoLeft),
                                          JOURNEY_ROW(OthersMovedOn, NamingADeputyWhoLeft),
                                          JOURNEY_ROW(OthersMovedOn, ExpellingAfterADemotion),
+                                         JOURNEY_ROW(OthersMovedOn, ExpellingAMemberJustMadeDeputy),
                                          JOURNEY_ROW(OthersMovedOn, AnsweringFriendsWhoMovedOn)),
                          RowName{});
 

@@ -518,7 +518,9 @@ void GuildManager::BeChangedPost(const STC_GAMECMD_NEW_GUILD_POSITION_T& notice)
     const bool handed_the_lead = notice.nPosition1 == GuildPost::guild_position_chief &&
                                  my_guild_info.nSelfPosition13 != GuildPost::guild_position_chief;
     my_guild_info.nSelfPosition13 = notice.nPosition1;
+    ModifyPost(CommonData::player_online_info.AccountID, notice.nPosition1);
     Redraw(PrefabName::GuildInfoWin);
+    ZelCmn::SendMessage(PrefabName::GuildMemberWin, "RefreshData");
     // The one who handed it over is told by his own answer; the heir learns it only from this. The alliance's own
     // record is fetched only when its window opens: the player's card has carried its name since the login.
     if (handed_the_lead) Prompt(MB_TEXT::YOU_NOW_LEAD, CommonData::player_online_info.AllianceName);

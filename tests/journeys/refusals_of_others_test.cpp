@@ -311,6 +311,36 @@ public:
         EXPECT_FALSE(IsEnabled(GuildMemberWin, "fire_btn")) << "his new post has come with the members";
     }
 
+    // The chief changes his post while a member's window, or his own, is open: it offers what his new post allows, and
+    // a question of what it no longer allows goes.
+    void PostChangedWithAMembersWindowOpen() {
+        LogInAsVeteran();
+        realm::Alliance& wardens = JoinAlliance("DawnWardens", realm::Post::kViceChief);
+        const auto appoint = [&](GuildPost post) {
+            ASSERT_EQ(server()
+                          .Ask<STC_GAMECMD_SET_GUILD_POSITION_T>(
+                              *wardens.Chief(),
+                              CTS_GAMECMD_SET_GUILD_POSITION_T{.nMemberID3 = server().Player().id, .nPosition4 = post})
+                          .nRst1,
+                      STC_GAMECMD_SET_GUILD_POSITION_T::enum_rst::RST_OK);
+            Settle();
+        };
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "member_tab");
+        TapText(GuildInfoWin, "BramOakheart");
+        Tap(GuildMemberWin, "fire_btn");
+        ASSERT_TRUE(IsOpen(PopConfirmWin));
+        appoint(GuildPost::guild_position_member);
+        EXPECT_FALSE(IsOpen(PopConfirmWin)) << "asked to expel, after losing the right to";
+        EXPECT_FALSE(IsEnabled(GuildMemberWin, "fire_btn"));
+        Tap(GuildMemberWin, "close_button");
+
+        TapText(GuildInfoWin, std::string(kLordName));
+        EXPECT_TRUE(Get<Toggle>(GuildMemberWin, "member_tab").checked());
+        appoint(GuildPost::guild_position_vice_chief);
+        EXPECT_TRUE(Get<Toggle>(GuildMemberWin, "deputy_tab").checked()) << "his own window shows his new post";
+    }
+
     // Declining an application, after a demotion.
     void DecliningAfterADemotion() {
         LogInAsVeteran();
@@ -393,6 +423,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInAlliancesAndFriends,
                                          JOURNEY_ROW(OthersMovedOn, NamingADeputyWhoLeft),
                                          JOURNEY_ROW(OthersMovedOn, ExpellingAfterADemotion),
                                          JOURNEY_ROW(OthersMovedOn, ExpellingAMemberJustMadeDeputy),
+                                         JOURNEY_ROW(OthersMovedOn, PostChangedWithAMembersWindowOpen),
                                          JOURNEY_ROW(OthersMovedOn, AnsweringFriendsWhoMovedOn)),
                          RowName{});
 

@@ -14,6 +14,12 @@ namespace {
 
 GuildManager& Guild() { return GuildManager::instance(); }
 
+bool MayExpel(const GuildRight& right, const GuildMemberUnit& member) {
+    return right.Fire == 1 && Guild().my_guild_info.nSelfPosition13 < member.nPosition4;
+}
+bool MayAppoint(const GuildRight& right, const GuildMemberUnit&) { return right.AppointDeputy == 1; }
+bool MayAbdicate(const GuildRight& right, const GuildMemberUnit&) { return right.Abdicate == 1; }
+
 }  // namespace
 
 COMPONENT(GuildMemberWin);
@@ -30,6 +36,13 @@ void GuildMemberWin::InitialData(const GuildMemberUnit& member) {
     RefreshUI(Guild().MyRights());
 }
 
+void GuildMemberWin::RefreshData() {
+    if (now_member_unit.nAccountID1 != CommonData::player_online_info.AccountID) return RefreshUI(Guild().MyRights());
+    GuildMemberUnit me = now_member_unit;
+    me.nPosition4 = Guild().my_guild_info.nSelfPosition13;
+    InitialData(me);
+}
+
 void GuildMemberWin::RefreshUI(const GuildRight& right) {
     const bool other = now_member_unit.nAccountID1 != CommonData::player_online_info.AccountID;
     chief_tab->SetEnabled(right.Abdicate == 1);
@@ -38,14 +51,15 @@ void GuildMemberWin::RefreshUI(const GuildRight& right) {
     save_btn->Show(other && (right.Abdicate == 1 || right.AppointDeputy == 1));
     friend_btn->Show(other);
     mail_btn->SetEnabled(other);
-    fire_btn->SetEnabled(right.Fire == 1 && Guild().my_guild_info.nSelfPosition13 < now_member_unit.nPosition4);
+    fire_btn->SetEnabled(MayExpel(right, now_member_unit));
 }
 
 void GuildMemberWin::SavePost() {
     if (!chief_tab->checked()) {
-        AskAboutMember(MB_TEXT::SURE_SET_GUILD_POST, [this] { SureSavePost(); });
+        AskAboutMember(MB_TEXT::SURE_SET_GUILD_POST, MayAppoint, [this] { SureSavePost(); });
     } else if (Guild().MyRights().Abdicate == 1) {
-        AskAboutMember(MB_TEXT::SURE_ABDICATE_CHIEF, [this] { Guild().AbdicateChief(now_member_unit.szName3); });
+        AskAboutMember(MB_TEXT::SURE_ABDICATE_CHIEF, MayAbdicate,
+                       [this] { Guild().AbdicateChief(now_member_unit.szName3); });
     }
 }
 
@@ -58,13 +72,15 @@ void GuildMemberWin::SureSavePost() {
 }
 
 void GuildMemberWin::FireFromGuild() {
-    AskAboutMember(MB_TEXT::SURE_FIRE_MEMBER, [this] { Guild().FireFromGuild(now_member_unit.nAccountID1); });
+    AskAboutMember(MB_TEXT::SURE_FIRE_MEMBER, MayExpel, [this] { Guild().FireFromGuild(now_member_unit.nAccountID1); });
 }
 
-void GuildMemberWin::AskAboutMember(MB_TEXT question, std::function<void()> on_agreed) {
-    Confirm(this, Text(question), std::move(on_agreed), [id = now_member_unit.nAccountID1] {
+void GuildMemberWin::AskAboutMember(MB_TEXT question, bool (*allowed)(const GuildRight&, const GuildMemberUnit&),
+                                    std::function<void()> on_agreed) {
+    Confirm(this, Text(question), std::move(on_agreed), [id = now_member_unit.nAccountID1, allowed] {
         const auto& listed = Guild().member_list;
-        return std::ranges::find(listed, id, &GuildMemberUnit::nAccountID1) != listed.end();
+        const auto member = std::ranges::find(listed, id, &GuildMemberUnit::nAccountID1);
+        return member != listed.end() && allowed(Guild().MyRights(), *member);
     });
 }
 

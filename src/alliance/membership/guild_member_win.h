@@ -18,9 +18,11 @@ public:
     static constexpr auto kPath = PrefabName::GuildMemberWin;
 
     void InitialData(const GuildMemberUnit& member);
+    // The player's post has changed: shows what the new one allows, and his own post in his own window.
+    void RefreshData();
 
 private:
-    OPERATIONS(WriteEmail, AddFriend, FireFromGuild, SavePost);
+    OPERATIONS(RefreshData, WriteEmail, AddFriend, FireFromGuild, SavePost);
     WIDGET(Sprite, post_icon);
     WIDGET(Label, member_name_label);
     WIDGET(Label, dev_label);
@@ -35,8 +37,10 @@ private:
     void RefreshUI(const GuildRight& right);
     void SavePost();
     void SureSavePost();
-    // Asks about the member while the alliance's list still holds him: one who has left ends the question.
-    void AskAboutMember(MB_TEXT question, std::function<void()> on_agreed);
+    // Asks about the member while the alliance's list still holds him and the player's post still allows the act: a
+    // member who has left, or a post that no longer allows it, ends the question.
+    void AskAboutMember(MB_TEXT question, bool (*allowed)(const GuildRight&, const GuildMemberUnit&),
+                        std::function<void()> on_agreed);
     void FireFromGuild();
     void WriteEmail();
     void AddFriend();

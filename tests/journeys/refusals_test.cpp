@@ -58,6 +58,8 @@ public:
             JOURNEY_ROW(Refusals, AcceptAnOfferAnotherLordTook),
             JOURNEY_ROW(Refusals, WithdrawAnOfferALordTook),
             JOURNEY_ROW(Refusals, WithdrawARequestAnAllyAnswered),
+            JOURNEY_ROW(Refusals, AcceptAnOfferWithCaravansSentElsewhere),
+            JOURNEY_ROW(Refusals, AnswerAnAllyWithCaravansSentElsewhere),
             JOURNEY_ROW(Refusals, AMarchTurnedBackLeavesItsTargetOpen),
             JOURNEY_ROW(Refusals, AResetRefusedLeavesItsOfferOpen),
             JOURNEY_ROW(Refusals, ARefusedUpgradeLeavesTheBuildingOpen),
@@ -81,6 +83,9 @@ protected:
     void AcceptAnOfferAnotherLordTook();
     void WithdrawAnOfferALordTook();
     void WithdrawARequestAnAllyAnswered();
+    void AcceptWithCaravansSentElsewhere(const char* tab);
+    void AcceptAnOfferWithCaravansSentElsewhere() { AcceptWithCaravansSentElsewhere("trade_tab"); }
+    void AnswerAnAllyWithCaravansSentElsewhere() { AcceptWithCaravansSentElsewhere("alliance_tab"); }
     void AMarchTurnedBackLeavesItsTargetOpen();
     void AResetRefusedLeavesItsOfferOpen();
     void ARefusedUpgradeLeavesTheBuildingOpen();
@@ -337,6 +342,30 @@ void Refusals::WithdrawARequestAnAllyAnswered() {
     Agree();
     EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::ALLIANCE_REQUEST_ANSWERED)));
     ExpectCaravansShown();
+}
+
+// His caravans set out from elsewhere after the market was drawn: its Accept says that those left cannot carry the
+// trade, and the market comes again with what they can.
+void Refusals::AcceptWithCaravansSentElsewhere(const char* tab) {
+    using Posted = STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T;
+    LogInAsVeteran();
+    JoinAlliance();
+    OpenMarket(tab);
+    ASSERT_TRUE(IsEnabled(kMarket, "item00/accept_btn"));
+    for (Posted::enum_rst posted{}; posted != Posted::enum_rst::TOOL_NOT_ENOUGH;) {
+        posted = server()
+                     .Ask<Posted>(server().Player(),
+                                  CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T{.nResType3 = RESOURCE_TYPE::WOOD,
+                                                                         .nResNum4 = 20'000,
+                                                                         .nRequireResType5 = RESOURCE_TYPE::FOOD,
+                                                                         .nRequireResNum6 = 30'000})
+                     .nRst1;
+        ASSERT_THAT(posted, testing::AnyOf(Posted::enum_rst::RST_OK, Posted::enum_rst::TOOL_NOT_ENOUGH));
+    }
+    Tap(kMarket, "item00/accept_btn");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::CARAVANS_CANNOT_CARRY)));
+    PassTime(6s);
+    EXPECT_FALSE(IsEnabled(kMarket, "item00/accept_btn")) << "the market came again with his free caravans";
 }
 
 // Nothing closes before the realm has answered: a refused start leaves the target's window, and a refused reset the

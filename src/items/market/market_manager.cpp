@@ -134,6 +134,8 @@ void MarketManager::TradeResourceRst(const STC_GAMECMD_MARKET_RESOURCE_TRADE_T& 
     if (ShortOfPrice(reply.nRst1)) return;
     if (Refused(reply.nRst1,
                 {{DEAL_NOT_EXISTS, MB_TEXT::MARKET_OFFER_TAKEN, Refusal::Gone},
+                 // The caravans that the market counted as free have set out since: it is asked again.
+                 {TOOL_NOT_ENOUGH, MB_TEXT::CARAVANS_CANNOT_CARRY, Refusal::Gone},
                  {RST_HELD_TOO_MANY, MB_TEXT::TRADE_HELD_TOO_MANY},
                  {RST_PARTNER_HELD_TOO_MANY, MB_TEXT::PARTNER_HELD_TOO_MANY}},
                 {.ask_again = [] { TellWindow("GetResourceDealData"); }})) {
@@ -215,6 +217,7 @@ void MarketManager::TradeAllianceResRequestRst(const STC_GAMECMD_GUILD_MARKET_RE
                                                // Either of them may have left: the one who did is told by the
                                                // alliance itself, so this says nothing of who it was.
                                                {NOT_ONE_GUILD, MB_TEXT::ASKER_NO_LONGER_ALLY, Refusal::Gone},
+                                               {TOOL_NOT_ENOUGH, MB_TEXT::CARAVANS_CANNOT_CARRY, Refusal::Gone},
                                                {RST_PARTNER_HELD_TOO_MANY, MB_TEXT::PARTNER_HELD_TOO_MANY}});
     if (!refused) return TellSetOut();
     TellWindow("GetAllianceResourceDealData");

@@ -47,6 +47,46 @@ TEST_F(NoticePlaces, ANoticeThatMustCoverSomethingCoversATextBeforeAControl) {
     }
 }
 
+// A screen full of a list whose rows take taps, each with a name at its left and a button at its right: a notice that
+// finds no bare ground lies on a row's bare stretch between the two where it fits there, and where it does not, it
+// covers the name, never the row's button.
+TEST_F(NoticePlaces, ANoticeOnAListsRowLeavesTheRowsButton) {
+    const struct {
+        const char* what;
+        float width;
+        bool over_name;
+    } cases[] = {{"a notice that fits between them", 300, false}, {"a notice wider than the stretch", 380, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::string rows;
+        for (int row = 0; row < 8; ++row) {
+            rows += fmt::format(
+                R"(<row id="row{0}" w="fill" h="40"><label id="name{0}" text="Wood"/><stack grow="1"/><button id="button{0}" text="Accept" w="80" h="30"/></row>)",
+                row);
+        }
+        Object& window = Load(fmt::format(
+            R"(<window frame="none" component="NoticeGround"><scroll id="list" w="fill" h="fill" gap="0">{}</scroll></window>)",
+            rows));
+        for (int row = 0; row < 8; ++row) {
+            for (const char* id : {"row", "button"}) Get(fmt::format("{}{}", id, row)).on_tap = [] {};
+        }
+        Object& notice = Load(fmt::format(R"(<stack w="{}" h="30"/>)", each.width));
+        NoticePlace::Place(*notice.Get<Widget>());
+        Run(1);
+        const Rect placed = notice.WorldRect();
+        bool over_name = false;
+        for (int row = 0; row < 8; ++row) {
+            const Object& name = *window.FindInside(fmt::format("name{}", row));
+            over_name |= placed.Overlaps(name.WorldTransform().ToWorld(name.Get<Label>()->TextRect()));
+            EXPECT_FALSE(placed.Overlaps(window.FindInside(fmt::format("button{}", row))->WorldRect())) << row;
+        }
+        EXPECT_EQ(over_name, each.over_name);
+        notice.Destroy();
+        window.Destroy();
+        Run(1);
+    }
+}
+
 // A notice that waits for room, as the hail of a new level does, waits while it could stand only over a window's
 // title, which may name the task that the guide sets next, as it does over any other text; over bare ground it need
 // not.

@@ -92,6 +92,7 @@ TEST_F(Journey, NoticesStandInFrontOfTheirWindowsAndClearOfOneAnother) {
         if (Object* root = Object::Find(window); root && FindByPath(*root, "window_title"))
             std::erase(hidden, Text(window, "window_title"));
         for (const std::string& text : Texts(window)) EXPECT_THAT(hidden, testing::Not(testing::Contains(text)));
+        EXPECT_THAT(BarsHiddenBy(notice), testing::IsEmpty());
         // A list's row itself, which takes taps along its whole length, may lie under it between its texts and
         // buttons; none of those.
         for (const std::string& control : ControlsUnder(notice, notice)) {
@@ -283,6 +284,7 @@ TEST_P(NoticesAtSize, AToastStandsClearOfTheRowItSpeaksOf) {
         for (const std::string& text : Texts(scene.window, scene.list)) {
             EXPECT_THAT(hidden, testing::Not(testing::Contains(text)));
         }
+        EXPECT_THAT(BarsHiddenBy(toast), testing::IsEmpty());
         // A row itself, not a button in it.
         const std::string row = PathOf(Find(scene.window, scene.list)) + " > item";
         for (const std::string& control : ControlsUnder(toast, toast)) {
@@ -450,6 +452,7 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
         Object& notice = Find(scene.notice, scene.box);
         if (!IsVisible(notice)) return;
         EXPECT_THAT(TextsHiddenBy(notice), testing::IsEmpty());
+        EXPECT_THAT(BarsHiddenBy(notice), testing::IsEmpty());
         const auto [list_window, list] = scene.list;
         const std::string row = list ? PathOf(Find(list_window, list)) + " > item" : "";
         for (const std::string& control : ControlsUnder(notice, notice)) {

@@ -359,6 +359,7 @@ protected:
         ASSERT_TRUE(IsVisible(word));
         const Rect at = word.WorldRect();
         EXPECT_THAT(TextsHiddenBy(word), testing::IsEmpty());
+        EXPECT_THAT(BarsHiddenBy(word), testing::IsEmpty());
         const auto& road = kGuidedControls.at(turn.quest);
         const auto step = std::ranges::find(road, turn.step, &Control::id);
         ASSERT_NE(step, road.end());

@@ -13,6 +13,7 @@
 #include "engine/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/progress_bar.h"
 #include "engine/ui/tween.h"
 #include "tests/support/sight.h"
 
@@ -131,45 +132,91 @@ std::vector<Vec2> TweenShifts(Object& object) {
     return shifts;
 }
 
-std::vector<std::string> TextsHiddenBy(Object& cover) {
-    // The names in a world that the cover is not part of pass under it as the world moves.
-    std::vector<std::pair<Object*, float>> faded{{&cover, cover.alpha}};
+namespace {
+
+// The picture of the scene, less what `left_out` draws, and less the names in a world that the cover is not part of:
+// they pass under it as the world moves.
+DrawList PictureFor(Object& cover, Object* left_out = nullptr) {
+    std::vector<std::pair<Object*, float>> faded;
+    if (left_out) faded.emplace_back(left_out, left_out->alpha);
     for (Object* root : Stage::Current().roots()) {
         for (Object* object : VisibleIn(*root)) {
             if (object->Get<Camera>() && !IsInside(cover, *object)) faded.emplace_back(object, object->alpha);
         }
     }
-    for (auto& [object, alpha] : faded | std::views::drop(1)) object->alpha = 0;
-    const DrawList picture = Painter::PaintScene(Stage::Current().roots(), CurrentView());
-    cover.alpha = 0;
-    const DrawList without = Painter::PaintScene(Stage::Current().roots(), CurrentView());
-    for (auto& [object, alpha] : faded) object->alpha = alpha;
+    for (auto& [object, alpha] : faded) object->alpha = 0;
+    DrawList picture = Painter::PaintScene(Stage::Current().roots(), CurrentView());
+    for (auto& [object, alpha] : faded | std::views::reverse) object->alpha = alpha;
+    return picture;
+}
 
-    // Where its tween takes it, in pixels.
-    std::vector<Vec2> shifts = TweenShifts(cover);
-    for (Vec2& shift : shifts) shift = CurrentView().ToPixel(shift) - CurrentView().ToPixel(Vec2{});
-    // What the cover draws is all that the picture without it lacks.
-    std::vector<Rect> covered;
-    std::optional<size_t> front;
+// The places in the picture of what a picture without some object lacks: all that the object draws.
+std::vector<size_t> DrawnBy(const DrawList& picture, const DrawList& without) {
+    std::vector<size_t> drawn;
     for (size_t i = 0, j = 0; i < picture.size(); ++i) {
         if (j < without.size() && picture[i] == without[j]) {
             ++j;
             continue;
         }
-        front = front.value_or(i);
-        for (const Vec2 shift : shifts) covered.push_back({picture[i].area.min + shift, picture[i].area.max + shift});
+        drawn.push_back(i);
     }
-    std::vector<std::string> hidden;
-    for (size_t i = 0; front && i < *front; ++i) {
-        if (picture[i].kind != DrawCommand::Kind::kText) continue;
-        const Rect ink = Ink(picture[i]);
-        for (const Rect& area : covered) {
-            const Rect shared = ink.Intersection(area);
-            if (shared.empty()) continue;
+    return drawn;
+}
+
+// What an object drawn in front of the rest lies over, wherever its tween takes it.
+struct Covering {
+    DrawList picture;
+    // Where in the picture it starts to be drawn.
+    std::optional<size_t> front;
+    // In pixels.
+    std::vector<Rect> covered;
+
+    explicit Covering(Object& cover) : picture(PictureFor(cover)) {
+        std::vector<Vec2> shifts = TweenShifts(cover);
+        for (Vec2& shift : shifts) shift = CurrentView().ToPixel(shift) - CurrentView().ToPixel(Vec2{});
+        for (const size_t i : DrawnBy(picture, PictureFor(cover, &cover))) {
+            front = front.value_or(i);
+            for (const Vec2 shift : shifts)
+                covered.push_back({picture[i].area.min + shift, picture[i].area.max + shift});
+        }
+    }
+
+    // Whether the part of the picture's command `i` in `drawn` lies under the cover, with nothing opaque between.
+    bool Hides(size_t i, const Rect& drawn) const {
+        if (!front || i >= *front) return false;
+        return std::ranges::any_of(covered, [&](const Rect& area) {
+            const Rect shared = drawn.Intersection(area);
+            if (shared.empty()) return false;
             const auto between = std::span(picture).subspan(i + 1, *front - i - 1);
-            if (std::ranges::any_of(between, [&](const DrawCommand& each) { return Covers(each, shared); })) continue;
-            hidden.push_back(picture[i].text);
-            break;
+            return std::ranges::none_of(between, [&](const DrawCommand& each) { return Covers(each, shared); });
+        });
+    }
+};
+
+}  // namespace
+
+std::vector<std::string> TextsHiddenBy(Object& cover) {
+    const Covering covering(cover);
+    std::vector<std::string> hidden;
+    for (size_t i = 0; i < covering.picture.size(); ++i) {
+        const DrawCommand& command = covering.picture[i];
+        if (command.kind == DrawCommand::Kind::kText && covering.Hides(i, Ink(command))) hidden.push_back(command.text);
+    }
+    return hidden;
+}
+
+std::vector<std::string> BarsHiddenBy(Object& cover) {
+    const Covering covering(cover);
+    std::vector<std::string> hidden;
+    for (Object* root : Stage::Current().roots()) {
+        for (Object* bar : VisibleIn(*root)) {
+            if (!bar->Get<ProgressBar>() || IsInside(*bar, cover) || InAnotherWorld(*bar, cover)) continue;
+            const std::vector<size_t> drawn = DrawnBy(covering.picture, PictureFor(cover, bar));
+            if (std::ranges::any_of(drawn, [&](size_t i) {
+                    const DrawCommand& command = covering.picture[i];
+                    return covering.Hides(i, command.area.Intersection(command.clip));
+                }))
+                hidden.push_back(PathOf(*bar));
         }
     }
     return hidden;

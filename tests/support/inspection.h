@@ -19,6 +19,11 @@ std::vector<std::string> Inspect(Object& root);
 // such as the city under its camera, only those of the world that the object is part of.
 std::vector<std::string> TextsHiddenBy(Object& cover);
 
+// The bars on screen, such as a countdown's, that an object drawn in front of them lies over, wherever a tween that
+// moves it takes it, each by its path: what a bar shows is read along its whole length. Of a world, only those of the
+// world that the object is part of.
+std::vector<std::string> BarsHiddenBy(Object& cover);
+
 // The controls other than `target` that a tap on what an object draws would reach, wherever a tween that moves it takes
 // it: those it lies on. Controls that hold the target, such as the list that it is in, and those of a world that the
 // object is not part of, which pass under it as the world moves, do not count.

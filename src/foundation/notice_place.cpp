@@ -25,7 +25,8 @@ namespace ostrevan::NoticePlace {
 namespace {
 
 constexpr float kEdge = 4;
-// The room kept between a notice over a row and the row's texts beside it.
+// The room kept between a notice over a row and the row's texts beside it, and that a notice keeps, where it can,
+// between itself and whatever stands beside it.
 constexpr float kClearOfText = 3;
 constexpr float kStep = 4;
 // How often a notice that is shown looks again at what lies behind it.
@@ -37,8 +38,8 @@ constexpr float kNarrowerStep = 3 * kStep;
 // How closely the narrowest shape that breaks none of the notice's words is found, as halvings of the gap between two
 // of those shapes: each is a layout of the box, not a search.
 constexpr int kHalvings = 6;
-// The most heights where the box meets a thing that are tried beside the grid's: a screen with more is crowded with
-// small texts, where no gap between two of them is worth the search.
+// The most heights where the box meets a thing that are tried beside the grid's, each also with room kept from the
+// thing: a screen with more is crowded with small texts, where no gap between two of them is worth the search.
 constexpr size_t kMostFlush = 48;
 
 // The widest each notice may be by its layout.
@@ -125,8 +126,9 @@ bool Same(const Behind& one, const Behind& other) {
 // notice would be two in one place, worse than anything hidden; then a control that takes taps, the player's next
 // step; then a text or an icon to read; then a window's title, which he has mostly read as he opened it, yet which
 // may name what the window is about, such as the task that the guide sets next; and last a name on the map below,
-// which passes under the box as the map moves; a window opened under the box weighs between those two. Bare ground
-// costs nothing.
+// which passes under the box as the map moves; a window opened under the box weighs between those two. Of two places
+// that hide as much, the one with room around it is the better: a box set against a row's edge looks stuck to it.
+// Bare ground with room around it costs nothing.
 struct Cost {
     int notices = 0;
     int controls = 0;
@@ -134,7 +136,15 @@ struct Cost {
     int titles = 0;
     int windows = 0;
     int names = 0;
+    // The things read or tapped that stand within the room kept around the box.
+    int crowding = 0;
     auto operator<=>(const Cost&) const = default;
+    // What it hides, however close the things beside it stand.
+    Cost Hidden() const {
+        Cost hidden = *this;
+        hidden.crowding = 0;
+        return hidden;
+    }
     // Whether it hides anything that is to be read or tapped, a title included.
     bool HidesAnything() const { return HidesMore() || titles > 0; }
     // Whether it stands on anything but bare ground or a name on the map.
@@ -186,6 +196,9 @@ void CollectReadable(Object& object, Behind& behind) {
             .push_back(label->background() ? object.WorldRect() : object.WorldTransform().ToWorld(label->TextRect()));
     } else if (Responds(object)) {
         (HoldsAControl(object) || IsAListsRow(object) ? behind.holders : behind.controls).push_back(object.WorldRect());
+    } else if (IsAListsRow(object)) {
+        // Read whole, plate and all, though it takes no taps, such as a caravan's on the road.
+        behind.holders.push_back(object.WorldRect());
     } else if (IsAnIcon(object)) {
         behind.texts.push_back(object.WorldTransform().ToWorld(object.Get<Sprite>()->ArtRect()));
     } else if (object.Get<ProgressBar>()) {
@@ -320,15 +333,22 @@ Cost CostAt(const Behind& behind, const Rect& area, bool holders = true, const C
         }
         return true;
     };
+    const Rect roomy{area.min - Vec2{kClearOfText, kClearOfText}, area.max + Vec2{kClearOfText, kClearOfText}};
     if (count(behind.notices, area, cost.notices) && count(behind.controls, kept, cost.controls) &&
         (!holders || count(behind.holders, area, cost.controls)) && count(behind.texts, kept, cost.texts) &&
-        count(behind.titles, kept, cost.titles) && count(behind.opened, area, cost.windows))
-        count(behind.names, kept, cost.names);
+        count(behind.titles, kept, cost.titles) && count(behind.opened, area, cost.windows) &&
+        count(behind.names, kept, cost.names)) {
+        for (const std::vector<Rect>* rects : {&behind.notices, &behind.controls, &behind.texts, &behind.titles}) {
+            if (!count(*rects, roomy, cost.crowding)) break;
+        }
+        if (holders) count(behind.holders, roomy, cost.crowding);
+    }
     return cost;
 }
 
-// The heights of the centre at which the box's top or foot just meets one of the things behind it, within `half_room`
-// of the middle: a gap between two of them barely higher than the box lies between the points of any grid.
+// The heights of the centre at which the box's top or foot just meets one of the things behind it, or keeps the room
+// around it from that thing, within `half_room` of the middle: a gap between two of them barely higher than the box
+// lies between the points of any grid.
 std::vector<float> Flush(const Behind& behind, float half_size, float room, float half_room) {
     // So that a box set against a thing does not count as over it for a rounding.
     constexpr float kAgainst = 1.f / 16;
@@ -337,7 +357,8 @@ std::vector<float> Flush(const Behind& behind, float half_size, float room, floa
     for (const std::vector<Rect>* rects : {&behind.notices, &behind.controls, &behind.holders, &behind.texts,
                                            &behind.titles, &behind.opened, &behind.names}) {
         for (const Rect& rect : *rects) {
-            for (const float centre : {rect.min.y - off, rect.max.y + off}) {
+            for (const float centre : {rect.min.y - off, rect.max.y + off, rect.min.y - off - kClearOfText,
+                                       rect.max.y + off + kClearOfText}) {
                 if (std::abs(centre) <= half_room) at.push_back(centre);
             }
         }
@@ -405,7 +426,7 @@ Found Search(const Object& box, const Behind& all, bool holders = true, float st
     // higher than the box, lies between the grid's heights. Only those, so that a screen full of small texts, such as
     // a long list's, does not multiply the places tried; and none on a screen crowded with them.
     if (best.cost == Cost{} || best.cost.notices > 0) return best;
-    if (const std::vector<float> ys = Flush(behind, size.y / 2, room, half_room_y); ys.size() <= kMostFlush)
+    if (const std::vector<float> ys = Flush(behind, size.y / 2, room, half_room_y); ys.size() <= 2 * kMostFlush)
         look(grid_x, ys);
     return best;
 }
@@ -478,10 +499,11 @@ Found Fit(Widget& widget, const Behind& behind) {
     float chosen = most;
     for (const bool holders : {true, false}) {
         for (const float width : widths) {
-            if (best.cost == Cost{} || (!holders && !best.cost.HidesAnything())) break;
+            // Not narrower for the room around it alone.
+            if (best.cost.Hidden() == Cost{} || (!holders && !best.cost.HidesAnything())) break;
             narrow_to(width);
             const Found found = Search(box, behind, holders, kNarrowerStep);
-            if (found.cost < best.cost && (holders || found.cost == Cost{})) {
+            if (found.cost.Hidden() < best.cost.Hidden() && (holders || found.cost.Hidden() == Cost{})) {
                 best = found;
                 chosen = width;
             }

@@ -9,14 +9,17 @@
 #include "engine/ui/widgets.h"
 #include "engine/view.h"
 #include "engine/window.h"
+#include "foundation/formats.h"
 #include "foundation/names_under_controls.h"
 #include "foundation/player_info_manager.h"
 #include "foundation/popups.h"
 #include "foundation/prefab_name.h"
+#include "foundation/reward_names.h"
 #include "foundation/scene_manager.h"
 #include "foundation/sound_manager.h"
 #include "foundation/store_links.h"
 #include "foundation/texts.h"
+#include "items/market/market_manager.h"
 #include "modes/victor_path/vp_manager.h"
 #include "quests/newbie_quest_manager.h"
 #include "quests/quest_manager.h"
@@ -207,6 +210,8 @@ TEST_P(NoticesAtSize, AToastStandsClearOfTheRowItSpeaksOf) {
         const char* words = "pop_text";
         // Where the list's rows take taps along their whole length, all but their texts and buttons may be covered.
         bool rows_take_taps = false;
+        // Where the list leaves room below it, the notice stands there clear of every row, with a margin.
+        bool room_below = false;
     };
     const Scene scenes[] = {
         {"a gatherer recalled from the list of marches",
@@ -223,7 +228,8 @@ TEST_P(NoticesAtSize, AToastStandsClearOfTheRowItSpeaksOf) {
              Tap(kArmy, "item00/operate_btn");
              return ostrevan::Text(MB_TEXT::MARCH_BEGIN_RETURN);
          },
-         kArmy, "situation_grid", "situation_grid/item00/progress_label", ostrevan::Text(MB_TEXT::MARCH_RETURN, "")},
+         kArmy, "situation_grid", "situation_grid/item00/progress_label", ostrevan::Text(MB_TEXT::MARCH_RETURN, ""),
+         PrefabName::PromptWin, "box", "pop_text", false, true},
         {"a research finished at once while another waits",
          [&] {
              Tap("CityMap", "university");
@@ -267,7 +273,22 @@ TEST_P(NoticesAtSize, AToastStandsClearOfTheRowItSpeaksOf) {
          },
          PrefabName::QuestWin, "quest_grid", "quest_grid/item00/desc_label", "Reach lord level 5", "QuestManager",
          "pop_text", "pop_text", true},
+        {"a market offer accepted, whose caravans set out",
+         [&] {
+             Tap("CityMap", "market");
+             Tap(PrefabName::MarketWin, "trade_tab");
+             const auto& offer = MarketManager::instance().resource_deal_list.at(0);
+             const std::string price =
+                 ostrevan::Text(MB_TEXT::CARAVANS_SET_OUT, ZelCmn::GetNumStr(offer.nRequireResNum7),
+                                ZelCmn::GetResName(offer.nRequireResType6));
+             Tap(PrefabName::MarketWin, "item00/accept_btn");
+             return price;
+         },
+         PrefabName::MarketWin, "caravan_grid", "caravan_grid/item00/from_lane/time_label", "", PrefabName::PromptWin,
+         "box", "pop_text", false, true},
     };
+    // The room between the notice and a row, plate and all, where the list leaves it room below.
+    constexpr float kMargin = 2;
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
         CloseWindows();
@@ -285,6 +306,12 @@ TEST_P(NoticesAtSize, AToastStandsClearOfTheRowItSpeaksOf) {
             EXPECT_THAT(hidden, testing::Not(testing::Contains(text)));
         }
         EXPECT_THAT(BarsHiddenBy(toast), testing::IsEmpty());
+        const Rect kept{toast.WorldRect().min - Vec2{kMargin, kMargin}, toast.WorldRect().max + Vec2{kMargin, kMargin}};
+        for (const Object* row : Find(scene.window, scene.list).children()) {
+            if (scene.room_below && IsVisible(*row)) {
+                EXPECT_FALSE(kept.Overlaps(row->WorldRect())) << PathOf(*row);
+            }
+        }
         // A row itself, not a button in it.
         const std::string row = PathOf(Find(scene.window, scene.list)) + " > item";
         for (const std::string& control : ControlsUnder(toast, toast)) {

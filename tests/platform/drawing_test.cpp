@@ -251,6 +251,53 @@ TEST_F(Drawing, EmojiAreDrawnAsThemselvesNotAsTheMissingLetterBox) {
     EXPECT_LT(inked, (right - left + 1) * (bottom - top + 1) * 9 / 10) << "the flag's letters show";
 }
 
+// A keycap's key is as easy to see on a dark band, such as the chat strip's or the name plate's, as on parchment: the
+// key is filled and its figure cut out of it, so that light letters on dark show a light key with a dark figure, not a
+// hairline around the figure.
+TEST_F(Drawing, AKeycapsKeyReadsOnADarkBand) {
+    constexpr Color kBand = Color::Rgb(0x2B2118);
+    constexpr Color kLetters = Color::Rgb(0xF2E6C8);
+    const auto light = [](Color c) { return (c.r + c.g + c.b) / 3; };
+    const int middle = (light(kBand) + light(kLetters)) / 2;
+    for (const float size : {14.f, 24.f}) {
+        for (const char* key : {"1\uFE0F\u20E3", "#\u20E3", "8\u20E3"}) {
+            SCOPED_TRACE(testing::Message() << key << " at " << size);
+            screen_->Present({{.area = kWhole, .clip = kWhole, .color = kBand},
+                              {.kind = Kind::kText,
+                               .area = kWhole,
+                               .clip = kWhole,
+                               .color = kLetters,
+                               .text = key,
+                               .style = {Font::kText, size}}});
+            int left = 200, right = 0, top = 100, bottom = 0;
+            for (int y = 0; y < 100; ++y) {
+                for (int x = 0; x < 200; ++x) {
+                    if (screen_->PixelAt(x, y) == kBand) continue;
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            }
+            ASSERT_LT(left, right);
+            int lit = 0;
+            int cut = 0;
+            const int inset_x = (right - left) / 5;
+            const int inset_y = (bottom - top) / 5;
+            for (int y = top; y <= bottom; ++y) {
+                for (int x = left; x <= right; ++x) {
+                    const bool bright = light(screen_->PixelAt(x, y)) > middle;
+                    lit += bright;
+                    const bool inside =
+                        x > left + inset_x && x < right - inset_x && y > top + inset_y && y < bottom - inset_y;
+                    cut += inside && !bright;
+                }
+            }
+            const float share = static_cast<float>(lit) / static_cast<float>((right - left + 1) * (bottom - top + 1));
+            EXPECT_GT(share, 0.5f) << "the key is filled";
+            EXPECT_GE(cut, size / 2) << "its figure shows";
+        }
+    }
+}
+
 // A sign drawn wider than the font says it is would cover the letters beside it.
 // A sign that fills its whole square would run into the letters beside it: a column of nothing stands between them.
 TEST_F(Drawing, AnEmojiStandsApartFromTheLettersBesideIt) {

@@ -32,6 +32,12 @@ constexpr float kPlatePadding = 0.12f;
 constexpr float kPlateGap = 0.08f;
 constexpr float kPlateHalfHeight = 0.44f;
 constexpr float kPlateCorner = 0.16f;
+// A keycap is its figure cut out of a filled key, square and less rounded than a flag's plate, inside a rim drawn
+// fainter: it reads as a key on a dark band as on a light page, where an outline around the figure is a hairline.
+constexpr float kKeyLetterSize = 0.7f;
+constexpr float kKeyCorner = 0.12f;
+constexpr float kKeyRim = 0.09f;
+constexpr float kKeyRimShade = 0.55f;
 
 // The scripts that the fallbacks lack or draw apart, each with its own face, one as heavy as the bold and title faces
 // where the script has one, and its name for the shaper.
@@ -199,13 +205,14 @@ float Typesetter::Ems(const Piece& piece) {
     int width = 0;
     TTF_SizeUTF8(piece.face->measuring.get(), piece.text.c_str(), &width, nullptr);
     const float letters = static_cast<float>(width) / kMeasuringEm;
+    if (piece.key) return std::max(letters * kKeyLetterSize + 2 * kPlatePadding, 2 * kPlateHalfHeight) + 2 * kPlateGap;
     if (piece.plate) return letters * kPlateLetterSize + 2 * (kPlatePadding + kPlateGap);
     return letters + 2 * piece.face->spacing;
 }
 
 void Typesetter::DrawPlate(SDL_Surface& letters, const Piece& piece, float size, float left) {
     TTF_Font& font = *piece.face->drawing;
-    const float letter_size = size * kPlateLetterSize;
+    const float letter_size = size * (piece.key ? kKeyLetterSize : kPlateLetterSize);
     TTF_SetFontSizeDPI(&font, std::max(1, Pixels(letter_size * kPointsPerPixel)), kDotsPerInch, kDotsPerInch);
     Shape(font, piece);
     const Surface run{TTF_RenderUTF8_Blended(&font, piece.text.c_str(), {255, 255, 255, 255})};
@@ -214,20 +221,34 @@ void Typesetter::DrawPlate(SDL_Surface& letters, const Piece& piece, float size,
     const float bottom = middle + kPlateHalfHeight * size;
     const float plate_left = left + kPlateGap * size;
     const float plate_right = left + Ems(piece) * size - kPlateGap * size;
-    const float radius = kPlateCorner * size;
-    const int run_x = Pixels(plate_left + kPlatePadding * size);
+    const float radius = (piece.key ? kKeyCorner : kPlateCorner) * size;
+    // A key's figure stands in its middle.
+    const int run_x = piece.key && run ? Pixels((plate_left + plate_right - static_cast<float>(run->w)) / 2)
+                                       : Pixels(plate_left + kPlatePadding * size);
     const int run_y = Pixels(middle + letter_size * kHalfCapitalHeight) - Ascent(font, piece.text);
-    // Each pixel is as covered as the plate's rounded edge lets it be, less what the letters take out of it.
-    const auto covered = [&](float at, float low, float high) {
-        return std::max({low + radius - at, 0.f, at - (high - radius)});
+    // Each pixel is as covered as the plate's rounded edge lets it be, a key's rim fainter, less what the letters take
+    // out of it.
+    const auto within = [](float x, float y, float left_edge, float right_edge, float top_edge, float bottom_edge,
+                           float corner) {
+        const auto beyond = [corner](float at, float low, float high) {
+            return std::max({low + corner - at, 0.f, at - (high - corner)});
+        };
+        const float out = std::hypot(beyond(x, left_edge, right_edge), beyond(y, top_edge, bottom_edge));
+        return std::clamp(corner - out + 0.5f, 0.f, 1.f);
     };
+    const float rim = piece.key ? std::max(1.f, kKeyRim * size) : 0;
     for (int y = std::max(0, static_cast<int>(top)); y < std::min(letters.h, static_cast<int>(bottom) + 1); ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(letters.pixels) + y * letters.pitch);
         const int first = std::max(0, static_cast<int>(plate_left));
         for (int x = first; x < std::min(letters.w, static_cast<int>(plate_right) + 1); ++x) {
-            const float out = std::hypot(covered(static_cast<float>(x) + 0.5f, plate_left, plate_right),
-                                         covered(static_cast<float>(y) + 0.5f, top, bottom));
-            float alpha = std::clamp(radius - out + 0.5f, 0.f, 1.f);
+            const float at_x = static_cast<float>(x) + 0.5f;
+            const float at_y = static_cast<float>(y) + 0.5f;
+            float alpha = within(at_x, at_y, plate_left, plate_right, top, bottom, radius);
+            if (rim > 0) {
+                const float face = within(at_x, at_y, plate_left + rim, plate_right - rim, top + rim, bottom - rim,
+                                          std::max(radius - rim, 0.5f));
+                alpha = face + (alpha - face) * kKeyRimShade;
+            }
             if (run && x >= run_x && x < run_x + run->w && y >= run_y && y < run_y + run->h) {
                 const auto* from = static_cast<const uint8_t*>(run->pixels) + (y - run_y) * run->pitch;
                 uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -274,7 +295,7 @@ void Typesetter::SplitRun(std::string_view text, bool right_to_left, Font font, 
             AddFlagLetter(code, pieces, first);
             continue;
         }
-        if (code == kKeycap && EncloseInKeycap(character, pieces, first)) continue;
+        if (code == kKeycap && EncloseInKeycap(pieces, first)) continue;
         // A skin tone is drawn only where the face of its emoji draws the two as one sign; alone it is a square of
         // colour, and the emoji stands without it.
         if (IsSkinTone(code) && pieces.size() > first) {
@@ -317,29 +338,22 @@ void Typesetter::SplitRun(std::string_view text, bool right_to_left, Font font, 
     if (right_to_left) std::reverse(pieces.begin() + static_cast<ptrdiff_t>(first), pieces.end());
 }
 
-bool Typesetter::EncloseInKeycap(std::string_view keycap, std::vector<Piece>& pieces, size_t first) {
+bool Typesetter::EncloseInKeycap(std::vector<Piece>& pieces, size_t first) {
     if (pieces.size() == first) return false;
     Piece& before = pieces.back();
     std::string_view figure = before.text;
     if (figure.ends_with(kEmojiForm)) figure.remove_suffix(kEmojiForm.size());
     if (figure.empty() || !IsKeycapBase(figure.back())) return false;
-    // Where no face draws the key around the figure, the figure stands alone.
-    Face& symbols = fallbacks_.back();
     const char base = figure.back();
-    if (!TTF_GlyphIsProvided32(symbols.measuring.get(), kKeycap) ||
-        !TTF_GlyphIsProvided32(symbols.measuring.get(), static_cast<uint8_t>(base))) {
-        return true;
-    }
-    const bool right_to_left = before.right_to_left;
     before.text.resize(figure.size() - 1);
     if (before.text.empty()) pieces.pop_back();
-    pieces.push_back({&symbols, std::string(1, base) + std::string(keycap), nullptr, right_to_left});
+    pieces.push_back({&faces_[static_cast<size_t>(Font::kBold)], std::string(1, base), nullptr, false, true, true});
     return true;
 }
 
 void Typesetter::AddFlagLetter(uint32_t code, std::vector<Piece>& pieces, size_t first) {
     const char letter = static_cast<char>('A' + (code - kFirstFlagLetter));
-    if (pieces.size() > first && pieces.back().plate && pieces.back().text.size() == 1) {
+    if (pieces.size() > first && pieces.back().plate && !pieces.back().key && pieces.back().text.size() == 1) {
         pieces.back().text += letter;
         return;
     }

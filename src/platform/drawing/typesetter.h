@@ -43,6 +43,7 @@ private:
         const char* script = nullptr;  // for the shaper, where the letters change with their neighbours
         bool right_to_left = false;
         bool plate = false;  // letters standing for a flag, small on a plate of their own
+        bool key = false;    // on the plate, a keycap's figure, cut out of its key
     };
 
     static Face Open(const char* path, float spacing = 0);
@@ -54,8 +55,8 @@ private:
     // a character the font lacks, and where the direction changes. The pieces stand as they are seen, left to right.
     std::vector<Piece> Split(std::string_view text, Font font);
     void SplitRun(std::string_view run, bool right_to_left, Font font, std::vector<Piece>& pieces);
-    // Draws the keycap around the figure before it, where the symbol face has both; true where it took the keycap.
-    bool EncloseInKeycap(std::string_view keycap, std::vector<Piece>& pieces, size_t first);
+    // Takes the figure before a keycap onto a key of its own; true where it took the keycap.
+    bool EncloseInKeycap(std::vector<Piece>& pieces, size_t first);
     // A flag's letter joins the one before it on its plate, or starts a plate of its own.
     void AddFlagLetter(uint32_t code, std::vector<Piece>& pieces, size_t first);
     static void DrawPlate(SDL_Surface& letters, const Piece& piece, float size, float left);

@@ -246,8 +246,25 @@ void JoinNumbers(std::vector<Letter>& letters) {
 bool ReadsRightToLeft(std::string_view paragraph) { return FirstStrong(LettersOf(paragraph)) == Kind::kRight; }
 
 std::string SetApart(std::string_view piece) {
-    if (!ReadsRightToLeft(piece)) return std::string(piece);
-    return "\u2068" + std::string(piece) + "\u2069";
+    // Whatever marks the piece holds, they end nothing it did not begin, and what they begin ends with it.
+    std::string whole;
+    int open = 0;
+    for (size_t at = 0; at < piece.size();) {
+        const size_t next = utf8::Next(piece, at);
+        const std::string_view character = piece.substr(at, next - at);
+        at = next;
+        const char32_t code = Decode(character);
+        if (code >= kFirstSetApart && code < kEndOfSetApart) {
+            ++open;
+        } else if (code == kEndOfSetApart) {
+            if (open == 0) continue;
+            --open;
+        }
+        whole += character;
+    }
+    for (; open > 0; --open) whole += "\u2069";
+    if (!ReadsRightToLeft(whole)) return whole;
+    return "\u2068" + whole + "\u2069";
 }
 
 namespace {

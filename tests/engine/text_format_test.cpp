@@ -26,6 +26,22 @@ TEST(Format, ANameFromTheRightLeavesTheSentenceReadingAsItDoes) {
     EXPECT_EQ(Format("{0} founded the alliance.", "Pip"), "Pip founded the alliance.");
 }
 
+// A name reads as it does alone, and the marks a player typed into it, to end or begin a stretch set apart, reach no
+// further than the name: the words after it, with the brackets and number among them, read as they do.
+TEST(Format, ANameReadsAsItDoesAloneWhateverMarksItHolds) {
+    const auto seen = [](std::string_view line) {
+        std::string text;
+        for (const DirectedRun& run : VisualRuns(line)) text += run.text;
+        return text;
+    };
+    for (const char* name : {"مراد7️⃣Lord", "\u2069مراد", "\u2069\u2069שלום", "\u2066مراد", "\u2068مراد",
+                             "مراد\u2068x", "\u2067x", "x\u2067"}) {
+        const std::string sentence = Format("{0} [12] founded the alliance.", name);
+        EXPECT_FALSE(ReadsRightToLeft(sentence)) << name;
+        EXPECT_EQ(seen(sentence), seen(name) + " [12] founded the alliance.");
+    }
+}
+
 TEST(Format, LeavesBadPatternsAsTheyStand) {
     for (const char* pattern : {"{", "}", "{}", "{1}", "{-1}", "{x}", "{0", "{0:Q}", "{0:D999999999999999999999}"}) {
         EXPECT_EQ(Format(pattern, 5), pattern);

@@ -52,6 +52,17 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         // A pair of brackets reads as what it holds where the words before it read so too, however the line reads.
         {"لة Orders(Alliance)", Runs({{"Orders(Alliance)", kLtr}, {"لة ", kRtl}})},
         {"שלום hi [a {b}]", Runs({{"hi [a {b}]", kLtr}, {"שלום ", kRtl}})},
+        // A closing bracket closes the nearest one of its kind, and leaves those opened inside it unpaired.
+        {"שלום (a (b) c) d", Runs({{"d", kLtr}, {") ", kRtl}, {"a (b) c", kLtr}, {"שלום (", kRtl}})},
+        {"שלום [a (b] c) d", Runs({{"c) d", kLtr}, {"] ", kRtl}, {"a (b", kLtr}, {"שלום [", kRtl}})},
+        // A pair holding words of the line's direction, up to its last letter, reads as the line, both halves and
+        // any mark on them; a number inside reads as right to left, and one after left-to-right words as they do.
+        {"ש x (a ש)", Runs({{" ש)", kRtl}, {"a", kLtr}, {" (", kRtl}, {"x", kLtr}, {"ש ", kRtl}})},
+        {"a ש (12) b", Runs({{"a ", kLtr}, {")", kRtl}, {"12", kLtr}, {"ש (", kRtl}, {" b", kLtr}})},
+        {"ש a (b)\u0301ש", Runs({{"ש", kRtl}, {"a (b)\u0301", kLtr}, {"ש ", kRtl}})},
+        {"שלום hi (12) ok", Runs({{"hi (12) ok", kLtr}, {"שלום ", kRtl}})},
+        // A pair holding no word is left to its neighbours.
+        {"שלום x ( ) ש", Runs({{" ( ) ש", kRtl}, {"x", kLtr}, {"שלום ", kRtl}})},
         // Words set apart from the line by marks do not decide which way it reads.
         {"\u2068مراد\u2069 founded the alliance.", Runs({{"مراد", kRtl}, {" founded the alliance.", kLtr}})},
         // Words set apart are laid out by themselves, as their own first letter says, and stand in the line as one
@@ -61,6 +72,16 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         {"مراد7\uFE0F\u20E3Lord", Runs({{"7\uFE0F\u20E3Lord", kLtr}, {"مراد", kRtl}})},
         {"Lord \u2068مراد\u2069 12", Runs({{"Lord ", kLtr}, {"مراد", kRtl}, {" 12", kLtr}})},
         {"שלום \u2066ab 12\u2069 ok", Runs({{"ok", kLtr}, {" ", kRtl}, {"ab 12", kLtr}, {"שלום ", kRtl}})},
+        // Each closing mark ends the nearest stretch still open, or nothing where none is; the line reads as the first
+        // letter outside them all.
+        {"\u2069\u2068x\u2069 שלום", Runs({{" שלום", kRtl}, {"x", kLtr}})},
+        {"\u2068\u2068x\u2069y\u2069 ש", Runs({{" ש", kRtl}, {"x", kLtr}, {"y", kLtr}})},
+        {"\u2066x\u2069 שלום", Runs({{" שלום", kRtl}, {"x", kLtr}})},
+        {"x\u2069 שלום", Runs({{"x ", kLtr}, {"שלום", kRtl}})},
+        // A stretch reads as its mark says, or left to right where it holds no letter.
+        {"x \u2066a ש\u2069 \u2067a ש\u2069",
+         Runs({{"x ", kLtr}, {"a ", kLtr}, {"ש", kRtl}, {" ", kLtr}, {" ש", kRtl}, {"a", kLtr}})},
+        {"ש \u20681 2\u2069", Runs({{"1 2", kLtr}, {"ש ", kRtl}})},
     };
     for (const auto& [line, seen] : cases) {
         const std::vector<DirectedRun> runs = VisualRuns(line);

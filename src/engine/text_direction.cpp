@@ -420,12 +420,20 @@ std::vector<DirectedSpan> VisualSpans(std::string_view line, std::optional<bool>
     struct Run {
         DirectedSpan span;
         int level;
+        // A mark setting a stretch apart, which draws as nothing but keeps the runs on its two sides from turning
+        // round as one where it stands lower than they do.
+        bool bound = false;
     };
     std::vector<Run> runs;
     for (const Letter& letter : letters) {
         const auto begin = static_cast<size_t>(letter.text.data() - line.data());
-        if (IsInvisibleMark(Decode(letter.text))) continue;
-        if (runs.empty() || runs.back().level != letter.level)
+        if (const char32_t code = Decode(letter.text); IsInvisibleMark(code)) {
+            if (code >= kFirstSetApart && code <= kEndOfSetApart && !runs.empty() && letter.level < runs.back().level) {
+                runs.push_back({{begin, begin, false}, letter.level, true});
+            }
+            continue;
+        }
+        if (runs.empty() || runs.back().bound || runs.back().level != letter.level)
             runs.push_back({{begin, begin, letter.level % 2 == 1}, letter.level});
         runs.back().span.end = begin + letter.text.size();
     }
@@ -444,7 +452,9 @@ std::vector<DirectedSpan> VisualSpans(std::string_view line, std::optional<bool>
         }
     }
     std::vector<DirectedSpan> visual;
-    for (const Run& run : runs) visual.push_back(run.span);
+    for (const Run& run : runs) {
+        if (!run.bound) visual.push_back(run.span);
+    }
     return visual;
 }
 

@@ -82,6 +82,8 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         {"x \u2066a ש\u2069 \u2067a ש\u2069",
          Runs({{"x ", kLtr}, {"a ", kLtr}, {"ש", kRtl}, {" ", kLtr}, {" ש", kRtl}, {"a", kLtr}})},
         {"ש \u20681 2\u2069", Runs({{"1 2", kLtr}, {"ש ", kRtl}})},
+        // Stretches set apart side by side stand in the line's order, each read by itself.
+        {"\u2068مراد\u2069\u2068שלום\u2069 ok", Runs({{"مراد", kRtl}, {"שלום", kRtl}, {" ok", kLtr}})},
     };
     for (const auto& [line, seen] : cases) {
         const std::vector<DirectedRun> runs = VisualRuns(line);

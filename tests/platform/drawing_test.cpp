@@ -298,6 +298,46 @@ TEST_F(Drawing, AKeycapsKeyReadsOnADarkBand) {
     }
 }
 
+// Each figure of a keycap stands in the middle of its key, though a star stands high in its font and a hash is wider
+// than a digit: the box of what is cut out has the key's own middle, across and up and down.
+TEST_F(Drawing, AKeycapsFigureStandsInTheMiddleOfItsKey) {
+    for (const float size : {14.f, 22.f, 34.f}) {
+        for (const char* key : {"*\uFE0F\u20E3", "#\uFE0F\u20E3", "7\uFE0F\u20E3", "1\u20E3"}) {
+            SCOPED_TRACE(testing::Message() << key << " at " << size);
+            screen_->Present({{.kind = Kind::kText,
+                               .area = kWhole,
+                               .clip = kWhole,
+                               .color = kWhite,
+                               .text = key,
+                               .style = {Font::kText, size}}});
+            const auto lit = [&](int x, int y) { return screen_->PixelAt(x, y).r > 127; };
+            int left = 200, right = 0, top = 100, bottom = 0;
+            for (int y = 0; y < 100; ++y) {
+                for (int x = 0; x < 200; ++x) {
+                    if (!lit(x, y)) continue;
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            }
+            ASSERT_LT(left, right);
+            // The figure is what is dark within the key, short of its rim and rounded corners.
+            const int inset = static_cast<int>(size / 6);
+            int figure_left = 200, figure_right = 0, figure_top = 100, figure_bottom = 0;
+            for (int y = top + inset; y <= bottom - inset; ++y) {
+                for (int x = left + inset; x <= right - inset; ++x) {
+                    if (lit(x, y)) continue;
+                    figure_left = std::min(figure_left, x), figure_right = std::max(figure_right, x);
+                    figure_top = std::min(figure_top, y), figure_bottom = std::max(figure_bottom, y);
+                }
+            }
+            ASSERT_LT(figure_left, figure_right);
+            const float tolerance = std::max(1.5f, size / 20);
+            EXPECT_NEAR(figure_left + figure_right, left + right, 2 * tolerance) << "across";
+            EXPECT_NEAR(figure_top + figure_bottom, top + bottom, 2 * tolerance) << "up and down";
+        }
+    }
+}
+
 // A sign drawn wider than the font says it is would cover the letters beside it.
 // A sign that fills its whole square would run into the letters beside it: a column of nothing stands between them.
 TEST_F(Drawing, AnEmojiStandsApartFromTheLettersBesideIt) {

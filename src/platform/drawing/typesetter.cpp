@@ -106,6 +106,23 @@ int Ascent(TTF_Font& font, std::string_view text) {
     return ascent;
 }
 
+// The box around the pixels that a run of white letters covers.
+SDL_Rect InkOf(const SDL_Surface& run) {
+    int left = run.w, right = -1, top = run.h, bottom = -1;
+    for (int y = 0; y < run.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(run.pixels) + y * run.pitch);
+        for (int x = 0; x < run.w; ++x) {
+            uint8_t r = 0, g = 0, b = 0, a = 0;
+            SDL_GetRGBA(row[x], run.format, &r, &g, &b, &a);
+            if (a == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left) return {0, 0, run.w, run.h};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 // Blending into a transparent pixel still mixes in its colour, so that has to be the colour of what comes first.
 Surface NewSurfaceFor(Color first, int width, int height) {
     Surface surface = NewSurface(width, height);
@@ -222,10 +239,14 @@ void Typesetter::DrawPlate(SDL_Surface& letters, const Piece& piece, float size,
     const float plate_left = left + kPlateGap * size;
     const float plate_right = left + Ems(piece) * size - kPlateGap * size;
     const float radius = (piece.key ? kKeyCorner : kPlateCorner) * size;
-    // A key's figure stands in its middle.
-    const int run_x = piece.key && run ? Pixels((plate_left + plate_right - static_cast<float>(run->w)) / 2)
-                                       : Pixels(plate_left + kPlatePadding * size);
-    const int run_y = Pixels(middle + letter_size * kHalfCapitalHeight) - Ascent(font, piece.text);
+    int run_x = Pixels(plate_left + kPlatePadding * size);
+    int run_y = Pixels(middle + letter_size * kHalfCapitalHeight) - Ascent(font, piece.text);
+    // A key's figure stands in its middle by what it inks, since a star stands high in its font and a hash is wide.
+    if (piece.key && run) {
+        const SDL_Rect ink = InkOf(*run);
+        run_x = Pixels((plate_left + plate_right - static_cast<float>(2 * ink.x + ink.w)) / 2);
+        run_y = Pixels(middle - static_cast<float>(2 * ink.y + ink.h) / 2);
+    }
     // Each pixel is as covered as the plate's rounded edge lets it be, a key's rim fainter, less what the letters take
     // out of it.
     const auto within = [](float x, float y, float left_edge, float right_edge, float top_edge, float bottom_edge,

@@ -338,6 +338,67 @@ TEST_F(Drawing, AKeycapsFigureStandsInTheMiddleOfItsKey) {
     }
 }
 
+// On a name plate a keycap stands as close to the letters beside it as its bare figure would: no room around the key
+// that reads as a space before or after it, such as "(Lord) 7 12".
+TEST_F(Drawing, AKeycapStandsAsCloseToItsNeighboursAsItsFigure) {
+    constexpr Color kBand = Color::Rgb(0x7A1915);
+    constexpr Color kLetters = Color::Rgb(0xFFD873);
+    const auto light = [](Color c) { return (c.r + c.g + c.b) / 3; };
+    // The first and last columns inked brighter than half-way from the band to the letters, as drawn from the left.
+    const auto inked = [&](const std::string& text, Font font, float size) {
+        screen_->Present({{.area = kWhole, .clip = kWhole, .color = kBand},
+                          {.kind = Kind::kText,
+                           .area = kWhole,
+                           .clip = kWhole,
+                           .text = text,
+                           .style = {font, size, kLetters, kTransparent, Color::Rgb(0x1A0F08).Faded(0.8f)}}});
+        std::vector<bool> columns(200);
+        for (int x = 0; x < 200; ++x) {
+            for (int y = 0; y < 100; ++y) columns[x] = columns[x] || light(screen_->PixelAt(x, y)) > 125;
+        }
+        return columns;
+    };
+    const auto first = [](const std::vector<bool>& columns, int from = 0) {
+        return static_cast<int>(std::find(columns.begin() + from, columns.end(), true) - columns.begin());
+    };
+    const auto last = [](const std::vector<bool>& columns) {
+        return static_cast<int>(columns.rend() - std::find(columns.rbegin(), columns.rend(), true)) - 1;
+    };
+    // The columns left bare between what comes before the figure and the figure, and between it and what follows.
+    const auto room = [&](std::string_view before, std::string_view figure, std::string_view after, Font font,
+                          float size) {
+        const std::vector<bool> alone = inked(std::string(figure), font, size);
+        const int prefix_ends = last(inked(std::string(before), font, size));
+        const std::vector<bool> follower = inked(std::string(after), font, size);
+        const std::vector<bool> line =
+            inked(std::string(before) + std::string(figure) + std::string(after), font, size);
+        const int figure_starts = first(line, prefix_ends + 1);
+        const int figure_ends = figure_starts + last(alone) - first(alone);
+        const int follower_starts = last(line) - (last(follower) - first(follower));
+        return std::pair{figure_starts - prefix_ends - 1, follower_starts - figure_ends - 1};
+    };
+    for (const Font font : {Font::kText, Font::kTitle}) {
+        for (const float size : {20.f, 29.f, 44.f}) {
+            const struct {
+                const char* before;
+                const char* key;
+                const char* figure;
+                const char* after;
+            } lines[] = {{"(Lord)", "7\uFE0F\u20E3", "7", "12"}, {"[Iron]", "#\uFE0F\u20E3", "#", "7"}};
+            for (const auto& [before, key, figure, after] : lines) {
+                SCOPED_TRACE(testing::Message()
+                             << before << key << after << " in face " << static_cast<int>(font) << " at " << size);
+                const auto [key_before, key_after] = room(before, key, after, font, size);
+                const auto [bare_before, bare_after] = room(before, figure, after, font, size);
+                const float tolerance = std::max(1.5f, size * 0.04f);
+                EXPECT_LE(key_before, bare_before + tolerance) << "before the key";
+                EXPECT_LE(key_after, bare_after + tolerance) << "after the key";
+                EXPECT_GE(key_before, 0) << "the key keeps off the letter before it";
+            }
+        }
+    }
+}
+
 // A sign drawn wider than the font says it is would cover the letters beside it.
 // A sign that fills its whole square would run into the letters beside it: a column of nothing stands between them.
 TEST_F(Drawing, AnEmojiStandsApartFromTheLettersBesideIt) {

@@ -34,10 +34,13 @@ constexpr float kPlateHalfHeight = 0.44f;
 constexpr float kPlateCorner = 0.16f;
 // A keycap is its figure cut out of a filled key, square and less rounded than a flag's plate, inside a rim drawn
 // fainter: it reads as a key on a dark band as on a light page, where an outline around the figure is a hairline.
+// The rim is still bright enough to read as the key's edge under a label's shadow, and the key keeps next to no room
+// beside it: it stands as near the letters beside it as its figure would, with no gap that reads as a space.
 constexpr float kKeyLetterSize = 0.7f;
 constexpr float kKeyCorner = 0.12f;
 constexpr float kKeyRim = 0.09f;
-constexpr float kKeyRimShade = 0.55f;
+constexpr float kKeyRimShade = 0.7f;
+constexpr float kKeyGap = 0.01f;
 
 // The scripts that the fallbacks lack or draw apart, each with its own face, one as heavy as the bold and title faces
 // where the script has one, and its name for the shaper.
@@ -222,7 +225,7 @@ float Typesetter::Ems(const Piece& piece) {
     int width = 0;
     TTF_SizeUTF8(piece.face->measuring.get(), piece.text.c_str(), &width, nullptr);
     const float letters = static_cast<float>(width) / kMeasuringEm;
-    if (piece.key) return std::max(letters * kKeyLetterSize + 2 * kPlatePadding, 2 * kPlateHalfHeight) + 2 * kPlateGap;
+    if (piece.key) return std::max(letters * kKeyLetterSize + 2 * kPlatePadding, 2 * kPlateHalfHeight) + 2 * kKeyGap;
     if (piece.plate) return letters * kPlateLetterSize + 2 * (kPlatePadding + kPlateGap);
     return letters + 2 * piece.face->spacing;
 }
@@ -236,8 +239,9 @@ void Typesetter::DrawPlate(SDL_Surface& letters, const Piece& piece, float size,
     const float middle = static_cast<float>(letters.h) / 2;
     const float top = middle - kPlateHalfHeight * size;
     const float bottom = middle + kPlateHalfHeight * size;
-    const float plate_left = left + kPlateGap * size;
-    const float plate_right = left + Ems(piece) * size - kPlateGap * size;
+    const float gap = (piece.key ? kKeyGap : kPlateGap) * size;
+    const float plate_left = left + gap;
+    const float plate_right = left + Ems(piece) * size - gap;
     const float radius = (piece.key ? kKeyCorner : kPlateCorner) * size;
     int run_x = Pixels(plate_left + kPlatePadding * size);
     int run_y = Pixels(middle + letter_size * kHalfCapitalHeight) - Ascent(font, piece.text);

@@ -209,6 +209,25 @@ bool SignsASum(char32_t code) {
                      {0xFF0D, 0xFF0D}});
 }
 
+// Signs written before or after an amount: the hash of a number, percent and per mille, degrees, primes, plus-minus and
+// the currencies.
+bool StandsByAnAmount(char32_t code) {
+    return In(code, {{'#', '%'},
+                     {0x00A2, 0x00A5},
+                     {0x00B0, 0x00B1},
+                     {0x0609, 0x060A},
+                     {0x066A, 0x066A},
+                     {0x0E3F, 0x0E3F},
+                     {0x2030, 0x2034},
+                     {0x20A0, 0x20CF},
+                     {0x2213, 0x2213},
+                     {0xFE5F, 0xFE5F},
+                     {0xFE69, 0xFE6A},
+                     {0xFF03, 0xFF05},
+                     {0xFFE0, 0xFFE1},
+                     {0xFFE5, 0xFFE6}});
+}
+
 bool IsArabicLetter(char32_t code) {
     return In(code, {{0x0600, 0x07BF}, {0x0860, 0x08FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}});
 }
@@ -238,6 +257,26 @@ void JoinNumbers(std::vector<Letter>& letters) {
         if (PartsANumber(code) || (figures[i - 1] == Figure::kEuropean && SignsASum(code))) {
             letters[i].kind = Kind::kNumber;
         }
+    }
+    // Signs written before or after an amount, side by side and with the marks written on them, go with a European
+    // number they touch.
+    for (size_t first = 0; first < letters.size();) {
+        if (letters[first].kind != Kind::kNeutral || !StandsByAnAmount(Decode(letters[first].text))) {
+            ++first;
+            continue;
+        }
+        size_t last = first + 1;
+        for (; last < letters.size() && letters[last].kind == Kind::kNeutral; ++last) {
+            const char32_t code = Decode(letters[last].text);
+            if (!StandsByAnAmount(code) && KindOf(code) != Kind::kFollowing) break;
+        }
+        const bool touches = (first > 0 && figures[first - 1] == Figure::kEuropean) ||
+                             (last < letters.size() && figures[last] == Figure::kEuropean);
+        for (size_t i = first; touches && i < last; ++i) {
+            letters[i].kind = Kind::kNumber;
+            figures[i] = Figure::kEuropean;
+        }
+        first = last;
     }
 }
 

@@ -44,6 +44,10 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         // A plus or minus joins digits written the European way, but not those that follow Arabic words.
         {"שלום 3-1", Runs({{"3-1", kLtr}, {"שלום ", kRtl}})},
         {"مرحبا 3-1", Runs({{"1", kLtr}, {"-", kRtl}, {"3", kLtr}, {"مرحبا ", kRtl}})},
+        // Signs written before or after a European number, and the marks on them, read with it.
+        {"מגדל[Iron]#\uFE0F\u20E37", Runs({{"#\uFE0F\u20E37", kLtr}, {"]", kRtl}, {"Iron", kLtr}, {"מגדל[", kRtl}})},
+        {"שלום 50% ok", Runs({{"ok", kLtr}, {" ", kRtl}, {"50%", kLtr}, {"שלום ", kRtl}})},
+        {"ש #7", Runs({{"#7", kLtr}, {"ש ", kRtl}})},
         // Marks that only steer the direction are never seen, but they steer it.
         {"\u200F", Runs({})},
         {"a\u200Fb", Runs({{"ab", kLtr}})},

@@ -420,6 +420,7 @@ void GuildManager::AgreeJoinGuild(uint64_t account_id) {
 }
 
 void GuildManager::AgreeJoinGuildRst(const STC_GAMECMD_ACCEPT_GUILD_MEMBER_T& reply) {
+    if (RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     using enum STC_GAMECMD_ACCEPT_GUILD_MEMBER_T::enum_rst;
     if (reply.nRst1 == RST_NO_RIGHT) Close(PrefabName::GuildApplyWin);
     if (Refused(reply.nRst1,
@@ -442,6 +443,7 @@ void GuildManager::RefuseJoinGuild(uint64_t account_id) {
 }
 
 void GuildManager::RefuseJoinGuildRst(const STC_GAMECMD_REFUSE_JOIN_GUILD_T& reply) {
+    if (RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     using enum STC_GAMECMD_REFUSE_JOIN_GUILD_T::enum_rst;
     if (reply.nRst1 == RST_NO_RIGHT) Close(PrefabName::GuildApplyWin);
     if (Refused(reply.nRst1, {{RST_NO_RIGHT, MB_TEXT::POST_NO_LONGER_ALLOWS, Refusal::Gone}},
@@ -461,6 +463,7 @@ void GuildManager::FireFromGuild(uint64_t account_id) {
 }
 
 void GuildManager::FireFromGuildRst(const STC_GAMECMD_EXPEL_GUILD_MEMBER_T& reply) {
+    if (RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     using enum STC_GAMECMD_EXPEL_GUILD_MEMBER_T::enum_rst;
     // He has left, or the two posts no longer let the player expel him (his own fell, or the member's rose): the
     // member window shows what is no longer so, and both posts are asked again.
@@ -492,6 +495,7 @@ void GuildManager::SetPost(uint64_t member_id, GuildPost post) {
 }
 
 void GuildManager::SetPostRst(const STC_GAMECMD_SET_GUILD_POSITION_T& reply) {
+    if (RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     using enum STC_GAMECMD_SET_GUILD_POSITION_T::enum_rst;
     // One answer for a member who has left and for a post that no longer allows it: the members, asked again, tell
     // which (SayWhyThePostWasRefused).
@@ -531,6 +535,7 @@ void GuildManager::AbdicateChief(const std::string& szname) {
 }
 
 void GuildManager::AbdicateChiefRst(const STC_GAMECMD_ABDICATE_GUILD_T& reply) {
+    if (RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     using enum STC_GAMECMD_ABDICATE_GUILD_T::enum_rst;
     if (reply.nRst1 == RST_NOT_LEADER || reply.nRst1 == RST_MEMBER_NOT_IN) {
         Close(PrefabName::GuildAbdicateWin);
@@ -555,6 +560,7 @@ void GuildManager::SaveGuildIntro(const std::string& content) {
 }
 
 void GuildManager::SaveGuildIntroRst(const STC_GAMECMD_SET_GUILD_INTRO_T& reply) {
+    if (RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     if (Refused(reply.nRst1)) return;
     my_guild_info.szIntro16 = GuildIntro;
     Redraw(PrefabName::GuildInfoWin);
@@ -607,6 +613,7 @@ void GuildManager::AddComment(const std::string& comment) {
 }
 
 void GuildManager::AddCommentRst(const STC_GAMECMD_ADD_GUILD_COMMENT_T& reply) {
+    if (RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     if (Refused(reply.nRst1, {{kNotInGuild, Refusal::NotInAlliance}})) return;
     ReloadBoard();
 }
@@ -614,6 +621,7 @@ void GuildManager::AddCommentRst(const STC_GAMECMD_ADD_GUILD_COMMENT_T& reply) {
 void GuildManager::DeleteComment(uint32_t ID) { SendAndAwait(CTS_GAMECMD_DEL_GUILD_COMMENT_T{.nID3 = ID}); }
 
 void GuildManager::DeleteCommentRst(const STC_GAMECMD_DEL_GUILD_COMMENT_T& reply) {
+    if (RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     if (Refused(reply.nRst1)) return;
     reset_comment = false;
     ReloadBoard();
@@ -652,6 +660,7 @@ void GuildManager::ClaimAllianceGift(uint64_t event_id) {
 }
 
 void GuildManager::ClaimAllianceGiftRst(const GuildGiftContents& reply) {
+    if (RefusedAfterLeavingTheAlliance(reply.head.nRst1)) return;
     // Opened on another device, or run out as it was tapped: the list shows what is left. Whatever the code, the box
     // was not opened; one whose items cannot all be held stays to be opened later.
     constexpr int32_t kHeldTooMany = -11;
@@ -764,6 +773,7 @@ void GuildManager::DonateGuildUpgrade(RESOURCE_TYPE res_type, uint8_t use_diamon
 
 void GuildManager::DonateGuildUpgradeRst(const GuildDonationReply& reply) {
     using enum STC_GAMECMD_GUILD_DONATE_T::enum_rst;
+    if (RefusedAfterLeavingTheAlliance(reply.head.nRst1)) return;
     const auto& head = reply.head;
     if (Refused(head.nRst1, {{DIAMOND_NOT_ENOUGH, Refusal::Recharge},
                              {ALLIANCE_TOP_LEVEL, MB_TEXT::ALLIANCE_TOP_LEVEL},
@@ -784,6 +794,7 @@ void GuildManager::DonateGuildTech(uint32_t tech_id, RESOURCE_TYPE res_type, uin
 
 void GuildManager::DonateGuildTechRst(const GuildTechDonationReply& reply) {
     using enum STC_GAMECMD_GUILD_DONATE_TECH_T::enum_rst;
+    if (RefusedAfterLeavingTheAlliance(reply.head.nRst1)) return;
     const auto& head = reply.head;
     if (Refused(head.nRst1, {{DIAMOND_NOT_ENOUGH, Refusal::Recharge},
                              {TECH_LEVEL_MAX, MB_TEXT::ALLIANCE_TECH_FULL},

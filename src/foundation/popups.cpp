@@ -167,6 +167,8 @@ bool ShowRefusal(int32_t code, std::initializer_list<Refusal> refusals, const Af
     return true;
 }
 
+bool RefusedSinceLeaving(int32_t code) { return code != 0 && CommonData::player_online_info.AllianceID == 0; }
+
 float ReadingSeconds(std::string_view text) {
     const auto letters = static_cast<float>(utf8::Length(text));
     return std::clamp(1.5f + letters / 25, 2.f, 6.f);

@@ -135,4 +135,13 @@ bool Refused(auto result, std::initializer_list<Refusal> refusals, MB_TEXT other
     return ShowRefusal(static_cast<int32_t>(result), refusals, {.otherwise = otherwise});
 }
 
+bool RefusedSinceLeaving(int32_t code);
+
+// True for a refusal of what the player did in his alliance that comes once he is no longer in one: he was expelled,
+// or it was disbanded, while his request was on its way. That has been said, and the alliance's windows have closed,
+// so the answer says nothing more and asks nothing again. Checked first by every such answer:
+//
+//     if (RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
+bool RefusedAfterLeavingTheAlliance(auto result) { return RefusedSinceLeaving(static_cast<int32_t>(result)); }
+
 }  // namespace ostrevan

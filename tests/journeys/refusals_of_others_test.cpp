@@ -357,6 +357,53 @@ public:
         EXPECT_FALSE(IsShown(GuildInfoWin, "apply_btn"));
     }
 
+    // A deputy does what `act` taps in his alliance's windows, and the chief expels him before the realm has handled
+    // it: the expulsion alone is told, and its answer, a refusal, says nothing more.
+    void ActingAsHeIsExpelled(GAME_MSG command, const std::function<void()>& act) {
+        LogInAsVeteran();
+        realm::Alliance& wardens = JoinAlliance("DawnWardens", realm::Post::kViceChief);
+        PassTime(25h);
+        realm::Lord& stranger = server().AddLord("Stranger");
+        server().Act(stranger, CTS_GAMECMD_JOIN_GUILD_T{.nGuildID3 = wardens.id});
+        Tap("CityMenu", "alliance_btn");
+        KeepNotices();
+        server().IgnoreNext(command);
+        act();
+        server().Act(*wardens.Chief(), CTS_GAMECMD_EXPEL_GUILD_MEMBER_T{.nMemberID3 = server().Player().id});
+        server().Push(command, server().AnswerNewest(command));
+        Settle();
+        PassTime(8s);
+        EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::LEFT_ALLIANCE, "DawnWardens")));
+    }
+    void ExpellingAsHeIsExpelled() {
+        ActingAsHeIsExpelled(GAMECMD_EXPEL_GUILD_MEMBER, [this] {
+            Tap(GuildInfoWin, "member_tab");
+            TapText(GuildInfoWin, "BramOakheart");
+            Tap(GuildMemberWin, "fire_btn");
+            TapText(PopConfirmWin, "OK");
+        });
+    }
+    void AcceptingAsHeIsExpelled() {
+        ActingAsHeIsExpelled(GAMECMD_ACCEPT_GUILD_MEMBER, [this] {
+            Tap(GuildInfoWin, "apply_btn");
+            TapBeside(GuildApplyWin, "Stranger", "agree_btn");
+        });
+    }
+    void DecliningAsHeIsExpelled() {
+        ActingAsHeIsExpelled(GAMECMD_REFUSE_JOIN_GUILD, [this] {
+            Tap(GuildInfoWin, "apply_btn");
+            TapBeside(GuildApplyWin, "Stranger", "refuse_btn");
+        });
+    }
+    void WritingOnTheBoardAsHeIsExpelled() {
+        ActingAsHeIsExpelled(GAMECMD_ADD_GUILD_COMMENT, [this] {
+            Tap(GuildInfoWin, "comment_btn");
+            Tap(GuildCommentWin, "write_btn");
+            Type(GuildWriteCommentWin, "content_input", "Hold the ford");
+            Tap(GuildWriteCommentWin, "send_btn");
+        });
+    }
+
     // Friends: a request answered elsewhere, a friend who has already parted.
     void AnsweringFriendsWhoMovedOn() {
         LogInAsVeteran();
@@ -424,6 +471,10 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInAlliancesAndFriends,
                                          JOURNEY_ROW(OthersMovedOn, ExpellingAfterADemotion),
                                          JOURNEY_ROW(OthersMovedOn, ExpellingAMemberJustMadeDeputy),
                                          JOURNEY_ROW(OthersMovedOn, PostChangedWithAMembersWindowOpen),
+                                         JOURNEY_ROW(OthersMovedOn, ExpellingAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, AcceptingAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, DecliningAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, WritingOnTheBoardAsHeIsExpelled),
                                          JOURNEY_ROW(OthersMovedOn, AnsweringFriendsWhoMovedOn)),
                          RowName{});
 

@@ -187,6 +187,7 @@ void MarketManager::RequestAllianceTrade(RESOURCE_TYPE res_type, uint32_t res_nu
 
 void MarketManager::RequestAllianceTradeRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T& reply) {
     using enum STC_GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst;
+    if (RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     if (reply.nRst1 == TODAY_REQUIRE_FULL) return Warn(MB_TEXT::RES_REQUEST_FULL);
     if (Refused(reply.nRst1, {}, MB_TEXT::MAKE_OFFER_FAILED)) return;
     TellWindow("GetAllianceResourceDealData");
@@ -209,9 +210,7 @@ void MarketManager::TradeAllianceResRequest(uint64_t event_id) {
 
 void MarketManager::TradeAllianceResRequestRst(const STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T& reply) {
     using enum STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T::enum_rst;
-    // He was expelled, or the alliance disbanded, while this was on its way: that has been said, and it has emptied
-    // the tab, so there is nothing more to say or to ask for.
-    if (reply.nRst1 == NOT_ONE_GUILD && CommonData::player_online_info.AllianceID == 0) return;
+    if (RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     const bool refused = ShortOfPrice(reply.nRst1) ||
                          Refused(reply.nRst1, {{DEAL_NOT_EXISTS, MB_TEXT::REQUEST_NO_LONGER_OPEN, Refusal::Gone},
                                                // Either of them may have left: the one who did is told by the

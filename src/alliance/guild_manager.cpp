@@ -11,6 +11,7 @@
 #include "alliance/membership/guild_apply_win.h"
 #include "alliance/membership/guild_card_win.h"
 #include "alliance/membership/guild_create_win.h"
+#include "connection/loading_manager.h"
 #include "connection/requests.h"
 #include "connection/server_time.h"
 #include "engine/services/key_value_store.h"
@@ -30,6 +31,9 @@ namespace {
 
 constexpr std::string_view kSeenCommentKey = "GuildCommentID";
 constexpr uint32_t kSecondsPerDay = 86400;
+// How long a refused post change waits for the members to tell why: on a sound link they come at once, and a silent
+// link is given up on before this ends.
+constexpr float kMembersWait = 8;
 
 void Redraw(const char* window, bool reset = false) { ZelCmn::SendMessage(window, "InitialData", reset); }
 void Close(const char* window) { ZelCmn::SendMessage(window, "DismissPanel"); }
@@ -343,7 +347,8 @@ void GuildManager::Leave() {
     gift_list.clear();
     war_situation_list.clear();
     guild_event_max = total_comment_num = comment_max_id = 0;
-    war_situation = gift_claim = have_gift = post_refused_ = false;
+    war_situation = gift_claim = have_gift = false;
+    post_refused_.reset();
     // The alliance's chat lines stay: what was said there can still be read.
     for (const char* window : kAllianceWindows) Close(window);
     MarketManager::instance().ForgetAllianceDeals();
@@ -377,11 +382,11 @@ void GuildManager::ReqMyGuildMemberData() { SendRequest(CTS_GAMECMD_GET_GUILD_ME
 
 void GuildManager::ReqMyGuildMemberDataRst(const GuildMemberList& reply) {
     // Asked as the alliance opens, and again after each change of its members; a refused post change waits for it
-    // to be told, whatever window is open.
-    const bool told = post_refused_;
+    // to be told, whatever window is open, and without it says what the refusal can tell.
+    const bool told = TakePostRefusal();
     if (Refused(reply.head.nRst1, {{kNotInGuild, Refusal::NotInAlliance}},
-                told ? Afterwards{} : Afterwards{.shown_in = {PrefabName::GuildInfoWin, PrefabName::GuildMemberWin}})) {
-        post_refused_ = false;
+                told ? Afterwards{.otherwise = MB_TEXT::POST_NO_LONGER_ALLOWS}
+                     : Afterwards{.shown_in = {PrefabName::GuildInfoWin, PrefabName::GuildMemberWin}})) {
         return;
     }
     my_guild_info.nMemberNum10 = reply.head.nNum2;
@@ -391,8 +396,20 @@ void GuildManager::ReqMyGuildMemberDataRst(const GuildMemberList& reply) {
     if (told) SayWhyThePostWasRefused();
 }
 
+bool GuildManager::TakePostRefusal() {
+    const bool waits = post_refused_ && post_refused_->give_ups == LoadingManager::instance().GiveUps();
+    post_refused_.reset();
+    return waits;
+}
+
+// The members asked after a refused post change have not come: the refusal says what it can without them.
+void GuildManager::MembersNeverCame(uint32_t number) {
+    if (!post_refused_ || post_refused_->number != number) return;
+    posted_ = 0;
+    if (TakePostRefusal()) Prompt(MB_TEXT::POST_NO_LONGER_ALLOWS);
+}
+
 void GuildManager::SayWhyThePostWasRefused() {
-    post_refused_ = false;
     const bool left =
         std::ranges::find(member_list, std::exchange(posted_, 0), &GuildMemberUnit::nAccountID1) == member_list.end();
     Prompt(left ? MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER : MB_TEXT::POST_NO_LONGER_ALLOWS);
@@ -501,7 +518,9 @@ void GuildManager::SetPostRst(const STC_GAMECMD_SET_GUILD_POSITION_T& reply) {
     // which (SayWhyThePostWasRefused).
     if (reply.nRst1 == RST_NO_RIGHT) {
         Close(PrefabName::GuildMemberWin);
-        post_refused_ = true;
+        const uint32_t number = ++post_refusals_;
+        post_refused_ = PostRefusal{.give_ups = LoadingManager::instance().GiveUps(), .number = number};
+        After(kMembersWait, [this, number] { MembersNeverCame(number); });
         return AskForMyPostAgain();
     }
     if (Refused(reply.nRst1, {{RST_FULL, MB_TEXT::GUILD_POST_IS_FULL}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,7 +148,17 @@ private:
     // The member whose post was last to change, until the realm answers; and, once it refused, until the members come
     // again to tell whether he has left or the player's own post no longer allows it.
     uint64_t posted_ = 0;
-    bool post_refused_ = false;
+    // A refused post change waits for the members only on the link that it was refused on: the fall of that link
+    // drops it, as it drops every wait, and the members that come after it tell nothing of it.
+    struct PostRefusal {
+        uint32_t give_ups = 0;
+        uint32_t number = 0;
+    };
+    std::optional<PostRefusal> post_refused_;
+    uint32_t post_refusals_ = 0;
+    // True, once, when a refused post change waits for these members, which end the wait.
+    bool TakePostRefusal();
+    void MembersNeverCame(uint32_t number);
     void SayWhyThePostWasRefused();
     // Whether the realm's last answer about the gift switch came.
     bool gift_switch_known_ = false;

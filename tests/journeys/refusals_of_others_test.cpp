@@ -311,6 +311,51 @@ public:
         EXPECT_FALSE(IsEnabled(GuildMemberWin, "fire_btn")) << "his new post has come with the members";
     }
 
+    // The chief names AldricStone deputy as he leaves, which the realm refuses with the answer it gives for a post
+    // that no longer allows it too. The members that would tell which are refused, or never come, or the link falls
+    // before they do: the refusal is told at once by what it says itself, or, once the link has fallen, not at all,
+    // and never later, out of the blue.
+    enum class MembersLost { kRefused, kNeverCome, kWithTheLink };
+    void PostRefusedAndTheMembersLost(MembersLost lost) {
+        LogInAsVeteran();
+        JoinAlliance("DawnWardens", realm::Post::kChief);
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "member_tab");
+        TapText(GuildInfoWin, "AldricStone");
+        Tap(GuildMemberWin, "deputy_tab");
+        Tap(GuildMemberWin, "save_btn");
+        server().Player().alliance->Release(server().LordNamed("AldricStone"));
+        KeepNotices();
+        constexpr int32_t kBusy = -5;
+        if (lost == MembersLost::kRefused) {
+            server().RefuseNext(GAMECMD_GET_GUILD_MEMBER, kBusy);
+        } else {
+            server().IgnoreNext(GAMECMD_GET_GUILD_MEMBER);
+        }
+        TapText(PopConfirmWin, "OK");
+        Settle();
+        if (lost == MembersLost::kWithTheLink) {
+            CutLink();
+            WaitUntil([] { return TcpMsger::instance().tcpstate() == TcpSate::INCLS; }, 30s);
+        }
+        PassTime(10s);
+        if (lost == MembersLost::kWithTheLink) {
+            EXPECT_THAT(notices, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::POST_NO_LONGER_ALLOWS)));
+        }
+        if (lost == MembersLost::kRefused) Tap(PopWarnWin, "Button");
+        CloseWindows();
+        PassTime(60s);
+        notices.clear();
+        Tap("CityMenu", "alliance_btn");
+        PassTime(8s);
+        EXPECT_THAT(notices, testing::IsEmpty()) << "opening the alliance later";
+    }
+    void PostRefusedAndTheMembersRefused() { PostRefusedAndTheMembersLost(MembersLost::kRefused); }
+    void PostRefusedAndTheMembersNeverCome() { PostRefusedAndTheMembersLost(MembersLost::kNeverCome); }
+    void PostRefusedAndTheMembersLostWithTheLink() { PostRefusedAndTheMembersLost(MembersLost::kWithTheLink); }
+
     // The chief changes his post while a member's window, or his own, is open: it offers what his new post allows, and
     // a question of what it no longer allows goes.
     void PostChangedWithAMembersWindowOpen() {
@@ -471,6 +516,9 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInAlliancesAndFriends,
                                          JOURNEY_ROW(OthersMovedOn, ExpellingAfterADemotion),
                                          JOURNEY_ROW(OthersMovedOn, ExpellingAMemberJustMadeDeputy),
                                          JOURNEY_ROW(OthersMovedOn, PostChangedWithAMembersWindowOpen),
+                                         JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersRefused),
+                                         JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersNeverCome),
+                                         JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersLostWithTheLink),
                                          JOURNEY_ROW(OthersMovedOn, ExpellingAsHeIsExpelled),
                                          JOURNEY_ROW(OthersMovedOn, AcceptingAsHeIsExpelled),
                                          JOURNEY_ROW(OthersMovedOn, DecliningAsHeIsExpelled),

@@ -545,8 +545,11 @@ void GuildManager::BeChangedPost(const STC_GAMECMD_NEW_GUILD_POSITION_T& notice)
     Redraw(PrefabName::GuildInfoWin);
     ZelCmn::SendMessage(PrefabName::GuildMemberWin, "RefreshData");
     // The one who handed it over is told by his own answer; the heir learns it only from this. The alliance's own
-    // record is fetched only when its window opens: the player's card has carried its name since the login.
-    if (handed_the_lead) Prompt(MB_TEXT::YOU_NOW_LEAD, CommonData::player_online_info.AllianceName);
+    // record is fetched only when its window opens: the player's card has carried its name since the login. The old
+    // chief has a new post too, which only the members bring.
+    if (!handed_the_lead) return;
+    Prompt(MB_TEXT::YOU_NOW_LEAD, CommonData::player_online_info.AllianceName);
+    ReqMyGuildMemberData();
 }
 
 void GuildManager::AbdicateChief(const std::string& szname) {

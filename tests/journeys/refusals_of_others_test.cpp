@@ -386,6 +386,29 @@ public:
         EXPECT_TRUE(Get<Toggle>(GuildMemberWin, "deputy_tab").checked()) << "his own window shows his new post";
     }
 
+    // The chief hands him the lead while the members tab is open: the list shows one chief, him, and the old chief's
+    // window offers what the lead allows over a member.
+    void HandedTheLeadWithTheMembersOpen() {
+        LogInAsVeteran();
+        realm::Alliance& wardens = JoinAlliance("DawnWardens", realm::Post::kViceChief);
+        realm::Lord& old_chief = *wardens.Chief();
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "member_tab");
+        KeepNotices();
+        server().Act(old_chief, CTS_GAMECMD_ABDICATE_GUILD_T{.szMemberName4 = server().Player().name});
+        Settle();
+        EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::YOU_NOW_LEAD, "DawnWardens")));
+        std::vector<std::string> chiefs;
+        for (const GuildMemberUnit& member : GuildManager::instance().member_list) {
+            if (member.nPosition4 == GuildPost::guild_position_chief) chiefs.emplace_back(member.szName3);
+        }
+        EXPECT_THAT(chiefs, testing::ElementsAre(server().Player().name));
+        PassTime(6s);
+        TapText(GuildInfoWin, old_chief.name);
+        EXPECT_FALSE(Get<Toggle>(GuildMemberWin, "chief_tab").checked());
+        EXPECT_TRUE(IsEnabled(GuildMemberWin, "fire_btn"));
+    }
+
     // Declining an application, after a demotion.
     void DecliningAfterADemotion() {
         LogInAsVeteran();
@@ -516,6 +539,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInAlliancesAndFriends,
                                          JOURNEY_ROW(OthersMovedOn, ExpellingAfterADemotion),
                                          JOURNEY_ROW(OthersMovedOn, ExpellingAMemberJustMadeDeputy),
                                          JOURNEY_ROW(OthersMovedOn, PostChangedWithAMembersWindowOpen),
+                                         JOURNEY_ROW(OthersMovedOn, HandedTheLeadWithTheMembersOpen),
                                          JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersRefused),
                                          JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersNeverCome),
                                          JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersLostWithTheLink),

@@ -173,7 +173,7 @@ public:
         Tap(MarketWin, "offer_btn");
         Type(kOffer, "offering/num_input", "20000");
         RefusedKeepsWhatWasTyped(kOffer, "lookingfor/num_input", "30000", GAMECMD_MARKET_RESOURCE_ADD_DEAL,
-                                 STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst::TOOL_NOT_ENOUGH, "offer_btn",
+                                 STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst::BENEFIT_ERR, "offer_btn",
                                  MB_TEXT::MAKE_OFFER_FAILED);
         EXPECT_EQ(Text(kOffer, "offering/num_input"), "20000");
         Tap(kOffer, "offer_btn");

@@ -60,6 +60,7 @@ public:
             JOURNEY_ROW(Refusals, WithdrawARequestAnAllyAnswered),
             JOURNEY_ROW(Refusals, AcceptAnOfferWithCaravansSentElsewhere),
             JOURNEY_ROW(Refusals, AnswerAnAllyWithCaravansSentElsewhere),
+            JOURNEY_ROW(Refusals, PostAnOfferWithCaravansSentElsewhere),
             JOURNEY_ROW(Refusals, AMarchTurnedBackLeavesItsTargetOpen),
             JOURNEY_ROW(Refusals, AResetRefusedLeavesItsOfferOpen),
             JOURNEY_ROW(Refusals, ARefusedUpgradeLeavesTheBuildingOpen),
@@ -86,6 +87,8 @@ protected:
     void AcceptWithCaravansSentElsewhere(const char* tab);
     void AcceptAnOfferWithCaravansSentElsewhere() { AcceptWithCaravansSentElsewhere("trade_tab"); }
     void AnswerAnAllyWithCaravansSentElsewhere() { AcceptWithCaravansSentElsewhere("alliance_tab"); }
+    void PostAnOfferWithCaravansSentElsewhere();
+    void SendTheCaravansElsewhere();
     void AMarchTurnedBackLeavesItsTargetOpen();
     void AResetRefusedLeavesItsOfferOpen();
     void ARefusedUpgradeLeavesTheBuildingOpen();
@@ -347,11 +350,38 @@ void Refusals::WithdrawARequestAnAllyAnswered() {
 // His caravans set out from elsewhere after the market was drawn: its Accept says that those left cannot carry the
 // trade, and the market comes again with what they can.
 void Refusals::AcceptWithCaravansSentElsewhere(const char* tab) {
-    using Posted = STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T;
     LogInAsVeteran();
     JoinAlliance();
     OpenMarket(tab);
     ASSERT_TRUE(IsEnabled(kMarket, "item00/accept_btn"));
+    SendTheCaravansElsewhere();
+    Tap(kMarket, "item00/accept_btn");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::CARAVANS_CANNOT_CARRY)));
+    PassTime(6s);
+    EXPECT_FALSE(IsEnabled(kMarket, "item00/accept_btn")) << "the market came again with his free caravans";
+}
+
+// His caravans set out from elsewhere while he writes an offer: posting it says that those left cannot carry it, and
+// the offer, as typed, counts his free caravans anew.
+void Refusals::PostAnOfferWithCaravansSentElsewhere() {
+    constexpr auto kOffer = PrefabName::MarketOfferWin;
+    LogInAsVeteran();
+    OpenMarket("trade_tab");
+    Tap(kMarket, "offer_btn");
+    ASSERT_THAT(Text(kOffer, "caravan_label"), testing::Not(testing::StartsWith("0/")));
+    SendTheCaravansElsewhere();
+    Type(kOffer, "offering/num_input", "20000");
+    Type(kOffer, "lookingfor/num_input", "30000");
+    Tap(kOffer, "offer_btn");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::OFFER_CARAVANS_CANNOT_CARRY)));
+    PassTime(6s);
+    EXPECT_TRUE(IsOpen(kOffer)) << "what he typed stays, to be tried again";
+    EXPECT_THAT(Text(kOffer, "caravan_label"), testing::StartsWith("0/")) << "his free caravans were asked again";
+}
+
+// Offers posted from another device take every free caravan.
+void Refusals::SendTheCaravansElsewhere() {
+    using Posted = STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T;
     for (Posted::enum_rst posted{}; posted != Posted::enum_rst::TOOL_NOT_ENOUGH;) {
         posted = server()
                      .Ask<Posted>(server().Player(),
@@ -362,10 +392,6 @@ void Refusals::AcceptWithCaravansSentElsewhere(const char* tab) {
                      .nRst1;
         ASSERT_THAT(posted, testing::AnyOf(Posted::enum_rst::RST_OK, Posted::enum_rst::TOOL_NOT_ENOUGH));
     }
-    Tap(kMarket, "item00/accept_btn");
-    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::CARAVANS_CANNOT_CARRY)));
-    PassTime(6s);
-    EXPECT_FALSE(IsEnabled(kMarket, "item00/accept_btn")) << "the market came again with his free caravans";
 }
 
 // Nothing closes before the realm has answered: a refused start leaves the target's window, and a refused reset the

@@ -80,6 +80,8 @@ void MarketManager::GetTradeResourceDataRst(const OfferPage& reply) {
     ressource_deal_total_num = reply.head.nTotalNum3;
     resource_deal_list = reply.units;
     TellWindow("RefreshData");
+    // An offer being written counts the free caravans; what was typed in it stays.
+    ZelCmn::SendMessage(PrefabName::MarketOfferWin, "RefreshBenefit");
 }
 
 void MarketManager::AddResourceDeal(RESOURCE_TYPE from_res_type, uint32_t from_res_num, RESOURCE_TYPE to_res_type,
@@ -91,10 +93,15 @@ void MarketManager::AddResourceDeal(RESOURCE_TYPE from_res_type, uint32_t from_r
 }
 
 void MarketManager::AddResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T& reply) {
-    // A refused offer keeps what was typed, to be tried again.
+    // A refused offer keeps what was typed, to be tried again. The caravans that the offer counted as free may have set
+    // out since: the market is asked again, and brings how many are left.
     using enum STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst;
-    if (Refused(reply.nRst1, {{RST_HELD_TOO_MANY, MB_TEXT::OFFER_RETURN_HELD_TOO_MANY}}, MB_TEXT::MAKE_OFFER_FAILED))
+    if (Refused(reply.nRst1,
+                {{RST_HELD_TOO_MANY, MB_TEXT::OFFER_RETURN_HELD_TOO_MANY},
+                 {TOOL_NOT_ENOUGH, MB_TEXT::OFFER_CARAVANS_CANNOT_CARRY, Refusal::Gone}},
+                {.otherwise = MB_TEXT::MAKE_OFFER_FAILED, .ask_again = [] { TellWindow("GetResourceDealData"); }})) {
         return;
+    }
     TellWindow("GetResourceDealData");
     ZelCmn::SendMessage(PrefabName::MarketOfferWin, "DismissPanel");
 }

@@ -44,6 +44,11 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         // A plus or minus joins digits written the European way, but not those that follow Arabic words.
         {"שלום 3-1", Runs({{"3-1", kLtr}, {"שלום ", kRtl}})},
         {"مرحبا 3-1", Runs({{"1", kLtr}, {"-", kRtl}, {"3", kLtr}, {"مرحبا ", kRtl}})},
+        // A number opening a line joins its signs as one anywhere else does, and so does one written in keycaps; digits
+        // of two kinds are two numbers.
+        {"1:30 ש", Runs({{" ש", kRtl}, {"1:30", kLtr}})},
+        {"ש 3\uFE0F\u20E3-1\uFE0F\u20E3", Runs({{"3\uFE0F\u20E3-1\uFE0F\u20E3", kLtr}, {"ש ", kRtl}})},
+        {"ש 1:١", Runs({{"١", kLtr}, {":", kRtl}, {"1", kLtr}, {"ש ", kRtl}})},
         // Signs written before or after a European number, and the marks on them, read with it.
         {"מגדל[Iron]#\uFE0F\u20E37", Runs({{"#\uFE0F\u20E37", kLtr}, {"]", kRtl}, {"Iron", kLtr}, {"מגדל[", kRtl}})},
         {"שלום 50% ok", Runs({{"ok", kLtr}, {" ", kRtl}, {"50%", kLtr}, {"שלום ", kRtl}})},
@@ -86,6 +91,9 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         {"x \u2066a ש\u2069 \u2067a ש\u2069",
          Runs({{"x ", kLtr}, {"a ", kLtr}, {"ש", kRtl}, {" ", kLtr}, {" ש", kRtl}, {"a", kLtr}})},
         {"ש \u20681 2\u2069", Runs({{"1 2", kLtr}, {"ש ", kRtl}})},
+        // An Arabic name with digits set apart in a Hebrew line: its number turns within the name, the name within
+        // the line.
+        {"ש \u2068مراد 12\u2069", Runs({{"12", kLtr}, {"مراد ", kRtl}, {"ש ", kRtl}})},
         // Stretches set apart side by side stand in the line's order, each read by itself.
         {"\u2068مراد\u2069\u2068שלום\u2069 ok", Runs({{"مراد", kRtl}, {"שלום", kRtl}, {" ok", kLtr}})},
     };

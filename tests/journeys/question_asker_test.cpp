@@ -530,6 +530,27 @@ public:
         ExpectWithdrawn();
         EXPECT_TRUE(server().Requests<CTS_GAMECMD_EXPEL_GUILD_MEMBER_T>().empty());
     }
+    // The chief asks whether he gives AldricStone the post of that tab, and the realm tells him that he has lost his
+    // own first: what he asked no longer lies with him.
+    void GivingAPostAskedAsHeIsDemoted(const char* post_tab) {
+        LogInAsVeteran();
+        JoinAlliance("DawnWardens", realm::Post::kChief);
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "member_tab");
+        TapText(GuildInfoWin, "AldricStone");
+        Tap(GuildMemberWin, post_tab);
+        Tap(GuildMemberWin, "save_btn");
+        ASSERT_TRUE(IsOpen(kQuestion));
+        server().Player().post = realm::Post::kMember;
+        server().Push(GAME_MSG::GAMECMD_NEW_GUILD_POSITION,
+                      STC_GAMECMD_NEW_GUILD_POSITION_T{GuildPost::guild_position_member});
+        Settle();
+        ExpectWithdrawn();
+        EXPECT_TRUE(server().Requests<CTS_GAMECMD_SET_GUILD_POSITION_T>().empty());
+        EXPECT_TRUE(server().Requests<CTS_GAMECMD_ABDICATE_GUILD_T>().empty());
+    }
+    void NamingADeputyAskedAsHeIsDemoted() { GivingAPostAskedAsHeIsDemoted("deputy_tab"); }
+    void HandingTheLeadAskedAsHeIsDemoted() { GivingAPostAskedAsHeIsDemoted("chief_tab"); }
     void LeaveAskedAsDisbanded() {
         LeaveAskedAs(
             [this](realm::Alliance& alliance) { server().Act(*alliance.Chief(), CTS_GAMECMD_DISMISS_GUILD_T{}); });
@@ -563,6 +584,8 @@ const std::vector<RefusalRow<QuestionAsker>> kQuestions = {
     JOURNEY_ROW(QuestionAsker, LeaveAskedAsDisbanded),
     // His post changes.
     JOURNEY_ROW(QuestionAsker, LeaveAskedAsMadeChief),
+    JOURNEY_ROW(QuestionAsker, NamingADeputyAskedAsHeIsDemoted),
+    JOURNEY_ROW(QuestionAsker, HandingTheLeadAskedAsHeIsDemoted),
     // Who it is about has left.
     JOURNEY_ROW(QuestionAsker, ExpelAskedAsTheMemberLeaves),
     // Something else in its list changes: the question stays.

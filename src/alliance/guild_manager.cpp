@@ -24,6 +24,7 @@
 #include "items/market/market_manager.h"
 #include "tables/alliance_tables.h"
 #include "troops/soldier_manager.h"
+#include "world/map/tiled_storge_cache_data.h"
 #include "world/march_manager.h"
 
 namespace ostrevan {
@@ -37,6 +38,18 @@ constexpr float kMembersWait = 8;
 
 void Redraw(const char* window, bool reset = false) { ZelCmn::SendMessage(window, "InitialData", reset); }
 void Close(const char* window) { ZelCmn::SendMessage(window, "DismissPanel"); }
+
+// A city's card on the map names its alliance and tells fellows from foes by the player's own: the cards fetched
+// before a lord's alliance changed are asked for again.
+void RenewMapCards() { TiledStorgeCacheData::instance().GPSRefreshAllUnit(); }
+
+void NoteMyAlliance(uint64_t id, const std::string& name) {
+    CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
+    if (player.AllianceID == id && player.AllianceName == name) return;
+    player.AllianceID = id;
+    player.AllianceName = name;
+    RenewMapCards();
+}
 
 // Every window that shows or acts on the lord's own alliance.
 constexpr const char* kAllianceWindows[] = {
@@ -116,7 +129,10 @@ void GuildManager::OpenGuildWin() {
     LoadingManager::instance().ShowLoading();
 }
 
-void GuildManager::SetMyGuildName(const std::string& name) { my_guild_info.szGuildName3 = name; }
+void GuildManager::SetMyGuildName(const std::string& name) {
+    my_guild_info.szGuildName3 = name;
+    NoteMyAlliance(CommonData::player_online_info.AllianceID, name);
+}
 
 const GuildRight& GuildManager::MyRights() const {
     return ZelCmn::GetGuildRight(static_cast<uint32_t>(my_guild_info.nSelfPosition13));
@@ -336,8 +352,7 @@ void GuildManager::BeFiredFromGuild() {
 }
 
 void GuildManager::Leave() {
-    CommonData::player_online_info.AllianceID = 0;
-    CommonData::player_online_info.AllianceName.clear();
+    NoteMyAlliance(0, "");
     my_guild_info = {};
     guild_tech_map.clear();
     member_list.clear();
@@ -370,8 +385,7 @@ void GuildManager::ReqMyGuildDataRst(ByteView reply) {
     const auto guild = reader.Read<GuildUnit>();
     if (!guild) return;
     my_guild_info = *guild;
-    CommonData::player_online_info.AllianceID = guild->nGuildID1;
-    CommonData::player_online_info.AllianceName = guild->szGuildName3;
+    NoteMyAlliance(guild->nGuildID1, guild->szGuildName3);
     if (std::exchange(welcome_, false)) Prompt(MB_TEXT::ACCEPTED_INTO_ALLIANCE, std::string(guild->szGuildName3));
     if (!open) return;
     if (auto* window = GuildInfoWin::OpenWindow()) window->InitialData(true);
@@ -453,6 +467,7 @@ void GuildManager::AgreeJoinGuildRst(const STC_GAMECMD_ACCEPT_GUILD_MEMBER_T& re
     }
     ReqMyGuildMemberData();
     DeleteFromApplyList(reply.nMemberID2);
+    RenewMapCards();
 }
 
 void GuildManager::RefuseJoinGuild(uint64_t account_id) {
@@ -499,6 +514,7 @@ void GuildManager::FireFromGuildRst(const STC_GAMECMD_EXPEL_GUILD_MEMBER_T& repl
     Redraw(PrefabName::GuildInfoWin);
     Close(PrefabName::GuildMemberWin);
     MarchManager::instance().GetAllianceWarSituation();
+    RenewMapCards();
 }
 
 void GuildManager::DeleteFromMemberList(uint64_t account_id) {

@@ -24,6 +24,7 @@ public:
 
     // The own alliance's window, or the list of alliances for a player who has none.
     void OpenGuildWin();
+    // After the realm has renamed the player's alliance.
     void SetMyGuildName(const std::string& name);
     const GuildRight& MyRights() const;
     static bool SortMemberList(const GuildMemberUnit& a, const GuildMemberUnit& b);

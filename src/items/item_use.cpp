@@ -253,7 +253,6 @@ void ItemsManager::UseModifyNameItemRst(const STC_GAMECMD_CHANGE_NAME_T& reply) 
     SubItem(reply.nItemExcelID5, 1);
     RefreshItemsWin();
     if (reply.nType2 == NameType::type_guild_name) {
-        CommonData::player_online_info.AllianceName = reply.szName4;
         GuildManager::instance().SetMyGuildName(reply.szName4);
         Prompt(MB_TEXT::MODIFY_GUILD_NAME_OK);
     } else if (reply.nType2 == NameType::type_char_name) {

@@ -15,6 +15,7 @@
 #include "foundation/texts.h"
 #include "items/items_manager.h"
 #include "records/friend_records.h"
+#include "records/guild_records.h"
 #include "records/march_records.h"
 #include "tables/item_tables.h"
 #include "tables/server_tables.h"
@@ -331,6 +332,68 @@ TEST_F(WorldMap, ACitysButtonsSendTheirMarchesAndAFriendship) {
     Tap(PrefabName::SNSWin, "friend_btn");
     EXPECT_EQ(server().Requests<CTS_GAMECMD_APPLY_FRIEND_T>().at(0).nObjID3, rival.id);
     EXPECT_TRUE(IsOpen(city));
+}
+
+// The cards fetched before the player's alliance changed, or a member's, would name the old one and offer an attack
+// on a fellow.
+TEST_F(WorldMap, ACitysCardNamesTheAllianceItIsInNow) {
+    OpenMap();
+    const auto city = PrefabName::WorldPlayerInfoWin;
+    const Tile home = server().Player().position;
+    realm::Lord& pip = server().LordNamed("Pip");
+    const auto card = [&](Tile tile, const std::string& picture = {}) {
+        TapTile(tile);
+        if (!picture.empty()) Picture(picture);
+        std::string shown = Text(city, "guild_label");
+        for (const char* id : {"attack", "assist", "backcity"}) {
+            if (IsShown(city, fmt::format("{}_btn", id))) shown += fmt::format(" {}", id);
+        }
+        Tap(city, "close_button");
+        return shown;
+    };
+    const auto in_the_alliance = [&](const auto& act) {
+        Tap("MainHud", "switch_scene_btn");
+        Tap("CityMenu", "alliance_btn");
+        act();
+        CloseWindows();
+        Tap("MainHud", "switch_scene_btn");
+        Tap("MainHud", "switch_scene_btn");
+    };
+    EXPECT_EQ(card(home), "- backcity");
+    EXPECT_EQ(card(pip.position), "- attack");
+
+    in_the_alliance([&] {
+        Tap(PrefabName::GuildCreateWin, "create_tab");
+        Type(PrefabName::GuildCreateWin, "guild_name_input", "Oaks");
+        Tap(PrefabName::GuildCreateWin, "create_btn");
+    });
+    EXPECT_EQ(card(home), "Oaks backcity");
+    server().Player().items.Set(ItemExcelID::MODIFY_GUILD_NAME, 1);
+    ItemsManager::instance().UseModifyNameItem(NameType::type_guild_name, "Elms");
+    Settle();
+    EXPECT_EQ(card(home), "Elms backcity");
+
+    server().Act(pip, CTS_GAMECMD_JOIN_GUILD_T{.nGuildID3 = server().Player().alliance->id});
+    in_the_alliance([&] {
+        Tap(PrefabName::GuildInfoWin, "apply_btn");
+        TapBeside(PrefabName::GuildApplyWin, "Pip", "agree_btn");
+    });
+    EXPECT_EQ(card(pip.position, "WorldMap/NewFellow"), "Elms assist");
+
+    in_the_alliance([&] {
+        Tap(PrefabName::GuildInfoWin, "member_tab");
+        TapText(PrefabName::GuildInfoWin, "Pip");
+        Tap(PrefabName::GuildMemberWin, "fire_btn");
+        Agree();
+    });
+    EXPECT_EQ(card(pip.position), "- attack");
+
+    in_the_alliance([&] {
+        Tap(PrefabName::GuildInfoWin, "event_tab");
+        Tap(PrefabName::GuildInfoWin, "dismiss_guild_btn");
+        Agree();
+    });
+    EXPECT_EQ(card(home), "- backcity");
 }
 
 TEST_F(WorldMap, FavouritesAreSavedRenamedVisitedAndDeleted) {

@@ -1,17 +1,24 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "foundation/common_data.h"
+#include "foundation/formats.h"
 #include "foundation/scene_manager.h"
 #include "foundation/texts.h"
 #include "realm/core/realm.h"
 #include "realm/fights.h"
+#include "records/friend_records.h"
 #include "records/march_records.h"
+#include "social/friends/friend_popups.h"
 #include "tests/support/journey.h"
+#include "tests/support/sight.h"
 #include "world/march_manager.h"
 #include "world/reports/assist_wins.h"
 #include "world/reports/battle_log_win.h"
 #include "world/reports/defense_warn_win.h"
+#include "world/reports/detect_result_win.h"
 #include "world/reports/siege_wins.h"
 
 namespace ostrevan::test {
@@ -321,6 +328,95 @@ TEST_F(WarningJourney, TheBesiegerSeesHisPlunderAndCallsTheSiegeOff) {
     Tap(PrefabName::PopConfirmWin, "Button1");
     EXPECT_TRUE(marches.SiegeMap.empty());
     EXPECT_FALSE(IsOpen(kSiege));
+}
+
+// A lord whose name begins from the right stands whole before the words the game sets after it, in every window that
+// joins his name to his level, his alliance or a place.
+TEST_F(WarningJourney, ANameFromTheRightStandsBeforeTheWordsAfterIt) {
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    realm::Lord& lord = server().AddLord("مراد7️⃣Lord");
+    realm::Alliance& wardens = *server().World().FindAlliance(std::string_view("DawnWardens"));
+    wardens.name = "صقور7️⃣Sky";
+    wardens.Admit(player);
+    wardens.Admit(lord);
+    const std::string name = AsDrawn(lord.name);
+    const std::string alliance = " (" + AsDrawn(wardens.name) + ")";
+    const std::string at = CoordinatesText(lord.position.x, lord.position.y);
+    const auto line = [this](std::string_view root, std::string_view path, size_t index = 0) {
+        const std::string text = Text(root, path);
+        size_t begin = 0;
+        for (size_t i = 0; i < index; ++i) begin = text.find('\n', begin) + 1;
+        return AsDrawn(std::string_view(text).substr(begin, text.find('\n', begin) - begin));
+    };
+    const realm::Battle battle = realm::Fight(server().World(), COMBAT_TYPE::combat_type_pvp,
+                                              ArmyOf(lord, BestStacks(lord)), ArmyOf(player, BestStacks(player)));
+    const struct {
+        const char* window;
+        std::function<std::string()> read;
+        std::string expected;
+    } rows[] = {
+        {"friend card",
+         [&] {
+             FriendMemberWin::OpenWindow()->InitialData({.szName3 = lord.name, .nLevel4 = 7});
+             Settle();
+             return line(PrefabName::FriendMemberWin, "char_name_label");
+         },
+         name + " (Lv7)"},
+        {"battle report",
+         [&] {
+             BattleLogWin::OpenWindow()->InitialByMail({.szTitle12 = "Attacked", .szExtData16 = battle.Log()});
+             Settle();
+             return line(kReport, "attacker/who_label");
+         },
+         ostrevan::Text(MB_TEXT::ATTACK_TITLE) + " " + name + alliance + " " + at},
+        {"scout report",
+         [&] {
+             DetectResultWin::OpenWindow()->InitialPlayerData({.nPosX3 = 5,
+                                                               .nPosY4 = 6,
+                                                               .szName7 = lord.name,
+                                                               .szGuildName10 = wardens.name,
+                                                               .bAssistDefender17 = CityHolder::kBesieger,
+                                                               .szObjName19 = lord.name},
+                                                              {});
+             Settle();
+             return line(PrefabName::DetectResultWin, "result_title") + "|" +
+                    line(PrefabName::DetectResultWin, "result_title", 1);
+         },
+         name + " [5,6]|Besieger: " + name + alliance},
+        {"march place",
+         [&] {
+             server().Push(GAMECMD_CITY_OCCUPY_GET_SELF_OCCUPY,
+                           SiegeList{{.nProduceTimeUnit2 = 0}, {{9, lord.name, 5, 6, 800, 50, 50, 50, 50, 60, 120}}});
+             Settle();
+             Tap("CityMenu", "army_btn");
+             Tap(PrefabName::ArmyInfoWin, "situation_tab");
+             return line(PrefabName::ArmyInfoWin, "target_label");
+         },
+         name + " [5,6]"},
+        {"assisting ally",
+         [&] {
+             server().Act(lord,
+                          CTS_GAMECMD_START_COMBAT_ASSIST_DEFENDER_T{.nObjID3 = player.id, .nArmyData5 = FewOf(lord)});
+             Settle();
+             Tap(kHud, "assist_warn_icon");
+             return line(kHelp, "item00/assistant_name");
+         },
+         name + " " + at},
+        {"defence warning",
+         [&] {
+             // The city under siege is named after its lord, here the player under a name from the right.
+             player.name = "נועה7️⃣Sky";
+             Besiege(server().AddLord("Rival"));
+             Tap(kHud, "defense_warn_icon");
+             return line(kAttacks, "target_name");
+         },
+         AsDrawn("נועה7️⃣Sky") + "  " + CoordinatesText(player.position.x, player.position.y)},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.read(), row.expected) << row.window;
+        CloseWindows();
+    }
 }
 
 }  // namespace

@@ -58,5 +58,52 @@ TEST_F(RealmMarches, TheArmyOfAWarMarchIsShownOnlyToTheAllianceThatItThreatens) 
     }
 }
 
+// Only an army on its way out can be called back; one on its way home or one that stays is refused, and nothing is
+// taken for the refusal.
+TEST_F(RealmMarches, OnlyAnArmyOnItsWayOutIsCalledBack) {
+    Lord& host = MemberOf("DawnWardens", "Brannoc");
+    Lord& neighbour = MemberOf("DawnWardens", "Ysolde");
+    Lord& ally = MemberOf("DawnWardens", "Tamsin");
+    ally.wallet.diamonds = 1000;
+    Stacks army = BestStacks(ally);
+    army = {{0, 0, army[0].nExcelID3, army[0].nLevel4, 1}};
+    // Each leg of a march has an id of its own.
+    const auto leg = [&](Leg leg) {
+        return FindMarch(server.World(), [&](const March& march) { return march.lord == &ally && march.leg == leg; })
+            ->id;
+    };
+    const auto send = [&](const Lord& to) {
+        const CTS_GAMECMD_START_COMBAT_ASSIST_DEFENDER_T order{.nObjID3 = to.id,
+                                                               .nArmyData5 = DataConvert::StructArrayToByte(army)};
+        EXPECT_EQ(server.Ask<STC_GAMECMD_START_COMBAT_ASSIST_DEFENDER_T>(ally, order).nRst1, START_MARCH_RST::RST_OK);
+        return leg(Leg::kOutward);
+    };
+    const auto recall = [&](uint64_t march) {
+        return server.Ask<STC_GAMECMD_RECALL_ARMY_T>(ally, CTS_GAMECMD_RECALL_ARMY_T{.nEventID3 = march}).nRst1;
+    };
+    using Result = STC_GAMECMD_RECALL_ARMY_T::enum_rst;
+
+    PassTime(std::chrono::seconds(server.World().Left(send(host)) + 5));
+    const uint64_t staying = leg(Leg::kStaying);
+    const uint64_t outward = send(neighbour);
+    PassTime(std::chrono::seconds(5));  // a march called back at once would be home at once
+    ASSERT_EQ(recall(outward), Result::RST_OK);
+    const uint64_t homeward = leg(Leg::kHomeward);
+    const uint32_t diamonds = ally.wallet.diamonds;
+
+    const struct {
+        const char* march;
+        uint64_t id;
+        Result answer;
+    } cases[] = {
+        {"on its way home", homeward, Result::RST_NOT_ADVANCE},
+        {"staying with the ally", staying, Result::RST_NO_EVENT},
+    };
+    for (const auto& [march, id, answer] : cases) {
+        EXPECT_EQ(recall(id), answer) << march;
+        EXPECT_EQ(ally.wallet.diamonds, diamonds) << march;
+    }
+}
+
 }  // namespace
 }  // namespace ostrevan::test

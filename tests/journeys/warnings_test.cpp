@@ -3,11 +3,14 @@
 
 #include <functional>
 
+#include "alliance_events/dark_knight/dark_knight_win.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/scene_manager.h"
 #include "foundation/texts.h"
+#include "modes/buried_treasure/bt_battle_win.h"
 #include "realm/core/realm.h"
+#include "realm/features/rank_events.h"
 #include "realm/fights.h"
 #include "records/friend_records.h"
 #include "records/march_records.h"
@@ -394,6 +397,21 @@ TEST_F(WarningJourney, ANameFromTheRightStandsBeforeTheWordsAfterIt) {
              return line(PrefabName::ArmyInfoWin, "target_label");
          },
          name + " [5,6]"},
+        {"alliance castle",
+         [&] {
+             AllianceCastleWin::OpenWindow()->InitialData({.szName3 = wardens.name, .nPosX4 = 5, .nPosY5 = 6});
+             Settle();
+             return line(PrefabName::AllianceCastleWin, "window_title");
+         },
+         "Alliance Castle" + alliance.substr(1)},
+        {"besieged alliance castle",
+         [&] {
+             AllianceCastleSiegeWin::OpenWindow()->InitialData(
+                 {{.szName3 = wardens.name, .nPosX4 = 5, .nPosY5 = 6}, {}});
+             Settle();
+             return line(PrefabName::AllianceCastleSiegeWin, "window_title");
+         },
+         "Alliance Castle" + alliance.substr(1)},
         {"assisting ally",
          [&] {
              server().Act(lord,
@@ -403,6 +421,13 @@ TEST_F(WarningJourney, ANameFromTheRightStandsBeforeTheWordsAfterIt) {
              return line(kHelp, "item00/assistant_name");
          },
          name + " " + at},
+        {"treasure hunter's army",
+         [&] {
+             BTArmyInfoWin::OpenWindow()->InitialData(lord.name, lord.id, 500, {});
+             Settle();
+             return line(PrefabName::BTArmyInfoWin, "name_label");
+         },
+         name + "(500)"},
         {"defence warning",
          [&] {
              // The city under siege is named after its lord, here the player under a name from the right.
@@ -412,6 +437,16 @@ TEST_F(WarningJourney, ANameFromTheRightStandsBeforeTheWordsAfterIt) {
              return line(kAttacks, "target_name");
          },
          AsDrawn("נועה7️⃣Sky") + "  " + CoordinatesText(player.position.x, player.position.y)},
+        {"event's winners",
+         [&] {
+             // The highest castle wins, and its lord's name comes first.
+             server().LordNamed("Morwenna").name = "نور3️⃣Oak";
+             realm::EndEvent(server().World(), EventId::Achievement);
+             OpenEvent("Master Builders");
+             const std::string winners = line(PrefabName::AchievementWin, "winner_label");
+             return winners.substr(0, winners.find(',') + 1);
+         },
+         AsDrawn("نور3️⃣Oak") + ","},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.read(), row.expected) << row.window;

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "alliance_events/crystal/alliance_crystal_manager.h"
 #include "alliance_events/dark_knight/dark_knight_win.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
@@ -333,8 +334,9 @@ TEST_F(WarningJourney, TheBesiegerSeesHisPlunderAndCallsTheSiegeOff) {
     EXPECT_FALSE(IsOpen(kSiege));
 }
 
-// A lord whose name begins from the right stands whole before the words the game sets after it, in every window that
-// joins his name to his level, his alliance or a place.
+// A name that begins from the right, a lord's or his alliance's, reads as it does alone and leaves the words the game
+// sets around it (a level, an alliance, a place, a strength, a title) reading as they do, in every window that joins
+// them.
 TEST_F(WarningJourney, ANameFromTheRightStandsBeforeTheWordsAfterIt) {
     LogInAsVeteran();
     realm::Lord& player = server().Player();
@@ -412,6 +414,13 @@ TEST_F(WarningJourney, ANameFromTheRightStandsBeforeTheWordsAfterIt) {
              return line(PrefabName::AllianceCastleSiegeWin, "window_title");
          },
          "Alliance Castle" + alliance.substr(1)},
+        {"crystal cave's defender",
+         [&] {
+             AllianceCrystalManager::instance().GetDefenderDeployRst({{.nCharID4 = lord.id, .szName7 = lord.name}, {}});
+             Settle();
+             return line(PrefabName::MarchDetailWin, "march_status_title");
+         },
+         ostrevan::Text(MB_TEXT::DEFENDER_TITLE) + " " + name},
         {"assisting ally",
          [&] {
              server().Act(lord,

@@ -43,11 +43,15 @@ void Close(const char* window) { ZelCmn::SendMessage(window, "DismissPanel"); }
 // before a lord's alliance changed are asked for again.
 void RenewMapCards() { TiledStorgeCacheData::instance().GPSRefreshAllUnit(); }
 
+// A lord taken into an alliance, or founding one, is told only its number, and its name may come later with its
+// record: the cards asked for once he was in name it already, and only a card left open is drawn again with it.
 void NoteMyAlliance(uint64_t id, const std::string& name) {
     CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
     if (player.AllianceID == id && player.AllianceName == name) return;
+    const bool named = player.AllianceID == id && player.AllianceName.empty();
     player.AllianceID = id;
     player.AllianceName = name;
+    if (named) return ZelCmn::SendMessage(PrefabName::WorldPlayerInfoWin, "FollowMap");
     RenewMapCards();
 }
 
@@ -250,7 +254,8 @@ void GuildManager::RefreshDataAfterApply(bool apply, uint64_t guild_id) {
 }
 
 // What a lord who has applied to one saw (a list, a card, an applied mark) has ended: he is told which alliance took
-// him once its record comes.
+// him once its record comes. The map follows at once, named by the list he applied from where it shows the alliance,
+// so that a record refused or lost leaves no card offering an attack on a fellow.
 void GuildManager::BeAgreedApply(const STC_GAMECMD_IN_GUILD_T& notice) {
     const auto applied = [](const auto& list) {
         return std::ranges::any_of(list, [](const auto& guild) { return guild.bApplyJoin11 != 0; });
@@ -258,10 +263,25 @@ void GuildManager::BeAgreedApply(const STC_GAMECMD_IN_GUILD_T& notice) {
     welcome_ = GuildCreateWin::Find() || GuildCardWin::Find() || applied(guild_list) || applied(guild_v2_list) ||
                applied(search_guild_list);
     for (const char* window : kAlliancelessWindows) Close(window);
-    CommonData::player_online_info.AllianceID = my_guild_info.nGuildID1 = notice.nGuildID1;
+    my_guild_info.nGuildID1 = notice.nGuildID1;
+    if (CommonData::player_online_info.AllianceID != notice.nGuildID1) {
+        NoteMyAlliance(notice.nGuildID1, ListedName(notice.nGuildID1));
+    }
     ReqGuildTechInfo(false);
     ReqMyGuildData();
     SoldierManager::instance().UploadArmyShadow();
+}
+
+// As a list the player has seen names it; empty where none does.
+std::string GuildManager::ListedName(uint64_t guild_id) const {
+    const auto in = [guild_id](const auto& list) {
+        const auto guild = std::ranges::find_if(list, [&](const auto& each) { return each.nGuildID1 == guild_id; });
+        return guild == list.end() ? std::string() : std::string(guild->szGuildName3);
+    };
+    std::string name = in(guild_list);
+    if (name.empty()) name = in(guild_v2_list);
+    if (name.empty()) name = in(search_guild_list);
+    return name;
 }
 
 void GuildManager::CreateGuild(const std::string& guild_name) {
@@ -277,7 +297,7 @@ void GuildManager::CreateGuildRst(const STC_GAMECMD_CREATE_GUILD_T& reply) {
         return;
     }
     PlayerInfoManager::instance().SubRes(RESOURCE_TYPE::GOLD, reply.nGold3);
-    CommonData::player_online_info.AllianceID = reply.nGuildID2;
+    NoteMyAlliance(reply.nGuildID2, "");
     Close(PrefabName::GuildCreateWin);
     OpenGuildWin();
 }

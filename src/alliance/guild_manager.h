@@ -169,6 +169,7 @@ private:
     // True after showing the refusal of a page of alliances.
     bool AlliancesRefused(int32_t result);
     void RefreshDataAfterApply(bool apply, uint64_t guild_id);
+    std::string ListedName(uint64_t guild_id) const;
     void AlreadyInAlliance();
     void AskForTheListAgain();
     void AskForMyPostAgain();

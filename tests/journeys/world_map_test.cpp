@@ -341,13 +341,17 @@ TEST_F(WorldMap, ACitysCardNamesTheAllianceItIsInNow) {
     const auto city = PrefabName::WorldPlayerInfoWin;
     const Tile home = server().Player().position;
     realm::Lord& pip = server().LordNamed("Pip");
-    const auto card = [&](Tile tile, const std::string& picture = {}) {
-        TapTile(tile);
-        if (!picture.empty()) Picture(picture);
+    const auto open_card = [&] {
         std::string shown = Text(city, "guild_label");
         for (const char* id : {"attack", "assist", "backcity"}) {
             if (IsShown(city, fmt::format("{}_btn", id))) shown += fmt::format(" {}", id);
         }
+        return shown;
+    };
+    const auto card = [&](Tile tile, const std::string& picture = {}) {
+        TapTile(tile);
+        if (!picture.empty()) Picture(picture);
+        std::string shown = open_card();
         Tap(city, "close_button");
         return shown;
     };
@@ -361,6 +365,29 @@ TEST_F(WorldMap, ACitysCardNamesTheAllianceItIsInNow) {
     };
     EXPECT_EQ(card(home), "- backcity");
     EXPECT_EQ(card(pip.position), "- attack");
+
+    // The chief of an alliance that he applied to before takes him in, and then disbands it, while his card is open;
+    // the map is asked for once each time.
+    realm::Alliance& wardens = *server().World().FindAlliance(std::string_view("DawnWardens"));
+    realm::Lord& warden = *wardens.Chief();
+    server().Act(server().Player(), CTS_GAMECMD_JOIN_GUILD_T{.nGuildID3 = wardens.id});
+    TapTile(warden.position);
+    size_t asked = Browses();
+    Cache().GPSRefreshAllUnit();
+    Settle();
+    const size_t renewal = Browses() - asked;
+    asked = Browses();
+    PassTime(6s);
+    Picture("WorldMap/CardOfANewFellow");
+    EXPECT_EQ(open_card(), "DawnWardens assist");
+    EXPECT_EQ(Browses() - asked, renewal);
+    server().Act(warden, CTS_GAMECMD_DISMISS_GUILD_T{});
+    Settle();
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::LEFT_ALLIANCE, "DawnWardens")));
+    Tap(PrefabName::PopWarnWin, "Button");
+    EXPECT_EQ(open_card(), "- attack");
+    EXPECT_EQ(Browses() - asked, 2 * renewal);
+    Tap(city, "close_button");
 
     in_the_alliance([&] {
         Tap(PrefabName::GuildCreateWin, "create_tab");
@@ -394,6 +421,17 @@ TEST_F(WorldMap, ACitysCardNamesTheAllianceItIsInNow) {
         Agree();
     });
     EXPECT_EQ(card(home), "- backcity");
+
+    // Taken in while the alliance's record is refused: the list he applied from names it.
+    in_the_alliance([&] {
+        TapBeside(PrefabName::GuildCreateWin, "IronRavens", "detail_btn");
+        Tap(PrefabName::GuildCardWin, "operate_btn");
+    });
+    server().RefuseNext(GAME_MSG::GAMECMD_GET_GUILD_INFO, -1);
+    PassTime(6s);
+    EXPECT_EQ(card(server().World().FindAlliance(std::string_view("IronRavens"))->Chief()->position),
+              "IronRavens assist");
+    EXPECT_EQ(card(home), "IronRavens backcity");
 }
 
 TEST_F(WorldMap, FavouritesAreSavedRenamedVisitedAndDeleted) {

@@ -17,6 +17,7 @@
 #include "tables/server_tables.h"
 #include "tables/troop_tables.h"
 #include "world/deploy/soldier_deploy_win.h"
+#include "world/map/tiled_storge_cache_data.h"
 #include "world/march_manager.h"
 
 namespace ostrevan {
@@ -77,6 +78,13 @@ void WorldPlayerInfoWin::InitialData(const TiledCityEntry& entry) {
     shield->Show(entry.bProtect);
     flames->Show(entry.Siege);
     OfferActions(own, ally);
+}
+
+void WorldPlayerInfoWin::FollowMap() {
+    const auto* city = std::get_if<TiledCityEntry>(&TiledStorgeCacheData::instance().EntryAt(tile_x, tile_y));
+    // A block still on its way counts as empty, and another lord may have settled there since: the card keeps its city.
+    const TiledCityEntry entry = city && city->nAccountID == now_entry.nAccountID ? *city : now_entry;
+    InitialData(entry);
 }
 
 void WorldPlayerInfoWin::OfferActions(bool own, bool ally) {

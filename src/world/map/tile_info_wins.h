@@ -21,9 +21,13 @@ public:
     static constexpr auto kPath = PrefabName::WorldPlayerInfoWin;
 
     void InitialData(const TiledCityEntry& entry);
+    // Draws the card again, with the player's alliance as it is now and the city as the map now knows it, so that it
+    // never offers an attack on a fellow or help to a lord who is no longer one.
+    void FollowMap();
 
 private:
-    OPERATIONS(PvpAttack, BesiegeCity, AssistFriend, RescueFriend, DetectPlayer, WriteMail, AddFriend, BackToCity);
+    OPERATIONS(FollowMap, PvpAttack, BesiegeCity, AssistFriend, RescueFriend, DetectPlayer, WriteMail, AddFriend,
+               BackToCity);
     WIDGET(Label, title_label);
     WIDGET(Label, charname_label);
     WIDGET(Label, guild_label);

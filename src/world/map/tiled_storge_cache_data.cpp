@@ -6,6 +6,7 @@
 #include "connection/requests.h"
 #include "foundation/common_data.h"
 #include "foundation/popups.h"
+#include "world/map/tile_info_wins.h"
 #include "world/map/tiled_draggable_panel.h"
 #include "world/map/world_map_locate.h"
 
@@ -66,8 +67,14 @@ bool Fill(TiledCacheUnit& unit, const STC_GAMECMD_BROWSE_WORLD_T& head, WireRead
     return true;
 }
 
+// A city's card left open names what the cache knows of the city now, and the player's alliance as it is now.
+void RedrawCard() {
+    if (auto* card = WorldPlayerInfoWin::Find()) card->FollowMap();
+}
+
 void RedrawMap() {
     if (auto* panel = TiledDraggablePanel::Find()) panel->ResetPacket1();
+    RedrawCard();
 }
 
 }  // namespace
@@ -121,7 +128,9 @@ void TiledStorgeCacheData::ProcessMapCacheCity(ByteView data) {
     constexpr STC_GAMECMD_BROWSE_WORLD_T kUnreadable{.nRst1 = -1};
     const auto head = reader.Read<STC_GAMECMD_BROWSE_WORLD_T>().value_or(kUnreadable);
     TiledCacheUnit* unit = TakeRequest(head);
-    if (unit && (head.nRst1 != 0 || !Fill(*unit, head, reader))) RetryLater(*unit);
+    if (!unit) return;
+    if (head.nRst1 != 0 || !Fill(*unit, head, reader)) return RetryLater(*unit);
+    RedrawCard();
 }
 
 // The unit that waits for this reply, if one still does. A refusal need not name its block.

@@ -36,7 +36,8 @@ public:
     void RefreshWorldRes(int32_t PosX, int32_t PosY, bool Occupy);
     void RefreshOtherTileOccupy(int32_t PosX, int32_t PosY, bool Occupy);
     void RefreshSiegeCity(int32_t PosX, int32_t PosY, bool Occupy);
-    // Forgets every block, so that those in view are asked for again.
+    // Forgets every block, so that those in view are asked for again; an open city's card is drawn again at once, and
+    // again when its block comes.
     void GPSRefreshAllUnit();
     // After a reconnect: what was asked over the old link will never be answered.
     void ForgetRequests() { mLoadingUnits.clear(); }

@@ -5,6 +5,7 @@
 
 #include "alliance_events/crystal/alliance_crystal_manager.h"
 #include "alliance_events/dark_knight/dark_knight_win.h"
+#include "alliance_events/war/alliance_war_warn_win.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/scene_manager.h"
@@ -14,6 +15,7 @@
 #include "realm/features/rank_events.h"
 #include "realm/fights.h"
 #include "records/friend_records.h"
+#include "records/mail_records.h"
 #include "records/march_records.h"
 #include "social/friends/friend_popups.h"
 #include "tests/support/journey.h"
@@ -446,6 +448,36 @@ TEST_F(WarningJourney, ANameFromTheRightStandsBeforeTheWordsAfterIt) {
              return line(kAttacks, "target_name");
          },
          AsDrawn("נועה7️⃣Sky") + "  " + CoordinatesText(player.position.x, player.position.y)},
+        {"mail from him",
+         [&] {
+             server().Act(lord, CTS_GAMECMD_ADD_MAIL_BY_NAME_T{
+                                    .szToCharName4 = player.name, .szTitle6 = "Gate", .szText8 = "At dawn."});
+             Settle();
+             Tap("CityMenu", "mail_btn");
+             Tap(PrefabName::MessageWin, "personal_msg_tab");
+             Tap(PrefabName::MessageWin, "item00");
+             Picture("Message/MessageWin-an-alliance-from-the-right");
+             return line(PrefabName::MessageWin, "from_label");
+         },
+         "From: " + name + "(" + AsDrawn(wardens.name) + ")"},
+        {"alliance war warning",
+         [&] {
+             // A castle's name comes from the tables, which may be written from the right.
+             const GuildWarDefendMarchStatus march{{.nEventID1 = 1,
+                                                    .nMarchTime4 = 60,
+                                                    .nTotalTime5 = 60,
+                                                    .nCombatPosX8 = 5,
+                                                    .nCombatPosY9 = 6,
+                                                    .szName11 = "Rival",
+                                                    .szDstName13 = "القلعة الرئيسية"}};
+             server().Push(GAMECMD_GUILD_WAR_GET_DEFEND_MARCH_STATUS, WarMarchList{.units = {march}});
+             Settle();
+             AllianceWarWarnWin::OpenWindow();
+             Settle();
+             Picture("AllianceWar/AllianceWarWarnWin-a-castle-from-the-right");
+             return line(PrefabName::AllianceWarWarnWin, "item00/target_name");
+         },
+         AsDrawn("القلعة الرئيسية") + "  [5,6]"},
         {"event's winners",
          [&] {
              // The highest castle wins, and its lord's name comes first.

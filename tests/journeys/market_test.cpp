@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
+#include "foundation/player_lookups.h"
 #include "foundation/prefab_name.h"
 #include "foundation/reward_names.h"
 #include "foundation/texts.h"
@@ -189,6 +190,62 @@ TEST_F(Market, ATradeThatTheStockCannotPayForIsRefusedForThatStock) {
                     testing::ElementsAre(ostrevan::Text(MB_TEXT::NOT_ENOUGH_RES_TRADE, ZelCmn::GetResName(wanted))))
             << tab;
         Tap(PrefabName::PopWarnWin, "Button");
+    }
+}
+
+// His stock looks short to the client while the realm answers the trade: one tap gets one word, the realm's, for an
+// offer as for an ally's request. The client's own figure may be behind, so it neither warns nor stops the trade.
+TEST_F(Market, AStockThatLooksShortLeavesTheOneWordToTheRealm) {
+    using Trade = STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst;
+    using AllyTrade = STC_GAMECMD_GUILD_MARKET_RESOURCE_TRADE_T::enum_rst;
+    struct Case {
+        const char* tab;
+        int32_t refused;  // 0: the realm agrees, as it holds enough
+        MB_TEXT says{};
+    };
+    const auto offer = [](Trade code, MB_TEXT says) { return Case{"trade_tab", static_cast<int32_t>(code), says}; };
+    const auto ally = [](AllyTrade code, MB_TEXT says) { return Case{"alliance_tab", static_cast<int32_t>(code), says}; };
+    const Case cases[] = {
+        offer(Trade::DEAL_NOT_EXISTS, MB_TEXT::MARKET_OFFER_TAKEN),
+        offer(Trade::TOOL_NOT_ENOUGH, MB_TEXT::CARAVANS_CANNOT_CARRY),
+        ally(AllyTrade::DEAL_NOT_EXISTS, MB_TEXT::REQUEST_NO_LONGER_OPEN),
+        ally(AllyTrade::NOT_ONE_GUILD, MB_TEXT::ASKER_NO_LONGER_ALLY),
+        {"trade_tab", 0},
+        {"alliance_tab", 0},
+    };
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    server().LordNamed("AldricStone").alliance->Admit(player, {});
+    player.PushRecord();
+    Tap("CityMap", "market");
+    KeepNotices();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} refused with {}", each.tab, each.refused));
+        // The client is told of an empty store, which the realm then fills again without a word.
+        const realm::Wallet full = player.wallet;
+        player.wallet.food = player.wallet.wood = player.wallet.ore = player.wallet.gold = 0;
+        Settle();
+        server().HoldRecords(true);
+        player.wallet = full;
+        Tap(kMarket, "caravan_tab");
+        Tap(kMarket, each.tab);
+        const bool offers = each.tab == std::string_view("trade_tab");
+        const auto [type, amount] = offers ? std::pair{market.resource_deal_list.at(0).nRequireResType6,
+                                                       market.resource_deal_list.at(0).nRequireResNum7}
+                                           : std::pair{market.guild_resource_deal_list.at(0).nRequireResType3,
+                                                       market.guild_resource_deal_list.at(0).nRequireResNum4};
+        ASSERT_LT(ZelCmn::GetOwnResNumByType(type), amount);
+        if (each.refused != 0) {
+            server().RefuseNext(offers ? GAME_MSG::GAMECMD_MARKET_RESOURCE_TRADE
+                                       : GAME_MSG::GAMECMD_GUILD_MARKET_RESOURCE_TRADE,
+                                each.refused);
+        }
+        notices.clear();
+        Tap(kMarket, "item00/accept_btn");
+        EXPECT_THAT(notices, testing::ElementsAre(each.refused != 0 ? ostrevan::Text(each.says) : SetOut(amount, type)));
+        if (IsOpen(PrefabName::PopWarnWin)) Tap(PrefabName::PopWarnWin, "Button");
+        server().HoldRecords(false);
+        PassTime(10s);
     }
 }
 

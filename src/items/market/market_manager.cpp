@@ -120,8 +120,7 @@ void MarketManager::TradeResource(uint64_t event_id) {
     SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_TRADE_T{.nEventID3 = event_id});
 }
 
-// The row warned of a short stock and asked all the same; the realm's word on it names what is short again, in the
-// place of that warning.
+// The realm finds the stock short: its word names what is short, as the row does not warn of it itself.
 bool MarketManager::ShortOfPrice(STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst result) const {
     if (result != STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst::RES_NOT_ENOUGH || agreed_.amount == 0) return false;
     Warn(MB_TEXT::NOT_ENOUGH_RES_TRADE, ZelCmn::GetResName(agreed_.type));

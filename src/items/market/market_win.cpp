@@ -2,7 +2,6 @@
 
 #include "foundation/common_data.h"
 #include "foundation/icon_names.h"
-#include "foundation/player_lookups.h"
 #include "foundation/popups.h"
 #include "foundation/reward_names.h"
 #include "foundation/widgets/countdown_label.h"
@@ -45,8 +44,6 @@ private:
     OPERATIONS(AcceptDeal, CancelDeal);
 
     void ShowWanted(uint64_t owner, RESOURCE_TYPE type, uint32_t amount, uint32_t seconds) {
-        wanted_type_ = type;
-        wanted_ = amount;
         const std::string amount_text = ZelCmn::GetNumStr(amount);
         to_icon->SetSprite(ZelCmn::GetResIconName(type));
         to_label->SetText(amount_text);
@@ -62,13 +59,9 @@ private:
         cancel_btn->Show(own);
     }
 
-    // The server has the last word on the stock, so a short one only warns.
-    void AcceptDeal() {
-        if (ZelCmn::GetOwnResNumByType(wanted_type_) < wanted_) {
-            Warn(MB_TEXT::NOT_ENOUGH_RES_TRADE, ZelCmn::GetResName(wanted_type_));
-        }
-        Fire(accept_);
-    }
+    // The realm has the last word on the stock, which the client may know only as it stood a while ago: a stock that
+    // looks short is not told here, since the realm's answer says what stopped the trade, or that it went.
+    void AcceptDeal() { Fire(accept_); }
 
     void CancelDeal() { Confirm(this, Text(cancel_question_), cancel_); }
 
@@ -83,8 +76,6 @@ private:
     WIDGET(Button, accept_btn);
     WIDGET(Button, cancel_btn);
 
-    RESOURCE_TYPE wanted_type_{};
-    uint32_t wanted_ = 0;
     std::function<void()> accept_;
     std::function<void()> cancel_;
     MB_TEXT cancel_question_{};

@@ -204,7 +204,9 @@ TEST_F(Market, AStockThatLooksShortLeavesTheOneWordToTheRealm) {
         MB_TEXT says{};
     };
     const auto offer = [](Trade code, MB_TEXT says) { return Case{"trade_tab", static_cast<int32_t>(code), says}; };
-    const auto ally = [](AllyTrade code, MB_TEXT says) { return Case{"alliance_tab", static_cast<int32_t>(code), says}; };
+    const auto ally = [](AllyTrade code, MB_TEXT says) {
+        return Case{"alliance_tab", static_cast<int32_t>(code), says};
+    };
     const Case cases[] = {
         offer(Trade::DEAL_NOT_EXISTS, MB_TEXT::MARKET_OFFER_TAKEN),
         offer(Trade::TOOL_NOT_ENOUGH, MB_TEXT::CARAVANS_CANNOT_CARRY),
@@ -236,13 +238,14 @@ TEST_F(Market, AStockThatLooksShortLeavesTheOneWordToTheRealm) {
                                                        market.guild_resource_deal_list.at(0).nRequireResNum4};
         ASSERT_LT(ZelCmn::GetOwnResNumByType(type), amount);
         if (each.refused != 0) {
-            server().RefuseNext(offers ? GAME_MSG::GAMECMD_MARKET_RESOURCE_TRADE
-                                       : GAME_MSG::GAMECMD_GUILD_MARKET_RESOURCE_TRADE,
-                                each.refused);
+            server().RefuseNext(
+                offers ? GAME_MSG::GAMECMD_MARKET_RESOURCE_TRADE : GAME_MSG::GAMECMD_GUILD_MARKET_RESOURCE_TRADE,
+                each.refused);
         }
         notices.clear();
         Tap(kMarket, "item00/accept_btn");
-        EXPECT_THAT(notices, testing::ElementsAre(each.refused != 0 ? ostrevan::Text(each.says) : SetOut(amount, type)));
+        EXPECT_THAT(notices,
+                    testing::ElementsAre(each.refused != 0 ? ostrevan::Text(each.says) : SetOut(amount, type)));
         if (IsOpen(PrefabName::PopWarnWin)) Tap(PrefabName::PopWarnWin, "Button");
         server().HoldRecords(false);
         PassTime(10s);

@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <tuple>
 
+#include "engine/ui/slider.h"
 #include "engine/ui/widgets.h"
 #include "engine/window.h"
 #include "foundation/common_data.h"
@@ -61,6 +63,7 @@ public:
             JOURNEY_ROW(Refusals, AcceptAnOfferWithCaravansSentElsewhere),
             JOURNEY_ROW(Refusals, AnswerAnAllyWithCaravansSentElsewhere),
             JOURNEY_ROW(Refusals, PostAnOfferWithCaravansSentElsewhere),
+            JOURNEY_ROW(Refusals, PostAnOfferWithOneCaravanLeft),
             JOURNEY_ROW(Refusals, AMarchTurnedBackLeavesItsTargetOpen),
             JOURNEY_ROW(Refusals, AResetRefusedLeavesItsOfferOpen),
             JOURNEY_ROW(Refusals, ARefusedUpgradeLeavesTheBuildingOpen),
@@ -87,8 +90,10 @@ protected:
     void AcceptWithCaravansSentElsewhere(const char* tab);
     void AcceptAnOfferWithCaravansSentElsewhere() { AcceptWithCaravansSentElsewhere("trade_tab"); }
     void AnswerAnAllyWithCaravansSentElsewhere() { AcceptWithCaravansSentElsewhere("alliance_tab"); }
-    void PostAnOfferWithCaravansSentElsewhere();
-    void SendTheCaravansElsewhere();
+    void PostWithCaravansSentElsewhere(uint32_t kept);
+    void PostAnOfferWithCaravansSentElsewhere() { PostWithCaravansSentElsewhere(0); }
+    void PostAnOfferWithOneCaravanLeft() { PostWithCaravansSentElsewhere(1); }
+    void SendTheCaravansElsewhere(uint32_t kept = 0);
     void AMarchTurnedBackLeavesItsTargetOpen();
     void AResetRefusedLeavesItsOfferOpen();
     void ARefusedUpgradeLeavesTheBuildingOpen();
@@ -362,35 +367,50 @@ void Refusals::AcceptWithCaravansSentElsewhere(const char* tab) {
 }
 
 // His caravans set out from elsewhere while he writes an offer: posting it says that those left cannot carry it, and
-// the offer, as typed, counts his free caravans anew.
-void Refusals::PostAnOfferWithCaravansSentElsewhere() {
+// the offer comes down to what they can carry, at the rate he asked, and says so; as it now stands it is posted.
+void Refusals::PostWithCaravansSentElsewhere(uint32_t kept) {
     constexpr auto kOffer = PrefabName::MarketOfferWin;
     LogInAsVeteran();
     OpenMarket("trade_tab");
     Tap(kMarket, "offer_btn");
-    ASSERT_THAT(Text(kOffer, "caravan_label"), testing::Not(testing::StartsWith("0/")));
-    SendTheCaravansElsewhere();
-    Type(kOffer, "offering/num_input", "20000");
-    Type(kOffer, "lookingfor/num_input", "30000");
+    ASSERT_GT(market().left_caravan_num, kept);
+    SendTheCaravansElsewhere(kept);
+    // More than the caravans kept carry (83,300 each at this market's level), at a rate of 20 to 30 for none kept.
+    const uint32_t offered = kept * market().now_market_info.Capacity + 20'000;
+    Type(kOffer, "offering/num_input", std::to_string(offered));
+    Type(kOffer, "lookingfor/num_input", std::to_string(offered + 10'000));
     Tap(kOffer, "offer_btn");
-    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::OFFER_CARAVANS_CANNOT_CARRY)));
-    PassTime(6s);
     EXPECT_TRUE(IsOpen(kOffer)) << "what he typed stays, to be tried again";
-    EXPECT_THAT(Text(kOffer, "caravan_label"), testing::StartsWith("0/")) << "his free caravans were asked again";
+    EXPECT_THAT(Text(kOffer, "caravan_label"), testing::StartsWith(fmt::format("{}/", kept)))
+        << "his free caravans were asked again";
+    const auto [shown, asked, says] =
+        kept == 0 ? std::tuple{"0", "0", ostrevan::Text(MB_TEXT::OFFER_NO_CARAVAN_LEFT)}
+                  : std::tuple{"83000", "91000",
+                               ostrevan::Text(MB_TEXT::OFFER_CUT_TO_FREE_CARAVANS, "83K", "Food", "91K", "Wood")};
+    EXPECT_TRUE(Sees(says));
+    EXPECT_EQ(Text(kOffer, "offering/num_input"), shown) << "the most that those left carry";
+    EXPECT_EQ(Text(kOffer, "lookingfor/num_input"), asked) << "at the rate that he asked";
+    EXPECT_FLOAT_EQ(Get<Slider>(kOffer, "offering/num_slider").value(), kept == 0 ? 0 : 1);
+    if (kept == 0) return;
+    Picture("Market/OfferFitted");
+    PassTime(6s);
+    Tap(kOffer, "offer_btn");
+    EXPECT_FALSE(IsOpen(kOffer)) << "posted";
+    const auto posted = server().Requests<CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>().back();
+    EXPECT_EQ(posted.nResNum4, 83'000u);
+    EXPECT_EQ(posted.nRequireResNum6, 91'000u);
 }
 
-// Offers posted from another device take every free caravan.
-void Refusals::SendTheCaravansElsewhere() {
+// Offers posted from another device take all his free caravans but `kept`.
+void Refusals::SendTheCaravansElsewhere(uint32_t kept) {
     using Posted = STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T;
-    for (Posted::enum_rst posted{}; posted != Posted::enum_rst::TOOL_NOT_ENOUGH;) {
-        posted = server()
-                     .Ask<Posted>(server().Player(),
-                                  CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T{.nResType3 = RESOURCE_TYPE::WOOD,
-                                                                         .nResNum4 = 20'000,
-                                                                         .nRequireResType5 = RESOURCE_TYPE::FOOD,
-                                                                         .nRequireResNum6 = 30'000})
-                     .nRst1;
-        ASSERT_THAT(posted, testing::AnyOf(Posted::enum_rst::RST_OK, Posted::enum_rst::TOOL_NOT_ENOUGH));
+    for (uint32_t free = market().left_caravan_num; free > kept; --free) {
+        const auto posted = server().Ask<Posted>(
+            server().Player(), CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T{.nResType3 = RESOURCE_TYPE::WOOD,
+                                                                      .nResNum4 = 20'000,
+                                                                      .nRequireResType5 = RESOURCE_TYPE::FOOD,
+                                                                      .nRequireResNum6 = 30'000});
+        ASSERT_EQ(posted.nRst1, Posted::enum_rst::RST_OK);
     }
 }
 

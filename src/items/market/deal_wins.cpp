@@ -7,6 +7,7 @@
 #include "foundation/formats.h"
 #include "foundation/player_lookups.h"
 #include "foundation/popups.h"
+#include "foundation/reward_names.h"
 #include "items/market/market_manager.h"
 
 namespace ostrevan {
@@ -36,9 +37,29 @@ void MarketOfferWin::OnCreated() {
     RereshMaxResNum();
 }
 
-void MarketOfferWin::RereshMaxResNum() {
+uint32_t MarketOfferWin::MostOffered() const {
     const uint64_t stock = ZelCmn::GetOwnResNumByType(offering_res->type());
-    offering->SetRange(CutDown(static_cast<double>(std::min(stock, MarketManager::instance().FreeCapacity()))));
+    return CutDown(static_cast<double>(std::min(stock, MarketManager::instance().FreeCapacity())));
+}
+
+void MarketOfferWin::RereshMaxResNum() { offering->SetRange(MostOffered()); }
+
+// What is wanted comes down with what is offered, at the rate that he asked, within the rates allowed.
+void MarketOfferWin::FitFreeCaravans() {
+    const uint32_t offered = offering->value();
+    const uint32_t wanted = lookingfor->value();
+    const uint32_t most = MostOffered();
+    const uint32_t kept = std::min(offered, most);
+    offering->SetRange(most, kept);
+    if (wanted > 0 && kept > 0) {
+        const uint64_t at_the_rate = uint64_t{wanted} * kept / offered;
+        lookingfor->SetValue(std::max(lookingfor_least_, CutDown(static_cast<double>(at_the_rate))));
+    }
+    if (kept == 0 && MarketManager::instance().left_caravan_num == 0) return Prompt(MB_TEXT::OFFER_NO_CARAVAN_LEFT);
+    // Caravans that have come home meanwhile carry it as it stands.
+    if (kept == 0 || kept == offered) return Prompt(MB_TEXT::OFFER_CARAVANS_CANNOT_CARRY);
+    Prompt(MB_TEXT::OFFER_CUT_TO_FREE_CARAVANS, ZelCmn::GetNumStr(kept), ZelCmn::GetResName(offering_res->type()),
+           ZelCmn::GetNumStr(lookingfor->value()), ZelCmn::GetResName(lookingfor_res->type()));
 }
 
 void MarketOfferWin::RrefreshLookingforMaxMin() {

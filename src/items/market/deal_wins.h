@@ -19,10 +19,16 @@ class MarketOfferWin : public Window<MarketOfferWin> {
 public:
     static constexpr auto kPath = PrefabName::MarketOfferWin;
 
+    // The realm refused the offer for the caravans that it needs, and the market has counted those left since: the
+    // offer comes down to what they can carry, and says so.
+    void FitFreeCaravans();
+
 private:
     OPERATIONS(RereshMaxResNum, RrefreshLookingforMaxMin, RefreshBenefit, ReqMakeOffer);
 
     void OnCreated() override;
+    // What he holds of the offered resource, as far as his free caravans can carry it.
+    uint32_t MostOffered() const;
     void RereshMaxResNum();
     void RrefreshLookingforMaxMin();
     void SlideLookingfor(float share);

@@ -1,6 +1,7 @@
 #include "items/market/market_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "city/building_manager.h"
 #include "connection/requests.h"
@@ -12,6 +13,7 @@
 #include "foundation/popups.h"
 #include "foundation/prefab_name.h"
 #include "foundation/reward_names.h"
+#include "items/market/deal_wins.h"
 
 namespace ostrevan {
 namespace {
@@ -75,12 +77,19 @@ void MarketManager::GetTradeResourceData(RESOURCE_TYPE from_type, RESOURCE_TYPE 
 }
 
 void MarketManager::GetTradeResourceDataRst(const OfferPage& reply) {
-    if (Refused(reply.head.nRst1)) return;
+    const bool offer_refused = std::exchange(offer_awaits_caravans_, false);
+    if (Refused(reply.head.nRst1, {}, offer_refused ? MB_TEXT::OFFER_CARAVANS_CANNOT_CARRY : MB_TEXT::REFUSED_NOW)) {
+        return;
+    }
     SetFreeCaravans(reply.head.nLeftToolNum2);
     ressource_deal_total_num = reply.head.nTotalNum3;
     resource_deal_list = reply.units;
     TellWindow("RefreshData");
-    // An offer being written counts the free caravans; what was typed in it stays.
+    // An offer being written counts the free caravans; what was typed in it stays, unless the realm refused it for
+    // them.
+    auto* offer = MarketOfferWin::Find();
+    if (offer && offer_refused) return offer->FitFreeCaravans();
+    if (offer_refused) return Prompt(MB_TEXT::OFFER_CARAVANS_CANNOT_CARRY);
     ZelCmn::SendMessage(PrefabName::MarketOfferWin, "RefreshBenefit");
 }
 
@@ -94,8 +103,12 @@ void MarketManager::AddResourceDeal(RESOURCE_TYPE from_res_type, uint32_t from_r
 
 void MarketManager::AddResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T& reply) {
     // A refused offer keeps what was typed, to be tried again. The caravans that the offer counted as free may have set
-    // out since: the market is asked again, and brings how many are left.
+    // out since: the market is asked again, and brings how many are left, which the offer then says it fits.
     using enum STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst;
+    if (reply.nRst1 == TOOL_NOT_ENOUGH && MarketOfferWin::Find() && Object::Find(PrefabName::MarketWin)) {
+        offer_awaits_caravans_ = true;
+        return TellWindow("GetResourceDealData");
+    }
     if (Refused(reply.nRst1,
                 {{RST_HELD_TOO_MANY, MB_TEXT::OFFER_RETURN_HELD_TOO_MANY},
                  {TOOL_NOT_ENOUGH, MB_TEXT::OFFER_CARAVANS_CANNOT_CARRY, Refusal::Gone}},

@@ -78,6 +78,9 @@ private:
     bool ShortOfPrice(STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst result) const;
     void TellSetOut();
 
+    // The realm refused the offer being written for its caravans, and the market is asked how many are left.
+    bool offer_awaits_caravans_ = false;
+
     // What his caravans carry off for the offer or the request that he last agreed to, told when the realm agrees.
     struct Load {
         RESOURCE_TYPE type{};

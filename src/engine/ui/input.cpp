@@ -266,12 +266,8 @@ void Input::Edit(Change change) {
 
 void Input::OnTap(const Touch& touch) {
     if (!enabled()) return;
-    // The first tap leaves the caret at the end, where typing is most likely to go on.
-    if (focused()) {
-        MoveCaretTo((object().WorldTransform().ToLocal(touch.position) - ToLocal({})) * Vec2{1, -1});
-    } else {
-        editor_.MoveCaret(text().size());
-    }
+    // The tap that takes the focus puts the caret where it lands too: on the text as it was seen before it.
+    MoveCaretTo((object().WorldTransform().ToLocal(touch.position) - ToLocal({})) * Vec2{1, -1});
     TakeFocus();
     Tapped();
 }

@@ -741,6 +741,40 @@ TEST_F(Widgets, TheCaretAtTheEndOfABrokenLineStaysOnThatLine) {
     }
 }
 
+// The tap that takes a field holding text puts the caret where it lands, as any later tap does, whichever way its
+// line reads and whichever line it falls on, and what is typed next goes there.
+TEST_F(Widgets, TheFirstTapIntoAFieldPutsTheCaretWhereItLands) {
+    const struct {
+        int lines;
+        const char* text;
+        size_t line;              // the line tapped, from the top
+        const char* left_of_tap;  // what is seen left of the tap on that line, in written order
+        const char* typed;
+        const char* expected;
+    } cases[] = {
+        {1, "Lancelot", 0, "Lance", "x", "Lancexlot"},
+        {1, "שלום", 0, "לום", "א", "שאלום"},
+        {2, "Lancelot\nGawain", 0, "Lance", "x", "Lancexlot\nGawain"},
+    };
+    for (const auto& [lines, text, line, left_of_tap, typed, expected] : cases) {
+        SCOPED_TRACE(text);
+        if (root) root->Destroy();
+        Load(fmt::format(R"(<column w="300"><input id="field" lines="{}"/></column>)", lines));
+        Get<Input>("field").SetText(text);
+        Run(1);
+        std::vector<DrawCommand> drawn;
+        for (const DrawCommand& command : stage.Paint()) {
+            if (command.kind == DrawCommand::Kind::kText) drawn.push_back(command);
+        }
+        ASSERT_GT(drawn.size(), line);
+        const DrawCommand& seen = drawn[line];
+        const float x = seen.area.min.x + screen->TextWidth(left_of_tap, seen.style.font, seen.style.size);
+        Tap(CurrentView().FromPixel({x, seen.area.min.y + seen.style.size / 2}));
+        Send({.kind = InputEvent::Kind::kText, .text = typed});
+        EXPECT_EQ(Get<Input>("field").text(), expected);
+    }
+}
+
 TEST_F(Widgets, ADropDownsListGoesWithAChoiceOrWithItsOwner) {
     DropDown& choice = *Load(R"(<dropdown anchor="bottom" items="a|b|c"/>)").Get<DropDown>();
     int chosen = -1;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <tuple>
 
+#include "connection/tcp_msger.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/widgets.h"
 #include "engine/window.h"
@@ -64,6 +65,7 @@ public:
             JOURNEY_ROW(Refusals, AnswerAnAllyWithCaravansSentElsewhere),
             JOURNEY_ROW(Refusals, PostAnOfferWithCaravansSentElsewhere),
             JOURNEY_ROW(Refusals, PostAnOfferWithOneCaravanLeft),
+            JOURNEY_ROW(Refusals, PostAnOfferAsTheLinkFalls),
             JOURNEY_ROW(Refusals, AMarchTurnedBackLeavesItsTargetOpen),
             JOURNEY_ROW(Refusals, AResetRefusedLeavesItsOfferOpen),
             JOURNEY_ROW(Refusals, ARefusedUpgradeLeavesTheBuildingOpen),
@@ -93,6 +95,7 @@ protected:
     void PostWithCaravansSentElsewhere(uint32_t kept);
     void PostAnOfferWithCaravansSentElsewhere() { PostWithCaravansSentElsewhere(0); }
     void PostAnOfferWithOneCaravanLeft() { PostWithCaravansSentElsewhere(1); }
+    void PostAnOfferAsTheLinkFalls();
     void SendTheCaravansElsewhere(uint32_t kept = 0);
     void AMarchTurnedBackLeavesItsTargetOpen();
     void AResetRefusedLeavesItsOfferOpen();
@@ -399,6 +402,31 @@ void Refusals::PostWithCaravansSentElsewhere(uint32_t kept) {
     const auto posted = server().Requests<CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>().back();
     EXPECT_EQ(posted.nResNum4, 83'000u);
     EXPECT_EQ(posted.nRequireResNum6, 91'000u);
+}
+
+// The offer is refused for its caravans and the link falls before the market has counted those left: nothing is said
+// of it later, when he opens the market again.
+void Refusals::PostAnOfferAsTheLinkFalls() {
+    constexpr auto kOffer = PrefabName::MarketOfferWin;
+    LogInAsVeteran();
+    OpenMarket("trade_tab");
+    Tap(kMarket, "offer_btn");
+    SendTheCaravansElsewhere(1);
+    const uint32_t offered = market().now_market_info.Capacity + 20'000;
+    Type(kOffer, "offering/num_input", std::to_string(offered));
+    Type(kOffer, "lookingfor/num_input", std::to_string(offered + 10'000));
+    server().IgnoreNext(GAMECMD_MARKET_RESOURCE_BROWSE);
+    KeepNotices();
+    Tap(kOffer, "offer_btn");
+    Settle();
+    CutLink();
+    WaitUntil([] { return TcpMsger::instance().tcpstate() == TcpSate::INCLS; }, 30s);
+    PassTime(10s);
+    CloseWindows();
+    notices.clear();
+    OpenMarket("trade_tab");
+    PassTime(3s);
+    EXPECT_THAT(notices, testing::IsEmpty()) << "opening the market after the link came back";
 }
 
 // Offers posted from another device take all his free caravans but `kept`.

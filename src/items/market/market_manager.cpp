@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "city/building_manager.h"
+#include "connection/loading_manager.h"
 #include "connection/requests.h"
 #include "connection/routes.h"
 #include "connection/server_time.h"
@@ -77,7 +78,8 @@ void MarketManager::GetTradeResourceData(RESOURCE_TYPE from_type, RESOURCE_TYPE 
 }
 
 void MarketManager::GetTradeResourceDataRst(const OfferPage& reply) {
-    const bool offer_refused = std::exchange(offer_awaits_caravans_, false);
+    const bool offer_refused =
+        std::exchange(offer_awaits_caravans_, std::nullopt) == LoadingManager::instance().GiveUps();
     if (Refused(reply.head.nRst1, {}, offer_refused ? MB_TEXT::OFFER_CARAVANS_CANNOT_CARRY : MB_TEXT::REFUSED_NOW)) {
         return;
     }
@@ -106,7 +108,7 @@ void MarketManager::AddResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_ADD_DEA
     // out since: the market is asked again, and brings how many are left, which the offer then says it fits.
     using enum STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst;
     if (reply.nRst1 == TOOL_NOT_ENOUGH && MarketOfferWin::Find() && Object::Find(PrefabName::MarketWin)) {
-        offer_awaits_caravans_ = true;
+        offer_awaits_caravans_ = LoadingManager::instance().GiveUps();
         return TellWindow("GetResourceDealData");
     }
     if (Refused(reply.nRst1,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,9 @@ private:
     bool ShortOfPrice(STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst result) const;
     void TellSetOut();
 
-    // The realm refused the offer being written for its caravans, and the market is asked how many are left.
-    bool offer_awaits_caravans_ = false;
+    // The realm refused the offer being written for its caravans, and the market is asked how many are left: the link's
+    // count of falls when it was asked, since an answer over a later link is no longer about that offer.
+    std::optional<uint32_t> offer_awaits_caravans_;
 
     // What his caravans carry off for the offer or the request that he last agreed to, told when the realm agrees.
     struct Load {

@@ -31,16 +31,48 @@ char32_t Decode(std::string_view character) {
     return code;
 }
 
+// The figures of an Arabic number and the signs that belong to one: its decimal and thousands signs, and those written
+// before it, such as the sign of a year or of a page.
+bool IsArabicNumber(char32_t code) {
+    return In(code, {{0x0600, 0x0605}, {0x0660, 0x0669}, {0x066B, 0x066C}, {0x06DD, 0x06DD}, {0x08E2, 0x08E2}});
+}
+
+// Marks written on the letter before them: accents, the points and vowels of Hebrew and Arabic, the vowel signs of
+// Devanagari and Thai that stand over or under a letter, a figure's key, joiners, variation selectors and skin tones.
+bool IsWrittenOnTheLetterBefore(char32_t code) {
+    return In(code, {{0x0300, 0x036F}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2}, {0x05C4, 0x05C5},
+                     {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670}, {0x06D6, 0x06DC},
+                     {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x0711, 0x0711}, {0x0730, 0x074A},
+                     {0x07A6, 0x07B0}, {0x07EB, 0x07F3}, {0x07FD, 0x07FD}, {0x0898, 0x089F}, {0x08CA, 0x08E1},
+                     {0x08E3, 0x0902}, {0x093A, 0x093A}, {0x093C, 0x093C}, {0x0941, 0x0948}, {0x094D, 0x094D},
+                     {0x0951, 0x0957}, {0x0962, 0x0963}, {0x0E31, 0x0E31}, {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E},
+                     {0x200C, 0x200D}, {0x20D0, 0x20FF}, {0xFB1E, 0xFB1E}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F},
+                     {0x1F3FB, 0x1F3FF}});
+}
+
+// Characters that are never seen and steer nothing, passed over as if they were not there, so that a zero-width space
+// inside a time leaves it whole. The marks that would embed words or turn them round are among them: a piece of text,
+// such as a name, can't turn the words around it.
+bool IsPassedOver(char32_t code) {
+    return In(code, {{0x200B, 0x200B}, {0x202A, 0x202E}, {0x2060, 0x2064}, {0xFEFF, 0xFEFF}});
+}
+
+// Signs in the Arabic block that read as the words around them, as signs elsewhere do: its comma, which also parts the
+// figures of a number, its percent and per mille signs, and a few others.
+bool IsArabicSign(char32_t code) {
+    return In(code, {{0x0606, 0x0607}, {0x0609, 0x060A}, {0x060C, 0x060C}, {0x060E, 0x060F}, {0x066A, 0x066A},
+                     {0x06DE, 0x06DE}, {0x06E9, 0x06E9}});
+}
+
 // A short form of the characters' directions, enough for the scripts that players write in.
 Kind KindOf(char32_t code) {
     if (code == kLeftMark) return Kind::kLeft;
     if (code == kRightMark || code == 0x061C) return Kind::kRight;
-    if ((code >= '0' && code <= '9') || In(code, {{0x0660, 0x0669}, {0x06F0, 0x06F9}})) return Kind::kNumber;
+    if (In(code, {{U'0', U'9'}, {0x06F0, 0x06F9}}) || IsArabicNumber(code)) return Kind::kNumber;
+    if (IsWrittenOnTheLetterBefore(code)) return Kind::kFollowing;
+    if (IsArabicSign(code)) return Kind::kNeutral;
     // Hebrew, Arabic, Syriac, Thaana, N'Ko and the Arabic presentation forms.
     if (In(code, {{0x0590, 0x08FF}, {0xFB1D, 0xFDFF}, {0xFE70, 0xFEFF}})) return Kind::kRight;
-    if (In(code, {{0x0300, 0x036F}, {0x200C, 0x200D}, {0x20D0, 0x20FF}, {0xFE00, 0xFE0F}, {0x1F3FB, 0x1F3FF}})) {
-        return Kind::kFollowing;
-    }
     if (code < 0x80) return std::isalpha(static_cast<int>(code)) ? Kind::kLeft : Kind::kNeutral;
     if (In(code, {{0x0080, 0x00A9},
                   {0x00AB, 0x00B4},
@@ -84,7 +116,12 @@ std::vector<Letter> LettersOf(std::string_view line) {
         const size_t next = utf8::Next(line, at);
         const std::string_view character = line.substr(at, next - at);
         Kind kind = KindOf(Decode(character));
-        if (kind == Kind::kFollowing) kind = letters.empty() ? Kind::kNeutral : letters.back().kind;
+        if (kind == Kind::kFollowing) {
+            const auto before = std::ranges::find_if(letters | std::views::reverse, [](const Letter& letter) {
+                return !IsPassedOver(Decode(letter.text));
+            });
+            kind = before != letters.rend() ? before->kind : Kind::kNeutral;
+        }
         letters.push_back({character, kind});
         at = next;
     }
@@ -188,6 +225,7 @@ bool PartsANumber(char32_t code) {
                      {':', ':'},
                      {0x00A0, 0x00A0},
                      {0x202F, 0x202F},
+                     {0x060C, 0x060C},
                      {0x2044, 0x2044},
                      {0xFE50, 0xFE50},
                      {0xFE52, 0xFE52},
@@ -246,7 +284,7 @@ void JoinNumbers(std::vector<Letter>& letters) {
         if (own == Kind::kFollowing) {
             figures[i] = i > 0 ? figures[i - 1] : Figure::kNone;
         } else {
-            figures[i] = after_arabic || In(code, {{0x0660, 0x0669}}) ? Figure::kArabic : Figure::kEuropean;
+            figures[i] = after_arabic || IsArabicNumber(code) ? Figure::kArabic : Figure::kEuropean;
         }
     }
     for (size_t i = 1; i + 1 < letters.size(); ++i) {
@@ -272,10 +310,7 @@ void JoinNumbers(std::vector<Letter>& letters) {
         }
         const bool touches = (first > 0 && figures[first - 1] == Figure::kEuropean) ||
                              (last < letters.size() && figures[last] == Figure::kEuropean);
-        for (size_t i = first; touches && i < last; ++i) {
-            letters[i].kind = Kind::kNumber;
-            figures[i] = Figure::kEuropean;
-        }
+        for (size_t i = first; touches && i < last; ++i) letters[i].kind = Kind::kNumber;
         first = last;
     }
 }
@@ -302,7 +337,10 @@ std::string SetApart(std::string_view piece) {
         whole += character;
     }
     for (; open > 0; --open) whole += "\u2069";
-    if (!ReadsRightToLeft(whole)) return whole;
+    // A piece written wholly from the left reads so wherever it stands; one that holds a letter from the right, at its
+    // start or its end, would take the words beside it into its own.
+    const std::vector<Letter> letters = LettersOf(whole);
+    if (std::ranges::none_of(letters, [](const Letter& letter) { return letter.kind == Kind::kRight; })) return whole;
     return "\u2068" + whole + "\u2069";
 }
 
@@ -398,8 +436,9 @@ void Resolve(std::vector<Letter>& letters, size_t begin, size_t end, Kind base, 
     std::vector<size_t> places;
     std::vector<Apart> apart;
     for (size_t i = begin; i < end; ++i) {
-        places.push_back(i);
         const char32_t code = Decode(letters[i].text);
+        if (IsPassedOver(code)) continue;
+        places.push_back(i);
         if (code < kFirstSetApart || code >= kEndOfSetApart || depth == kDeepestApart) continue;
         const size_t closing = EndOfSetApart(letters, i, end);
         const std::span<const Letter> inside(letters.begin() + static_cast<ptrdiff_t>(i) + 1,

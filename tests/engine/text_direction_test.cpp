@@ -53,6 +53,19 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         {"מגדל[Iron]#\uFE0F\u20E37", Runs({{"#\uFE0F\u20E37", kLtr}, {"]", kRtl}, {"Iron", kLtr}, {"מגדל[", kRtl}})},
         {"שלום 50% ok", Runs({{"ok", kLtr}, {" ", kRtl}, {"50%", kLtr}, {"שלום ", kRtl}})},
         {"ש #7", Runs({{"#7", kLtr}, {"ש ", kRtl}})},
+        {"ש 20°±2", Runs({{"20°±2", kLtr}, {"ש ", kRtl}})},
+        {"ש 50٪", Runs({{"50٪", kLtr}, {"ש ", kRtl}})},
+        // Digits after Arabic words are Arabic ones, which no such sign joins: it reads with the words.
+        {"مرحبا %50%", Runs({{"%", kRtl}, {"50", kLtr}, {"مرحبا %", kRtl}})},
+        // The Arabic thousands and decimal signs are part of an Arabic number, and the Arabic comma parts one.
+        {"مرحبا ١٬٠٠٠٫٥ ذهب", Runs({{" ذهب", kRtl}, {"١٬٠٠٠٫٥", kLtr}, {"مرحبا ", kRtl}})},
+        {"مرحبا ١٢،٣٤", Runs({{"١٢،٣٤", kLtr}, {"مرحبا ", kRtl}})},
+        // A character that is never seen and steers nothing, such as a zero-width space, is passed over.
+        {"ש 12\u200B:30", Runs({{"12:30", kLtr}, {"ש ", kRtl}})},
+        // A mark standing alone reads as what stands before it.
+        {"abc \u0651 ש", Runs({{"abc \u0651 ", kLtr}, {"ש", kRtl}})},
+        // The marks that would embed words or turn them round are left out: a name cannot turn the words around it.
+        {"\u202E1 abc", Runs({{"1 abc", kLtr}})},
         // Marks that only steer the direction are never seen, but they steer it.
         {"\u200F", Runs({})},
         {"a\u200Fb", Runs({{"ab", kLtr}})},
@@ -64,6 +77,9 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         // A closing bracket closes the nearest one of its kind, and leaves those opened inside it unpaired.
         {"שלום (a (b) c) d", Runs({{"d", kLtr}, {") ", kRtl}, {"a (b) c", kLtr}, {"שלום (", kRtl}})},
         {"שלום [a (b] c) d", Runs({{"c) d", kLtr}, {"] ", kRtl}, {"a (b", kLtr}, {"שלום [", kRtl}})},
+        // Pairs are taken in the order they open: the outer one, read as the line, is what stands before the inner.
+        {"ש a ((b) ש)", Runs({{") ש)", kRtl}, {"b", kLtr}, {" ((", kRtl}, {"a", kLtr}, {"ש ", kRtl}})},
+        {"ש x ((((a)))) ש", Runs({{" ש", kRtl}, {"x ((((a))))", kLtr}, {"ש ", kRtl}})},
         // A pair holding words of the line's direction, up to its last letter, reads as the line, both halves and
         // any mark on them; a number inside reads as right to left, and one after left-to-right words as they do.
         {"ש x (a ש)", Runs({{" ש)", kRtl}, {"a", kLtr}, {" (", kRtl}, {"x", kLtr}, {"ש ", kRtl}})},
@@ -96,6 +112,8 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         {"ש \u2068مراد 12\u2069", Runs({{"12", kLtr}, {"مراد ", kRtl}, {"ש ", kRtl}})},
         // Stretches set apart side by side stand in the line's order, each read by itself.
         {"\u2068مراد\u2069\u2068שלום\u2069 ok", Runs({{"مراد", kRtl}, {"שלום", kRtl}, {" ok", kLtr}})},
+        // However deep stretches lie within one another, each reads by itself.
+        {"a \u2068\u2068\u2068\u2068ש b\u2069\u2069\u2069\u2069", Runs({{"a ", kLtr}, {"b", kLtr}, {"ש ", kRtl}})},
     };
     for (const auto& [line, seen] : cases) {
         const std::vector<DirectedRun> runs = VisualRuns(line);

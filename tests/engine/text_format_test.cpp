@@ -35,7 +35,7 @@ TEST(Format, ANameReadsAsItDoesAloneWhateverMarksItHolds) {
         return text;
     };
     for (const char* name : {"مراد7️⃣Lord", "\u2069مراد", "\u2069\u2069שלום", "\u2066مراد", "\u2068مراد",
-                             "مراد\u2068x", "\u2067x", "x\u2067"}) {
+                             "مراد\u2068x", "\u2067x", "x\u2067", "[KSA]مراد", "Pipשלום"}) {
         const std::string sentence = Format("{0} [12] founded the alliance.", name);
         EXPECT_FALSE(ReadsRightToLeft(sentence)) << name;
         EXPECT_EQ(seen(sentence), seen(name) + " [12] founded the alliance.");

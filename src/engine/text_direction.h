@@ -27,8 +27,9 @@ struct DirectedSpan {
 // left-to-right one.
 bool ReadsRightToLeft(std::string_view paragraph);
 
-// A piece of text to be filled into other words, such as a player's name, set apart by marks where it reads from the
-// right, so that it cannot decide which way those words read. Words set apart so are passed over in finding a
+// A piece of text to be filled into other words, such as a player's name, set apart by marks where it holds a letter
+// that reads from the right, at its start or its end, so that it cannot decide which way those words read nor take
+// them into its own. Words set apart so are passed over in finding a
 // paragraph's first letter, and are laid out by themselves: they read as they would alone, and stand among the words
 // around them as one sign. Marks of that kind within the piece end and begin nothing beyond it: those that end what it
 // did not begin are left out, and what it begins ends with it.
@@ -38,7 +39,8 @@ std::string SetApart(std::string_view piece);
 // Arabic or other letter reads, or as `right_to_left` says where it is a piece of a longer paragraph; words of the
 // other direction keep their own order within it, and a number reads left to right even among Arabic words, whole
 // with the signs between its figures (a time, coordinates, a date). Marks that only steer the direction are taken
-// out: they draw as nothing.
+// out: they draw as nothing. Those that would embed words or turn them round steer nothing either, so that no piece
+// of a line, such as a name, can turn the words around it.
 std::vector<DirectedRun> VisualRuns(std::string_view line);
 std::vector<DirectedSpan> VisualSpans(std::string_view line, std::optional<bool> right_to_left = std::nullopt);
 

@@ -215,10 +215,13 @@ std::string SeenFromTheLeft(Object& label) {
     return SeenFromTheLeft(pieces);
 }
 
-// A name that begins from the right, joined by the game to other words, looks as it does alone and leaves them reading
-// as they do: the chat's strip, the speaker's card, the private channel and a mail from him.
+// A name that begins or ends from the right, joined by the game to other words, looks as it does alone and leaves them
+// reading as they do, with no number of theirs drawn into it: the chat's strip, the speaker's card, the private channel
+// and a mail from him.
 TEST_F(SocialJourney, ANameFromTheRightBesideOtherWordsLooksAsItDoesAlone) {
     LogInAsVeteran();
+    realm::Lord& clansman = server().AddLord("[KSA]مراد");
+    Hear(clansman, "5 troops left");
     realm::Lord& speaker = server().AddLord("مراد7️⃣Lord");
     server().World().FindAlliance(std::string_view("DawnWardens"))->Admit(speaker);
     Hear(speaker, "hello");
@@ -227,6 +230,7 @@ TEST_F(SocialJourney, ANameFromTheRightBesideOtherWordsLooksAsItDoesAlone) {
         return SeenFromTheLeft(Find(root, path));
     };
     EXPECT_EQ(seen(kStrips, "chat_smp_label1"), name + ": hello");
+    EXPECT_EQ(seen(kStrips, "chat_smp_label2"), SeenFromTheLeft({{0.f, clansman.name}}) + ": 5 troops left");
     Picture("Chat/ChatStrip-a-name-from-the-right");
 
     Tap(kStrips, "chat_btn");

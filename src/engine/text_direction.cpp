@@ -40,14 +40,14 @@ bool IsArabicNumber(char32_t code) {
 // Marks written on the letter before them: accents, the points and vowels of Hebrew and Arabic, the vowel signs of
 // Devanagari and Thai that stand over or under a letter, a figure's key, joiners, variation selectors and skin tones.
 bool IsWrittenOnTheLetterBefore(char32_t code) {
-    return In(code, {{0x0300, 0x036F}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2}, {0x05C4, 0x05C5},
-                     {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670}, {0x06D6, 0x06DC},
-                     {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x0711, 0x0711}, {0x0730, 0x074A},
-                     {0x07A6, 0x07B0}, {0x07EB, 0x07F3}, {0x07FD, 0x07FD}, {0x0898, 0x089F}, {0x08CA, 0x08E1},
-                     {0x08E3, 0x0902}, {0x093A, 0x093A}, {0x093C, 0x093C}, {0x0941, 0x0948}, {0x094D, 0x094D},
-                     {0x0951, 0x0957}, {0x0962, 0x0963}, {0x0E31, 0x0E31}, {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E},
-                     {0x200C, 0x200D}, {0x20D0, 0x20FF}, {0xFB1E, 0xFB1E}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F},
-                     {0x1F3FB, 0x1F3FF}});
+    return In(
+        code,
+        {{0x0300, 0x036F}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2}, {0x05C4, 0x05C5}, {0x05C7, 0x05C7},
+         {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670}, {0x06D6, 0x06DC}, {0x06DF, 0x06E4}, {0x06E7, 0x06E8},
+         {0x06EA, 0x06ED}, {0x0711, 0x0711}, {0x0730, 0x074A}, {0x07A6, 0x07B0}, {0x07EB, 0x07F3}, {0x07FD, 0x07FD},
+         {0x0898, 0x089F}, {0x08CA, 0x08E1}, {0x08E3, 0x0902}, {0x093A, 0x093A}, {0x093C, 0x093C}, {0x0941, 0x0948},
+         {0x094D, 0x094D}, {0x0951, 0x0957}, {0x0962, 0x0963}, {0x0E31, 0x0E31}, {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E},
+         {0x200C, 0x200D}, {0x20D0, 0x20FF}, {0xFB1E, 0xFB1E}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}, {0x1F3FB, 0x1F3FF}});
 }
 
 // Characters that are never seen and steer nothing, passed over as if they were not there, so that a zero-width space
@@ -60,8 +60,13 @@ bool IsPassedOver(char32_t code) {
 // Signs in the Arabic block that read as the words around them, as signs elsewhere do: its comma, which also parts the
 // figures of a number, its percent and per mille signs, and a few others.
 bool IsArabicSign(char32_t code) {
-    return In(code, {{0x0606, 0x0607}, {0x0609, 0x060A}, {0x060C, 0x060C}, {0x060E, 0x060F}, {0x066A, 0x066A},
-                     {0x06DE, 0x06DE}, {0x06E9, 0x06E9}});
+    return In(code, {{0x0606, 0x0607},
+                     {0x0609, 0x060A},
+                     {0x060C, 0x060C},
+                     {0x060E, 0x060F},
+                     {0x066A, 0x066A},
+                     {0x06DE, 0x06DE},
+                     {0x06E9, 0x06E9}});
 }
 
 // A short form of the characters' directions, enough for the scripts that players write in.
@@ -117,9 +122,8 @@ std::vector<Letter> LettersOf(std::string_view line) {
         const std::string_view character = line.substr(at, next - at);
         Kind kind = KindOf(Decode(character));
         if (kind == Kind::kFollowing) {
-            const auto before = std::ranges::find_if(letters | std::views::reverse, [](const Letter& letter) {
-                return !IsPassedOver(Decode(letter.text));
-            });
+            const auto before = std::ranges::find_if(
+                letters | std::views::reverse, [](const Letter& letter) { return !IsPassedOver(Decode(letter.text)); });
             kind = before != letters.rend() ? before->kind : Kind::kNeutral;
         }
         letters.push_back({character, kind});

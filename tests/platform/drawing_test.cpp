@@ -294,6 +294,10 @@ TEST_F(Drawing, AKeycapsKeyReadsOnADarkBand) {
             const float share = static_cast<float>(lit) / static_cast<float>((right - left + 1) * (bottom - top + 1));
             EXPECT_GT(share, 0.5f) << "the key is filled";
             EXPECT_GE(cut, size / 2) << "its figure shows";
+            // Its rim, two pixels wide at this size, is drawn fainter than the key it bounds.
+            if (size > 20) {
+                EXPECT_LT(light(screen_->PixelAt(left + 1, (top + bottom) / 2)), light(kLetters) - 20) << "the rim";
+            }
         }
     }
 }
@@ -301,7 +305,7 @@ TEST_F(Drawing, AKeycapsKeyReadsOnADarkBand) {
 // Each figure of a keycap stands in the middle of its key, though a star stands high in its font and a hash is wider
 // than a digit: the box of what is cut out has the key's own middle, across and up and down.
 TEST_F(Drawing, AKeycapsFigureStandsInTheMiddleOfItsKey) {
-    for (const float size : {14.f, 22.f, 34.f}) {
+    for (const float size : {14.f, 22.f, 34.f, 48.f, 60.f}) {
         for (const char* key : {"*\uFE0F\u20E3", "#\uFE0F\u20E3", "7\uFE0F\u20E3", "1\u20E3"}) {
             SCOPED_TRACE(testing::Message() << key << " at " << size);
             screen_->Present({{.kind = Kind::kText,
@@ -331,9 +335,11 @@ TEST_F(Drawing, AKeycapsFigureStandsInTheMiddleOfItsKey) {
                 }
             }
             ASSERT_LT(figure_left, figure_right);
-            const float tolerance = std::max(1.5f, size / 20);
-            EXPECT_NEAR(figure_left + figure_right, left + right, 2 * tolerance) << "across";
-            EXPECT_NEAR(figure_top + figure_bottom, top + bottom, 2 * tolerance) << "up and down";
+            // Within a pixel at every size: a figure placed by its ink alone, not by where that ink begins in its
+            // font, stands a bearing off, which grows with the size.
+            constexpr float kTolerance = 1.25f;
+            EXPECT_NEAR(figure_left + figure_right, left + right, 2 * kTolerance) << "across";
+            EXPECT_NEAR(figure_top + figure_bottom, top + bottom, 2 * kTolerance) << "up and down";
         }
     }
 }

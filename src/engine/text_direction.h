@@ -29,10 +29,10 @@ bool ReadsRightToLeft(std::string_view paragraph);
 
 // A piece of text to be filled into other words, such as a player's name, set apart by marks where it holds a letter
 // that reads from the right, at its start or its end, so that it cannot decide which way those words read nor take
-// them into its own. Words set apart so are passed over in finding a
-// paragraph's first letter, and are laid out by themselves: they read as they would alone, and stand among the words
-// around them as one sign. Marks of that kind within the piece end and begin nothing beyond it: those that end what it
-// did not begin are left out, and what it begins ends with it.
+// them into its own. Words set apart so are passed over in finding a paragraph's first letter, and are laid out by
+// themselves: they read as they would alone, and stand among the words around them as one sign. Marks of that kind
+// within the piece end and begin nothing beyond it: those that end what it did not begin are left out, and what it
+// begins ends with it.
 std::string SetApart(std::string_view piece);
 
 // Cuts one line into runs in the order they stand from left to right. The line reads the way its first Hebrew,

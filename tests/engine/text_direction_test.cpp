@@ -77,7 +77,8 @@ TEST(TextDirection, RightToLeftWordsStandInTheOrderTheyAreRead) {
         // A closing bracket closes the nearest one of its kind, and leaves those opened inside it unpaired.
         {"שלום (a (b) c) d", Runs({{"d", kLtr}, {") ", kRtl}, {"a (b) c", kLtr}, {"שלום (", kRtl}})},
         {"שלום [a (b] c) d", Runs({{"c) d", kLtr}, {"] ", kRtl}, {"a (b", kLtr}, {"שלום [", kRtl}})},
-        // Pairs are taken in the order they open: the outer one, read as the line, is what stands before the inner.
+        // Pairs are taken in the order they open, however deep they nest: the outer one, read as the line, is what
+        // stands before the inner.
         {"ש a ((b) ש)", Runs({{") ש)", kRtl}, {"b", kLtr}, {" ((", kRtl}, {"a", kLtr}, {"ש ", kRtl}})},
         {"ש x ((((a)))) ש", Runs({{" ש", kRtl}, {"x ((((a))))", kLtr}, {"ש ", kRtl}})},
         // A pair holding words of the line's direction, up to its last letter, reads as the line, both halves and

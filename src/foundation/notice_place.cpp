@@ -87,6 +87,12 @@ const Object& RootOf(const Object& object) {
     return *root;
 }
 
+// A plate that a window draws, such as its frame, and the depth at which it is drawn.
+struct Panel {
+    Rect area;
+    double depth;
+};
+
 // What a box could lie over: the texts, icons and controls of the open windows but its own and of the main screen,
 // and the other notices shown.
 struct Behind {
@@ -104,6 +110,10 @@ struct Behind {
     // these where the screen has room, rather than on their bare ground beside what they show.
     std::vector<Rect> frames;
     std::vector<Rect> opened;
+    // What the open windows draw as their panels, each with the depth at which it is drawn: a box that lies across the
+    // edge of one, where no panel in front hides that edge, seems to belong to that window and to the ground beside it
+    // at once.
+    std::vector<Panel> panels;
 };
 
 // Whether the things behind stand where they stood, but for a shift too small to see: what swells or bobs in place is
@@ -119,20 +129,26 @@ bool Same(const Behind& one, const Behind& other) {
     };
     return same(one.notices, other.notices) && same(one.controls, other.controls) && same(one.holders, other.holders) &&
            same(one.texts, other.texts) && same(one.titles, other.titles) && same(one.names, other.names) &&
-           same(one.frames, other.frames) && same(one.opened, other.opened);
+           same(one.frames, other.frames) && same(one.opened, other.opened) &&
+           std::ranges::equal(one.panels, other.panels, [&](const Panel& a, const Panel& b) {
+               return near(a.area, b.area) && a.depth == b.depth;
+           });
 }
 
 // What a box hides at a place, kind by kind, each kind weighing more than any number of those after it. Another
 // notice would be two in one place, worse than anything hidden; then a control that takes taps, the player's next
 // step; then a text or an icon to read; then a window's title, which he has mostly read as he opened it, yet which
 // may name what the window is about, such as the task that the guide sets next; and last a name on the map below,
-// which passes under the box as the map moves; a window opened under the box weighs between those two. Of two places
+// which passes under the box as the map moves; a window opened under the box weighs between those two. A box that
+// lies across the edge of a window's panel weighs less than a text hidden, since a text covered is lost to the player
+// while a box across a frame is only unclear about what it speaks of, and more than a title. Of two places
 // that hide as much, the one with room around it is the better: a box set against a row's edge looks stuck to it.
 // Bare ground with room around it costs nothing.
 struct Cost {
     int notices = 0;
     int controls = 0;
     int texts = 0;
+    int edges = 0;
     int titles = 0;
     int windows = 0;
     int names = 0;
@@ -145,8 +161,8 @@ struct Cost {
         hidden.crowding = 0;
         return hidden;
     }
-    // Whether it hides anything that is to be read or tapped, a title included.
-    bool HidesAnything() const { return HidesMore() || titles > 0; }
+    // Whether it hides anything that is to be read or tapped, a title included, or lies across a window's edge.
+    bool HidesAnything() const { return HidesMore() || edges > 0 || titles > 0; }
     // Whether it stands on anything but bare ground or a name on the map.
     bool StandsOnAnything() const { return HidesAnything() || windows > 0; }
     // Whether it hides anything that is to be read or tapped but a title.
@@ -188,6 +204,9 @@ bool IsAnIcon(const Object& object) {
 
 void CollectReadable(Object& object, Behind& behind) {
     if (!IsSeen(object)) return;
+    // A window's shade, which a tap beside the window closes it by, lies wherever the window does not: no control that
+    // a notice could stand clear of.
+    if (object.name() == "backdrop") return;
     // Of a label, only where its text is printed: the rest of its box, such as a row's name that grows to the row's
     // buttons, holds nothing to read. One drawn on its own plate, such as a list's header, is read with the plate, and
     // a bar, such as a countdown's, shows how far something has gone along its whole length.
@@ -209,6 +228,66 @@ void CollectReadable(Object& object, Behind& behind) {
 
 // Whether the rectangle lies wholly within another.
 bool Within(const Rect& inner, const Rect& outer) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+
+// What shows of the area beside a panel over it, where the panel covers it across one whole side.
+Rect Uncovered(Rect area, const Rect& panel) {
+    if (!area.Overlaps(panel)) return area;
+    const bool across = panel.min.y <= area.min.y && panel.max.y >= area.max.y;
+    const bool along = panel.min.x <= area.min.x && panel.max.x >= area.max.x;
+    if (across && panel.min.x <= area.min.x)
+        area.min.x = panel.max.x;
+    else if (across && panel.max.x >= area.max.x)
+        area.max.x = panel.min.x;
+    else if (along && panel.min.y <= area.min.y)
+        area.min.y = panel.max.y;
+    else if (along && panel.max.y >= area.max.y)
+        area.max.y = panel.min.y;
+    return area;
+}
+
+// What a window draws as its panels: its frame, or where the frame is the bare screen under a shade that lets the
+// screen through, the plates laid on it, such as the chat's column along one side. A bare frame under no such shade
+// is taken whole, since such a window draws its own picture over the screen.
+void CollectPanels(Object& root, std::vector<Panel>& panels) {
+    const Object* frame = root.FindInside("frame");
+    if (!frame || !IsSeen(*frame)) return;
+    const auto add = [&](const Object& panel) { panels.push_back({panel.WorldRect(), panel.WorldTransform().z}); };
+    if (const Widget* drawn = frame->Get<Widget>(); drawn && drawn->background()) return add(*frame);
+    const Object* backdrop = root.FindInside("backdrop");
+    const Widget* shade = backdrop && IsSeen(*backdrop) ? backdrop->Get<Widget>() : nullptr;
+    if (!shade || !shade->fill() || shade->fill()->a == 0 || shade->fill()->a == 255) return add(*frame);
+    for (const Object* plate : frame->children()) {
+        const Widget* drawn = plate->Get<Widget>();
+        if (IsSeen(*plate) && drawn && drawn->background()) add(*plate);
+    }
+}
+
+// How many panels the area lies across, at an edge that no panel drawn in front of that one hides there.
+int EdgesCrossed(const std::vector<Panel>& panels, const Rect& area) {
+    int crossed = 0;
+    for (const Panel& panel : panels) {
+        const Rect& edge = panel.area;
+        if (!area.Overlaps(edge) || Within(area, edge)) continue;
+        // The stretch of each of the panel's four sides that runs through the area.
+        const float bottom = std::max(edge.min.y, area.min.y);
+        const float top = std::min(edge.max.y, area.max.y);
+        const float left = std::max(edge.min.x, area.min.x);
+        const float right = std::min(edge.max.x, area.max.x);
+        std::vector<Rect> stretches;
+        for (const float x : {edge.min.x, edge.max.x}) {
+            if (x > area.min.x && x < area.max.x) stretches.push_back({{x, bottom}, {x, top}});
+        }
+        for (const float y : {edge.min.y, edge.max.y}) {
+            if (y > area.min.y && y < area.max.y) stretches.push_back({{left, y}, {right, y}});
+        }
+        const auto hidden = [&](const Rect& stretch) {
+            return std::ranges::any_of(
+                panels, [&](const Panel& front) { return front.depth < panel.depth && Within(stretch, front.area); });
+        };
+        if (!std::ranges::all_of(stretches, hidden)) ++crossed;
+    }
+    return crossed;
+}
 
 // The names that a map under a camera shows on the screen, such as those of the cities around on the world map.
 void CollectMapNames(Object& object, const Rect& screen, std::vector<Rect>& areas) {
@@ -276,31 +355,31 @@ Behind BehindOf(const Object& box, bool map_names = false) {
     Behind behind;
     const Object& own_root = RootOf(box);
     bool window_open = false;
-    std::vector<Rect>& frames = behind.frames;
-    std::vector<double> depths;
     for (Object* root : Stage::Current().roots()) {
         if (root == &own_root || !IsSeen(*root) || !root->Get<WindowBase>()) continue;
         CollectReadable(*root, behind);
         window_open = true;
-        if (const Object* frame = root->FindInside("frame"); frame && IsSeen(*frame)) {
-            frames.push_back(frame->WorldRect());
-            depths.push_back(frame->WorldTransform().z);
-        }
+        if (const Object* frame = root->FindInside("frame"); frame && IsSeen(*frame))
+            behind.frames.push_back(frame->WorldRect());
+        CollectPanels(*root, behind.panels);
     }
-    // The main screen's controls and captions, wherever no window stands over them: the shade of a window in front
-    // holds their taps back only until the player closes it, and he reads them through it.
+    // The main screen's controls and captions, wherever no window's panel stands over them: the shade of a window in
+    // front holds their taps back only until the player closes it, and he reads them through it.
     const Rect screen = Rect::Around({}, CurrentView().size);
     // Not the box itself, which may be one of the main screen's own.
     const Rect own{box.WorldRect().min - Vec2{kEdge, kEdge}, box.WorldRect().max + Vec2{kEdge, kEdge}};
     // The guide's arrow is drawn in front of the windows it leads through, such as one that fills the screen with its
-    // close control under the arrow: only a window in front of the arrow hides it.
+    // close control under the arrow: only a window in front of the arrow hides it. Of a control that a panel hides
+    // along a whole side, such as the lord's bars along the top under the chat's column, only the rest shows.
     const auto keep = [&](const Rect& control, double depth) {
         if (Within(control, own)) return;
-        const Rect shown = control.Intersection(screen);
-        for (size_t i = 0; i < frames.size(); ++i) {
-            if (depths[i] < depth && Within(shown, frames[i])) return;
+        Rect shown = control.Intersection(screen);
+        for (const Panel& panel : behind.panels) {
+            if (panel.depth >= depth) continue;
+            if (Within(shown, panel.area)) return;
+            shown = Uncovered(shown, panel.area);
         }
-        behind.controls.push_back(control);
+        behind.controls.push_back(shown);
     };
     constexpr double kUnderEveryWindow = std::numeric_limits<double>::infinity();
     for (const Rect& control : NamesUnderControls::Controls()) keep(control, kUnderEveryWindow);
@@ -333,10 +412,14 @@ Cost CostAt(const Behind& behind, const Rect& area, bool holders = true, const C
         }
         return true;
     };
+    const auto count_edges = [&] {
+        cost.edges = EdgesCrossed(behind.panels, area);
+        return cost <= enough;
+    };
     const Rect roomy{area.min - Vec2{kClearOfText, kClearOfText}, area.max + Vec2{kClearOfText, kClearOfText}};
     if (count(behind.notices, area, cost.notices) && count(behind.controls, kept, cost.controls) &&
         (!holders || count(behind.holders, area, cost.controls)) && count(behind.texts, kept, cost.texts) &&
-        count(behind.titles, kept, cost.titles) && count(behind.opened, area, cost.windows) &&
+        count_edges() && count(behind.titles, kept, cost.titles) && count(behind.opened, area, cost.windows) &&
         count(behind.names, kept, cost.names)) {
         for (const std::vector<Rect>* rects : {&behind.notices, &behind.controls, &behind.texts, &behind.titles}) {
             if (!count(*rects, roomy, cost.crowding)) break;
@@ -382,6 +465,8 @@ Behind InReach(const Behind& behind, const Rect& area) {
     keep(behind.names, within.names);
     keep(behind.frames, within.frames);
     keep(behind.opened, within.opened);
+    std::ranges::copy_if(behind.panels, std::back_inserter(within.panels),
+                         [&](const Panel& panel) { return panel.area.Overlaps(area); });
     return within;
 }
 

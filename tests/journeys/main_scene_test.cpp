@@ -24,8 +24,10 @@
 #include "quests/newbie_quest_manager.h"
 #include "quests/quest_manager.h"
 #include "quests/task_manager.h"
+#include "realm/core/realm.h"
 #include "realm/features/world_map.h"
 #include "realm/fights.h"
+#include "records/guild_records.h"
 #include "records/item_records.h"
 #include "records/quest_records.h"
 #include "tables/city_tables.h"
@@ -349,7 +351,8 @@ TEST_P(NoticesAtSize, AMarchNoticeOnTheWorldMapHidesNoNameThere) {
 
 // A notice over a window that is not a list: it hides no text on the screen (a window's title, which names the task or
 // the place, included), no icon that the player reads, such as a reward's, and no control, not even one of the main
-// screen's that a window's shade holds back for now, which he taps once the window is closed.
+// screen's that a window's shade holds back for now, which he taps once the window is closed. Nor does it lie across
+// a window's frame, half in it and half beside it: it stands in the window it speaks of, or beside every window.
 TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
     constexpr auto kTask = "NewbieQuestWin";
     screen_size = GetParam();
@@ -453,24 +456,62 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
          {{"CityMap", "ui_prompt_up_arrow"}},
          {},
          {PrefabName::UniversityWin, "tech_grid"}},
+        {"a friend asked for from a lord's card over the chat",
+         [&] {
+             Tap("ChatManager", "chat_btn");
+             TapText("ChatWin", "Wren");
+             Tap(PrefabName::ChatCharInfoWin, "add_friend_btn");
+             Tap(PrefabName::SNSWin, "friend_btn");
+             return ostrevan::Text(MB_TEXT::APPLY_OK);
+         },
+         "PopWindow/PromptWin-over-the-card-from-the-chat", PrefabName::PromptWin, "box", "pop_text"},
+        {"the lead of his alliance handed to him as he reads the chat",
+         [&] {
+             realm::Alliance& wardens = *server().World().FindAlliance(std::string_view("DawnWardens"));
+             wardens.Admit(server().Player());
+             server().Push(GAMECMD_IN_GUILD, STC_GAMECMD_IN_GUILD_T{wardens.id});
+             server().Player().PushRecord();
+             Settle();
+             Tap("ChatManager", "chat_btn");
+             server().Act(*wardens.Chief(), CTS_GAMECMD_ABDICATE_GUILD_T{.szMemberName4 = server().Player().name});
+             Settle();
+             return ostrevan::Text(MB_TEXT::YOU_NOW_LEAD, "DawnWardens");
+         },
+         "PopWindow/PromptWin-over-the-chat",
+         PrefabName::PromptWin,
+         "box",
+         "pop_text",
+         {},
+         {},
+         {"ChatWin", "chat_panel"}},
     };
-    // The main screen's controls and captions that lie under the notice, unless a window covers the whole screen.
+    // The main screen's controls and captions that lie under the notice, but those that a window's frame drawn over
+    // them hides, such as all of them under a window that covers the whole screen.
     const auto main_screen_under = [&](const Object& notice) {
-        std::vector<std::string> under;
-        const Rect screen = Rect::Around({}, CurrentView().size);
+        std::vector<Rect> frames;
         for (Object* root : Stage::Current().roots()) {
-            Object* frame = root->Get<WindowBase>() ? FindByPath(*root, "frame") : nullptr;
-            if (frame && IsVisible(*frame) && frame->WorldRect().Contains(screen.min + Vec2{1, 1}) &&
-                frame->WorldRect().Contains(screen.max - Vec2{1, 1}))
-                return under;
+            if (!root->Get<WindowBase>() || !IsVisible(*root)) continue;
+            for (const DrawCommand& drawn : PictureOf(*root)) {
+                if (drawn.kind == DrawCommand::Kind::kSprite && drawn.sprite &&
+                    drawn.sprite->name.starts_with("frame_"))
+                    frames.push_back(drawn.area.Intersection(drawn.clip));
+            }
         }
+        const auto framed = [&](const Object& object) {
+            const Rect area = CurrentView().ToPixel(object.WorldRect());
+            return std::ranges::any_of(frames, [&](const Rect& frame) {
+                return frame.Contains(area.min + Vec2{1, 1}) && frame.Contains(area.max - Vec2{1, 1});
+            });
+        };
+        std::vector<std::string> under;
         for (const char* hud : {"CityMenu", "MainHud", "ChatManager", "QuestManager", "TopBar"}) {
             Object* root = Object::Find(hud);
             for (Object* object : root ? VisibleIn(*root) : std::vector<Object*>{}) {
                 const Widget* widget = object->Get<Widget>();
                 const Label* label = object->Get<Label>();
                 if (!(widget && widget->Responds()) && !(label && !label->plain().empty())) continue;
-                if (object->WorldRect().Overlaps(notice.WorldRect())) under.push_back(PathOf(*object));
+                if (object->WorldRect().Overlaps(notice.WorldRect()) && !framed(*object))
+                    under.push_back(PathOf(*object));
             }
         }
         return under;
@@ -483,11 +524,14 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
         const auto [list_window, list] = scene.list;
         const std::string row = list ? PathOf(Find(list_window, list)) + " > item" : "";
         for (const std::string& control : ControlsUnder(notice, notice)) {
+            // The shade of a window that a tap beside it closes, as the chat's: it lies wherever the window does not.
+            if (control.ends_with(" > backdrop")) continue;
             EXPECT_TRUE(!row.empty() && control.starts_with(row) &&
                         control.find(" > ", row.size()) == std::string::npos)
                 << control;
         }
         EXPECT_THAT(main_screen_under(notice), testing::IsEmpty());
+        EXPECT_THAT(FramesCrossedBy(notice), testing::IsEmpty());
         for (const auto& [window, id] : scene.read) {
             if (!IsOpen(window)) continue;
             for (Object* icon : VisibleIn(Find(window, id))) {

@@ -222,6 +222,51 @@ std::vector<std::string> BarsHiddenBy(Object& cover) {
     return hidden;
 }
 
+std::vector<std::string> FramesCrossedBy(Object& cover) {
+    constexpr float kStep = 2;  // pixels along an edge
+    const Covering covering(cover);
+    const DrawList& picture = covering.picture;
+    std::vector<std::string> crossed;
+    if (!covering.front) return crossed;
+    // Whether a point of the picture drawn by command `i` shows: the dim shade of a window in front lets it through.
+    const auto shows = [&](size_t i, Vec2 point) {
+        const auto between = std::span(picture).subspan(i + 1, *covering.front - i - 1);
+        return std::ranges::none_of(between, [&](const DrawCommand& each) {
+            const bool opaque = each.kind == DrawCommand::Kind::kSprite ||
+                                (each.kind == DrawCommand::Kind::kFill && each.color.a == 255);
+            return opaque && each.area.Intersection(each.clip).Contains(point);
+        });
+    };
+    for (size_t i = 0; i < *covering.front; ++i) {
+        const DrawCommand& command = picture[i];
+        if (command.kind != DrawCommand::Kind::kSprite || !command.sprite ||
+            !command.sprite->name.starts_with("frame_"))
+            continue;
+        const Rect frame = command.area.Intersection(command.clip);
+        const auto crosses = [&](const Rect& area) {
+            if (!area.Overlaps(frame) || (frame.Contains(area.min) && frame.Contains(area.max))) return false;
+            const Rect through = area.Intersection(frame);
+            for (const float x : {frame.min.x, frame.max.x}) {
+                if (x <= area.min.x || x >= area.max.x) continue;
+                for (float y = through.min.y; y <= through.max.y; y += kStep) {
+                    if (shows(i, {x, y})) return true;
+                }
+            }
+            for (const float y : {frame.min.y, frame.max.y}) {
+                if (y <= area.min.y || y >= area.max.y) continue;
+                for (float x = through.min.x; x <= through.max.x; x += kStep) {
+                    if (shows(i, {x, y})) return true;
+                }
+            }
+            return false;
+        };
+        if (std::ranges::any_of(covering.covered, crosses))
+            crossed.push_back(fmt::format("the edge of {} at {:.0f},{:.0f} to {:.0f},{:.0f}", command.sprite->name,
+                                          frame.min.x, frame.min.y, frame.max.x, frame.max.y));
+    }
+    return crossed;
+}
+
 std::vector<std::string> ControlsUnder(Object& cover, const Object& target) {
     constexpr float kStep = 2;                    // design units
     constexpr float kMargin = 4.5f + kTolerance;  // of glow beside the shape

@@ -24,6 +24,11 @@ std::vector<std::string> TextsHiddenBy(Object& cover);
 // world that the object is part of.
 std::vector<std::string> BarsHiddenBy(Object& cover);
 
+// The frames of the windows on screen whose edge shows under an object drawn in front of them, wherever a tween that
+// moves it takes it: it lies across the edge, half in the window and half beside it, where no other window hides that
+// edge. A window's dim shade does not hide it.
+std::vector<std::string> FramesCrossedBy(Object& cover);
+
 // The controls other than `target` that a tap on what an object draws would reach, wherever a tween that moves it takes
 // it: those it lies on. Controls that hold the target, such as the list that it is in, and those of a world that the
 // object is not part of, which pass under it as the world moves, do not count.

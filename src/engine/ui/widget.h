@@ -26,6 +26,8 @@ public:
     // "" for none.
     void SetBackground(std::string_view sprite);
     const SpriteInfo* background() const { return background_; }
+    // The colour that it fills its box with, if any.
+    std::optional<Color> fill() const { return fill_ ? std::optional(fill_->On(tone_)) : std::nullopt; }
     void SetWidth(float width) { EditBox().width.fixed = width; }
     void SetHeight(float height) { EditBox().height.fixed = height; }
     // What x and y are in a layout: the distance from the place that its parent gives it.

@@ -14,11 +14,13 @@
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "items/items_manager.h"
+#include "platform/screens.h"
 #include "records/friend_records.h"
 #include "records/guild_records.h"
 #include "records/march_records.h"
 #include "tables/item_tables.h"
 #include "tables/server_tables.h"
+#include "tests/support/inspection.h"
 #include "tests/support/journey.h"
 #include "tests/support/sight.h"
 #include "world/map/move_city_win.h"
@@ -292,6 +294,69 @@ TEST_F(WorldMap, EachTileHasItsWindow) {
     Picture("WorldMap/OwnCity");
     Tap(city, "backcity_btn");
     EXPECT_FALSE(IsShown("MainHud", "search_btn"));
+}
+
+// Two cities one tile apart, one above the other: the name under the upper one keeps clear of the flag that flies over
+// the lower one's keep, by room that the eye sees, and so of its name too.
+TEST_F(WorldMap, ACitysNameStandsClearOfTheFlagOfTheCityBelowIt) {
+    constexpr float kRoom = 2;  // design units
+    OpenMap();
+    const Tile home = server().Player().position;
+    const Tile above{home.x, home.y - 1};
+    realm::RemoveSite(server().World(), above);
+    realm::Lord& neighbour = server().AddLord("Eirik");
+    neighbour.position = above;
+    Cache().GPSRefreshAllUnit();
+    ShowTile(home);
+    PassTime(1s);
+    Picture("WorldMap/OneAboveTheOther");
+
+    const auto part = [&](Tile tile, const char* id) -> Object& {
+        const Vec2 place = TiledStorge::PlaceOf(static_cast<int32_t>(tile.x), static_cast<int32_t>(tile.y));
+        Object* found = Get<TiledStorge>(kPanel, "draggableStorge").SlotAt(place).object().FindInside(id);
+        if (!found) ADD_FAILURE() << id;
+        return *found;
+    };
+    Object* root = &Find(kPanel, "camera");
+    while (root->parent()) root = root->parent();
+    const DrawList picture = PictureOf(*root);
+    // What draws an object, as its sprite.
+    const auto drawn = [&](const Object& object, std::string_view sprite) {
+        const Rect area = CurrentView().ToPixel(object.WorldRect());
+        const auto command = std::ranges::find_if(picture, [&](const DrawCommand& each) {
+            return each.kind == DrawCommand::Kind::kSprite && each.sprite && each.sprite->name == sprite &&
+                   (each.area.centre() - area.centre()).Length() < 1;
+        });
+        EXPECT_NE(command, picture.end()) << sprite;
+        return command == picture.end() ? DrawCommand{} : *command;
+    };
+    const DrawCommand plate = drawn(part(above, "name_bg"), "map_name_strip");
+    const DrawCommand keep = drawn(part(home, "city_img"), "cityCard_0");
+    // The rows of pixels, from the top, that a command alone paints within the plate's width.
+    auto& screen = dynamic_cast<platform::OffscreenScreen&>(CurrentScreen());
+    const auto rows_painted = [&](const DrawCommand& command) {
+        screen.Present({});
+        const Color bare = screen.PixelAt(0, 0);
+        screen.Present({command});
+        std::vector<int> rows;
+        const Vec2 size = CurrentView().pixels;
+        for (int y = 0; y < static_cast<int>(size.y); ++y) {
+            for (auto x = static_cast<int>(plate.area.min.x); x < static_cast<int>(plate.area.max.x); ++x) {
+                if (screen.PixelAt(x, y) != bare) {
+                    rows.push_back(y);
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    const std::vector<int> plate_rows = rows_painted(plate);
+    const std::vector<int> keep_rows = rows_painted(keep);
+    Stage::Current().Repaint();
+    ASSERT_FALSE(plate_rows.empty());
+    ASSERT_FALSE(keep_rows.empty());
+    const float gap = static_cast<float>(keep_rows.front() - plate_rows.back()) / CurrentView().pixels_per_unit;
+    EXPECT_GE(gap, kRoom);
 }
 
 TEST_F(WorldMap, ACitysButtonsSendTheirMarchesAndAFriendship) {

@@ -145,6 +145,20 @@ TEST_F(Drawing, AChangeBeneathWhatKeepsChangingIsDrawnIntoWhatIsKept) {
     EXPECT_LT(screen_->BackdropPixels() - kept, kWhole.size().x * kWhole.size().y);
 }
 
+// A picture at rest is drawn from the rasters that its commands found the last time, but only while the cache holds
+// them where they were: here the flag's first size is moved by the sizes added after it, then dropped for room.
+TEST_F(Drawing, ASpriteDrawnAgainAfterTheCacheChangedIsDrawnWhole) {
+    const DrawCommand ground{.area = kWhole, .clip = kWhole, .color = kWhite};
+    const DrawCommand flag = SpriteAt("flag", {{0, 0}, {40, 20}});
+    EXPECT_EQ(At(flag, 19, 19), kRed);
+    for (int size = 0; size < 40; ++size) {
+        screen_->Present({ground, SpriteAt("flag", {{0, 0}, {198.f - size, 99.f - size}})});
+        screen_->Draw();
+    }
+    EXPECT_EQ(At(flag, 19, 19), kRed);
+    EXPECT_EQ(screen_->PixelAt(20, 19), kBlue);
+}
+
 // The figures are those of the renderer's own blend, which a dimmed screen must match to the bit.
 TEST_F(Drawing, ATranslucentFillBlendsOnlyWithinItsClip) {
     const DrawCommand ground{.area = kWhole, .clip = kWhole, .color = kWhite};

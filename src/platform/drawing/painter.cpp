@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <span>
 #include <utility>
 
@@ -201,6 +202,8 @@ Painter::Painter(const Assets& assets, SDL_Renderer& renderer, SDL_Surface* canv
 const std::vector<Rect>& Painter::Paint(const DrawList& picture, Vec2 size, Quality quality) {
     CollectJob();
     quality_ = quality;
+    painting_ = picture;
+    remembered_.resize(picture.size());
     const Rect whole{{}, size};
     Damage damage;
     Damage beneath;  // what changed in the backdrop
@@ -473,12 +476,16 @@ void Painter::DrawText(const DrawCommand& command) {
     TextStyle style = command.style;
     style.size = std::round(style.size * kSizeSteps) / kSizeSteps;
     if (command.text.empty() || style.size < 1) return;
-    const std::string subject = TextSubject(command);
     const Shape shape{.scale = style.size};
-    const Raster* raster = Cached(subject, shape, command);
+    const Raster* raster = Remembered(command);
     if (!raster) {
-        const auto lettering = typesetter_.Render(command.text, style);
-        raster = &text_cache_.Add(subject, Upload(shape, lettering.surface, lettering.origin));
+        const std::string subject = TextSubject(command);
+        raster = Cached(subject, shape, command);
+        if (!raster) {
+            const auto lettering = typesetter_.Render(command.text, style);
+            raster = &text_cache_.Add(subject, Upload(shape, lettering.surface, lettering.origin));
+        }
+        Remember(command, *raster, shape);
     }
     const float zoom = style.size / raster->shape.scale;
     const Vec2 corner = Vec2{command.area.min.x, command.area.centre().y} - raster->origin * zoom;
@@ -486,6 +493,7 @@ void Painter::DrawText(const DrawCommand& command) {
 }
 
 const Raster& Painter::SpriteRaster(const DrawCommand& command) {
+    if (const Raster* remembered = Remembered(command)) return *remembered;
     const SpriteInfo& sprite = *command.sprite;
     const Vec2 wanted = Snapped(command.area).size();
     const float shrink = std::min(1.f, kLongestTextureSide / std::max(wanted.x, wanted.y));
@@ -510,7 +518,33 @@ const Raster& Painter::SpriteRaster(const DrawCommand& command) {
         return *nearest;
     }
     const Raster* raster = Cached(subject, shape, command);
-    return raster ? *raster : sprite_cache_.Add(subject, Upload(shape, rasterise()));
+    const Raster& found = raster ? *raster : sprite_cache_.Add(subject, Upload(shape, rasterise()));
+    Remember(command, found, shape);
+    return found;
+}
+
+// Where the command stands in the picture being painted: none for one made on the way.
+std::optional<size_t> Painter::PlaceOf(const DrawCommand& command) const {
+    const std::less<const DrawCommand*> before;
+    if (before(&command, painting_.data()) || !before(&command, painting_.data() + painting_.size())) return {};
+    return static_cast<size_t>(&command - painting_.data());
+}
+
+const Raster* Painter::Remembered(const DrawCommand& command) {
+    const std::optional<size_t> place = PlaceOf(command);
+    if (!place) return nullptr;
+    const Remembrance& remembered = remembered_[*place];
+    if (!remembered.raster || remembered.cache_changes != CacheChanges() || remembered.command != command) {
+        return nullptr;
+    }
+    (command.kind == DrawCommand::Kind::kText ? text_cache_ : sprite_cache_).Touch(*remembered.raster);
+    return remembered.raster;
+}
+
+// Only a raster of the very shape wanted: one that stands in for it is to be drawn again.
+void Painter::Remember(const DrawCommand& command, const Raster& raster, const Shape& shape) {
+    const std::optional<size_t> place = PlaceOf(command);
+    if (place && raster.shape == shape) remembered_[*place] = {command, &raster, CacheChanges()};
 }
 
 void Painter::CollectJob() {

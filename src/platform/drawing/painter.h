@@ -76,6 +76,13 @@ private:
     bool BlendCanvas(const Raster& raster, const SDL_Rect& from, const SDL_Rect& to);
     void DrawText(const DrawCommand& command);
     const Raster& SpriteRaster(const DrawCommand& command);
+    // The raster found for the same command when it was last drawn at its place in the picture, while the caches
+    // still hold it where it was: a picture at rest draws the same texts and sprites again, and finding each by its
+    // name costs about as much as blending it.
+    const Raster* Remembered(const DrawCommand& command);
+    std::optional<size_t> PlaceOf(const DrawCommand& command) const;
+    void Remember(const DrawCommand& command, const Raster& raster, const Shape& shape);
+    uint64_t CacheChanges() const { return sprite_cache_.changes() + text_cache_.changes(); }
     const Raster* Cached(const std::string& subject, const Shape& shape, const DrawCommand& command);
     Raster Upload(const Shape& shape, const Surface& surface, Vec2 origin = {});
     void Copy(const Raster& raster, const Rect& area, const DrawCommand& command);
@@ -105,6 +112,13 @@ private:
     bool drawing_backdrop_ = false;
     uint64_t backdrop_pixels_ = 0;
     std::array<size_t, 64> first_changes_{};  // of the last pictures drawn, the newest first
+    struct Remembrance {
+        DrawCommand command;
+        const Raster* raster = nullptr;
+        uint64_t cache_changes = 0;
+    };
+    std::span<const DrawCommand> painting_;  // the picture being painted
+    std::vector<Remembrance> remembered_;    // for each of its commands
     std::vector<Rect> drawn_;
 };
 

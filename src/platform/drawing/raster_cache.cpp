@@ -64,6 +64,7 @@ const Raster* RasterCache::Nearest(const std::string& name, const Shape& shape) 
 const Raster& RasterCache::Add(const std::string& name, Raster raster) {
     bytes_ += Bytes(raster);
     raster.last_used = frame_;
+    ++changes_;
     return subjects_[name].rasters.emplace_back(std::move(raster));
 }
 
@@ -73,12 +74,14 @@ void RasterCache::EndFrame(size_t budget_bytes) {
 }
 
 void RasterCache::Clear() {
+    ++changes_;
     subjects_.clear();
     bytes_ = 0;
 }
 
 // Frees a quarter of the budget at a time, so that this is rare, but nothing that the current frame uses.
 void RasterCache::Evict(size_t budget_bytes) {
+    ++changes_;
     std::map<uint64_t, size_t> bytes_by_age;
     for (const auto& [name, subject] : subjects_) {
         for (const Raster& raster : subject.rasters) bytes_by_age[raster.last_used] += Bytes(raster);

@@ -24,7 +24,7 @@ struct Raster {
     Vec2 origin;
     bool opaque = false;
     bool streamed = false;  // its pixels can be read
-    uint64_t last_used = 0;
+    mutable uint64_t last_used = 0;
 };
 
 // Textures within a memory budget; the longest unused go first. Rasterising is too slow for every frame of a zoom,
@@ -37,6 +37,10 @@ public:
     // The shape itself or the one nearest in scale, however far that is.
     const Raster* Nearest(const std::string& subject, const Shape& shape);
     const Raster& Add(const std::string& subject, Raster raster);
+    // Counts its use in this frame, as Find would.
+    void Touch(const Raster& raster) const { raster.last_used = frame_; }
+    // Grows whenever a raster that was found may have moved or gone.
+    uint64_t changes() const { return changes_; }
     void EndFrame(size_t budget_bytes);
     void Clear();
 
@@ -54,6 +58,7 @@ private:
 
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
+    uint64_t changes_ = 0;
     std::unordered_map<std::string, Subject> subjects_;
 };
 

@@ -1,5 +1,7 @@
 #include "alliance/guild_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -383,7 +385,7 @@ void GuildManager::Leave() {
     war_situation_list.clear();
     guild_event_max = total_comment_num = comment_max_id = 0;
     war_situation = gift_claim = have_gift = false;
-    post_refused_.reset();
+    post_refused_.clear();
     // The alliance's chat lines stay: what was said there can still be read.
     for (const char* window : kAllianceWindows) Close(window);
     MarketManager::instance().ForgetAllianceDeals();
@@ -415,38 +417,47 @@ void GuildManager::ReqMyGuildDataRst(ByteView reply) {
 void GuildManager::ReqMyGuildMemberData() { SendRequest(CTS_GAMECMD_GET_GUILD_MEMBER_T{}); }
 
 void GuildManager::ReqMyGuildMemberDataRst(const GuildMemberList& reply) {
-    // Asked as the alliance opens, and again after each change of its members; a refused post change waits for it
-    // to be told, whatever window is open, and without it says what the refusal can tell.
-    const bool told = TakePostRefusal();
+    // Asked as the alliance opens, and again after each change of its members; the post changes refused meanwhile wait
+    // for it to be told, whatever window is open, and without it say what is true whichever the reason.
+    const std::vector<uint64_t> refused = TakePostRefusals();
     if (Refused(reply.head.nRst1, {{kNotInGuild, Refusal::NotInAlliance}},
-                told ? Afterwards{.otherwise = MB_TEXT::POST_NO_LONGER_ALLOWS}
-                     : Afterwards{.shown_in = {PrefabName::GuildInfoWin, PrefabName::GuildMemberWin}})) {
+                refused.empty() ? Afterwards{.shown_in = {PrefabName::GuildInfoWin, PrefabName::GuildMemberWin}}
+                                : Afterwards{.otherwise = MB_TEXT::LEFT_OR_POST_NO_LONGER_ALLOWS})) {
         return;
     }
     my_guild_info.nMemberNum10 = reply.head.nNum2;
     member_list = reply.units;
     std::ranges::stable_sort(member_list, SortMemberList);
     Redraw(PrefabName::GuildInfoWin);
-    if (told) SayWhyThePostWasRefused();
+    if (!refused.empty()) SayWhyThePostsWereRefused(refused);
 }
 
-bool GuildManager::TakePostRefusal() {
-    const bool waits = post_refused_ && post_refused_->give_ups == LoadingManager::instance().GiveUps();
-    post_refused_.reset();
-    return waits;
+std::vector<uint64_t> GuildManager::TakePostRefusals() {
+    std::vector<uint64_t> members;
+    for (const PostRefusal& refusal : std::exchange(post_refused_, {})) {
+        if (refusal.give_ups == LoadingManager::instance().GiveUps()) members.push_back(refusal.member);
+    }
+    return members;
 }
 
-// The members asked after a refused post change have not come: the refusal says what it can without them.
+// The members asked after a refused post change have not come: the refusal says what is true without them.
 void GuildManager::MembersNeverCame(uint32_t number) {
-    if (!post_refused_ || post_refused_->number != number) return;
-    posted_ = 0;
-    if (TakePostRefusal()) Prompt(MB_TEXT::POST_NO_LONGER_ALLOWS);
+    const auto refusal = std::ranges::find(post_refused_, number, &PostRefusal::number);
+    if (refusal == post_refused_.end()) return;
+    const bool same_link = refusal->give_ups == LoadingManager::instance().GiveUps();
+    post_refused_.erase(refusal);
+    if (same_link) Prompt(MB_TEXT::LEFT_OR_POST_NO_LONGER_ALLOWS);
 }
 
-void GuildManager::SayWhyThePostWasRefused() {
-    const bool left =
-        std::ranges::find(member_list, std::exchange(posted_, 0), &GuildMemberUnit::nAccountID1) == member_list.end();
-    Prompt(left ? MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER : MB_TEXT::POST_NO_LONGER_ALLOWS);
+// One notice tells every reason, each once, as a second would take the place of the first.
+void GuildManager::SayWhyThePostsWereRefused(const std::vector<uint64_t>& members) const {
+    std::vector<std::string> reasons;
+    for (const uint64_t member : members) {
+        const bool left = std::ranges::find(member_list, member, &GuildMemberUnit::nAccountID1) == member_list.end();
+        std::string reason = Text(left ? MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER : MB_TEXT::POST_NO_LONGER_ALLOWS);
+        if (std::ranges::find(reasons, reason) == reasons.end()) reasons.push_back(std::move(reason));
+    }
+    ZelCmn::ShowPromptWindow(true, fmt::to_string(fmt::join(reasons, "\n")));
 }
 
 void GuildManager::ShowApplyData(bool open_win) {
@@ -555,7 +566,8 @@ void GuildManager::SetPostRst(const STC_GAMECMD_SET_GUILD_POSITION_T& reply) {
     if (reply.nRst1 == RST_NO_RIGHT) {
         Close(PrefabName::GuildMemberWin);
         const uint32_t number = ++post_refusals_;
-        post_refused_ = PostRefusal{.give_ups = LoadingManager::instance().GiveUps(), .number = number};
+        post_refused_.push_back(
+            {.member = std::exchange(posted_, 0), .give_ups = LoadingManager::instance().GiveUps(), .number = number});
         After(kMembersWait, [this, number] { MembersNeverCame(number); });
         return AskForMyPostAgain();
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,21 +145,22 @@ private:
     void LeaveAndSay();
     // The member to whom the lead was last offered, until the realm answers.
     std::string heir_;
-    // The member whose post was last to change, until the realm answers; and, once it refused, until the members come
-    // again to tell whether he has left or the player's own post no longer allows it.
+    // The member whose post was last to change, until the realm answers.
     uint64_t posted_ = 0;
-    // A refused post change waits for the members only on the link that it was refused on: the fall of that link
-    // drops it, as it drops every wait, and the members that come after it tell nothing of it.
+    // A refused post change keeps the member it was about until the members come again to tell whether he has left or
+    // the player's own post no longer allows it. It waits only on the link that it was refused on: the fall of that
+    // link drops it, as it drops every wait, and the members that come after it tell nothing of it.
     struct PostRefusal {
+        uint64_t member = 0;
         uint32_t give_ups = 0;
         uint32_t number = 0;
     };
-    std::optional<PostRefusal> post_refused_;
+    std::vector<PostRefusal> post_refused_;
     uint32_t post_refusals_ = 0;
-    // True, once, when a refused post change waits for these members, which end the wait.
-    bool TakePostRefusal();
+    // The members whose refused post changes wait for these members, which end their waits.
+    std::vector<uint64_t> TakePostRefusals();
     void MembersNeverCame(uint32_t number);
-    void SayWhyThePostWasRefused();
+    void SayWhyThePostsWereRefused(const std::vector<uint64_t>& members) const;
     // Whether the realm's last answer about the gift switch came.
     bool gift_switch_known_ = false;
     void ShowGiftSwitch();

@@ -342,7 +342,7 @@ public:
         if (lost == MembersLost::kWithTheLink) {
             EXPECT_THAT(notices, testing::IsEmpty());
         } else {
-            EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::POST_NO_LONGER_ALLOWS)));
+            EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::LEFT_OR_POST_NO_LONGER_ALLOWS)));
         }
         if (lost == MembersLost::kRefused) Tap(PopWarnWin, "Button");
         CloseWindows();
@@ -355,6 +355,42 @@ public:
     void PostRefusedAndTheMembersRefused() { PostRefusedAndTheMembersLost(MembersLost::kRefused); }
     void PostRefusedAndTheMembersNeverCome() { PostRefusedAndTheMembersLost(MembersLost::kNeverCome); }
     void PostRefusedAndTheMembersLostWithTheLink() { PostRefusedAndTheMembersLost(MembersLost::kWithTheLink); }
+
+    // The chief names AldricStone deputy as he leaves, and the members that would tell why it was refused are slow.
+    // Meanwhile he names BramOakheart deputy, which is done, or refused as the chief has lost his post: each refusal
+    // says its own reason, once, in one notice, when the members come.
+    void AnotherPostBeforeTheMembers(bool demoted) {
+        LogInAsVeteran();
+        JoinAlliance("DawnWardens", realm::Post::kChief);
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "member_tab");
+        const auto name_deputy = [this](const char* member) {
+            TapText(GuildInfoWin, member);
+            Tap(GuildMemberWin, "deputy_tab");
+            Tap(GuildMemberWin, "save_btn");
+            TapText(PopConfirmWin, "OK");
+            Settle();
+        };
+        server().Player().alliance->Release(server().LordNamed("AldricStone"));
+        KeepNotices();
+        server().IgnoreNext(GAMECMD_GET_GUILD_MEMBER);
+        name_deputy("AldricStone");
+        if (demoted) server().Player().post = realm::Post::kMember;
+        name_deputy("BramOakheart");
+        server().Push(GAMECMD_GET_GUILD_MEMBER, server().AnswerNewest(GAMECMD_GET_GUILD_MEMBER));
+        Settle();
+        PassTime(10s);
+        if (demoted) {
+            EXPECT_THAT(notices,
+                        testing::ElementsAre(fmt::format("{}\n{}", ostrevan::Text(MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER),
+                                                         ostrevan::Text(MB_TEXT::POST_NO_LONGER_ALLOWS))));
+        } else {
+            EXPECT_EQ(server().LordNamed("BramOakheart").post, realm::Post::kViceChief);
+            EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER)));
+        }
+    }
+    void AnotherPostSavedBeforeTheMembers() { AnotherPostBeforeTheMembers(false); }
+    void AnotherPostRefusedBeforeTheMembers() { AnotherPostBeforeTheMembers(true); }
 
     // The chief changes his post while a member's window, or his own, is open: it offers what his new post allows, and
     // a question of what it no longer allows goes.
@@ -543,6 +579,8 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInAlliancesAndFriends,
                                          JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersRefused),
                                          JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersNeverCome),
                                          JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersLostWithTheLink),
+                                         JOURNEY_ROW(OthersMovedOn, AnotherPostSavedBeforeTheMembers),
+                                         JOURNEY_ROW(OthersMovedOn, AnotherPostRefusedBeforeTheMembers),
                                          JOURNEY_ROW(OthersMovedOn, ExpellingAsHeIsExpelled),
                                          JOURNEY_ROW(OthersMovedOn, AcceptingAsHeIsExpelled),
                                          JOURNEY_ROW(OthersMovedOn, DecliningAsHeIsExpelled),

@@ -429,6 +429,7 @@ void GuildManager::ReqMyGuildMemberDataRst(const GuildMemberList& reply) {
     member_list = reply.units;
     std::ranges::stable_sort(member_list, SortMemberList);
     Redraw(PrefabName::GuildInfoWin);
+    ZelCmn::SendMessage(PrefabName::GuildMemberWin, "RefreshData");
     if (!refused.empty()) SayWhyThePostsWereRefused(refused);
 }
 

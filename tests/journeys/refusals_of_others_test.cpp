@@ -422,14 +422,17 @@ public:
         EXPECT_TRUE(Get<Toggle>(GuildMemberWin, "deputy_tab").checked()) << "his own window shows his new post";
     }
 
-    // The chief hands him the lead while the members tab is open: the list shows one chief, him, and the old chief's
-    // window offers what the lead allows over a member.
-    void HandedTheLeadWithTheMembersOpen() {
+    // The chief hands him the lead while the members tab, or the old chief's own window, is open: the list shows one
+    // chief, him, and the old chief's window, open already or opened then, offers what the lead allows over a member.
+    void HandedTheLeadWithTheMembersOpen() { HandedTheLeadWith(false); }
+    void HandedTheLeadWithTheOldChiefsWindowOpen() { HandedTheLeadWith(true); }
+    void HandedTheLeadWith(bool old_chiefs_window) {
         LogInAsVeteran();
         realm::Alliance& wardens = JoinAlliance("DawnWardens", realm::Post::kViceChief);
         realm::Lord& old_chief = *wardens.Chief();
         Tap("CityMenu", "alliance_btn");
         Tap(GuildInfoWin, "member_tab");
+        if (old_chiefs_window) TapText(GuildInfoWin, old_chief.name);
         KeepNotices();
         server().Act(old_chief, CTS_GAMECMD_ABDICATE_GUILD_T{.szMemberName4 = server().Player().name});
         Settle();
@@ -440,8 +443,9 @@ public:
         }
         EXPECT_THAT(chiefs, testing::ElementsAre(server().Player().name));
         PassTime(6s);
-        TapText(GuildInfoWin, old_chief.name);
+        if (!old_chiefs_window) TapText(GuildInfoWin, old_chief.name);
         EXPECT_FALSE(Get<Toggle>(GuildMemberWin, "chief_tab").checked());
+        EXPECT_TRUE(Get<Toggle>(GuildMemberWin, "member_tab").checked());
         EXPECT_TRUE(IsEnabled(GuildMemberWin, "fire_btn"));
     }
 
@@ -576,6 +580,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInAlliancesAndFriends,
                                          JOURNEY_ROW(OthersMovedOn, ExpellingAMemberJustMadeDeputy),
                                          JOURNEY_ROW(OthersMovedOn, PostChangedWithAMembersWindowOpen),
                                          JOURNEY_ROW(OthersMovedOn, HandedTheLeadWithTheMembersOpen),
+                                         JOURNEY_ROW(OthersMovedOn, HandedTheLeadWithTheOldChiefsWindowOpen),
                                          JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersRefused),
                                          JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersNeverCome),
                                          JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersLostWithTheLink),

@@ -37,10 +37,20 @@ void GuildMemberWin::InitialData(const GuildMemberUnit& member) {
 }
 
 void GuildMemberWin::RefreshData() {
-    if (now_member_unit.nAccountID1 != CommonData::player_online_info.AccountID) return RefreshUI(Guild().MyRights());
-    GuildMemberUnit me = now_member_unit;
-    me.nPosition4 = Guild().my_guild_info.nSelfPosition13;
-    InitialData(me);
+    GuildMemberUnit member = now_member_unit;
+    const auto& listed = Guild().member_list;
+    if (const auto found = std::ranges::find(listed, member.nAccountID1, &GuildMemberUnit::nAccountID1);
+        found != listed.end()) {
+        member = *found;
+    }
+    if (member.nAccountID1 == CommonData::player_online_info.AccountID) {
+        member.nPosition4 = Guild().my_guild_info.nSelfPosition13;
+    }
+    // A post tab that the player has picked stays picked while the member keeps his post.
+    if (member.nPosition4 != now_member_unit.nPosition4) return InitialData(member);
+    now_member_unit = member;
+    dev_label->SetNumber(member.nDev5);
+    RefreshUI(Guild().MyRights());
 }
 
 void GuildMemberWin::RefreshUI(const GuildRight& right) {

@@ -18,7 +18,8 @@ public:
     static constexpr auto kPath = PrefabName::GuildMemberWin;
 
     void InitialData(const GuildMemberUnit& member);
-    // The player's post has changed: shows what the new one allows, and his own post in his own window.
+    // The player's post, or the members, have changed: shows the member's post as the members last came, or the
+    // player's own in his own window, and what the player's post allows.
     void RefreshData();
 
 private:

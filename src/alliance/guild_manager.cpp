@@ -26,6 +26,7 @@
 #include "items/market/market_manager.h"
 #include "tables/alliance_tables.h"
 #include "troops/soldier_manager.h"
+#include "world/deploy/soldier_deploy_win.h"
 #include "world/map/tiled_storge_cache_data.h"
 #include "world/march_manager.h"
 
@@ -59,14 +60,15 @@ void NoteMyAlliance(uint64_t id, const std::string& name) {
 
 // Every window that shows or acts on the lord's own alliance.
 constexpr const char* kAllianceWindows[] = {
-    PrefabName::GuildInfoWin,         PrefabName::GuildApplyWin,
-    PrefabName::GuildMemberWin,       PrefabName::GuildAbdicateWin,
-    PrefabName::GuildIntroWin,        PrefabName::GuildDonateWin,
-    PrefabName::DonateTechIntroWin,   PrefabName::DonationIntroWin,
-    PrefabName::GuildInstanceScene,   PrefabName::GuildInstanceStageWin,
-    PrefabName::GIBattleLogWin,       PrefabName::GuildCommentWin,
-    PrefabName::GuildWriteCommentWin, PrefabName::GuildWarSituationWin,
-    PrefabName::GuildGiftWin,         PrefabName::MarketAllianceRequestWin,
+    PrefabName::GuildInfoWin,          PrefabName::GuildApplyWin,
+    PrefabName::GuildMemberWin,        PrefabName::GuildAbdicateWin,
+    PrefabName::GuildIntroWin,         PrefabName::GuildDonateWin,
+    PrefabName::DonateTechIntroWin,    PrefabName::DonationIntroWin,
+    PrefabName::GuildInstanceScene,    PrefabName::GuildInstanceStageWin,
+    PrefabName::GIBattleLogWin,        PrefabName::GuildCommentWin,
+    PrefabName::GuildWriteCommentWin,  PrefabName::GuildWarSituationWin,
+    PrefabName::GuildGiftWin,          PrefabName::MarketAllianceRequestWin,
+    PrefabName::DragonSummonDonateWin, PrefabName::DragonDonationRecordWin,
 };
 
 // The windows of a lord who has no alliance.
@@ -388,6 +390,8 @@ void GuildManager::Leave() {
     post_refused_.clear();
     // The alliance's chat lines stay: what was said there can still be read.
     for (const char* window : kAllianceWindows) Close(window);
+    // The troops chosen for a stage of the alliance's instance, whose map has closed.
+    SoldierDeployWin::CloseIn(COMBAT_TYPE::combat_type_elite_challenge);
     MarketManager::instance().ForgetAllianceDeals();
     SoldierManager::instance().UploadArmyShadow();
     MarchManager::instance().GetAllianceWarSituation();

@@ -220,6 +220,7 @@ private:
         uint32_t give_ups = 0;
         double sent_at = 0;         // frame time
         Handle<WindowBase> sender;  // the deployment open when it was sent, a SoldierDeployWin
+        bool allied = false;        // the player was in an alliance when it was sent
     };
 
     void OnStart() override { Start(); }

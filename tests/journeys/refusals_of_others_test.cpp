@@ -9,6 +9,7 @@
 #include "foundation/texts.h"
 #include "quests/platform/recharge_win_apple.h"
 #include "realm/features/arena.h"
+#include "realm/fights.h"
 #include "records/arena_records.h"
 #include "records/friend_records.h"
 #include "records/login_records.h"
@@ -17,6 +18,7 @@
 #include "tests/support/alliance_journey.h"
 #include "tests/support/refusal_rows.h"
 #include "tests/support/test_services.h"
+#include "world/march_manager.h"
 
 namespace ostrevan::test {
 namespace {
@@ -465,11 +467,13 @@ public:
         EXPECT_FALSE(IsShown(GuildInfoWin, "apply_btn"));
     }
 
-    // A deputy does what `act` taps in his alliance's windows, and the chief expels him before the realm has handled
-    // it: the expulsion alone is told, and its answer, a refusal, says nothing more.
-    void ActingAsHeIsExpelled(GAME_MSG command, const std::function<void()>& act) {
+    // A deputy, or a lord of post `as`, does what `act` taps in his alliance's windows, and the chief expels him
+    // before the realm has handled it: the expulsion alone is told, and its answer, a refusal, says nothing more. A
+    // chief has handed the lead to BramOakheart on another device first.
+    void ActingAsHeIsExpelled(GAME_MSG command, const std::function<void()>& act,
+                              realm::Post as = realm::Post::kViceChief) {
         LogInAsVeteran();
-        realm::Alliance& wardens = JoinAlliance("DawnWardens", realm::Post::kViceChief);
+        realm::Alliance& wardens = JoinAlliance("DawnWardens", as);
         PassTime(25h);
         realm::Lord& stranger = server().AddLord("Stranger");
         server().Act(stranger, CTS_GAMECMD_JOIN_GUILD_T{.nGuildID3 = wardens.id});
@@ -477,11 +481,146 @@ public:
         KeepNotices();
         server().IgnoreNext(command);
         act();
+        if (as == realm::Post::kChief) {
+            server().Player().post = realm::Post::kMember;
+            server().LordNamed("BramOakheart").post = realm::Post::kChief;
+        }
         server().Act(*wardens.Chief(), CTS_GAMECMD_EXPEL_GUILD_MEMBER_T{.nMemberID3 = server().Player().id});
         server().Push(command, server().AnswerNewest(command));
         Settle();
         PassTime(8s);
         EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::LEFT_ALLIANCE, "DawnWardens")));
+    }
+    // The chief, in the member window of AldricStone, gives him the post of that tab.
+    void GivingAPostAsHeIsExpelled(GAME_MSG command, const char* post_tab) {
+        ActingAsHeIsExpelled(
+            command,
+            [this, post_tab] {
+                Tap(GuildInfoWin, "member_tab");
+                TapText(GuildInfoWin, "AldricStone");
+                Tap(GuildMemberWin, post_tab);
+                Tap(GuildMemberWin, "save_btn");
+                TapText(PopConfirmWin, "OK");
+            },
+            realm::Post::kChief);
+    }
+    void NamingAPostAsHeIsExpelled() { GivingAPostAsHeIsExpelled(GAMECMD_SET_GUILD_POSITION, "deputy_tab"); }
+    void HandingTheLeadOnAsHeIsExpelled() { GivingAPostAsHeIsExpelled(GAMECMD_ABDICATE_GUILD, "chief_tab"); }
+    void RewritingTheIntroductionAsHeIsExpelled() {
+        ActingAsHeIsExpelled(
+            GAMECMD_SET_GUILD_INTRO,
+            [this] {
+                Tap(GuildInfoWin, "modify_intro_btn");
+                Type(GuildIntroWin, "content_input", "Deep roots");
+                Tap(GuildIntroWin, "save_btn");
+            },
+            realm::Post::kChief);
+    }
+    void DeletingABoardLineAsHeIsExpelled() {
+        ActingAsHeIsExpelled(
+            GAMECMD_DEL_GUILD_COMMENT,
+            [this] {
+                server().Act(server().LordNamed("AldricStone"), CTS_GAMECMD_ADD_GUILD_COMMENT_T{.szText4 = "Ha"});
+                Tap(GuildInfoWin, "comment_btn");
+                Tap(GuildCommentWin, "del_icon");
+                TapText(PopConfirmWin, "OK");
+            },
+            realm::Post::kChief);
+    }
+    // To the alliance's level (the first row), or to a technology.
+    void DonatingAsHeIsExpelled(GAME_MSG command, const char* row) {
+        ActingAsHeIsExpelled(command, [this, row] {
+            Tap(GuildInfoWin, "donate_btn");
+            Tap(GuildDonateWin, fmt::format("guild_tech_grid/{}/donate_btn", row));
+            Tap(GuildDonateWin, "select_res_grid/item00/donate_btn");
+        });
+    }
+    void DonatingToTheAllianceAsHeIsExpelled() { DonatingAsHeIsExpelled(GAMECMD_GUILD_DONATE, "item00"); }
+    void DonatingToATechnologyAsHeIsExpelled() { DonatingAsHeIsExpelled(GAMECMD_GUILD_DONATE_TECH, "item01"); }
+    void AskingAlliesForGoodsAsHeIsExpelled() {
+        ActingAsHeIsExpelled(GAMECMD_GUILD_MARKET_RESOURCE_ADD_DEAL, [this] {
+            Tap(GuildInfoWin, "close_button");
+            Tap("CityMap", "market");
+            Tap(MarketWin, "alliance_tab");
+            Tap(MarketWin, "check_my_demond");
+            Tap(MarketWin, "request_btn");
+            Type(MarketAllianceRequestWin, "num_input", "8000");
+            Tap(MarketAllianceRequestWin, "request_btn");
+        });
+    }
+    // In the alliance's instance, from its map.
+    void InTheInstanceAsHeIsExpelled(GAME_MSG command, const std::function<void()>& act) {
+        ActingAsHeIsExpelled(command, [this, &act] {
+            Tap(GuildInfoWin, "instance_btn");
+            act();
+        });
+    }
+    void ViewingAStageAsHeIsExpelled() {
+        InTheInstanceAsHeIsExpelled(GAMECMD_GET_ELITE_CHALLENGE_STAGE_INFO,
+                                    [this] { Tap(GuildInstanceScene, "item00"); });
+    }
+    // The troops chosen for the stage go with its map.
+    void AttackingAStageAsHeIsExpelled() {
+        InTheInstanceAsHeIsExpelled(GAMECMD_START_COMBAT_ELITECHALLENGE, [this] {
+            Tap(GuildInstanceScene, "item00");
+            Tap(GuildInstanceStageWin, "attack_btn");
+            DeployMaxForceAndStart();
+        });
+        EXPECT_FALSE(IsOpen(SoldierDeployWin));
+        EXPECT_FALSE(LoadingManager::instance().IsShown());
+    }
+    void BuyingATryAsHeIsExpelled() {
+        InTheInstanceAsHeIsExpelled(GAMECMD_RESET_ELITE_CHALLENGE, [this] {
+            Tap(GuildInstanceScene, "item00");
+            Tap(GuildInstanceStageWin, "reset_btn");
+            TapText(PopConfirmWin, "OK");
+        });
+    }
+    void OpeningAStagesChestAsHeIsExpelled() {
+        InTheInstanceAsHeIsExpelled(GAMECMD_FETCH_ELITE_CHALLENGE_AWARD, [this] {
+            Tap(GuildInstanceScene, "item00");
+            Tap(GuildInstanceStageWin, "attack_btn");
+            DeployMaxForceAndStart();
+            Tap(BattleScene, "skip_btn");
+            WaitFor(GIBattleLogWin);
+            Tap(GIBattleLogWin, "ok_btn");
+            notices.clear();
+            Tap(GuildInstanceScene, "item00");
+        });
+    }
+    // The alliance's dragon, from its event's window: what its egg holds, who has given to it, a donation, and an
+    // attack on the dragon.
+    void AtTheDragonAsHeIsExpelled(GAME_MSG command, const std::function<void()>& act) {
+        ActingAsHeIsExpelled(command, [this, &act] {
+            Tap(GuildInfoWin, "close_button");
+            OpenEvent("Dragon Summon");
+            act();
+        });
+    }
+    void AskingForTheEggAsHeIsExpelled() {
+        AtTheDragonAsHeIsExpelled(GAMECMD_CALL_BOSS_GET_GUILD_STATUS, [] {});
+    }
+    void AskingForTheDonorsAsHeIsExpelled() {
+        AtTheDragonAsHeIsExpelled(GAMECMD_CALL_BOSS_GET_DONATION_RANK, [this] { Tap(DragonSummonWin, "record_btn"); });
+    }
+    // The donation's window goes with the alliance.
+    void DonatingToTheEggAsHeIsExpelled() {
+        AtTheDragonAsHeIsExpelled(GAMECMD_CALL_BOSS_DONATE, [this] {
+            Tap(DragonSummonWin, "donate_btn");
+            Tap(DragonSummonDonateWin, "gold_check");
+            Type(DragonSummonDonateWin, "num_input", "25500");
+            Tap(DragonSummonDonateWin, "donate_btn");
+        });
+        EXPECT_FALSE(IsOpen(DragonSummonDonateWin));
+    }
+    void AttackingTheDragonAsHeIsExpelled() {
+        AtTheDragonAsHeIsExpelled(GAMECMD_START_COMBAT_CALL_BOSS, [this] {
+            ArmyDeploy few = realm::BestStacks(server().Player()).front();
+            few.nNum5 = 10;
+            MarchManager::instance().StartDragonSummonMarch(1, 1, std::vector{few});
+            Settle();
+        });
+        EXPECT_FALSE(LoadingManager::instance().IsShown());
     }
     void ExpellingAsHeIsExpelled() {
         ActingAsHeIsExpelled(GAMECMD_EXPEL_GUILD_MEMBER, [this] {
@@ -591,6 +730,29 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInAlliancesAndFriends,
                                          JOURNEY_ROW(OthersMovedOn, DecliningAsHeIsExpelled),
                                          JOURNEY_ROW(OthersMovedOn, WritingOnTheBoardAsHeIsExpelled),
                                          JOURNEY_ROW(OthersMovedOn, AnsweringFriendsWhoMovedOn)),
+                         RowName{});
+
+// Whatever he did in his alliance, an expulsion that overtakes it is the only word.
+class OthersMovedOnAsHeIsExpelled : public OthersMovedOn, public testing::WithParamInterface<OthersMovedOn::Row> {};
+
+TEST_P(OthersMovedOnAsHeIsExpelled, TheScreenSaysWhyAndShowsWhatIsNow) { PlayRow(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnAsHeIsExpelled,
+                         testing::Values(JOURNEY_ROW(OthersMovedOn, NamingAPostAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, HandingTheLeadOnAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, RewritingTheIntroductionAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, DeletingABoardLineAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, DonatingToTheAllianceAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, DonatingToATechnologyAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, AskingAlliesForGoodsAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, ViewingAStageAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, AttackingAStageAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, BuyingATryAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, OpeningAStagesChestAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, AskingForTheEggAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, AskingForTheDonorsAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, DonatingToTheEggAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, AttackingTheDragonAsHeIsExpelled)),
                          RowName{});
 
 }  // namespace

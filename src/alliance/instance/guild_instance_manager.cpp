@@ -30,7 +30,8 @@ void GuildInstanceManager::GetInstanceInfo(bool show_loading) {
 }
 
 void GuildInstanceManager::GetInstanceInfoRst(const InstanceStatus& reply) {
-    // Also asked after a fight, when the map may have closed.
+    // Also asked after a fight, when the map may have closed; it closes too as he leaves the alliance, so a refusal
+    // that comes after that says nothing.
     if (Refused(reply.head.nRst1, {{kNotInAlliance, Refusal::NotInAlliance}},
                 {.shown_in = {PrefabName::GuildInstanceScene}})) {
         return;
@@ -44,6 +45,7 @@ void GuildInstanceManager::GetInstanceDetailInfo(uint32_t stage) {
 }
 
 void GuildInstanceManager::GetInstanceDetailInfoRst(const InstanceStageArmy& reply) {
+    if (RefusedAfterLeavingTheAlliance(reply.head.nRst1)) return;
     if (Refused(reply.head.nRst1)) return;
     if (auto* window = GuildInstanceStageWin::OpenWindow()) window->InitialArmy(reply.head.nStage2, reply.units);
 }
@@ -57,6 +59,7 @@ void GuildInstanceManager::StartCombat(uint32_t stage, std::span<const ArmyDeplo
 
 void GuildInstanceManager::StartBattleRst(const STC_GAMECMD_START_COMBAT_ELITECHALLENGE_T& reply) {
     using enum STC_GAMECMD_START_COMBAT_ELITECHALLENGE_T::enum_rst;
+    if (RefusedAfterLeavingTheAlliance(reply.nRst1)) return LoadingManager::instance().HideLoading();
     // Another member cleared the stage as the troops were chosen: the map is asked again.
     if (Refused(reply.nRst1,
                 {{RST_NO_LEFT_NUM, MB_TEXT::WC_TRY_NUM_FULL},
@@ -87,6 +90,7 @@ void GuildInstanceManager::GetRewardRst(const STC_GAMECMD_FETCH_ELITE_CHALLENGE_
     // The chest was opened already, on another device, or the alliance's progress is not what the map showed.
     // A chest whose items cannot all be held stays shut, to be opened once there is room.
     constexpr int32_t kHeldTooMany = -11;
+    if (RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     if (Refused(reply.nRst1, {{kChestRefused, Refusal::Gone}, {kHeldTooMany, MB_TEXT::REWARD_HELD_TOO_MANY}},
                 {.ask_again = [this] { GetInstanceInfo(false); }})) {
         return;
@@ -100,6 +104,7 @@ void GuildInstanceManager::AddChallengeTry() { SendAndAwait(CTS_GAMECMD_RESET_EL
 
 void GuildInstanceManager::AddChallengeTryRst(const STC_GAMECMD_RESET_ELITE_CHALLENGE_T& reply) {
     using enum STC_GAMECMD_RESET_ELITE_CHALLENGE_T::enum_rst;
+    if (RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     if (Refused(reply.nRst1, {{DIAMOND_NOT_ENOUGH, Refusal::Recharge},
                               {NO_RESET_NUM_LEFT, MB_TEXT::CANNOT_BUY_GUILD_CHALLENGE},
                               {RST_NOT_IN_GUILD, Refusal::NotInAlliance}})) {

@@ -2,17 +2,24 @@
 
 #include "alliance_events/dragons/dragon_summon_win.h"
 #include "connection/requests.h"
+#include "foundation/common_data.h"
 #include "foundation/popups.h"
 
 namespace ostrevan {
 
-void DragonSummonManager::GetDragonStatus() { SendAndAwait(CTS_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T{}); }
+void DragonSummonManager::GetDragonStatus() {
+    asked_in_alliance_ = CommonData::player_online_info.AllianceID != 0;
+    SendAndAwait(CTS_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T{});
+}
 
 void DragonSummonManager::GetDragonStatusRst(const STC_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T& reply) {
     using enum STC_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T::enum_rst;
     // Kept even when refused, since the donation's button answers by it.
     status = reply;
     RefreshWindow();
+    // A lord in no alliance is told as the window opens that the egg is not his; one who has left his since he asked
+    // has been told so already.
+    if (asked_in_alliance_ && RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     Refused(reply.nRst1,
             {{NOT_IN_GUILD, MB_TEXT::JOIN_EVENT_NEED_ALLIANCE}, {ACTIVITY_NOT_OPEN, MB_TEXT::EVENT_NOT_START}});
 }
@@ -23,6 +30,7 @@ void DragonSummonManager::DonateResource(RESOURCE_TYPE res_type, uint32_t num) {
 
 void DragonSummonManager::DonateResourceRst(const STC_GAMECMD_CALL_BOSS_DONATE_T& reply) {
     using enum STC_GAMECMD_CALL_BOSS_DONATE_T::enum_rst;
+    if (RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     if (Refused(reply.nRst1,
                 {{DONATION_FULL, MB_TEXT::DRAGON_BEEN_SUMMONED},
                  {BOSS_NOT_DEAD, MB_TEXT::DRAGON_BEEN_SUMMONED},
@@ -43,6 +51,7 @@ void DragonSummonManager::DonateResourceRst(const STC_GAMECMD_CALL_BOSS_DONATE_T
 void DragonSummonManager::GetDragonDonationRecord() { SendAndAwait(CTS_GAMECMD_CALL_BOSS_GET_DONATION_RANK_T{}); }
 
 void DragonSummonManager::GetDragonDonationRecordRst(const DonorList& reply) {
+    if (RefusedAfterLeavingTheAlliance(reply.head.nRst1)) return;
     if (Refused(reply.head.nRst1)) return;
     if (auto* record = DragonDonationRecordWin::OpenWindow()) record->InitialData(reply.units);
 }

@@ -26,6 +26,10 @@ public:
 
     // Kept whatever its result, which tells why there is no egg to give to.
     STC_GAMECMD_CALL_BOSS_GET_GUILD_STATUS_T status;
+
+private:
+    // Whether the player was in an alliance when the status was last asked for.
+    bool asked_in_alliance_ = false;
 };
 
 }  // namespace ostrevan

@@ -7,6 +7,7 @@
 #include "connection/wire/codec.h"
 #include "engine/clock.h"
 #include "engine/window.h"
+#include "foundation/common_data.h"
 #include "foundation/popups.h"
 #include "foundation/prefab_name.h"
 #include "troops/soldier_manager.h"
@@ -160,7 +161,8 @@ void MarchManager::SendStart(const Request& request, uint32_t x, uint32_t y, Arm
                                .now_march_soldier = {army.begin(), army.end()},
                                .give_ups = LoadingManager::instance().GiveUps(),
                                .sent_at = Clock::FrameTime(),
-                               .sender = SoldierDeployWin::Find()});
+                               .sender = SoldierDeployWin::Find(),
+                               .allied = CommonData::player_online_info.AllianceID != 0});
     if constexpr (requires { request.nPosition5; }) pending_starts_.back().storms = request.nPosition5 == 0;
 }
 
@@ -254,6 +256,11 @@ void MarchManager::StartMarchRst(GAME_MSG command, START_MARCH_RST result) {
     // that has gone. A refusal that nothing told of beforehand is told, however late.
     if (result != RST_OK) {
         if (GivenUp(start)) return;
+        // Refused for want of the alliance that he was in as he sent it: the notice of his leaving has said why.
+        if (result == RST_NO_GUILD && start.allied && RefusedAfterLeavingTheAlliance(result)) {
+            ZelCmn::SendMessage(PrefabName::SoldierDeployWin, "DismissPanel");
+            return LoadingManager::instance().HideLoading();
+        }
         return ShowStartRefusal(KindOf(command, start.storms), result, start.now_posx, start.now_posy);
     }
     const bool given_up = GivenUp(start) || Overdue(start);

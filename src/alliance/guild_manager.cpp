@@ -120,6 +120,11 @@ void GuildManager::OnStart() {
     ReqGuildTechInfo(false);
 }
 
+void GuildManager::Start() {
+    OnStart();
+    if (CommonData::player_online_info.AllianceID != 0) AskForMyPostAgain();
+}
+
 // Which window a reply is to open is noted only for a request that went out: no reply answers one that did not, and a
 // later reply, such as a page asked for from the alliance's own window, must not open another window over it.
 void GuildManager::OpenGuildWin() {

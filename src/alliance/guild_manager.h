@@ -142,6 +142,7 @@ public:
     void Leave();
 
 private:
+    OPERATIONS(Start);
     void LeaveAndSay();
     // The member to whom the lead was last offered, until the realm answers.
     std::string heir_;
@@ -165,6 +166,9 @@ private:
     bool gift_switch_known_ = false;
     void ShowGiftSwitch();
     void OnStart() override;
+    // Asks again after a reconnect, when his post and the alliance's members may have been changed from another device
+    // meanwhile.
+    void Start();
     void ShowGuildList();
     // True after showing the refusal of a page of alliances.
     bool AlliancesRefused(int32_t result);

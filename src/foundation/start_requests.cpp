@@ -17,9 +17,9 @@ void SendStartRequestsAgain() {
     PlayerInfoManager::instance().GetPlayerInfo();
     BuildingManager::instance().InitialBuildingState();
     BTManager::instance().ReqBTStatus();
-    for (const char* name :
-         {"BuildingManager", "MarchManager", "WorkshopManager", "ItemsManager", "SkillManager", "QuestManager",
-          "MessageManager", "SoldierManager", "TechnologyManager", "VPManager", "FriendManager", "BT/BTBattleWin"}) {
+    for (const char* name : {"BuildingManager", "MarchManager", "WorkshopManager", "ItemsManager", "SkillManager",
+                             "QuestManager", "MessageManager", "SoldierManager", "TechnologyManager", "VPManager",
+                             "FriendManager", "GuildManager", "BT/BTBattleWin"}) {
         ZelCmn::SendMessage(name, "Start");
     }
     ChatManager::instance().ReqRecentGuildChatData();

@@ -14,7 +14,7 @@
 #include "modes/buried_treasure/bt_manager.h"
 #include "modes/world_conquest/wc_manager.h"
 #include "social/message_manager.h"
-#include "tests/support/journey.h"
+#include "tests/support/alliance_journey.h"
 #include "tests/support/refusal_rows.h"
 #include "troops/soldier_manager.h"
 #include "world/march_manager.h"
@@ -28,7 +28,12 @@ using enum GAME_MSG;
 
 // Each row: the request that the realm refuses, the call that sends it, what the screen says, and what is asked again
 // after it; none for a list, which asking again would only have refused once more.
-class LateRefusals : public RefusalRows<Journey>, public ::testing::WithParamInterface<RefusalRow<LateRefusals>> {};
+class LateRefusals : public RefusalRows<AllianceJourney>,
+                     public ::testing::WithParamInterface<RefusalRow<LateRefusals>> {
+public:
+    // For what only the members of an alliance do.
+    void AsAMember() { JoinAlliance(); }
+};
 
 using Late = RefusalRow<LateRefusals>;
 
@@ -96,19 +101,11 @@ const std::vector<Late> kLate = {
      [](auto&) { WCManager::instance().StartCombatShadow(1, 7); },
      MB_TEXT::SHADOW_NO_LONGER_FOR_HIRE,
      GAMECMD_GET_SHADOW_LIST},
-    {"an alliance stage another member cleared",
-     {},
-     GAMECMD_START_COMBAT_ELITECHALLENGE,
-     -1,
-     [](auto&) { GuildInstanceManager::instance().StartCombat(1, {}); },
-     MB_TEXT::STAGE_ALREADY_CLEARED,
+    {"an alliance stage another member cleared", &LateRefusals::AsAMember, GAMECMD_START_COMBAT_ELITECHALLENGE, -1,
+     [](auto&) { GuildInstanceManager::instance().StartCombat(1, {}); }, MB_TEXT::STAGE_ALREADY_CLEARED,
      GAMECMD_GET_ELITE_CHALLENGE_STATUS},
-    {"a refused chest",
-     {},
-     GAMECMD_FETCH_ELITE_CHALLENGE_AWARD,
-     -1,
-     [](auto&) { GuildInstanceManager::instance().GetReward(1); },
-     MB_TEXT::ALREADY_ENDED,
+    {"a refused chest", &LateRefusals::AsAMember, GAMECMD_FETCH_ELITE_CHALLENGE_AWARD, -1,
+     [](auto&) { GuildInstanceManager::instance().GetReward(1); }, MB_TEXT::ALREADY_ENDED,
      GAMECMD_GET_ELITE_CHALLENGE_STATUS},
     {"a cave whose defenders an ally beat",
      {},

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "alliance/guild_manager.h"
+#include "alliance_events/crystal/alliance_crystal_manager.h"
 #include "connection/loading_manager.h"
 #include "connection/requests.h"
 #include "connection/tcp_msger.h"
@@ -149,6 +150,24 @@ public:
         server().Act(*wardens->Chief(), CTS_GAMECMD_ABDICATE_GUILD_T{.szMemberName4 = server().Player().name});
         Settle();
         EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::YOU_NOW_LEAD, "DawnWardens")));
+    }
+
+    // His link fell with the alliance's window open, and before it came back he handed the lead to AldricStone on
+    // another device: once it is back, the window shows him as the member that he is now.
+    void HandedTheLeadElsewhereWhileAway() {
+        LogInAsVeteran();
+        JoinAlliance("DawnWardens", realm::Post::kChief);
+        Tap("CityMenu", "alliance_btn");
+        ASSERT_TRUE(IsShown(GuildInfoWin, "apply_btn"));
+        CutLink();
+        server().Act(server().Player(), CTS_GAMECMD_ABDICATE_GUILD_T{.szMemberName4 = "AldricStone"});
+        WaitUntil([] { return TcpMsger::instance().tcpstate() == TcpSate::INCLS; }, 30s);
+        PassTime(2s);
+        EXPECT_FALSE(IsShown(GuildInfoWin, "apply_btn"));
+        Tap(GuildInfoWin, "member_tab");
+        TapText(GuildInfoWin, "AldricStone");
+        EXPECT_TRUE(Get<Toggle>(GuildMemberWin, "chief_tab").checked());
+        EXPECT_FALSE(IsEnabled(GuildMemberWin, "fire_btn"));
     }
 
     // Expelled, and then in another alliance that is disbanded, with its windows open each time.
@@ -588,8 +607,7 @@ public:
             Tap(GuildInstanceScene, "item00");
         });
     }
-    // The alliance's dragon, from its event's window: what its egg holds, who has given to it, a donation, and an
-    // attack on the dragon.
+    // The alliance's dragon, from its event's window: what its egg holds, who has given to it, and a donation.
     void AtTheDragonAsHeIsExpelled(GAME_MSG command, const std::function<void()>& act) {
         ActingAsHeIsExpelled(command, [this, &act] {
             Tap(GuildInfoWin, "close_button");
@@ -613,14 +631,32 @@ public:
         });
         EXPECT_FALSE(IsOpen(DragonSummonDonateWin));
     }
-    void AttackingTheDragonAsHeIsExpelled() {
-        AtTheDragonAsHeIsExpelled(GAMECMD_START_COMBAT_CALL_BOSS, [this] {
+    // Troops sent where only an alliance's may go: at the crystal caves, to attack one or to hold a place in one that
+    // his alliance holds, and against the dragon that its egg hatched.
+    void SendingTroopsAsHeIsExpelled(GAME_MSG command,
+                                     const std::function<void(const std::vector<ArmyDeploy>&)>& send) {
+        ActingAsHeIsExpelled(command, [this, &send] {
             ArmyDeploy few = realm::BestStacks(server().Player()).front();
             few.nNum5 = 10;
-            MarchManager::instance().StartDragonSummonMarch(1, 1, std::vector{few});
+            send({few});
             Settle();
         });
         EXPECT_FALSE(LoadingManager::instance().IsShown());
+    }
+    void AttackingACaveAsHeIsExpelled() {
+        SendingTroopsAsHeIsExpelled(GAMECMD_START_COMBAT_GLOBAL_MINE, [](const std::vector<ArmyDeploy>& army) {
+            AllianceCrystalManager::instance().StartCombat(1, army);
+        });
+    }
+    void DefendingACaveAsHeIsExpelled() {
+        SendingTroopsAsHeIsExpelled(GAMECMD_DEFEND_GLOBAL_MINE, [](const std::vector<ArmyDeploy>& army) {
+            AllianceCrystalManager::instance().DefendArmy(1, 1, army);
+        });
+    }
+    void AttackingTheDragonAsHeIsExpelled() {
+        SendingTroopsAsHeIsExpelled(GAMECMD_START_COMBAT_CALL_BOSS, [](const std::vector<ArmyDeploy>& army) {
+            MarchManager::instance().StartDragonSummonMarch(1, 1, army);
+        });
     }
     void ExpellingAsHeIsExpelled() {
         ActingAsHeIsExpelled(GAMECMD_EXPEL_GUILD_MEMBER, [this] {
@@ -698,6 +734,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInPlay,
                                          JOURNEY_ROW(OthersMovedOn, ReconnectingAfterACutTheRealmDidNotSee),
                                          JOURNEY_ROW(OthersMovedOn, PausingOverTheStoresSheet),
                                          JOURNEY_ROW(OthersMovedOn, HandedTheLeadAfterStartingAgain),
+                                         JOURNEY_ROW(OthersMovedOn, HandedTheLeadElsewhereWhileAway),
                                          JOURNEY_ROW(OthersMovedOn, LeavingByExpulsionOrDisbanding)),
                          RowName{});
 
@@ -752,7 +789,9 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnAsHeIsExpelled,
                                          JOURNEY_ROW(OthersMovedOn, AskingForTheEggAsHeIsExpelled),
                                          JOURNEY_ROW(OthersMovedOn, AskingForTheDonorsAsHeIsExpelled),
                                          JOURNEY_ROW(OthersMovedOn, DonatingToTheEggAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, AttackingTheDragonAsHeIsExpelled)),
+                                         JOURNEY_ROW(OthersMovedOn, AttackingTheDragonAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, AttackingACaveAsHeIsExpelled),
+                                         JOURNEY_ROW(OthersMovedOn, DefendingACaveAsHeIsExpelled)),
                          RowName{});
 
 }  // namespace

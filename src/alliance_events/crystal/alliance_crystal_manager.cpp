@@ -14,6 +14,8 @@ namespace {
 
 bool IsPlayer(uint64_t account_id) { return account_id == CommonData::player_online_info.AccountID; }
 
+bool InAnAlliance() { return CommonData::player_online_info.AllianceID != 0; }
+
 void DismissCaveWindows() {
     ZelCmn::SendMessage(PrefabName::AllianceCaveNPCWin, "DismissPanel");
     ZelCmn::SendMessage(PrefabName::AllianceCaveDefenderWin, "DismissPanel");
@@ -110,6 +112,7 @@ void AllianceCrystalManager::GetCaveNPCRst(const CaveGuard& reply) {
 
 void AllianceCrystalManager::StartCombat(uint32_t cave_id, std::span<const ArmyDeploy> army_array) {
     now_cave_id = cave_id;
+    sent_in_alliance_ = InAnAlliance();
     const CTS_GAMECMD_START_COMBAT_GLOBAL_MINE_T request{.nID3 = cave_id,
                                                          .nArmyData5 = DataConvert::StructArrayToByte(army_array)};
     if (SendRequest(request)) LoadingManager::instance().ShowLoading();
@@ -119,6 +122,9 @@ void AllianceCrystalManager::StartBattleRst(const STC_GAMECMD_START_COMBAT_GLOBA
     using enum STC_GAMECMD_START_COMBAT_GLOBAL_MINE_T::enum_rst;
     if (reply.nRst1 == RST_OK) return SoldierDeployWin::StartTaken(COMBAT_TYPE::combat_type_global_mine);
     LoadingManager::instance().HideLoading();
+    // A lord in no alliance is told that the caves are for alliances; one who has left his since he sent the attack
+    // has been told so already.
+    if (sent_in_alliance_ && RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     if (reply.nRst1 == RST_GUILD_HAVE_MINE) {
         Warn(MB_TEXT::CAN_NOT_ATTACK_OTHER_CAVE);
         return DismissCaveWindows();
@@ -160,6 +166,7 @@ void AllianceCrystalManager::ComplexCombatLogRst(ByteView buff) {
 
 void AllianceCrystalManager::DefendArmy(uint32_t cave_id, uint32_t position, std::span<const ArmyDeploy> army_array) {
     now_cave_id = cave_id;
+    sent_in_alliance_ = InAnAlliance();
     const auto send = [&](auto request) {
         request.nID3 = cave_id;
         request.nPosition4 = position;
@@ -175,6 +182,7 @@ void AllianceCrystalManager::DefendArmy(uint32_t cave_id, uint32_t position, std
 }
 
 void AllianceCrystalManager::DefendArmyRst(const STC_GAMECMD_DEFEND_GLOBAL_MINE_T& reply) {
+    if (sent_in_alliance_ && RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
     if (reply.nRst1 == CAVE_DEFEND_RST::RST_OCCUPIED_ONE) return Warn(MB_TEXT::CAN_NOT_ATTACK_OTHER_CAVE);
     if (Refused(reply.nRst1)) return ReloadCave();
     occupy_cave_id = reply.nID2;

@@ -62,7 +62,8 @@ private:
     void ReloadCave();
     void LeavePosition();
 
-    uint32_t now_cave_id = 0;  // of the last attack, defence or recall sent
+    uint32_t now_cave_id = 0;        // of the last attack, defence or recall sent
+    bool sent_in_alliance_ = false;  // the player was in an alliance as the last attack or defence went
 };
 
 }  // namespace ostrevan

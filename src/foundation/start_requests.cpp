@@ -5,6 +5,7 @@
 #include "engine/window.h"
 #include "foundation/player_info_manager.h"
 #include "items/equip_manager.h"
+#include "items/market/market_manager.h"
 #include "modes/buried_treasure/bt_manager.h"
 #include "quests/quest_manager.h"
 #include "social/chat_manager.h"
@@ -34,6 +35,7 @@ void SendStartRequestsAgain() {
     EquipManager::instance().ReqCharEquipInfo();
     KingdomStatusManager::instance().ReqStatusInfo();
     KingdomStatusManager::instance().ReqEventStatus();
+    MarketManager::instance().AskAgainOverTheNewLink();
 }
 
 }  // namespace ostrevan

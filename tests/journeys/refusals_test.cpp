@@ -66,6 +66,9 @@ public:
             JOURNEY_ROW(Refusals, PostAnOfferWithCaravansSentElsewhere),
             JOURNEY_ROW(Refusals, PostAnOfferWithOneCaravanLeft),
             JOURNEY_ROW(Refusals, PostAnOfferAsTheLinkFalls),
+            JOURNEY_ROW(Refusals, PostAnOfferAsTheLinkFallsWithTheOfferOpen),
+            JOURNEY_ROW(Refusals, PostAnOfferAsTheCaravansComeHome),
+            JOURNEY_ROW(Refusals, PostAnOfferWithTheStockSpentElsewhere),
             JOURNEY_ROW(Refusals, AMarchTurnedBackLeavesItsTargetOpen),
             JOURNEY_ROW(Refusals, AResetRefusedLeavesItsOfferOpen),
             JOURNEY_ROW(Refusals, ARefusedUpgradeLeavesTheBuildingOpen),
@@ -95,7 +98,12 @@ protected:
     void PostWithCaravansSentElsewhere(uint32_t kept);
     void PostAnOfferWithCaravansSentElsewhere() { PostWithCaravansSentElsewhere(0); }
     void PostAnOfferWithOneCaravanLeft() { PostWithCaravansSentElsewhere(1); }
-    void PostAnOfferAsTheLinkFalls();
+    void PostAsTheLinkFalls(bool offer_open);
+    void PostAnOfferAsTheLinkFalls() { PostAsTheLinkFalls(false); }
+    void PostAnOfferAsTheLinkFallsWithTheOfferOpen() { PostAsTheLinkFalls(true); }
+    void PostAnOfferAsTheCaravansComeHome();
+    void PostAnOfferWithTheStockSpentElsewhere();
+    void PostOverOneCaravanWithTheCountHeld();
     void SendTheCaravansElsewhere(uint32_t kept = 0);
     void AMarchTurnedBackLeavesItsTargetOpen();
     void AResetRefusedLeavesItsOfferOpen();
@@ -404,9 +412,9 @@ void Refusals::PostWithCaravansSentElsewhere(uint32_t kept) {
     EXPECT_EQ(posted.nRequireResNum6, 91'000u);
 }
 
-// The offer is refused for its caravans and the link falls before the market has counted those left: nothing is said
-// of it later, when he opens the market again.
-void Refusals::PostAnOfferAsTheLinkFalls() {
+// He keeps one caravan free and offers more than it carries: the realm refuses the offer for its caravans, and its
+// count of those left is kept back.
+void Refusals::PostOverOneCaravanWithTheCountHeld() {
     constexpr auto kOffer = PrefabName::MarketOfferWin;
     LogInAsVeteran();
     OpenMarket("trade_tab");
@@ -419,14 +427,74 @@ void Refusals::PostAnOfferAsTheLinkFalls() {
     KeepNotices();
     Tap(kOffer, "offer_btn");
     Settle();
+}
+
+// The link falls before the market has counted the caravans left. With the offer still on screen, it is fitted to
+// them over the new link, and says so; once it has closed, nothing is said of it when he opens the market again.
+void Refusals::PostAsTheLinkFalls(bool offer_open) {
+    constexpr auto kOffer = PrefabName::MarketOfferWin;
+    PostOverOneCaravanWithTheCountHeld();
     CutLink();
     WaitUntil([] { return TcpMsger::instance().tcpstate() == TcpSate::INCLS; }, 30s);
     PassTime(10s);
+    if (offer_open) {
+        EXPECT_THAT(notices, testing::Contains(
+                                 ostrevan::Text(MB_TEXT::OFFER_CUT_TO_FREE_CARAVANS, "83K", "Food", "91K", "Wood")));
+        EXPECT_EQ(Text(kOffer, "offering/num_input"), "83000");
+        EXPECT_THAT(Text(kOffer, "caravan_label"), testing::StartsWith("1/"));
+        return;
+    }
     CloseWindows();
     notices.clear();
     OpenMarket("trade_tab");
     PassTime(3s);
     EXPECT_THAT(notices, testing::IsEmpty()) << "opening the market after the link came back";
+}
+
+// His other offers are withdrawn elsewhere before the market has counted the caravans left: they are free again, and
+// the offer goes as it stands.
+void Refusals::PostAnOfferAsTheCaravansComeHome() {
+    constexpr auto kOffer = PrefabName::MarketOfferWin;
+    PostOverOneCaravanWithTheCountHeld();
+    const std::string offered = Text(kOffer, "offering/num_input");
+    const auto mine = server().Ask<OfferPage>(
+        server().Player(), CTS_GAMECMD_MARKET_RESOURCE_BROWSE_T{.nOfferResType3 = RESOURCE_TYPE::ALL,
+                                                                .nRequireResType4 = RESOURCE_TYPE::ALL,
+                                                                .nPage5 = 0,
+                                                                .nPageSize6 = 50,
+                                                                .bSelf7 = true});
+    ASSERT_FALSE(mine.units.empty());
+    for (const auto& offer : mine.units) {
+        server().Ask<STC_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T>(
+            server().Player(), CTS_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T{.nEventID3 = offer.nEventID1});
+    }
+    server().Push(GAMECMD_MARKET_RESOURCE_BROWSE, server().AnswerNewest(GAMECMD_MARKET_RESOURCE_BROWSE));
+    Settle();
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::OFFER_CARAVANS_HOME_AGAIN)));
+    EXPECT_EQ(Text(kOffer, "offering/num_input"), offered);
+    PassTime(6s);
+    Tap(kOffer, "offer_btn");
+    EXPECT_FALSE(IsOpen(kOffer)) << "posted";
+    EXPECT_EQ(std::to_string(server().Requests<CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>().back().nResNum4), offered);
+}
+
+// His food was spent elsewhere, and the client has not heard of it when he posts: he is told what he is short of, and
+// the offer comes down to what he holds once the realm's record comes.
+void Refusals::PostAnOfferWithTheStockSpentElsewhere() {
+    constexpr auto kOffer = PrefabName::MarketOfferWin;
+    LogInAsVeteran();
+    OpenMarket("trade_tab");
+    Tap(kMarket, "offer_btn");
+    Type(kOffer, "offering/num_input", "40000");
+    Type(kOffer, "lookingfor/num_input", "50000");
+    server().HoldRecords(true);
+    server().Player().wallet.food = 10'000;
+    Tap(kOffer, "offer_btn");
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::NOT_ENOUGH_RES_TRADE, "Food")));
+    EXPECT_TRUE(IsOpen(kOffer)) << "what he typed stays, to be tried again";
+    server().HoldRecords(false);
+    Settle();
+    EXPECT_EQ(Text(kOffer, "offering/num_input"), "10000");
 }
 
 // Offers posted from another device take all his free caravans but `kept`.

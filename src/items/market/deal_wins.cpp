@@ -5,6 +5,7 @@
 
 #include "city/building_manager.h"
 #include "foundation/formats.h"
+#include "foundation/player_info_manager.h"
 #include "foundation/player_lookups.h"
 #include "foundation/popups.h"
 #include "foundation/reward_names.h"
@@ -35,6 +36,7 @@ void MarketOfferWin::OnCreated() {
     lookingfor_slider_->on_change = [this](float share) { SlideLookingfor(share); };
     lookingfor_res->Select(1);
     RereshMaxResNum();
+    PlayerInfoManager::RefreshPlayerDataCallBack.Subscribe(this, [this] { FollowStock(); });
 }
 
 uint32_t MarketOfferWin::MostOffered() const {
@@ -45,7 +47,7 @@ uint32_t MarketOfferWin::MostOffered() const {
 void MarketOfferWin::RereshMaxResNum() { offering->SetRange(MostOffered()); }
 
 // What is wanted comes down with what is offered, at the rate that he asked, within the rates allowed.
-void MarketOfferWin::FitFreeCaravans() {
+uint32_t MarketOfferWin::KeepWithinReach() {
     const uint32_t offered = offering->value();
     const uint32_t wanted = lookingfor->value();
     const uint32_t most = MostOffered();
@@ -55,9 +57,21 @@ void MarketOfferWin::FitFreeCaravans() {
         const uint64_t at_the_rate = uint64_t{wanted} * kept / offered;
         lookingfor->SetValue(std::max(lookingfor_least_, CutDown(static_cast<double>(at_the_rate))));
     }
+    return kept;
+}
+
+// The stock went up or down since the window counted it, here or elsewhere.
+void MarketOfferWin::FollowStock() {
+    if (MostOffered() != offering->maximum()) KeepWithinReach();
+}
+
+void MarketOfferWin::FitFreeCaravans() {
+    const uint32_t offered = offering->value();
+    const uint32_t kept = KeepWithinReach();
     if (kept == 0 && MarketManager::instance().left_caravan_num == 0) return Prompt(MB_TEXT::OFFER_NO_CARAVAN_LEFT);
     // Caravans that have come home meanwhile carry it as it stands.
-    if (kept == 0 || kept == offered) return Prompt(MB_TEXT::OFFER_CARAVANS_CANNOT_CARRY);
+    if (kept > 0 && kept == offered) return Prompt(MB_TEXT::OFFER_CARAVANS_HOME_AGAIN);
+    if (kept == 0) return Prompt(MB_TEXT::OFFER_CARAVANS_CANNOT_CARRY);
     Prompt(MB_TEXT::OFFER_CUT_TO_FREE_CARAVANS, ZelCmn::GetNumStr(kept), ZelCmn::GetResName(offering_res->type()),
            ZelCmn::GetNumStr(lookingfor->value()), ZelCmn::GetResName(lookingfor_res->type()));
 }

@@ -29,6 +29,9 @@ private:
     void OnCreated() override;
     // What he holds of the offered resource, as far as his free caravans can carry it.
     uint32_t MostOffered() const;
+    // Brings the offer within what he holds and his free caravans carry; answers what is offered now.
+    uint32_t KeepWithinReach();
+    void FollowStock();
     void RereshMaxResNum();
     void RrefreshLookingforMaxMin();
     void SlideLookingfor(float share);

@@ -97,6 +97,7 @@ void MarketManager::GetTradeResourceDataRst(const OfferPage& reply) {
 
 void MarketManager::AddResourceDeal(RESOURCE_TYPE from_res_type, uint32_t from_res_num, RESOURCE_TYPE to_res_type,
                                     uint32_t to_res_num) {
+    offered_type_ = from_res_type;
     SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T{.nResType3 = from_res_type,
                                                         .nResNum4 = from_res_num,
                                                         .nRequireResType5 = to_res_type,
@@ -111,6 +112,8 @@ void MarketManager::AddResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_ADD_DEA
         offer_awaits_caravans_ = LoadingManager::instance().GiveUps();
         return TellWindow("GetResourceDealData");
     }
+    // The stock was spent elsewhere before the realm took it: the offer follows the realm's record of it, which comes.
+    if (reply.nRst1 == DEL_RES_FAIL) return Warn(MB_TEXT::NOT_ENOUGH_RES_TRADE, ZelCmn::GetResName(offered_type_));
     if (Refused(reply.nRst1,
                 {{RST_HELD_TOO_MANY, MB_TEXT::OFFER_RETURN_HELD_TOO_MANY},
                  {TOOL_NOT_ENOUGH, MB_TEXT::OFFER_CARAVANS_CANNOT_CARRY, Refusal::Gone}},
@@ -119,6 +122,13 @@ void MarketManager::AddResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_ADD_DEA
     }
     TellWindow("GetResourceDealData");
     ZelCmn::SendMessage(PrefabName::MarketOfferWin, "DismissPanel");
+}
+
+void MarketManager::AskAgainOverTheNewLink() {
+    if (!std::exchange(offer_awaits_caravans_, std::nullopt)) return;
+    if (!MarketOfferWin::Find() || !Object::Find(PrefabName::MarketWin)) return;
+    offer_awaits_caravans_ = LoadingManager::instance().GiveUps();
+    TellWindow("GetResourceDealData");
 }
 
 void MarketManager::CancelResourceDeal(uint64_t event_id) {

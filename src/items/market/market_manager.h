@@ -39,6 +39,9 @@ public:
     void AddResourceDeal(RESOURCE_TYPE from_res_type, uint32_t from_res_num, RESOURCE_TYPE to_res_type,
                          uint32_t to_res_num);
     void AddResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T& reply);
+    // After a reconnect: an offer refused for its caravans, whose count the fallen link never brought, is fitted to
+    // them once the market has counted them again, as long as it is still on screen.
+    void AskAgainOverTheNewLink();
     void CancelResourceDeal(uint64_t event_id);
     void CancelResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T& reply);
     void TradeResource(uint64_t event_id);
@@ -82,6 +85,8 @@ private:
     // The realm refused the offer being written for its caravans, and the market is asked how many are left: the link's
     // count of falls when it was asked, since an answer over a later link is no longer about that offer.
     std::optional<uint32_t> offer_awaits_caravans_;
+    // What the offer last posted gives.
+    RESOURCE_TYPE offered_type_{};
 
     // What his caravans carry off for the offer or the request that he last agreed to, told when the realm agrees.
     struct Load {

@@ -294,6 +294,7 @@ std::string GuildManager::ListedName(uint64_t guild_id) const {
 }
 
 void GuildManager::CreateGuild(const std::string& guild_name) {
+    founding_name_ = guild_name;
     SendAndAwait(CTS_GAMECMD_CREATE_GUILD_T{.szGuildName4 = guild_name});
 }
 
@@ -306,7 +307,8 @@ void GuildManager::CreateGuildRst(const STC_GAMECMD_CREATE_GUILD_T& reply) {
         return;
     }
     PlayerInfoManager::instance().SubRes(RESOURCE_TYPE::GOLD, reply.nGold3);
-    NoteMyAlliance(reply.nGuildID2, "");
+    // Named as he typed it, so that the map's cards name it before, or without, the alliance's record.
+    NoteMyAlliance(reply.nGuildID2, founding_name_);
     Close(PrefabName::GuildCreateWin);
     OpenGuildWin();
 }
@@ -395,8 +397,11 @@ void GuildManager::Leave() {
     post_refused_.clear();
     // The alliance's chat lines stay: what was said there can still be read.
     for (const char* window : kAllianceWindows) Close(window);
-    // The troops chosen for a stage of the alliance's instance, whose map has closed.
+    // The troops chosen for a stage of the alliance's instance, whose map has closed; reinforcing or rescuing a
+    // fellow is for members only.
     SoldierDeployWin::CloseIn(COMBAT_TYPE::combat_type_elite_challenge);
+    SoldierDeployWin::CloseIn(COMBAT_TYPE::combat_type_assist_defender);
+    SoldierDeployWin::CloseIn(COMBAT_TYPE::combat_type_rescue);
     MarketManager::instance().ForgetAllianceDeals();
     SoldierManager::instance().UploadArmyShadow();
     MarchManager::instance().GetAllianceWarSituation();

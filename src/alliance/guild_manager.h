@@ -144,6 +144,8 @@ public:
 private:
     OPERATIONS(Start);
     void LeaveAndSay();
+    // The name of the alliance that he last asked to found.
+    std::string founding_name_;
     // The member to whom the lead was last offered, until the realm answers.
     std::string heir_;
     // The member whose post was last to change, until the realm answers.

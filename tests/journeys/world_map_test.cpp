@@ -446,17 +446,25 @@ TEST_F(WorldMap, ACitysCardNamesTheAllianceItIsInNow) {
     Picture("WorldMap/CardOfANewFellow");
     EXPECT_EQ(open_card(), "DawnWardens assist");
     EXPECT_EQ(Browses() - asked, renewal);
+    // The reinforcement that he was about to send to a fellow goes no more.
+    Tap(city, "assist_btn");
+    ASSERT_TRUE(IsOpen(PrefabName::SoldierDeployWin));
     server().Act(warden, CTS_GAMECMD_DISMISS_GUILD_T{});
     Settle();
     EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::LEFT_ALLIANCE, "DawnWardens")));
     Tap(PrefabName::PopWarnWin, "Button");
+    EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
+    TapTile(warden.position);
     EXPECT_EQ(open_card(), "- attack");
     EXPECT_EQ(Browses() - asked, 2 * renewal);
     Tap(city, "close_button");
 
+    // Founded, while the alliance's record does not come: it is known by the name that he typed, so that the cards
+    // follow when it is renamed.
     in_the_alliance([&] {
         Tap(PrefabName::GuildCreateWin, "create_tab");
         Type(PrefabName::GuildCreateWin, "guild_name_input", "Oaks");
+        server().IgnoreNext(GAME_MSG::GAMECMD_GET_GUILD_INFO);
         Tap(PrefabName::GuildCreateWin, "create_btn");
     });
     EXPECT_EQ(card(home), "Oaks backcity");

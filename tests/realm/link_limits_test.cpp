@@ -213,7 +213,8 @@ TEST_F(RealmLimits, ClosesASilentLinkAndLetsANewLoginTakeOverItsLord) {
 }
 
 TEST_F(RealmLimits, BoundsHowOftenOneAccountLogsIn) {
-    server.SetLimits({.logins_at_once = 3, .login_pause = 1s});
+    // A pause long enough that a slow machine can't let two logins through one wait.
+    server.SetLimits({.logins_at_once = 3, .login_pause = 3s});
     RawClient looper(server);
     const std::string account = looper.Enrol("Looper");  // the first login
     int logged_in = 1;
@@ -221,7 +222,7 @@ TEST_F(RealmLimits, BoundsHowOftenOneAccountLogsIn) {
     EXPECT_EQ(logged_in, 3) << "each login and logout is kept in the journal";
     RawClient(server).Enrol("Neighbour");  // another account logs in as ever
 
-    Spend(1100ms);
+    Spend(3100ms);
     RawClient returning(server);
     EXPECT_EQ(returning.LogIn(account), QRN_LOGIN_RST_SUCCEED) << "the account has waited";
     EXPECT_NE(RawClient(server).LogIn(account), QRN_LOGIN_RST_SUCCEED) << "and may log in once for each wait";

@@ -1,5 +1,12 @@
 #include <fmt/format.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/handle.h"
+#include "engine/layout.h"
+#include "engine/layout/layout_files.h"
 #include "engine/ui/label.h"
 #include "engine/window.h"
 #include "foundation/notice_place.h"
@@ -110,6 +117,89 @@ TEST_F(NoticePlaces, ANoticeThatWaitsForRoomWaitsWhileATitleIsInTheWay) {
         window.Destroy();
         Run(1);
     }
+}
+
+// A window's plate drawn over the screen, on a shade that lets the screen through, as the chat's column is; the lower
+// the depth, the further in front.
+std::string Plate(const char* place, float depth = -1) {
+    return fmt::format(
+        R"(<window frame="none" backdrop="dim" component="NoticeGround" z="{}"><stack id="plate" bg="page" {}/></window>)",
+        depth, place);
+}
+
+// Where windows stand one in front of another and over the main screen's controls, a notice weighs what the player
+// sees: the edge of a window behind that one in front hides is no edge, the part of a control that a window hides is
+// bare ground, and the part of it that shows beside the window is a control to keep clear of. The screen is 480 by 320
+// with its middle at 0, where the notice is shown.
+TEST_F(NoticePlaces, ANoticeWeighsOnlyWhatTheWindowsInFrontLeaveInSight) {
+    const struct {
+        const char* what;
+        // A button of the main screen, under every window.
+        const char* control;
+        std::vector<std::string> windows;
+        // What shows of the control, which the notice leaves; where there is none, the notice stays where it is shown.
+        std::optional<Rect> shown;
+    } cases[] = {
+        {"across the edge of a window behind, hidden by one in front",
+         nullptr,
+         {Plate(R"(anchor="left" w="240" h="320")"), Plate(R"(w="200" h="100")", -2)}},
+        {"over a control's foot, hidden by a window along it",
+         R"(w="40" h="40")",
+         {Plate(R"(anchor="bottom" w="480" h="170")")}},
+        {"beside a window that hides a control's left",
+         R"(x="-20" w="80" h="40")",
+         {Plate(R"(anchor="left" w="200" h="320")")},
+         Rect{{-40, -20}, {20, 20}}},
+        {"beside a window that hides a control's right",
+         R"(x="20" w="80" h="40")",
+         {Plate(R"(anchor="right" w="200" h="320")")},
+         Rect{{-20, -20}, {40, 20}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Handle<Object> hud;
+        if (each.control) {
+            static int count = 0;
+            const std::string path = fmt::format("NoticeHud{}", ++count);
+            DefineLayout(path,
+                         fmt::format(R"(<stack w="fill" h="fill"><button id="control" {}/></stack>)", each.control));
+            hud = Handle<Object>(LoadLayout(path, "MainHud"));
+            hud->FindInside("control")->Get<Widget>()->on_tap = [] {};
+        }
+        std::vector<Object*> windows;
+        for (const std::string& window : each.windows) windows.push_back(&Load(window));
+        Object& notice = Load(R"(<stack w="40" h="10"/>)");
+        const Vec2 shown_at = notice.WorldRect().centre();
+        NoticePlace::Place(*notice.Get<Widget>());
+        Run(1);
+        if (each.shown) {
+            EXPECT_FALSE(notice.WorldRect().Overlaps(*each.shown));
+        } else {
+            EXPECT_EQ(notice.WorldRect().centre(), shown_at);
+        }
+        notice.Destroy();
+        for (Object* window : windows) window->Destroy();
+        if (hud) hud->Destroy();
+        Run(1);
+    }
+}
+
+// A window's plate that slides on its own while the rest of the screen stands still, as the chat's column does, comes
+// to lie across a notice shown: the notice weighs its places again and leaves the plate's edge.
+TEST_F(NoticePlaces, ANoticeLeavesTheEdgeOfAPlateThatSlidesUnderIt) {
+    Object& window = Load(Plate(R"(anchor="left" w="200" h="320")"));
+    Object& notice = Load(R"(<stack w="40" h="10"/>)");
+    NoticePlace::Place(*notice.Get<Widget>());
+    Run(10);
+    Object& plate = *window.FindInside("plate");
+    ASSERT_FALSE(notice.WorldRect().Overlaps(plate.WorldRect()));
+    plate.Get<Widget>()->MoveTo({240, 0});
+    Run(10);
+    const Rect placed = notice.WorldRect();
+    EXPECT_TRUE(!placed.Overlaps(plate.WorldRect()) || placed.Intersection(plate.WorldRect()) == placed);
+    notice.Destroy();
+    window.Destroy();
+    Run(1);
 }
 
 // A window that opens under a notice already shown: the notice leaves the window's title in sight as it leaves its

@@ -38,6 +38,8 @@ constexpr uint32_t kSecondsPerDay = 86400;
 // How long a refused post change waits for the members to tell why: on a sound link they come at once, and a silent
 // link is given up on before this ends.
 constexpr float kMembersWait = 8;
+// How long an acceptance waits for the alliance's record to name it, for the same reason.
+constexpr float kRecordWait = 8;
 
 void Redraw(const char* window, bool reset = false) { ZelCmn::SendMessage(window, "InitialData", reset); }
 void Close(const char* window) { ZelCmn::SendMessage(window, "DismissPanel"); }
@@ -262,23 +264,36 @@ void GuildManager::RefreshDataAfterApply(bool apply, uint64_t guild_id) {
     Close(PrefabName::GuildCardWin);
 }
 
-// What a lord who has applied to one saw (a list, a card, an applied mark) has ended: he is told which alliance took
-// him once its record comes. The map follows at once, named by the list he applied from where it shows the alliance,
-// so that a record refused or lost leaves no card offering an attack on a fellow.
+// A chief has taken him in, whether he applied in this game or before it, here or elsewhere: what he saw of the
+// alliances he might join has ended, and he is told which alliance took him once its record comes. The record may be
+// refused, or lost with the link, so the wait for it is short, and then the list he saw names the alliance where it
+// shows it. The map follows at once, named by that list, so that a record refused or lost leaves no card offering an
+// attack on a fellow.
 void GuildManager::BeAgreedApply(const STC_GAMECMD_IN_GUILD_T& notice) {
-    const auto applied = [](const auto& list) {
-        return std::ranges::any_of(list, [](const auto& guild) { return guild.bApplyJoin11 != 0; });
-    };
-    welcome_ = GuildCreateWin::Find() || GuildCardWin::Find() || applied(guild_list) || applied(guild_v2_list) ||
-               applied(search_guild_list);
+    TellWelcome();
     for (const char* window : kAlliancelessWindows) Close(window);
     my_guild_info.nGuildID1 = notice.nGuildID1;
-    if (CommonData::player_online_info.AllianceID != notice.nGuildID1) {
-        NoteMyAlliance(notice.nGuildID1, ListedName(notice.nGuildID1));
-    }
+    const std::string listed_name = ListedName(notice.nGuildID1);
+    if (CommonData::player_online_info.AllianceID != notice.nGuildID1) NoteMyAlliance(notice.nGuildID1, listed_name);
     ReqGuildTechInfo(false);
-    ReqMyGuildData();
+    const uint32_t number = ++welcomes_;
+    welcome_ = Welcome{.listed_name = listed_name, .number = number};
+    if (ReqMyGuildData()) {
+        After(kRecordWait, [this, number] {
+            if (welcome_ && welcome_->number == number) TellWelcome();
+        });
+    } else {
+        TellWelcome();
+    }
     SoldierManager::instance().UploadArmyShadow();
+}
+
+void GuildManager::TellWelcome(const std::string& record_name) {
+    if (!welcome_) return;
+    const std::string name = record_name.empty() ? std::move(welcome_->listed_name) : record_name;
+    welcome_.reset();
+    if (name.empty()) return Prompt(MB_TEXT::ACCEPTED_INTO_AN_ALLIANCE);
+    Prompt(MB_TEXT::ACCEPTED_INTO_ALLIANCE, name);
 }
 
 // As a list the player has seen names it; empty where none does.
@@ -416,13 +431,13 @@ void GuildManager::ReqMyGuildDataRst(ByteView reply) {
     // Asked as the alliance opens, and after a change of post or on joining, when its window may be closed.
     if (!result || Refused(*result, {{kNotInGuild, Refusal::NotInAlliance}},
                            open ? Afterwards{} : Afterwards{.shown_in = {PrefabName::GuildInfoWin}})) {
-        return;
+        return TellWelcome();
     }
     const auto guild = reader.Read<GuildUnit>();
-    if (!guild) return;
+    if (!guild) return TellWelcome();
     my_guild_info = *guild;
     NoteMyAlliance(guild->nGuildID1, guild->szGuildName3);
-    if (std::exchange(welcome_, false)) Prompt(MB_TEXT::ACCEPTED_INTO_ALLIANCE, std::string(guild->szGuildName3));
+    TellWelcome(guild->szGuildName3);
     if (!open) return;
     if (auto* window = GuildInfoWin::OpenWindow()) window->InitialData(true);
     LoadingManager::instance().HideLoading();

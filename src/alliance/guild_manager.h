@@ -176,6 +176,16 @@ private:
     bool AlliancesRefused(int32_t result);
     void RefreshDataAfterApply(bool apply, uint64_t guild_id);
     std::string ListedName(uint64_t guild_id) const;
+    // An acceptance not yet told, with the name that a list he saw gives the alliance (empty where none does); and how
+    // many have come, so that a late wait for a record knows its own.
+    struct Welcome {
+        std::string listed_name;
+        uint32_t number = 0;
+    };
+    std::optional<Welcome> welcome_;
+    uint32_t welcomes_ = 0;
+    // Tells the acceptance that waits, once: by the record's name, else the list's, else without a name.
+    void TellWelcome(const std::string& record_name = {});
     void AlreadyInAlliance();
     void AskForTheListAgain();
     void AskForMyPostAgain();
@@ -198,7 +208,6 @@ private:
     std::string GuildIntro;  // as last sent
     uint32_t comment_max_id = 0;
     bool reset_comment = true;  // the next page is shown from its top
-    bool welcome_ = false;      // the next record of the own alliance follows an accepted application
 };
 
 }  // namespace ostrevan

@@ -59,6 +59,64 @@ public:
         EXPECT_TRUE(IsOpen(GuildInfoWin));
     }
 
+    // A chief takes him in while no list of alliances is open: he applied before starting the game again, or from the
+    // card of the list, which he has closed since. The alliance's record, asked for then, comes, or is refused, or
+    // comes only after he has been told. He is told once which alliance took him, by its record or else by the list,
+    // and that one did where neither names it; and nothing more when the record comes late, nor as he opens the
+    // alliance.
+    enum class AppliedFrom { kBeforeStartingAgain, kTheListsCard };
+    enum class Record { kComes, kRefused, kComesLate };
+    void AcceptedWithNoListOpen(AppliedFrom from, Record record, MB_TEXT told, std::string_view named = {}) {
+        const auto apply = [&] {
+            LogInAsVeteran();
+            Tap("CityMenu", "alliance_btn");
+            TapBeside(GuildCreateWin, "DawnWardens", "detail_btn");
+            Tap(GuildCardWin, "operate_btn");
+        };
+        if (from == AppliedFrom::kBeforeStartingAgain) {
+            EarlierVisit(apply);
+            LogInAgain();
+        } else {
+            apply();
+            CloseWindows();
+        }
+        realm::Alliance& wardens = *server().World().FindAlliance(std::string_view("DawnWardens"));
+        ASSERT_EQ(server().Player().alliance, nullptr);
+        KeepNotices();
+        constexpr int32_t kBusy = -5;
+        if (record == Record::kRefused) server().RefuseNext(GAMECMD_GET_GUILD_INFO, kBusy);
+        if (record == Record::kComesLate) server().IgnoreNext(GAMECMD_GET_GUILD_INFO);
+        server().Act(*wardens.Chief(), CTS_GAMECMD_ACCEPT_GUILD_MEMBER_T{.nMemberID3 = server().Player().id});
+        Settle();
+        // A record that comes, or is refused, is told at once; one that does not come, soon after.
+        PassTime(record == Record::kComesLate ? 10s : 2s);
+        if (record == Record::kComesLate) {
+            server().Push(GAMECMD_GET_GUILD_INFO, server().AnswerNewest(GAMECMD_GET_GUILD_INFO));
+            Settle();
+            PassTime(6s);
+        }
+        std::erase(notices, ostrevan::Text(MB_TEXT::APPLY_SUCCESS));
+        EXPECT_THAT(notices, testing::ElementsAre(named.empty() ? ostrevan::Text(told) : ostrevan::Text(told, named)));
+        PassTime(8s);
+        notices.clear();
+        Tap("CityMenu", "alliance_btn");
+        PassTime(8s);
+        EXPECT_TRUE(IsOpen(GuildInfoWin));
+        EXPECT_THAT(notices, testing::IsEmpty()) << "opening the alliance";
+    }
+    void AcceptedAfterStartingAgain() {
+        AcceptedWithNoListOpen(AppliedFrom::kBeforeStartingAgain, Record::kComes, MB_TEXT::ACCEPTED_INTO_ALLIANCE,
+                               "DawnWardens");
+    }
+    void AcceptedAndTheRecordRefused() {
+        AcceptedWithNoListOpen(AppliedFrom::kTheListsCard, Record::kRefused, MB_TEXT::ACCEPTED_INTO_ALLIANCE,
+                               "DawnWardens");
+    }
+    void AcceptedAfterStartingAgainAndTheRecordLate() {
+        AcceptedWithNoListOpen(AppliedFrom::kBeforeStartingAgain, Record::kComesLate,
+                               MB_TEXT::ACCEPTED_INTO_AN_ALLIANCE);
+    }
+
     // His free fights came back at midnight, while the arena still showed none.
     void BuyingAFightAfterMidnight() {
         LogInAsVeteran();
@@ -728,6 +786,9 @@ TEST_P(OthersMovedOnInPlay, TheScreenSaysWhyAndShowsWhatIsNow) { PlayRow(GetPara
 
 INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInPlay,
                          testing::Values(JOURNEY_ROW(OthersMovedOn, FoundingAfterAnAcceptance),
+                                         JOURNEY_ROW(OthersMovedOn, AcceptedAfterStartingAgain),
+                                         JOURNEY_ROW(OthersMovedOn, AcceptedAndTheRecordRefused),
+                                         JOURNEY_ROW(OthersMovedOn, AcceptedAfterStartingAgainAndTheRecordLate),
                                          JOURNEY_ROW(OthersMovedOn, BuyingAFightAfterMidnight),
                                          JOURNEY_ROW(OthersMovedOn, WateringATreeThatOthersMadeRipen),
                                          JOURNEY_ROW(OthersMovedOn, RefusingADeviceAccount),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/prefab_name.h"
 #include "realm/core/realm.h"
 #include "records/guild_records.h"
 #include "tests/support/journey.h"
@@ -18,6 +19,8 @@ protected:
         server().Push(GAME_MSG::GAMECMD_IN_GUILD, STC_GAMECMD_IN_GUILD_T{alliance->id});
         server().Player().PushRecord();
         Settle();
+        // He is told which alliance took him; the journey goes on once that notice has gone.
+        WaitUntil([this] { return !IsOpen(PrefabName::PromptWin); }, 10s);
         return *alliance;
     }
 };

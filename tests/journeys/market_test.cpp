@@ -11,6 +11,7 @@
 #include "foundation/prefab_name.h"
 #include "foundation/reward_names.h"
 #include "foundation/texts.h"
+#include "foundation/widgets/amount_picker.h"
 #include "items/market/market_manager.h"
 #include "realm/core/alliance.h"
 #include "realm/core/realm.h"
@@ -62,6 +63,20 @@ TEST_F(Market, AnOfferIsPostedTakenAndCarriedBothWays) {
     Choose(kMarket, "offering_res", "All");
     Tap(kMarket, "check_my_offer");
 
+    // The field's 0 gives way to the figures typed, whichever half of it the tap falls on; a figure beyond what the
+    // caravans carry is cut to that at once, in the field.
+    Tap(kMarket, "offer_btn");
+    for (const float share : {0.25f, 0.75f}) {
+        TapInText(kOffer, "offering/num_input", "", "0", share);
+        TypeAtCaret("50000");
+        EXPECT_EQ(Text(kOffer, "offering/num_input"), "50000") << "a tap at " << share << " of the 0";
+        Type(kOffer, "offering/num_input", "0");
+    }
+    TypeAtCaret("999999999");
+    const AmountPicker& offering = Get<AmountPicker>(kOffer, "offering");
+    EXPECT_EQ(offering.value(), offering.maximum() - offering.maximum() % 1000);
+    EXPECT_EQ(Text(kOffer, "offering/num_input"), std::to_string(offering.value()));
+    Tap(kOffer, "close_button");
     Offer("0", "0");
     Acknowledge(MB_TEXT::TRADE_RES_CANNOT_NULL);
     Type(kOffer, "offering/num_input", "5999");

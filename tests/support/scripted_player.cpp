@@ -230,6 +230,32 @@ void ScriptedPlayer::Type(const Name& window, std::string_view id, std::string_v
     Settle();
 }
 
+void ScriptedPlayer::TapInText(const Name& window, std::string_view id, std::string_view left_of_it,
+                               std::string_view letter, float share) {
+    Object* root = &Find(window, id);
+    const Rect field = CurrentView().ToPixel(root->WorldRect());
+    while (root->parent()) root = root->parent();
+    std::vector<DrawCommand> lines;
+    for (const DrawCommand& command : PictureOf(*root)) {
+        if (command.kind == DrawCommand::Kind::kText &&
+            field.Contains({command.area.min.x + 1, command.area.centre().y})) {
+            lines.push_back(command);
+        }
+    }
+    if (lines.empty()) Stop(window.where, fmt::format("{} of {} shows no text", id, window.text));
+    const DrawCommand& seen = lines.front();
+    const auto width = [&](std::string_view text) {
+        return client().screen->TextWidth(text, seen.style.font, seen.style.size);
+    };
+    const float x = seen.area.min.x + width(left_of_it) + share * width(letter);
+    TapAt(CurrentView().FromPixel({x, seen.area.centre().y}));
+}
+
+void ScriptedPlayer::TypeAtCaret(std::string_view text) {
+    Send({.kind = Kind::kText, .text = std::string(text)});
+    Settle();
+}
+
 void ScriptedPlayer::Press(Key key) {
     Send({.kind = Kind::kKey, .key = key});
     Settle();

@@ -59,6 +59,12 @@ protected:
     void TapTwice(Vec2 point, Seconds between = 100ms);
     // Replaces what the input holds.
     void Type(const Name& window, std::string_view id, std::string_view text);
+    // Taps a field's first line of text inside `letter`, at `share` of its width from its left, where `left_of_it` is
+    // what is seen left of it: as a player aims at a letter he sees.
+    void TapInText(const Name& window, std::string_view id, std::string_view left_of_it, std::string_view letter,
+                   float share);
+    // Types into the field that has the focus, where its caret stands.
+    void TypeAtCaret(std::string_view text);
     void Press(Key key);
     // From the target's middle, in design units, y up. The finger rests before it lifts, so nothing glides on.
     void Drag(const Name& window, std::string_view id, Vec2 by);

@@ -29,6 +29,12 @@ bool TextEditor::Type(std::string_view text) {
     // What could not be typed leaves the selection as it was.
     if (typed.empty()) return true;
     ClearSelected();
+    // A lone 0 in a field of figures is where it starts or rests, not a figure of the player's: what he types
+    // replaces it, on whichever side of it the caret stands.
+    if (rules.digits_only && text_ == "0") {
+        text_.clear();
+        caret_ = 0;
+    }
     size_t kept = typed.size();
     if (rules.limit > 0) kept = utf8::Prefix(typed, rules.limit - std::min(rules.limit, utf8::Length(text_))).size();
     if (rules.byte_limit > 0) kept = std::min(kept, rules.byte_limit - std::min(rules.byte_limit, text_.size()));

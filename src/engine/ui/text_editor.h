@@ -20,7 +20,8 @@ public:
     // The rules bind the player; the game may show any text, such as "1,200" in a field for digits.
     void SetText(std::string_view text);
     // Typing or pasting takes the place of a text that is selected, and Backspace or Delete clears it; a move of the
-    // caret lets it go, Left to its start and Right to its end. False when the rules left part of it out.
+    // caret lets it go, Left to its start and Right to its end. In a field of figures, a lone 0 gives way to the
+    // figures typed. False when the rules left part of it out.
     bool Type(std::string_view text);
     void Press(Key key);
     void MoveCaret(size_t offset) {

@@ -118,6 +118,26 @@ TEST(TextEditor, EditsWholeCharactersWithinItsRules) {
     editor.SetText("1,2");
     editor.Type("-3é4");
     EXPECT_EQ(editor.text(), "1,234");
+    // A lone 0, a field's starting figure, gives way to what is typed, wherever the caret stands in it, and the caret
+    // stands after what was typed.
+    const struct {
+        const char* held;
+        size_t caret;
+        const char* typed;
+        const char* expected;
+        size_t caret_after;
+    } figures[] = {
+        {"0", 0, "50000", "50000", 5}, {"0", 1, "50000", "50000", 5}, {"0", 0, "0", "0", 1},
+        {"0", 0, "x", "0", 0},         {"10", 0, "5", "510", 1},      {"20", 2, "0", "200", 3},
+    };
+    for (const auto& [held, caret, typed, expected, caret_after] : figures) {
+        SCOPED_TRACE(fmt::format("{} with {} typed at {}", held, typed, caret));
+        editor.SetText(held);
+        editor.MoveCaret(caret);
+        editor.Type(typed);
+        EXPECT_EQ(editor.text(), expected);
+        EXPECT_EQ(editor.caret(), caret_after);
+    }
 
     // A field kept in a fixed number of bytes stops at the last whole character that fits.
     editor.rules = {.byte_limit = 6};

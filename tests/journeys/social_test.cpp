@@ -285,6 +285,46 @@ TEST_P(ChatAtSize, AFewLinesSitAtTheFootOfTheListBesideTheirSpeakersBadges) {
 INSTANTIATE_TEST_SUITE_P(Screens, ChatAtSize, testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
+class LetterAtSize : public SocialJourney, public testing::WithParamInterface<ScreenSize> {};
+
+// A tap into a letter's title or body, the first into that field, puts the caret inside the letter aimed at, on the
+// side of its half that was touched, in a line that reads from the right as in one that reads from the left.
+TEST_P(LetterAtSize, ATapPutsTheCaretOnTheSideOfTheLetterTouched) {
+    screen_size = GetParam();
+    LogInAsVeteran();
+    Tap(kMenu, "mail_btn");
+    Tap(kMail, "write_btn");
+    constexpr auto kTitle = "title_input";
+    constexpr auto kBody = "content_input";
+    constexpr auto kLine = "Hello נועה, see you at 12:30.";
+    const struct {
+        const char* field;
+        const char* text;
+        const char* left_of_it;  // what is seen left of the letter aimed at
+        const char* letter;
+        float share;  // of the letter's width, from its left
+        const char* expected;
+    } cases[] = {
+        {kTitle, "שלום Sky", "S", "k", 0.75f, "שלום SkXy"},
+        {kTitle, "שלום Sky", "S", "k", 0.25f, "שלום SXky"},
+        {kBody, kLine, "Hello נועה, s", "e", 0.75f, "Hello נועה, seXe you at 12:30."},
+        {kBody, kLine, "Hello ה", "ע", 0.75f, "Hello נוXעה, see you at 12:30."},
+        {kBody, kLine, "Hello ה", "ע", 0.25f, "Hello נועXה, see you at 12:30."},
+    };
+    for (const auto& [field, text, left_of_it, letter, share, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {} of {}", text, share, letter));
+        Type(kWriter, field, text);
+        Tap(kWriter, "recv_input");
+        TapInText(kWriter, field, left_of_it, letter, share);
+        TypeAtCaret("X");
+        EXPECT_EQ(Get<Input>(kWriter, field).text(), expected);
+    }
+    Picture("Message/WriteMessageWin-caret");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LetterAtSize, testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
+
 TEST_F(SocialJourney, AnAttackIsReportedByMailReplayedAndForwarded) {
     LogInAsVeteran();
     realm::Lord& player = server().Player();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <utility>
 
 #include "engine/camera.h"
@@ -297,15 +298,19 @@ TEST_F(WorldMap, EachTileHasItsWindow) {
 }
 
 // Two cities one tile apart, one above the other: the name under the upper one keeps clear of the flag that flies over
-// the lower one's keep, by room that the eye sees, and so of its name too.
+// the lower one's keep, by room that the eye sees, and so of its name too. The upper one's name is long, between a
+// short one and one from the right: no two names in a row run into each other.
 TEST_F(WorldMap, ACitysNameStandsClearOfTheFlagOfTheCityBelowIt) {
     constexpr float kRoom = 2;  // design units
     OpenMap();
     const Tile home = server().Player().position;
     const Tile above{home.x, home.y - 1};
-    realm::RemoveSite(server().World(), above);
-    realm::Lord& neighbour = server().AddLord("Eirik");
-    neighbour.position = above;
+    const std::array row{std::pair{Tile{above.x - 1, above.y}, "Eirik"}, std::pair{above, "Theodoric Longname"},
+                         std::pair{Tile{above.x + 1, above.y}, "[KSA]مراد"}};
+    for (const auto& [tile, name] : row) {
+        realm::RemoveSite(server().World(), tile);
+        server().AddLord(name).position = tile;
+    }
     Cache().GPSRefreshAllUnit();
     ShowTile(home);
     PassTime(1s);
@@ -332,31 +337,37 @@ TEST_F(WorldMap, ACitysNameStandsClearOfTheFlagOfTheCityBelowIt) {
     };
     const DrawCommand plate = drawn(part(above, "name_bg"), "map_name_strip");
     const DrawCommand keep = drawn(part(home, "city_img"), "cityCard_0");
-    // The rows of pixels, from the top, that a command alone paints within the plate's width.
+    // The pixels, from the top left, that a command alone paints between two columns, as the rectangle around them.
     auto& screen = dynamic_cast<platform::OffscreenScreen&>(CurrentScreen());
-    const auto rows_painted = [&](const DrawCommand& command) {
+    const Vec2 size = CurrentView().pixels;
+    const auto painted = [&](const DrawCommand& command, float left, float right) {
         screen.Present({});
         const Color bare = screen.PixelAt(0, 0);
         screen.Present({command});
-        std::vector<int> rows;
-        const Vec2 size = CurrentView().pixels;
+        Rect seen{{kUnbounded, kUnbounded}, {-kUnbounded, -kUnbounded}};
         for (int y = 0; y < static_cast<int>(size.y); ++y) {
-            for (auto x = static_cast<int>(plate.area.min.x); x < static_cast<int>(plate.area.max.x); ++x) {
-                if (screen.PixelAt(x, y) != bare) {
-                    rows.push_back(y);
-                    break;
-                }
+            for (auto x = static_cast<int>(left); x < static_cast<int>(right); ++x) {
+                if (screen.PixelAt(x, y) == bare) continue;
+                seen.min = {std::min(seen.min.x, static_cast<float>(x)), std::min(seen.min.y, static_cast<float>(y))};
+                seen.max = {std::max(seen.max.x, static_cast<float>(x)), std::max(seen.max.y, static_cast<float>(y))};
             }
         }
-        return rows;
+        return seen;
     };
-    const std::vector<int> plate_rows = rows_painted(plate);
-    const std::vector<int> keep_rows = rows_painted(keep);
+    const Rect plate_seen = painted(plate, plate.area.min.x, plate.area.max.x);
+    const Rect keep_seen = painted(keep, plate.area.min.x, plate.area.max.x);
+    std::vector<Rect> row_seen;
+    for (const auto& [tile, name] : row)
+        row_seen.push_back(painted(drawn(part(tile, "name_bg"), "map_name_strip"), 0, size.x));
     Stage::Current().Repaint();
-    ASSERT_FALSE(plate_rows.empty());
-    ASSERT_FALSE(keep_rows.empty());
-    const float gap = static_cast<float>(keep_rows.front() - plate_rows.back()) / CurrentView().pixels_per_unit;
+    ASSERT_LE(plate_seen.min.y, plate_seen.max.y);
+    ASSERT_LE(keep_seen.min.y, keep_seen.max.y);
+    const float gap = (keep_seen.min.y - plate_seen.max.y) / CurrentView().pixels_per_unit;
     EXPECT_GE(gap, kRoom);
+    for (size_t i = 0; i + 1 < row_seen.size(); ++i) {
+        const float between = (row_seen[i + 1].min.x - row_seen[i].max.x) / CurrentView().pixels_per_unit;
+        EXPECT_GE(between, kRoom) << row[i].second << " and " << row[i + 1].second;
+    }
 }
 
 TEST_F(WorldMap, ACitysButtonsSendTheirMarchesAndAFriendship) {

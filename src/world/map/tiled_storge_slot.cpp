@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "alliance_events/dark_knight/dark_knight_manager.h"
 #include "alliance_events/dragons/dragon_summon_manager.h"
 #include "alliance_events/dragons/dragon_tamer_manager.h"
@@ -12,7 +10,6 @@
 #include "alliance_events/war/alliance_war_manager.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_clip.h"
-#include "engine/utf8.h"
 #include "foundation/icon_names.h"
 #include "tables/alliance_event_tables.h"
 #include "world/map/move_city_win.h"
@@ -44,13 +41,10 @@ private:
     void DrawEntry(std::monostate) {}
 
     void DrawEntry(const TiledCityEntry& city) {
-        constexpr float kWidthPerLetter = 14;
-        constexpr float kWidestName = 90;
         ShowPicture(kCityPicture);
         cityProtect->Show(city.bProtect);
         fire_anim->Show(city.Siege);
         name_bg->Show(!city.CharName.empty());
-        name_bg->SetWidth(std::min(kWidestName, kWidthPerLetter * static_cast<float>(utf8::Length(city.CharName))));
         cityname_label->SetLiteral(city.CharName);
     }
 

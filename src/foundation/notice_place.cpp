@@ -473,15 +473,18 @@ Behind InReach(const Behind& behind, const Rect& area) {
 Found Search(const Object& box, const Behind& all, bool holders = true, float step = kStep) {
     const Vec2 size = box.size;
     const Rect screen = Rect::Around({}, CurrentView().size);
-    const Vec2 now = box.WorldRect().centre();
+    const float half_room_x = std::max(0.f, (screen.size().x - size.x) / 2 - kEdge);
+    const float half_room_y = std::max(0.f, (screen.size().y - size.y) / 2 - kEdge);
+    // Where it stands, pulled in onto the screen: wrapped narrower, it grows taller about its layout's slot, and may
+    // then reach past an edge where it stood whole before.
+    const Vec2 at = box.WorldRect().centre();
+    const Vec2 now{std::clamp(at.x, -half_room_x, half_room_x), std::clamp(at.y, -half_room_y, half_room_y)};
     Found best{now, CostAt(all, Rect::Around(now, size), holders)};
     // Every place tried lies on the screen, but for a box larger than it, with the room kept around it.
     const Vec2 reach = Vec2{std::max(screen.size().x, size.x), std::max(screen.size().y, size.y)} +
                        Vec2{2 * kClearOfText, 2 * kClearOfText};
     const Behind behind = InReach(all, Rect::Around({}, reach));
     const auto cost_at = [&](Vec2 centre) { return CostAt(behind, Rect::Around(centre, size), holders, best.cost); };
-    const float half_room_x = std::max(0.f, (screen.size().x - size.x) / 2 - kEdge);
-    const float half_room_y = std::max(0.f, (screen.size().y - size.y) / 2 - kEdge);
     // From the middle out, and right up to the edges, where a bar above a window's page may leave just room.
     const auto steps = [step](float half_room) {
         std::vector<float> at{0};

@@ -484,6 +484,17 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
          {},
          {},
          {"ChatWin", "chat_panel"}},
+        {"the gifts of a first purchase listed as the store thanks him for it",
+         [&] {
+             Tap("CityMenu", "offer_btn");
+             Tap(PrefabName::FirstBuyWin, "buy_btn");
+             Tap(PrefabName::RechargeWinApple, "package5/buy_btn");
+             Tap("RechargeWin/StoreSheet", "buy_btn");
+             const std::string gifts = Text("QuestManager", "pop_text");
+             EXPECT_TRUE(gifts.starts_with(ostrevan::Text(MB_TEXT::REWARD_TITLE))) << gifts;
+             return gifts;
+         },
+         "PopWindow/PopWarnWin-with-the-gifts-of-a-purchase", "QuestManager", "pop_text", "pop_text"},
     };
     // The main screen's controls and captions that lie under the notice, but those that a window's frame drawn over
     // them hides, such as all of them under a window that covers the whole screen.
@@ -519,6 +530,10 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
     const auto hides_nothing = [&](const Scene& scene) {
         Object& notice = Find(scene.notice, scene.box);
         if (!IsVisible(notice)) return;
+        // Read whole: no line of it beyond the screen's edge.
+        const Rect screen = Rect::Around({}, CurrentView().size);
+        EXPECT_TRUE(screen.Contains(notice.WorldRect().min) && screen.Contains(notice.WorldRect().max))
+            << notice.WorldRect().min.y << " below " << screen.min.y;
         EXPECT_THAT(TextsHiddenBy(notice), testing::IsEmpty());
         EXPECT_THAT(BarsHiddenBy(notice), testing::IsEmpty());
         const auto [list_window, list] = scene.list;

@@ -64,6 +64,15 @@ std::vector<Handle<Object>>& Arrows() {
     return arrows;
 }
 
+struct Marked {
+    Handle<Object> picture;
+    Mark mark;
+};
+std::vector<Marked>& Pictures() {
+    static std::vector<Marked> pictures;
+    return pictures;
+}
+
 bool IsSeen(const Object& object) { return object.active() && object.alpha > 0; }
 
 // Seen with everything that holds it.
@@ -388,6 +397,13 @@ Behind BehindOf(const Object& box, bool map_names = false) {
         for (Object* root : Stage::Current().roots()) {
             if (root != &own_root) CollectMapNames(*root, screen, behind.names);
         }
+        std::erase_if(Pictures(), [](const Marked& each) { return !each.picture; });
+        for (const auto& [picture, mark] : Pictures()) {
+            const Sprite* sprite = picture->Get<Sprite>();
+            if (!sprite || !IsShown(*picture)) continue;
+            const Rect art = picture->WorldTransform().ToWorld(sprite->ArtRect());
+            if (screen.Overlaps(art)) (mark == Mark::kAsText ? behind.texts : behind.names).push_back(art);
+        }
     }
     for (const Handle<Object>& notice : Notices()) {
         if (!notice || notice.Is(&box) || !IsSeen(*notice) || Holds(box, notice.get())) continue;
@@ -629,6 +645,11 @@ Routine KeepingClear(Handle<Object> box, Behind searched) {
 void Guides(Object& arrow) {
     if (std::ranges::none_of(Arrows(), [&](const Handle<Object>& each) { return each.Is(&arrow); }))
         Arrows().emplace_back(&arrow);
+}
+
+void Marks(Object& picture, Mark mark) {
+    std::erase_if(Pictures(), [&](const Marked& each) { return !each.picture || each.picture.Is(&picture); });
+    if (mark != Mark::kNone) Pictures().push_back({Handle<Object>(&picture), mark});
 }
 
 bool HasRoom(Object& box) {

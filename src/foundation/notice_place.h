@@ -27,6 +27,11 @@ void Place(Widget& box);
 // The guide's arrow, which the player follows: while it shows, it and what it points at count as controls that take
 // taps, so that no notice covers the step he is told to take.
 void Guides(Object& arrow);
+// How much a picture on a map weighs where no window stands over it: as a name there, which passes under a notice as
+// the map moves, such as a neighbour's city, or as a text, such as the lord's own city on the world map, where his
+// marches set out.
+enum class Mark : uint8_t { kNone, kAsName, kAsText };
+void Marks(Object& picture, Mark mark);
 // How many times the places of a notice were weighed, each a search of the screen.
 uint64_t Weighings();
 

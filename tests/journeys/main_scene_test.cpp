@@ -40,6 +40,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/sight.h"
 #include "tests/support/test_services.h"
+#include "world/map/tiled_storge.h"
 #include "world/march_manager.h"
 
 namespace ostrevan::test {
@@ -347,6 +348,13 @@ TEST_P(NoticesAtSize, AMarchNoticeOnTheWorldMapHidesNoNameThere) {
         if (name.plate->alpha == 0 || !screen.Overlaps(name.area)) continue;
         EXPECT_FALSE(toast.WorldRect().Overlaps(name.area)) << PathOf(*name.plate);
     }
+    // Nor does it hide the lord's own city, where the march it speaks of sets out.
+    const realm::Tile home = server().Player().position;
+    const Vec2 place = TiledStorge::PlaceOf(static_cast<int32_t>(home.x), static_cast<int32_t>(home.y));
+    const Object* city =
+        Get<TiledStorge>("TiledPanel", "draggableStorge").SlotAt(place).object().FindInside("city_img");
+    ASSERT_TRUE(city && IsVisible(*city));
+    EXPECT_FALSE(toast.WorldRect().Overlaps(city->WorldTransform().ToWorld(city->Get<Sprite>()->ArtRect())));
 }
 
 // A notice over a window that is not a list: it hides no text on the screen (a window's title, which names the task or

@@ -10,7 +10,9 @@
 #include "alliance_events/war/alliance_war_manager.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_clip.h"
+#include "foundation/common_data.h"
 #include "foundation/icon_names.h"
+#include "foundation/notice_place.h"
 #include "tables/alliance_event_tables.h"
 #include "world/map/move_city_win.h"
 #include "world/map/tile_info_wins.h"
@@ -25,6 +27,14 @@ public:
         for (Object* part : object().children()) part->Hide();
         Show();
         std::visit([this](const auto& standing) { DrawEntry(standing); }, entry);
+        // A notice stands clear of what the map shows where it can, and leaves the lord's own city, where his marches
+        // set out, in view.
+        const auto* city = std::get_if<TiledCityEntry>(&entry);
+        const CMN_PLAYER_CARD_INFO& lord = CommonData::player_online_info;
+        using enum NoticePlace::Mark;
+        NoticePlace::Marks(city_img->object(), city && city->nPosX == lord.PosX && city->nPosY == lord.PosY ? kAsText
+                                               : city_img->object().active()                                ? kAsName
+                                                                                                            : kNone);
     }
 
 private:

@@ -99,7 +99,10 @@ private:
     OPERATIONS(Start, BuyBuildQueue, OpenBarrackWin, OpenUniversityWin, OpenWorkShopWin, OpenTradeMarket);
 
     void OnCreated() override;
-    void OnStart() override { Start(); }
+    void OnStart() override {
+        CityMenu::OnStart();
+        Start();
+    }
 
     void InitialMint();
     void InitialResBuilding();

@@ -68,6 +68,19 @@ bool HasReached(CMN_DEF level_define, MB_TEXT refusal) {
 
 }  // namespace
 
+void CityMenu::OnStart() {
+    // A building picked from the Halls folds the menu away as its window opens, so that the city shows again once the
+    // player closes that window.
+    for (Object* pick : halls->children()) {
+        Widget* button = pick->Get<Widget>();
+        if (!button || !button->on_tap) continue;
+        button->on_tap = [this, tap = button->on_tap] {
+            halls_btn->SetChecked(false);
+            tap();
+        };
+    }
+}
+
 void CityMenu::ShowBadge(MenuBadge badge, bool show) {
     const BuildingManager* menu = BuildingManager::existing();
     if (Object* button = menu ? menu->object().FindInside(ButtonOf(badge)) : nullptr)

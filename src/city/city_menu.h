@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_clip.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/tween.h"
 
 namespace ostrevan {
@@ -62,6 +63,9 @@ public:
     void OpenWCStageWin();
     void ShowForceIntro();
 
+protected:
+    void OnStart() override;
+
 private:
     OPERATIONS(OpenAllianceWarWin, OpenArenaWin, OpenArmyInfoWin, OpenDrawWin, OpenEventWin, OpenFreeGemWin,
                OpenFriendWin, OpenGuildWin, OpenItemsWin, OpenJinKuangExplainWin, OpenKingdomStatusBuildPanel,
@@ -81,6 +85,8 @@ private:
     WIDGET(Sprite, LimitItemIcon);
     WIDGET(Object, AllianceWarBtn);
     WIDGET(Label, max_force_label);
+    WIDGET(Toggle, halls_btn);
+    WIDGET(Object, halls);
 };
 
 }  // namespace ostrevan

@@ -476,6 +476,35 @@ TEST_F(CityJourney, TheMenuSaysWhatIsStillClosed) {
     EXPECT_TRUE(server().Requests<CTS_GAMECMD_BUY_BUILD_QUEUE_T>().empty());
 }
 
+// The Halls menu folds away once a building is picked from it: coming back, the player sees his city, not the menu.
+TEST_F(CityJourney, APickFromTheHallsFoldsTheMenuAway) {
+    LogInAsVeteran();
+    using namespace PrefabName;
+    for (const auto& [button, window] : {std::pair{"barrack_btn", BarrackWin},
+                                         {"university_btn", UniversityWin},
+                                         {"workshop_btn", WorkShopWin},
+                                         {"market_btn", MarketWin}}) {
+        SCOPED_TRACE(button);
+        Tap(kMenu, "halls_btn");
+        ASSERT_TRUE(IsShown(kMenu, "halls"));
+        Tap(kMenu, button);
+        EXPECT_TRUE(IsOpen(window));
+        CloseWindows();
+        EXPECT_FALSE(IsShown(kMenu, "halls"));
+        EXPECT_FALSE(Get<Toggle>(kMenu, "halls_btn").checked());
+    }
+    // And so again in the city laid out anew after a visit to the world map.
+    for (int taps = 0; taps < 6 && SceneManager::now_scene != SCENE_TYPE::WORLD_MAP; ++taps)
+        Tap("MainHud", "switch_scene_btn");
+    for (int taps = 0; taps < 6 && SceneManager::now_scene != SCENE_TYPE::MAIN_CITY; ++taps)
+        Tap("MainHud", "switch_scene_btn");
+    ASSERT_EQ(SceneManager::now_scene, SCENE_TYPE::MAIN_CITY);
+    Tap(kMenu, "halls_btn");
+    Tap(kMenu, "barrack_btn");
+    CloseWindows();
+    EXPECT_FALSE(IsShown(kMenu, "halls"));
+}
+
 TEST_F(CityJourney, EveryButtonOfTheMenuLeadsSomewhere) {
     LogInAsVeteran();
     using namespace PrefabName;

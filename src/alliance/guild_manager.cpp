@@ -124,7 +124,9 @@ void GuildManager::OnStart() {
 
 void GuildManager::Start() {
     OnStart();
-    if (CommonData::player_online_info.AllianceID != 0) AskForMyPostAgain();
+    if (CommonData::player_online_info.AllianceID == 0) return;
+    asked_after_reconnect_ = true;
+    AskForMyPostAgain();
 }
 
 // Which window a reply is to open is noted only for a request that went out: no reply answers one that did not, and a
@@ -435,7 +437,9 @@ void GuildManager::ReqMyGuildDataRst(ByteView reply) {
     }
     const auto guild = reader.Read<GuildUnit>();
     if (!guild) return TellWelcome();
+    const GuildPost known = my_guild_info.nGuildID1 == guild->nGuildID1 ? my_guild_info.nSelfPosition13 : GuildPost{};
     my_guild_info = *guild;
+    if (std::exchange(asked_after_reconnect_, false)) SayIfTheLeadPassed(known, *guild);
     NoteMyAlliance(guild->nGuildID1, guild->szGuildName3);
     TellWelcome(guild->szGuildName3);
     if (!open) return;
@@ -628,6 +632,15 @@ void GuildManager::BeChangedPost(const STC_GAMECMD_NEW_GUILD_POSITION_T& notice)
     if (!handed_the_lead) return;
     Prompt(MB_TEXT::YOU_NOW_LEAD, CommonData::player_online_info.AllianceName);
     ReqMyGuildMemberData();
+}
+
+// The lead passed to him, or from him, while the link was down and no word of it could come: he is told now, as he
+// would have been then. A post that was not known yet tells nothing.
+void GuildManager::SayIfTheLeadPassed(GuildPost known, const GuildUnit& guild) {
+    constexpr GuildPost kChief = GuildPost::guild_position_chief;
+    if (known == GuildPost{} || (known == kChief) == (guild.nSelfPosition13 == kChief)) return;
+    if (guild.nSelfPosition13 == kChief) return Prompt(MB_TEXT::YOU_NOW_LEAD, std::string(guild.szGuildName3));
+    Prompt(MB_TEXT::ALLIANCE_NOW_LED_BY, std::string(guild.szLeaderName6));
 }
 
 void GuildManager::AbdicateChief(const std::string& szname) {

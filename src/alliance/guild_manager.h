@@ -171,6 +171,9 @@ private:
     // Asks again after a reconnect, when his post and the alliance's members may have been changed from another device
     // meanwhile.
     void Start();
+    // The next record of the own alliance is the one asked after a reconnect.
+    bool asked_after_reconnect_ = false;
+    void SayIfTheLeadPassed(GuildPost known, const GuildUnit& guild);
     void ShowGuildList();
     // True after showing the refusal of a page of alliances.
     bool AlliancesRefused(int32_t result);

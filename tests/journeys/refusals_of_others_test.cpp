@@ -211,12 +211,13 @@ public:
     }
 
     // His link fell with the alliance's window open, and before it came back he handed the lead to AldricStone on
-    // another device: once it is back, the window shows him as the member that he is now.
+    // another device: once it is back, the window shows him as the member that he is now, and he is told who leads.
     void HandedTheLeadElsewhereWhileAway() {
         LogInAsVeteran();
         JoinAlliance("DawnWardens", realm::Post::kChief);
         Tap("CityMenu", "alliance_btn");
         ASSERT_TRUE(IsShown(GuildInfoWin, "apply_btn"));
+        KeepNotices();
         CutLink();
         server().Act(server().Player(), CTS_GAMECMD_ABDICATE_GUILD_T{.szMemberName4 = "AldricStone"});
         WaitUntil([] { return TcpMsger::instance().tcpstate() == TcpSate::INCLS; }, 30s);
@@ -226,6 +227,55 @@ public:
         TapText(GuildInfoWin, "AldricStone");
         EXPECT_TRUE(Get<Toggle>(GuildMemberWin, "chief_tab").checked());
         EXPECT_FALSE(IsEnabled(GuildMemberWin, "fire_btn"));
+        EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::ALLIANCE_NOW_LED_BY, "AldricStone")));
+    }
+
+    // BramOakheart's window is open as he leaves, unseen by the client: once the members come without him, after the
+    // link comes back or with the lead handed to the player, his window closes and says why, once.
+    void MembersWindowOfOneWhoLeft(bool link_falls) {
+        LogInAsVeteran();
+        realm::Alliance& wardens =
+            JoinAlliance("DawnWardens", link_falls ? realm::Post::kChief : realm::Post::kViceChief);
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "member_tab");
+        TapText(GuildInfoWin, "BramOakheart");
+        KeepNotices();
+        if (link_falls) CutLink();
+        wardens.Release(server().LordNamed("BramOakheart"));
+        if (link_falls) {
+            WaitUntil([] { return TcpMsger::instance().tcpstate() == TcpSate::INCLS; }, 30s);
+        } else {
+            server().Act(*wardens.Chief(), CTS_GAMECMD_ABDICATE_GUILD_T{.szMemberName4 = server().Player().name});
+        }
+        Settle();
+        PassTime(6s);
+        EXPECT_FALSE(IsOpen(GuildMemberWin));
+        const std::string gone = ostrevan::Text(MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER);
+        if (link_falls) {
+            EXPECT_THAT(notices, testing::ElementsAre(gone));
+        } else {
+            EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::YOU_NOW_LEAD, "DawnWardens"), gone));
+        }
+    }
+    void MembersWindowOfOneWhoLeftWhileAway() { MembersWindowOfOneWhoLeft(true); }
+    void MembersWindowOfOneWhoLeftAsTheLeadCame() { MembersWindowOfOneWhoLeft(false); }
+
+    // The old chief hands him the lead while his link is down: once it is back, he is told, as on a live link, once.
+    void HandedTheLeadWhileAway() {
+        LogInAsVeteran();
+        realm::Alliance& wardens = JoinAlliance("DawnWardens", realm::Post::kViceChief);
+        Tap("CityMenu", "alliance_btn");
+        KeepNotices();
+        CutLink();
+        server().Act(*wardens.Chief(), CTS_GAMECMD_ABDICATE_GUILD_T{.szMemberName4 = server().Player().name});
+        WaitUntil([] { return TcpMsger::instance().tcpstate() == TcpSate::INCLS; }, 30s);
+        PassTime(6s);
+        EXPECT_TRUE(IsShown(GuildInfoWin, "apply_btn"));
+        Tap(GuildInfoWin, "close_button");
+        Tap("CityMenu", "alliance_btn");
+        PassTime(6s);
+        EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::YOU_NOW_LEAD, "DawnWardens")))
+            << "told once, and not again as the alliance opens";
     }
 
     // Expelled, and then in another alliance that is disbanded, with its windows open each time.
@@ -701,15 +751,32 @@ public:
         });
         EXPECT_FALSE(LoadingManager::instance().IsShown());
     }
-    void AttackingACaveAsHeIsExpelled() {
-        SendingTroopsAsHeIsExpelled(GAMECMD_START_COMBAT_GLOBAL_MINE, [](const std::vector<ArmyDeploy>& army) {
-            AllianceCrystalManager::instance().StartCombat(1, army);
+    // From the cave's own windows: they close with the alliance, and the caves' scene with them. A place is held in a
+    // cave that BramOakheart has taken for the alliance.
+    void AtACaveAsHeIsExpelled(GAME_MSG command, const char* cave, const char* window, const char* send) {
+        ActingAsHeIsExpelled(command, [&] {
+            if (command == GAMECMD_DEFEND_GLOBAL_MINE) {
+                realm::Lord& bram = server().LordNamed("BramOakheart");
+                const realm::Stacks army = realm::BestStacks(bram);
+                server().Act(
+                    bram,
+                    CTS_GAMECMD_START_COMBAT_GLOBAL_MINE_T{
+                        .nID3 = 3, .nArmyData5 = DataConvert::StructArrayToByte(std::span<const ArmyDeploy>(army))});
+            }
+            Tap(GuildInfoWin, "close_button");
+            OpenEvent("Crystal Caves");
+            Tap(AllianceCrystalScene, cave);
+            Tap(window, send);
+            DeployMaxForceAndStart();
         });
+        for (const char* left : {SoldierDeployWin, window, AllianceCrystalScene}) EXPECT_FALSE(IsOpen(left)) << left;
+        EXPECT_FALSE(LoadingManager::instance().IsShown());
+    }
+    void AttackingACaveAsHeIsExpelled() {
+        AtACaveAsHeIsExpelled(GAMECMD_START_COMBAT_GLOBAL_MINE, "item01", AllianceCaveNPCWin, "attack_btn");
     }
     void DefendingACaveAsHeIsExpelled() {
-        SendingTroopsAsHeIsExpelled(GAMECMD_DEFEND_GLOBAL_MINE, [](const std::vector<ArmyDeploy>& army) {
-            AllianceCrystalManager::instance().DefendArmy(1, 1, army);
-        });
+        AtACaveAsHeIsExpelled(GAMECMD_DEFEND_GLOBAL_MINE, "item02", AllianceCaveDefenderWin, "item02/defend_btn");
     }
     void AttackingTheDragonAsHeIsExpelled() {
         SendingTroopsAsHeIsExpelled(GAMECMD_START_COMBAT_CALL_BOSS, [](const std::vector<ArmyDeploy>& army) {
@@ -796,6 +863,9 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInPlay,
                                          JOURNEY_ROW(OthersMovedOn, PausingOverTheStoresSheet),
                                          JOURNEY_ROW(OthersMovedOn, HandedTheLeadAfterStartingAgain),
                                          JOURNEY_ROW(OthersMovedOn, HandedTheLeadElsewhereWhileAway),
+                                         JOURNEY_ROW(OthersMovedOn, HandedTheLeadWhileAway),
+                                         JOURNEY_ROW(OthersMovedOn, MembersWindowOfOneWhoLeftWhileAway),
+                                         JOURNEY_ROW(OthersMovedOn, MembersWindowOfOneWhoLeftAsTheLeadCame),
                                          JOURNEY_ROW(OthersMovedOn, LeavingByExpulsionOrDisbanding)),
                          RowName{});
 

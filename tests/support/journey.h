@@ -54,8 +54,8 @@ protected:
 
     // Expects the warning window to show that message, and taps it away.
     void Acknowledge(MB_TEXT message, Where where = Where::current());
-    // Every notice shown from here on, each once, in the order shown, is kept in `notices`; one that is still growing
-    // counts.
+    // Every showing of a notice from here on, in the order shown, is kept in `notices`: one that goes and comes again
+    // is kept twice, one that stays on screen, or is still growing, once.
     void KeepNotices();
     std::vector<std::string> notices;
 

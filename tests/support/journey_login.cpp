@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "connection/loading_manager.h"
 #include "engine/scene.h"
@@ -76,13 +77,14 @@ void Journey::Acknowledge(MB_TEXT message, Where where) {
 }
 
 void Journey::KeepNotices() {
-    after_each_frame = [this] {
-        for (const char* box : {PrefabName::PromptWin, PrefabName::PopWarnWin}) {
-            Object* window = Object::Find(box);
+    // What each box showed on the frame before: a text that comes where none or another was is a new showing.
+    after_each_frame = [this, before = std::array<std::string, 2>{}]() mutable {
+        for (size_t box = 0; box < before.size(); ++box) {
+            Object* window = Object::Find(box == 0 ? PrefabName::PromptWin : PrefabName::PopWarnWin);
             Object* text = window && window->active() ? window->FindInside("pop_text") : nullptr;
-            if (!text) continue;
-            const std::string& said = text->Get<Label>()->text();
-            if (std::ranges::find(notices, said) == notices.end()) notices.push_back(said);
+            const std::string said = text ? text->Get<Label>()->text() : std::string();
+            if (!said.empty() && said != before[box]) notices.push_back(said);
+            before[box] = said;
         }
     };
 }

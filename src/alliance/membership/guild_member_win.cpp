@@ -37,12 +37,14 @@ void GuildMemberWin::InitialData(const GuildMemberUnit& member) {
 }
 
 void GuildMemberWin::RefreshData() {
-    GuildMemberUnit member = now_member_unit;
     const auto& listed = Guild().member_list;
-    if (const auto found = std::ranges::find(listed, member.nAccountID1, &GuildMemberUnit::nAccountID1);
-        found != listed.end()) {
-        member = *found;
+    const auto found = std::ranges::find(listed, now_member_unit.nAccountID1, &GuildMemberUnit::nAccountID1);
+    // The members have come without him: he left while the window was open, and it would offer what the realm refuses.
+    if (found == listed.end()) {
+        Warn(MB_TEXT::GUILD_HAVE_NO_THIS_MEMBER);
+        return DismissPanel();
     }
+    GuildMemberUnit member = *found;
     if (member.nAccountID1 == CommonData::player_online_info.AccountID) {
         member.nPosition4 = Guild().my_guild_info.nSelfPosition13;
     }

@@ -23,6 +23,15 @@ void DismissCaveWindows() {
     SoldierDeployWin::CloseIn(COMBAT_TYPE::combat_type_alliance_crystal_deploy);
 }
 
+// Sent in an alliance that he has left since: the notice of his leaving has said why, and the caves, which are for
+// alliances, close with it rather than offer the troops again.
+bool RefusedAfterLeavingItsAlliance(bool sent_in_alliance, int32_t result) {
+    if (!sent_in_alliance || !RefusedAfterLeavingTheAlliance(result)) return false;
+    DismissCaveWindows();
+    ZelCmn::SendMessage(PrefabName::AllianceCrystalScene, "DismissPanel");
+    return true;
+}
+
 }  // namespace
 
 COMPONENT(AllianceCrystalManager);
@@ -122,9 +131,8 @@ void AllianceCrystalManager::StartBattleRst(const STC_GAMECMD_START_COMBAT_GLOBA
     using enum STC_GAMECMD_START_COMBAT_GLOBAL_MINE_T::enum_rst;
     if (reply.nRst1 == RST_OK) return SoldierDeployWin::StartTaken(COMBAT_TYPE::combat_type_global_mine);
     LoadingManager::instance().HideLoading();
-    // A lord in no alliance is told that the caves are for alliances; one who has left his since he sent the attack
-    // has been told so already.
-    if (sent_in_alliance_ && RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
+    // A lord in no alliance is told that the caves are for alliances.
+    if (RefusedAfterLeavingItsAlliance(sent_in_alliance_, static_cast<int32_t>(reply.nRst1))) return;
     if (reply.nRst1 == RST_GUILD_HAVE_MINE) {
         Warn(MB_TEXT::CAN_NOT_ATTACK_OTHER_CAVE);
         return DismissCaveWindows();
@@ -182,7 +190,7 @@ void AllianceCrystalManager::DefendArmy(uint32_t cave_id, uint32_t position, std
 }
 
 void AllianceCrystalManager::DefendArmyRst(const STC_GAMECMD_DEFEND_GLOBAL_MINE_T& reply) {
-    if (sent_in_alliance_ && RefusedAfterLeavingTheAlliance(reply.nRst1)) return;
+    if (RefusedAfterLeavingItsAlliance(sent_in_alliance_, static_cast<int32_t>(reply.nRst1))) return;
     if (reply.nRst1 == CAVE_DEFEND_RST::RST_OCCUPIED_ONE) return Warn(MB_TEXT::CAN_NOT_ATTACK_OTHER_CAVE);
     if (Refused(reply.nRst1)) return ReloadCave();
     occupy_cave_id = reply.nID2;

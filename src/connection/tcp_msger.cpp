@@ -128,7 +128,9 @@ void TcpMsger::OnFrame() {
         Clear();
         LoadingManager::instance().LinkFell();
         if (std::exchange(played_elsewhere_, false)) {
-            ZelCmn::ShowWarnWindowCallback(Text(MB_TEXT::PLAYER_ALREADY_ONLINE), [] { ZelCmn::ShowNetErrWindow(); });
+            // The link was closed because the lord is played elsewhere now: the network is not to blame.
+            ZelCmn::ShowWarnWindowCallback(Text(MB_TEXT::PLAYER_ALREADY_ONLINE),
+                                           [] { ZelCmn::ShowNetErrWindow(Text(MB_TEXT::PLAY_HERE_INSTEAD)); });
         } else {
             ZelCmn::SendMessage("ReLoginManager", "StartLogin");
         }

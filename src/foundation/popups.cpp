@@ -73,11 +73,19 @@ void ShowQuitWindow(const std::string& content) {
     if (Reveal("QuitWin", content)) EndWait();
 }
 
-void ShowNetErrWindow() {
-    if (!Reveal("NetErrWin")) return;
+namespace {
+
+void RevealNetErr(const Argument& why) {
+    if (!Reveal("NetErrWin", why)) return;
     EndWait();
     LoadingManager::instance().CmdListClear();
 }
+
+}  // namespace
+
+void ShowNetErrWindow() { RevealNetErr({}); }
+
+void ShowNetErrWindow(const std::string& why) { RevealNetErr(why); }
 
 void ShowLevelUpWindow(uint32_t level) {
     if (Reveal(PrefabName::LevelUpWin, level)) EndWait();

@@ -23,7 +23,9 @@ void ShowWarnWindow(const std::string& content);
 void ShowWarnWindowCallback(const std::string& content, std::function<void()> on_acknowledged);
 void ShowPromptWindow(bool auto_close, const std::string& content);
 void ShowQuitWindow(const std::string& content);
+// The link is down: "the server cannot be reached", or `why` in its place where the link was closed on purpose.
 void ShowNetErrWindow();
+void ShowNetErrWindow(const std::string& why);
 void ShowLevelUpWindow(uint32_t level);
 // For a lack of diamonds: opens the store and says why.
 void ShowRechargePromptWindow();

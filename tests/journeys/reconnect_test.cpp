@@ -4,6 +4,7 @@
 #include "connection/requests.h"
 #include "connection/server_link.h"
 #include "foundation/common_data.h"
+#include "foundation/texts.h"
 #include "realm/core/lord.h"
 #include "tests/realm/raw_client.h"
 #include "tests/support/hex.h"
@@ -22,6 +23,16 @@ protected:
     static TcpSate State() { return TcpMsger::instance().tcpstate(); }
     static LoadingManager& Overlay() { return LoadingManager::instance(); }
     size_t RecordRequests() { return server().RawRequests(GAMECMD_GET_CHAR_ATB).size(); }
+
+    // Logs in to the lord from another device.
+    void TakeOver(RawClient& other_device) {
+        const auto& account = CommonData::player_online_info;
+        other_device.Send(
+            QRN_CLIENT_LPGAMEPLAY_LOGIN_T{.szAccount3 = account.AccountName, .szPass9 = account.AccountPass});
+        ASSERT_EQ(other_device.Next<QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T>().nRst2,
+                  RawClient::LoginResult::QRN_LOGIN_RST_SUCCEED);
+        Settle();
+    }
 };
 
 TEST_F(Connection, HeartTicksKeepAnIdleLinkAlive) {
@@ -62,15 +73,12 @@ TEST_F(Connection, ARealmThatComesBackCanBeRejoined) {
 }
 
 TEST_F(Connection, ALordTakenOverOnAnotherDeviceIsNotTakenBackUnasked) {
-    const auto& account = CommonData::player_online_info;
     RawClient other_device(server());
-    other_device.Send(QRN_CLIENT_LPGAMEPLAY_LOGIN_T{.szAccount3 = account.AccountName, .szPass9 = account.AccountPass});
-    ASSERT_EQ(other_device.Next<QRN_LPGAMEPLAY_CLIENT_LOGIN_RST_T>().nRst2,
-              RawClient::LoginResult::QRN_LOGIN_RST_SUCCEED);
-
-    Settle();
+    TakeOver(other_device);
     Acknowledge(MB_TEXT::PLAYER_ALREADY_ONLINE);
     EXPECT_TRUE(IsOpen("NetErrWin")) << "to play here again, or quit";
+    EXPECT_EQ(Text("NetErrWin", "pop_text"), ostrevan::Text(MB_TEXT::PLAY_HERE_INSTEAD)) << "not blaming the network";
+    Picture("PlayedElsewhere");
     PassTime(30s);
     EXPECT_NE(State(), TcpSate::INCLS);
     other_device.Skip();
@@ -82,6 +90,16 @@ TEST_F(Connection, ALordTakenOverOnAnotherDeviceIsNotTakenBackUnasked) {
     Settle();
     EXPECT_EQ(State(), TcpSate::INCLS);
     EXPECT_TRUE(other_device.IsClosed());
+}
+
+TEST_F(Connection, AfterATakeoverARealmThatIsDownIsSaidToBe) {
+    RawClient other_device(server());
+    TakeOver(other_device);
+    Acknowledge(MB_TEXT::PLAYER_ALREADY_ONLINE);
+    server().Kill();
+    Tap("NetErrWin", "reconnect_btn");
+    WaitFor("NetErrWin");
+    EXPECT_THAT(Text("NetErrWin", "pop_text"), testing::HasSubstr("cannot be reached"));
 }
 
 TEST_F(Connection, AReconnectLearnsThatThisVersionWasRetired) {

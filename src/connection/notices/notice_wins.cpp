@@ -13,8 +13,14 @@ COMPONENT(RenewVersionWin);
 COMPONENT(NewVersionWin);
 COMPONENT(QuitWin);
 
+void NoticeWin::OnCreated() { layout_text_ = pop_text->text(); }
+
 void NoticeWin::RevealPanel(std::optional<std::string> content) {
-    if (content) pop_text->SetLiteral(*content);
+    if (content) {
+        pop_text->SetLiteral(*content);
+    } else {
+        pop_text->SetText(layout_text_);
+    }
     popwin_scale->on_finish = nullptr;
     popwin_scale->Restart();
 }

@@ -11,7 +11,7 @@ namespace ostrevan {
 
 class NoticeWin : public WindowBase {
 public:
-    // `content` replaces the layout's own text.
+    // `content` replaces the layout's own text; without it, a notice shown again says the layout's text once more.
     void RevealPanel(std::optional<std::string> content);
     void DismissPanel() override;
 
@@ -23,6 +23,10 @@ private:
     OPERATIONS(RevealPanel, QuitGame, OpenRenewURL);
     WIDGET(Tween, popwin_scale);
     WIDGET(Label, pop_text);
+
+    void OnCreated() override;
+
+    std::string layout_text_;
 };
 
 // The servers cannot be reached: try again, or quit.

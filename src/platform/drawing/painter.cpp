@@ -80,10 +80,14 @@ std::string TextSubject(const DrawCommand& command) {
 
 // What the software renderer makes of a translucent fill, pixel for pixel, in loops that the compiler can vectorise:
 // each channel keeps (255 - alpha) / 255 of itself, rounded down, and gains the colour's share, which never carries.
+// Where the canvas has no alpha, its unused byte is left clear, as the renderer's own fill leaves it.
 void BlendFill(SDL_Surface& canvas, const SDL_Rect& area, Color color) {
+    const bool opaque = canvas.format->format == SDL_PIXELFORMAT_RGB888;
     const auto keep = static_cast<uint16_t>(255 - color.a);
     const auto share = [alpha = uint32_t{color.a}](uint32_t channel) { return channel * alpha / 255; };
-    const uint32_t gain = uint32_t{color.a} << 24 | share(color.r) << 16 | share(color.g) << 8 | share(color.b);
+    const uint32_t gain =
+        uint32_t{opaque ? uint8_t{0} : color.a} << 24 | share(color.r) << 16 | share(color.g) << 8 | share(color.b);
+    const uint32_t kept_bits = opaque ? 0x00FFFFFFu : 0xFFFFFFFFu;
     for (int y = area.y; y < area.y + area.h; ++y) {
         const std::span<uint32_t> pixels =
             Row(canvas, y).subspan(static_cast<size_t>(area.x), static_cast<size_t>(area.w));
@@ -91,7 +95,7 @@ void BlendFill(SDL_Surface& canvas, const SDL_Rect& area, Color color) {
             const auto kept = static_cast<uint16_t>(std::to_integer<uint16_t>(channel) * keep);
             channel = std::byte(((kept + 1 + (kept >> 8)) >> 8));  // kept / 255, exactly, for any product of two bytes
         }
-        for (uint32_t& pixel : pixels) pixel += gain;
+        for (uint32_t& pixel : pixels) pixel = (pixel & kept_bits) + gain;
     }
 }
 
@@ -439,9 +443,13 @@ std::optional<SDL_Rect> Painter::OnCanvas(const SDL_Rect& area) {
     return shown;
 }
 
-// SDL blends a fill one channel at a time, and a dimmed screen cost more than all that it dims.
+// SDL blends a fill one channel at a time, and a dimmed screen cost more than all that it dims. A window's surface,
+// on most displays, has no alpha, and its dimmed screen is drawn again under every step of a drifting cloud.
 bool Painter::FillCanvas(const SDL_Rect& area, Color color) {
-    if (!canvas_ || canvas_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!canvas_ ||
+        (canvas_->format->format != SDL_PIXELFORMAT_ARGB8888 && canvas_->format->format != SDL_PIXELFORMAT_RGB888)) {
+        return false;
+    }
     std::optional<SDL_Rect> shown = OnCanvas(area);
     if (!shown) return false;
     shown->x += canvas_offset_.x;

@@ -412,6 +412,8 @@ void GuildManager::Leave() {
     guild_event_max = total_comment_num = comment_max_id = 0;
     war_situation = gift_claim = have_gift = false;
     post_refused_.clear();
+    // An acceptance still waiting to be told ends with the alliance that took him.
+    welcome_.reset();
     // The alliance's chat lines stay: what was said there can still be read.
     for (const char* window : kAllianceWindows) Close(window);
     // The troops chosen for a stage of the alliance's instance, whose map has closed; reinforcing or rescuing a

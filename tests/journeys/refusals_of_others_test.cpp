@@ -117,6 +117,28 @@ public:
                                MB_TEXT::ACCEPTED_INTO_AN_ALLIANCE);
     }
 
+    // The alliance's record does not come, and its chief disbands it within the wait: what is told is that it has
+    // ended, and never, later, that it took him in.
+    void AcceptedAndDisbandedBeforeTheRecord() {
+        LogInAsVeteran();
+        Tap("CityMenu", "alliance_btn");
+        TapBeside(GuildCreateWin, "DawnWardens", "detail_btn");
+        Tap(GuildCardWin, "operate_btn");
+        CloseWindows();
+        realm::Lord& chief = *server().World().FindAlliance(std::string_view("DawnWardens"))->Chief();
+        KeepNotices();
+        server().IgnoreNext(GAMECMD_GET_GUILD_INFO);
+        server().Act(chief, CTS_GAMECMD_ACCEPT_GUILD_MEMBER_T{.nMemberID3 = server().Player().id});
+        Settle();
+        PassTime(2s);
+        server().Act(chief, CTS_GAMECMD_DISMISS_GUILD_T{});
+        Settle();
+        PassTime(12s);
+        EXPECT_THAT(notices,
+                    testing::Not(testing::Contains(ostrevan::Text(MB_TEXT::ACCEPTED_INTO_ALLIANCE, "DawnWardens"))));
+        EXPECT_EQ(server().Player().alliance, nullptr);
+    }
+
     // His free fights came back at midnight, while the arena still showed none.
     void BuyingAFightAfterMidnight() {
         LogInAsVeteran();
@@ -856,6 +878,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInPlay,
                                          JOURNEY_ROW(OthersMovedOn, AcceptedAfterStartingAgain),
                                          JOURNEY_ROW(OthersMovedOn, AcceptedAndTheRecordRefused),
                                          JOURNEY_ROW(OthersMovedOn, AcceptedAfterStartingAgainAndTheRecordLate),
+                                         JOURNEY_ROW(OthersMovedOn, AcceptedAndDisbandedBeforeTheRecord),
                                          JOURNEY_ROW(OthersMovedOn, BuyingAFightAfterMidnight),
                                          JOURNEY_ROW(OthersMovedOn, WateringATreeThatOthersMadeRipen),
                                          JOURNEY_ROW(OthersMovedOn, RefusingADeviceAccount),

@@ -869,84 +869,63 @@ public:
     }
 };
 
-class OthersMovedOnInPlay : public OthersMovedOn, public testing::WithParamInterface<OthersMovedOn::Row> {};
+// A table of these journeys: each row is played by the method that names it, and says why and shows what is now.
+#define OTHERS_MOVED_ON_TABLE(Table, ...)                                                          \
+    class Table : public OthersMovedOn, public testing::WithParamInterface<OthersMovedOn::Row> {}; \
+    TEST_P(Table, TheScreenSaysWhyAndShowsWhatIsNow) { PlayRow(GetParam()); }                      \
+    INSTANTIATE_TEST_SUITE_P(Refusals, Table, testing::Values(__VA_ARGS__), RowName{})
 
-TEST_P(OthersMovedOnInPlay, TheScreenSaysWhyAndShowsWhatIsNow) { PlayRow(GetParam()); }
+OTHERS_MOVED_ON_TABLE(
+    OthersMovedOnInPlay, JOURNEY_ROW(OthersMovedOn, FoundingAfterAnAcceptance),
+    JOURNEY_ROW(OthersMovedOn, AcceptedAfterStartingAgain), JOURNEY_ROW(OthersMovedOn, AcceptedAndTheRecordRefused),
+    JOURNEY_ROW(OthersMovedOn, AcceptedAfterStartingAgainAndTheRecordLate),
+    JOURNEY_ROW(OthersMovedOn, AcceptedAndDisbandedBeforeTheRecord),
+    JOURNEY_ROW(OthersMovedOn, BuyingAFightAfterMidnight), JOURNEY_ROW(OthersMovedOn, WateringATreeThatOthersMadeRipen),
+    JOURNEY_ROW(OthersMovedOn, RefusingADeviceAccount),
+    JOURNEY_ROW(OthersMovedOn, ReconnectingAfterACutTheRealmDidNotSee),
+    JOURNEY_ROW(OthersMovedOn, PausingOverTheStoresSheet), JOURNEY_ROW(OthersMovedOn, HandedTheLeadAfterStartingAgain),
+    JOURNEY_ROW(OthersMovedOn, HandedTheLeadElsewhereWhileAway), JOURNEY_ROW(OthersMovedOn, HandedTheLeadWhileAway),
+    JOURNEY_ROW(OthersMovedOn, MembersWindowOfOneWhoLeftWhileAway),
+    JOURNEY_ROW(OthersMovedOn, MembersWindowOfOneWhoLeftAsTheLeadCame),
+    JOURNEY_ROW(OthersMovedOn, LeavingByExpulsionOrDisbanding));
 
-INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInPlay,
-                         testing::Values(JOURNEY_ROW(OthersMovedOn, FoundingAfterAnAcceptance),
-                                         JOURNEY_ROW(OthersMovedOn, AcceptedAfterStartingAgain),
-                                         JOURNEY_ROW(OthersMovedOn, AcceptedAndTheRecordRefused),
-                                         JOURNEY_ROW(OthersMovedOn, AcceptedAfterStartingAgainAndTheRecordLate),
-                                         JOURNEY_ROW(OthersMovedOn, AcceptedAndDisbandedBeforeTheRecord),
-                                         JOURNEY_ROW(OthersMovedOn, BuyingAFightAfterMidnight),
-                                         JOURNEY_ROW(OthersMovedOn, WateringATreeThatOthersMadeRipen),
-                                         JOURNEY_ROW(OthersMovedOn, RefusingADeviceAccount),
-                                         JOURNEY_ROW(OthersMovedOn, ReconnectingAfterACutTheRealmDidNotSee),
-                                         JOURNEY_ROW(OthersMovedOn, PausingOverTheStoresSheet),
-                                         JOURNEY_ROW(OthersMovedOn, HandedTheLeadAfterStartingAgain),
-                                         JOURNEY_ROW(OthersMovedOn, HandedTheLeadElsewhereWhileAway),
-                                         JOURNEY_ROW(OthersMovedOn, HandedTheLeadWhileAway),
-                                         JOURNEY_ROW(OthersMovedOn, MembersWindowOfOneWhoLeftWhileAway),
-                                         JOURNEY_ROW(OthersMovedOn, MembersWindowOfOneWhoLeftAsTheLeadCame),
-                                         JOURNEY_ROW(OthersMovedOn, LeavingByExpulsionOrDisbanding)),
-                         RowName{});
-
-class OthersMovedOnInAlliancesAndFriends : public OthersMovedOn,
-                                           public testing::WithParamInterface<OthersMovedOn::Row> {};
-
-TEST_P(OthersMovedOnInAlliancesAndFriends, TheScreenSaysWhyAndShowsWhatIsNow) { PlayRow(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnInAlliancesAndFriends,
-                         testing::Values(JOURNEY_ROW(OthersMovedOn, ApplyingWhereTheRealmHasMovedOn),
-                                         JOURNEY_ROW(OthersMovedOn, AcceptingWhereTheRealmHasMovedOn),
-                                         JOURNEY_ROW(OthersMovedOn, NamingAPostAfterADemotion),
-                                         JOURNEY_ROW(OthersMovedOn, AbdicatingAfterADemotion),
-                                         JOURNEY_ROW(OthersMovedOn, DecliningAfterADemotion),
-                                         JOURNEY_ROW(OthersMovedOn, ExpellingAMemberWhoLeft),
-                                         JOURNEY_ROW(OthersMovedOn, HandingTheLeadToAMemberWhoLeft),
-                                         JOURNEY_ROW(OthersMovedOn, NamingADeputyWhoLeft),
-                                         JOURNEY_ROW(OthersMovedOn, ExpellingAfterADemotion),
-                                         JOURNEY_ROW(OthersMovedOn, ExpellingAMemberJustMadeDeputy),
-                                         JOURNEY_ROW(OthersMovedOn, PostChangedWithAMembersWindowOpen),
-                                         JOURNEY_ROW(OthersMovedOn, HandedTheLeadWithTheMembersOpen),
-                                         JOURNEY_ROW(OthersMovedOn, HandedTheLeadWithTheOldChiefsWindowOpen),
-                                         JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersRefused),
-                                         JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersNeverCome),
-                                         JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersLostWithTheLink),
-                                         JOURNEY_ROW(OthersMovedOn, AnotherPostSavedBeforeTheMembers),
-                                         JOURNEY_ROW(OthersMovedOn, AnotherPostRefusedBeforeTheMembers),
-                                         JOURNEY_ROW(OthersMovedOn, ExpellingAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, AcceptingAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, DecliningAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, WritingOnTheBoardAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, AnsweringFriendsWhoMovedOn)),
-                         RowName{});
+OTHERS_MOVED_ON_TABLE(
+    OthersMovedOnInAlliancesAndFriends, JOURNEY_ROW(OthersMovedOn, ApplyingWhereTheRealmHasMovedOn),
+    JOURNEY_ROW(OthersMovedOn, AcceptingWhereTheRealmHasMovedOn), JOURNEY_ROW(OthersMovedOn, NamingAPostAfterADemotion),
+    JOURNEY_ROW(OthersMovedOn, AbdicatingAfterADemotion), JOURNEY_ROW(OthersMovedOn, DecliningAfterADemotion),
+    JOURNEY_ROW(OthersMovedOn, ExpellingAMemberWhoLeft), JOURNEY_ROW(OthersMovedOn, HandingTheLeadToAMemberWhoLeft),
+    JOURNEY_ROW(OthersMovedOn, NamingADeputyWhoLeft), JOURNEY_ROW(OthersMovedOn, ExpellingAfterADemotion),
+    JOURNEY_ROW(OthersMovedOn, ExpellingAMemberJustMadeDeputy),
+    JOURNEY_ROW(OthersMovedOn, PostChangedWithAMembersWindowOpen),
+    JOURNEY_ROW(OthersMovedOn, HandedTheLeadWithTheMembersOpen),
+    JOURNEY_ROW(OthersMovedOn, HandedTheLeadWithTheOldChiefsWindowOpen),
+    JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersRefused),
+    JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersNeverCome),
+    JOURNEY_ROW(OthersMovedOn, PostRefusedAndTheMembersLostWithTheLink),
+    JOURNEY_ROW(OthersMovedOn, AnotherPostSavedBeforeTheMembers),
+    JOURNEY_ROW(OthersMovedOn, AnotherPostRefusedBeforeTheMembers), JOURNEY_ROW(OthersMovedOn, ExpellingAsHeIsExpelled),
+    JOURNEY_ROW(OthersMovedOn, AcceptingAsHeIsExpelled), JOURNEY_ROW(OthersMovedOn, DecliningAsHeIsExpelled),
+    JOURNEY_ROW(OthersMovedOn, WritingOnTheBoardAsHeIsExpelled),
+    JOURNEY_ROW(OthersMovedOn, AnsweringFriendsWhoMovedOn));
 
 // Whatever he did in his alliance, an expulsion that overtakes it is the only word.
-class OthersMovedOnAsHeIsExpelled : public OthersMovedOn, public testing::WithParamInterface<OthersMovedOn::Row> {};
-
-TEST_P(OthersMovedOnAsHeIsExpelled, TheScreenSaysWhyAndShowsWhatIsNow) { PlayRow(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Refusals, OthersMovedOnAsHeIsExpelled,
-                         testing::Values(JOURNEY_ROW(OthersMovedOn, NamingAPostAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, HandingTheLeadOnAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, RewritingTheIntroductionAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, DeletingABoardLineAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, DonatingToTheAllianceAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, DonatingToATechnologyAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, AskingAlliesForGoodsAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, ViewingAStageAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, AttackingAStageAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, BuyingATryAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, OpeningAStagesChestAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, AskingForTheEggAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, AskingForTheDonorsAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, DonatingToTheEggAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, AttackingTheDragonAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, AttackingACaveAsHeIsExpelled),
-                                         JOURNEY_ROW(OthersMovedOn, DefendingACaveAsHeIsExpelled)),
-                         RowName{});
+OTHERS_MOVED_ON_TABLE(OthersMovedOnAsHeIsExpelled, JOURNEY_ROW(OthersMovedOn, NamingAPostAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, HandingTheLeadOnAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, RewritingTheIntroductionAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, DeletingABoardLineAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, DonatingToTheAllianceAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, DonatingToATechnologyAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, AskingAlliesForGoodsAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, ViewingAStageAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, AttackingAStageAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, BuyingATryAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, OpeningAStagesChestAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, AskingForTheEggAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, AskingForTheDonorsAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, DonatingToTheEggAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, AttackingTheDragonAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, AttackingACaveAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, DefendingACaveAsHeIsExpelled));
 
 }  // namespace
 }  // namespace ostrevan::test

@@ -416,11 +416,10 @@ void GuildManager::Leave() {
     welcome_.reset();
     // The alliance's chat lines stay: what was said there can still be read.
     for (const char* window : kAllianceWindows) Close(window);
-    // The troops chosen for a stage of the alliance's instance, whose map has closed; reinforcing or rescuing a
-    // fellow is for members only.
+    // The troops chosen for a stage of the alliance's instance, whose map has closed, or to reinforce or rescue a
+    // fellow who is no friend.
     SoldierDeployWin::CloseIn(COMBAT_TYPE::combat_type_elite_challenge);
-    SoldierDeployWin::CloseIn(COMBAT_TYPE::combat_type_assist_defender);
-    SoldierDeployWin::CloseIn(COMBAT_TYPE::combat_type_rescue);
+    SoldierDeployWin::CloseHelpForFormerFellows();
     MarketManager::instance().ForgetAllianceDeals();
     SoldierManager::instance().UploadArmyShadow();
     MarchManager::instance().GetAllianceWarSituation();

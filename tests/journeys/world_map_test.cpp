@@ -27,6 +27,7 @@
 #include "world/map/move_city_win.h"
 #include "world/map/tiled_storge.h"
 #include "world/map/tiled_storge_cache_data.h"
+#include "world/march_manager.h"
 
 namespace ostrevan::test {
 namespace {
@@ -513,9 +514,25 @@ TEST_F(WorldMap, ACitysCardNamesTheAllianceItIsInNow) {
     });
     server().RefuseNext(GAME_MSG::GAMECMD_GET_GUILD_INFO, -1);
     PassTime(6s);
-    EXPECT_EQ(card(server().World().FindAlliance(std::string_view("IronRavens"))->Chief()->position),
-              "IronRavens assist");
+    realm::Alliance& ravens = *server().World().FindAlliance(std::string_view("IronRavens"));
+    EXPECT_EQ(card(ravens.Chief()->position), "IronRavens assist");
     EXPECT_EQ(card(home), "IronRavens backcity");
+
+    // Expelled, with troops readied for a friend in no alliance: they may go to him still, and do.
+    server().Act(server().Player(), CTS_GAMECMD_APPLY_FRIEND_T{.nObjID3 = pip.id});
+    server().Act(pip, CTS_GAMECMD_APPROVE_FRIEND_T{.nObjID3 = server().Player().id});
+    Cache().GPSRefreshAllUnit();
+    Settle();
+    TapTile(pip.position);
+    EXPECT_EQ(open_card(), "- assist");
+    Tap(city, "assist_btn");
+    ravens.Release(server().Player());
+    server().Player().Push(GAME_MSG::GAMECMD_EXPELED_FROM_GUILD);
+    Settle();
+    Tap(PrefabName::PopWarnWin, "Button");
+    ASSERT_TRUE(IsOpen(PrefabName::SoldierDeployWin));
+    DeployMaxForceAndStart();
+    EXPECT_EQ(MarchManager::instance().MarchMap.size(), 1u);
 }
 
 TEST_F(WorldMap, FavouritesAreSavedRenamedVisitedAndDeleted) {

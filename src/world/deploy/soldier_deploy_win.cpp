@@ -27,6 +27,7 @@
 #include "world/deploy/placement_panel.h"
 #include "world/deploy/select_soldier_win.h"
 #include "world/map/tile_window.h"
+#include "world/map/tiled_storge_cache_data.h"
 #include "world/march_manager.h"
 #include "world/marches/army_panels.h"
 
@@ -155,6 +156,8 @@ void SoldierDeployWin::InitialSiegeData(uint32_t PosX, uint32_t PosY, COMBAT_TYP
 void SoldierDeployWin::InitialRescueData(uint32_t PosX, uint32_t PosY, uint64_t AccountID, COMBAT_TYPE CombatType) {
     InitialMarchData(PosX, PosY, CombatType);
     now_account_id = AccountID;
+    const auto* city = std::get_if<TiledCityEntry>(&TiledStorgeCacheData::instance().EntryAt(PosX, PosY));
+    helps_a_friend = city && city->nAccountID == AccountID && city->Friend;
     SetCaption(MB_TEXT::RESCUE_TITLE);
 }
 
@@ -348,6 +351,14 @@ bool SoldierDeployWin::MarchStartedLate(uint32_t x, uint32_t y) {
 
 void SoldierDeployWin::CloseIn(COMBAT_TYPE mode) {
     if (SoldierDeployWin* window = Find(); window && window->now_combat_type == mode) window->DismissPanel();
+}
+
+void SoldierDeployWin::CloseHelpForFormerFellows() {
+    SoldierDeployWin* window = Find();
+    if (!window || window->helps_a_friend) return;
+    if (window->now_combat_type == combat_type_assist_defender || window->now_combat_type == combat_type_rescue) {
+        window->DismissPanel();
+    }
 }
 
 bool SoldierDeployWin::SendStart(const std::vector<ArmyDeploy>& army) const {

@@ -40,6 +40,9 @@ public:
     static void StartTaken(COMBAT_TYPE mode);
     // What the window in this mode was for has gone: it closes, and its opener hears nothing.
     static void CloseIn(COMBAT_TYPE mode);
+    // He has left his alliance: troops readied to reinforce or rescue a former fellow close as in CloseIn, while those
+    // for a friend, whom no alliance is needed to help, stay.
+    static void CloseHelpForFormerFellows();
     void DismissPanel() override;
 
     void InitialMarchData(uint32_t PosX, uint32_t PosY, COMBAT_TYPE CombatType);
@@ -116,6 +119,8 @@ private:
     uint32_t now_posy = 0;
     uint32_t now_pos = 0;  // of a station in the alliance war
     uint64_t now_account_id = 0;
+    // Whether the lord reinforced or rescued was a friend as the window opened.
+    bool helps_a_friend = false;
     uint32_t vp_stage = 0;
     uint32_t vp_level = 0;
     uint32_t wc_stage = 0;

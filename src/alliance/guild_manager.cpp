@@ -40,6 +40,8 @@ constexpr uint32_t kSecondsPerDay = 86400;
 constexpr float kMembersWait = 8;
 // How long an acceptance waits for the alliance's record to name it, for the same reason.
 constexpr float kRecordWait = 8;
+// How long after a refusal the alliance's record is asked for once more: a busy realm may answer by then.
+constexpr float kRecordRetry = 5;
 
 void Redraw(const char* window, bool reset = false) { ZelCmn::SendMessage(window, "InitialData", reset); }
 void Close(const char* window) { ZelCmn::SendMessage(window, "DismissPanel"); }
@@ -270,7 +272,7 @@ void GuildManager::RefreshDataAfterApply(bool apply, uint64_t guild_id) {
 // alliances he might join has ended, and he is told which alliance took him once its record comes. The record may be
 // refused, or lost with the link, so the wait for it is short, and then the list he saw names the alliance where it
 // shows it. The map follows at once, named by that list, so that a record refused or lost leaves no card offering an
-// attack on a fellow.
+// attack on a fellow; where no list names it, a refused record is asked for once more.
 void GuildManager::BeAgreedApply(const STC_GAMECMD_IN_GUILD_T& notice) {
     TellWelcome();
     for (const char* window : kAlliancelessWindows) Close(window);
@@ -296,6 +298,18 @@ void GuildManager::TellWelcome(const std::string& record_name) {
     welcome_.reset();
     if (name.empty()) return Prompt(MB_TEXT::ACCEPTED_INTO_AN_ALLIANCE);
     Prompt(MB_TEXT::ACCEPTED_INTO_ALLIANCE, name);
+}
+
+// An alliance that took him in from no list is known by its number alone until its record names it, and till then the
+// map's cards take his fellows for foes: a refused record is asked for once more, a little later.
+void GuildManager::AskForTheNameOnceMore() {
+    const CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
+    const uint64_t id = player.AllianceID;
+    if (id == 0 || !player.AllianceName.empty() || std::exchange(name_asked_again_, id) == id) return;
+    After(kRecordRetry, [this, id] {
+        const CMN_PLAYER_CARD_INFO& now = CommonData::player_online_info;
+        if (now.AllianceID == id && now.AllianceName.empty()) ReqMyGuildData();
+    });
 }
 
 // As a list the player has seen names it; empty where none does.
@@ -412,6 +426,7 @@ void GuildManager::Leave() {
     guild_event_max = total_comment_num = comment_max_id = 0;
     war_situation = gift_claim = have_gift = false;
     post_refused_.clear();
+    name_asked_again_ = 0;
     // An acceptance still waiting to be told ends with the alliance that took him.
     welcome_.reset();
     // The alliance's chat lines stay: what was said there can still be read.
@@ -434,6 +449,7 @@ void GuildManager::ReqMyGuildDataRst(ByteView reply) {
     // Asked as the alliance opens, and after a change of post or on joining, when its window may be closed.
     if (!result || Refused(*result, {{kNotInGuild, Refusal::NotInAlliance}},
                            open ? Afterwards{} : Afterwards{.shown_in = {PrefabName::GuildInfoWin}})) {
+        if (result && *result != kNotInGuild) AskForTheNameOnceMore();
         return TellWelcome();
     }
     const auto guild = reader.Read<GuildUnit>();

@@ -189,6 +189,9 @@ private:
     uint32_t welcomes_ = 0;
     // Tells the acceptance that waits, once: by the record's name, else the list's, else without a name.
     void TellWelcome(const std::string& record_name = {});
+    // The alliance whose refused record was asked for once more, so that it is asked for at most twice.
+    uint64_t name_asked_again_ = 0;
+    void AskForTheNameOnceMore();
     void AlreadyInAlliance();
     void AskForTheListAgain();
     void AskForMyPostAgain();

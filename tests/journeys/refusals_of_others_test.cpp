@@ -63,7 +63,7 @@ public:
     // card of the list, which he has closed since. The alliance's record, asked for then, comes, or is refused, or
     // comes only after he has been told. He is told once which alliance took him, by its record or else by the list,
     // and that one did where neither names it; and nothing more when the record comes late, nor as he opens the
-    // alliance.
+    // alliance. Whichever it was, the cards on the map know his fellows.
     enum class AppliedFrom { kBeforeStartingAgain, kTheListsCard };
     enum class Record { kComes, kRefused, kComesLate };
     void AcceptedWithNoListOpen(AppliedFrom from, Record record, MB_TEXT told, std::string_view named = {}) {
@@ -98,6 +98,11 @@ public:
         std::erase(notices, ostrevan::Text(MB_TEXT::APPLY_SUCCESS));
         EXPECT_THAT(notices, testing::ElementsAre(named.empty() ? ostrevan::Text(told) : ostrevan::Text(told, named)));
         PassTime(8s);
+        // The chief's card on the map knows him for a fellow.
+        TapTile(wardens.Chief()->position);
+        EXPECT_TRUE(IsShown(WorldPlayerInfoWin, "assist_btn"));
+        EXPECT_FALSE(IsShown(WorldPlayerInfoWin, "attack_btn"));
+        Tap(WorldPlayerInfoWin, "close_button");
         notices.clear();
         Tap("CityMenu", "alliance_btn");
         PassTime(8s);
@@ -111,6 +116,9 @@ public:
     void AcceptedAndTheRecordRefused() {
         AcceptedWithNoListOpen(AppliedFrom::kTheListsCard, Record::kRefused, MB_TEXT::ACCEPTED_INTO_ALLIANCE,
                                "DawnWardens");
+    }
+    void AcceptedAfterStartingAgainAndTheRecordRefused() {
+        AcceptedWithNoListOpen(AppliedFrom::kBeforeStartingAgain, Record::kRefused, MB_TEXT::ACCEPTED_INTO_AN_ALLIANCE);
     }
     void AcceptedAfterStartingAgainAndTheRecordLate() {
         AcceptedWithNoListOpen(AppliedFrom::kBeforeStartingAgain, Record::kComesLate,
@@ -878,6 +886,7 @@ public:
 OTHERS_MOVED_ON_TABLE(
     OthersMovedOnInPlay, JOURNEY_ROW(OthersMovedOn, FoundingAfterAnAcceptance),
     JOURNEY_ROW(OthersMovedOn, AcceptedAfterStartingAgain), JOURNEY_ROW(OthersMovedOn, AcceptedAndTheRecordRefused),
+    JOURNEY_ROW(OthersMovedOn, AcceptedAfterStartingAgainAndTheRecordRefused),
     JOURNEY_ROW(OthersMovedOn, AcceptedAfterStartingAgainAndTheRecordLate),
     JOURNEY_ROW(OthersMovedOn, AcceptedAndDisbandedBeforeTheRecord),
     JOURNEY_ROW(OthersMovedOn, BuyingAFightAfterMidnight), JOURNEY_ROW(OthersMovedOn, WateringATreeThatOthersMadeRipen),

@@ -1,5 +1,7 @@
 #include "connection/tcp_msger.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "connection/loading_manager.h"
@@ -128,9 +130,10 @@ void TcpMsger::OnFrame() {
         Clear();
         LoadingManager::instance().LinkFell();
         if (std::exchange(played_elsewhere_, false)) {
-            // The link was closed because the lord is played elsewhere now: the network is not to blame.
-            ZelCmn::ShowWarnWindowCallback(Text(MB_TEXT::PLAYER_ALREADY_ONLINE),
-                                           [] { ZelCmn::ShowNetErrWindow(Text(MB_TEXT::PLAY_HERE_INSTEAD)); });
+            // The link was closed because the lord is played elsewhere now: the network is not to blame, and one notice
+            // says so and offers to play here again.
+            ZelCmn::ShowNetErrWindow(
+                fmt::format("{}\n{}", Text(MB_TEXT::PLAYER_ALREADY_ONLINE), Text(MB_TEXT::PLAY_HERE_INSTEAD)));
         } else {
             ZelCmn::SendMessage("ReLoginManager", "StartLogin");
         }

@@ -4,6 +4,7 @@
 #include "connection/requests.h"
 #include "connection/server_link.h"
 #include "foundation/common_data.h"
+#include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "realm/core/lord.h"
 #include "tests/realm/raw_client.h"
@@ -75,9 +76,12 @@ TEST_F(Connection, ARealmThatComesBackCanBeRejoined) {
 TEST_F(Connection, ALordTakenOverOnAnotherDeviceIsNotTakenBackUnasked) {
     RawClient other_device(server());
     TakeOver(other_device);
-    Acknowledge(MB_TEXT::PLAYER_ALREADY_ONLINE);
-    EXPECT_TRUE(IsOpen("NetErrWin")) << "to play here again, or quit";
-    EXPECT_EQ(Text("NetErrWin", "pop_text"), ostrevan::Text(MB_TEXT::PLAY_HERE_INSTEAD)) << "not blaming the network";
+    // Told once, by the notice that offers to play here again or to quit, without blaming the network.
+    EXPECT_FALSE(IsOpen(PrefabName::PopWarnWin));
+    EXPECT_TRUE(IsOpen("NetErrWin"));
+    EXPECT_THAT(Text("NetErrWin", "pop_text"),
+                testing::AllOf(testing::HasSubstr(ostrevan::Text(MB_TEXT::PLAYER_ALREADY_ONLINE)),
+                               testing::HasSubstr(ostrevan::Text(MB_TEXT::PLAY_HERE_INSTEAD))));
     Picture("PlayedElsewhere");
     PassTime(30s);
     EXPECT_NE(State(), TcpSate::INCLS);
@@ -95,7 +99,6 @@ TEST_F(Connection, ALordTakenOverOnAnotherDeviceIsNotTakenBackUnasked) {
 TEST_F(Connection, AfterATakeoverARealmThatIsDownIsSaidToBe) {
     RawClient other_device(server());
     TakeOver(other_device);
-    Acknowledge(MB_TEXT::PLAYER_ALREADY_ONLINE);
     server().Kill();
     Tap("NetErrWin", "reconnect_btn");
     WaitFor("NetErrWin");

@@ -210,10 +210,16 @@ void ItemsManager::UseArmyChestItemRst(const STC_GAMECMD_USE_ITEM_ARMY_T& reply)
 }
 
 void ItemsManager::UseLocateMoveItem(uint32_t excel_id, uint32_t x, uint32_t y, bool buy_first) {
+    move_x_ = x;
+    move_y_ = y;
     SendAndAwait(CTS_GAMECMD_USE_ITEM_MOVE_T{.nExcelID3 = excel_id, .nPosX4 = x, .nPosY5 = y, .bBuyFirst6 = buy_first});
 }
 
 void ItemsManager::UseLocateMoveItemRst(const STC_GAMECMD_USE_ITEM_MOVE_T& reply) {
+    // The map showed the place as free: it learns what stands there now.
+    if (reply.nRst1 == NO_AVAIL_POS) {
+        TiledStorgeCacheData::instance().RenewUnitOf(static_cast<int32_t>(move_x_), static_cast<int32_t>(move_y_));
+    }
     if (HeldBySiege(reply.nRst1) || Refused(reply.nRst1, {{NO_AVAIL_POS, MB_TEXT::THIS_POS_NOT_MOVE}})) return;
     if (reply.bBuyFirst5 == 1) {
         PlayerInfoManager::instance().SubDiamonds(reply.nDiamond6);

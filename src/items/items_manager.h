@@ -86,6 +86,10 @@ private:
     // The common end of a use that went well.
     void UseItemRst(uint32_t excel_id, uint32_t num);
     static void RefreshItemsWin();
+
+    // Where the last move of the city was asked to go.
+    uint32_t move_x_ = 0;
+    uint32_t move_y_ = 0;
 };
 
 }  // namespace ostrevan

@@ -13,6 +13,7 @@
 #include "foundation/prefab_name.h"
 #include "foundation/scene_manager.h"
 #include "quests/events/event_win.h"
+#include "realm/features/marches/marches.h"
 #include "realm/features/rank_events.h"
 #include "realm/features/world_map.h"
 #include "realm/fights.h"
@@ -72,7 +73,8 @@ public:
         keep = CastleOf(0, 1, 0);
         ShowTile(keep);
     }
-    // An ally takes the keep from its garrison, and the player's map does not know it yet.
+    // An ally takes the keep from its garrison, and the player's map does not know it yet: his troops arrive before
+    // the keep's block is old enough for the map to ask for it again.
     void AllyTakesKeep() {
         realm::Lord& ally = server().AddLord("Isolde");
         server().World().FindAlliance("DawnWardens")->Admit(ally);
@@ -80,7 +82,12 @@ public:
                                .nPosX3 = keep.x,
                                .nPosY4 = keep.y,
                                .nArmyData7 = DataConvert::StructArrayToByte(realm::BestStacks(ally))});
-        PassTime(10min);
+        const realm::March* march =
+            realm::FindMarch(server().World(), [&](const realm::March& each) { return each.lord == &ally; });
+        ASSERT_NE(march, nullptr);
+        const size_t browsed = server().RawRequests(GAMECMD_BROWSE_WORLD).size();
+        PassTime(std::chrono::seconds(march->duration + 1));
+        ASSERT_EQ(server().RawRequests(GAMECMD_BROWSE_WORLD).size(), browsed) << "the map has asked again";
     }
     void TapKeep() { TapTile(keep); }
     // The garrison's window is open, and the player chooses his army to storm the keep as an ally takes it.

@@ -208,6 +208,44 @@ TEST_F(WorldMap, ABlockThatFailedIsAskedForAgain) {
     WaitUntil([&] { return PictureOn({70, 70}) == "GoldMine"; }, 20s);
 }
 
+// Cities founded after the map came: one shows when a move onto it is refused, the other once its block is old, and
+// a map at rest asks for nothing before then.
+TEST_F(WorldMap, ACityFoundedSinceTheMapCameShowsOnIt) {
+    OpenMap();
+    const Tile home = server().Player().position;
+    const Tile refused{home.x + 2, home.y + 1};
+    const Tile aged{home.x - 2, home.y - 1};
+    for (const Tile tile : {refused, aged}) {
+        realm::RemoveSite(server().World(), tile);
+        ASSERT_TRUE(server().World().IsFree(tile));
+    }
+    Cache().GPSRefreshAllUnit();
+    Settle();
+    const auto found = [&](Tile tile, std::string name) {
+        server().AddLord(std::move(name)).position = tile;
+        PassTime(1s);
+        EXPECT_EQ(PictureOn(tile), "");
+    };
+    const auto lifetime = std::chrono::seconds(TiledStorgeCacheData::kBlockLifetime);
+
+    found(refused, "Edda Newcome");
+    TapTile(refused);
+    Tap(PrefabName::MoveCityWin, "use_btn");
+    Agree();
+    Acknowledge(MB_TEXT::THIS_POS_NOT_MOVE);
+    EXPECT_EQ(server().Player().position, home);
+    EXPECT_THAT(PictureOn(refused), testing::StartsWith("cityCard"));
+    Tap(PrefabName::MoveCityWin, "close_button");
+
+    found(aged, "Oswin Latecomer");
+    const size_t browsed = Browses();
+    PassTime(lifetime / 2);
+    EXPECT_EQ(Browses(), browsed);
+    EXPECT_EQ(PictureOn(aged), "");
+    PassTime(lifetime);
+    EXPECT_THAT(PictureOn(aged), testing::StartsWith("cityCard"));
+}
+
 TEST_F(WorldMap, EachTileHasItsWindow) {
     const realm::Lord& stranger = server().AddLord("נועה[Sky]*️⃣5");
     const Tile stranger_city = stranger.position;

@@ -20,6 +20,8 @@ struct TiledCityEntry {
     uint32_t TotalForce = 0;
     bool Siege = false;
     bool Friend = false;
+
+    bool operator==(const TiledCityEntry&) const = default;
 };
 
 struct TiledResEntry {
@@ -28,6 +30,8 @@ struct TiledResEntry {
     uint32_t nPosX = 0;
     uint32_t nPosY = 0;
     bool Occupy = false;  // by the player's own troops
+
+    bool operator==(const TiledResEntry&) const = default;
 };
 
 struct TiledOtherEntry {
@@ -37,6 +41,8 @@ struct TiledOtherEntry {
     uint32_t nExtData1 = 0;  // the level; the sort of an alliance war city
     uint32_t nExtData2 = 0;  // 1: the player mines here, the castle burns, or lords hold the war city
     uint32_t nExtData3 = 0;  // the number of an alliance war city
+
+    bool operator==(const TiledOtherEntry&) const = default;
 };
 
 // What stands on a tile, if anything.
@@ -49,6 +55,7 @@ struct TiledCacheUnit {
     int32_t tx = 0;
     int32_t ty = 0;
     UnitStatus st = UnitStatus::Loading;
+    int64_t fetched_at = 0;  // when the reply that filled it came, in calendar seconds
     std::array<TileEntry, kBlockTiles * kBlockTiles> entries;  // row by row; of another block unless it is Ready
 };
 

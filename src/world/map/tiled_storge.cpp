@@ -4,7 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/clock.h"
+#include "foundation/scene_manager.h"
 #include "records/map_records.h"
+#include "world/map/tiled_storge_cache_data.h"
 
 namespace ostrevan {
 namespace {
@@ -32,6 +35,18 @@ void TiledStorge::OnCreated() {
     for (Handle<TiledStorgeSlot>& each : mCacheSlots) each = &slot->Add<TiledStorgeSlot>(*this);
 }
 
+// A look costs a glance at the clock in a frame that changes nothing; only an old block makes it ask, and only a reply
+// that differs draws the map again.
+void TiledStorge::RenewOldBlocks() {
+    const int64_t now = Clock::Now();
+    const bool due = now >= next_look_ || next_look_ - now > kLookSeconds;  // or the clock was moved back
+    if (first_x_ < 0 || !due || SceneManager::now_scene != SCENE_TYPE::WORLD_MAP) return;
+    next_look_ = now + kLookSeconds;
+    TiledStorgeCacheData::instance().RenewOldUnits(first_x_ / kBlockTiles, first_y_ / kBlockTiles,
+                                                   (first_x_ + kRowSize - 1) / kBlockTiles,
+                                                   (first_y_ + kNumRows - 1) / kBlockTiles);
+}
+
 TiledStorgeSlot& TiledStorge::SlotOf(int32_t x, int32_t y) const {
     return *mCacheSlots[static_cast<size_t>(y % kNumRows * kRowSize + x % kRowSize)];
 }
@@ -57,7 +72,10 @@ void TiledStorge::ReUnpack1() {
 }
 
 void TiledStorge::OnLateFrame() {
-    if (!std::exchange(any_changed_, false)) return ChangedNothing();
+    if (!std::exchange(any_changed_, false)) {
+        RenewOldBlocks();
+        return ChangedNothing();
+    }
     for (const Handle<TiledStorgeSlot>& each : mCacheSlots) {
         if (!each->Redraw(*figure)) any_changed_ = true;
     }

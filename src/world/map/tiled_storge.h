@@ -15,6 +15,8 @@ public:
     static constexpr float kSpacing = 60;
     static constexpr int32_t kRowSize = 15;
     static constexpr int32_t kNumRows = 12;
+    // How often the view looks for old blocks: a block is asked for again at most this long after it grew old.
+    static constexpr int64_t kLookSeconds = 30;
 
     // In the camera's world, where rows run downward.
     static Vec2 PlaceOf(int32_t x, int32_t y);
@@ -33,11 +35,14 @@ private:
     void OnCreated() override;
     void OnLateFrame() override;
     TiledStorgeSlot& SlotOf(int32_t x, int32_t y) const;
+    // Now and then, while the world map is shown, has the blocks in view asked for again once they are old.
+    void RenewOldBlocks();
 
     std::array<Handle<TiledStorgeSlot>, kRowSize * kNumRows> mCacheSlots;
     int32_t first_x_ = -1;
     int32_t first_y_ = -1;
     bool any_changed_ = false;
+    int64_t next_look_ = 0;  // in calendar seconds
 };
 
 }  // namespace ostrevan

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "connection/requests.h"
+#include "engine/clock.h"
 #include "foundation/common_data.h"
 #include "foundation/popups.h"
 #include "world/map/tile_info_wins.h"
@@ -64,6 +65,7 @@ bool Fill(TiledCacheUnit& unit, const STC_GAMECMD_BROWSE_WORLD_T& head, WireRead
                                    .Friend = city.Friend12 == 1});
     }
     unit.st = UnitStatus::Ready;
+    unit.fetched_at = Clock::Now();
     return true;
 }
 
@@ -93,12 +95,37 @@ UnitStatus TiledStorgeCacheData::LoadUnit(int32_t tile_x, int32_t tile_y) {
     unit.tx = tile_x;
     unit.ty = tile_y;
     unit.st = UnitStatus::Loading;
-    const auto x = static_cast<uint32_t>(tile_x * kBlockTiles);
-    const auto y = static_cast<uint32_t>(tile_y * kBlockTiles);
+    Ask(tile_x, tile_y);
+    return UnitStatus::Loading;
+}
+
+void TiledStorgeCacheData::Ask(int32_t tx, int32_t ty) {
+    const auto x = static_cast<uint32_t>(tx * kBlockTiles);
+    const auto y = static_cast<uint32_t>(ty * kBlockTiles);
     const CTS_GAMECMD_BROWSE_WORLD_T request{
         .nPosXBegin3 = x, .nPosYBegin4 = y, .nPosXEnd5 = x + kBlockTiles, .nPosYEnd6 = y + kBlockTiles};
-    if (source.ask(request)) mLoadingUnits.push_back({tile_x, tile_y});
-    return UnitStatus::Loading;
+    if (source.ask(request)) mLoadingUnits.push_back({tx, ty});
+}
+
+void TiledStorgeCacheData::Renew(const TiledCacheUnit& unit) {
+    if (unit.st != UnitStatus::Ready || mDelayLoading || !source.reachable()) return;
+    const bool asked = std::ranges::any_of(
+        mLoadingUnits, [&](const Request& each) { return each.wanted && each.tx == unit.tx && each.ty == unit.ty; });
+    if (!asked) Ask(unit.tx, unit.ty);
+}
+
+void TiledStorgeCacheData::RenewOldUnits(int32_t first_tx, int32_t first_ty, int32_t last_tx, int32_t last_ty) {
+    const int64_t now = Clock::Now();
+    for (const auto& unit : mCacheUnits) {
+        const bool in_view = unit->tx >= first_tx && unit->tx <= last_tx && unit->ty >= first_ty && unit->ty <= last_ty;
+        // A block from after the clock was moved back is as old as one can be.
+        const int64_t age = now - unit->fetched_at;
+        if (in_view && (age < 0 || age >= kBlockLifetime)) Renew(*unit);
+    }
+}
+
+void TiledStorgeCacheData::RenewUnitOf(int32_t x, int32_t y) {
+    if (const TiledCacheUnit* unit = FindUnit(x / kBlockTiles, y / kBlockTiles)) Renew(*unit);
 }
 
 TiledCacheUnit* TiledStorgeCacheData::FindUnit(int32_t tx, int32_t ty) {
@@ -129,6 +156,13 @@ void TiledStorgeCacheData::ProcessMapCacheCity(ByteView data) {
     const auto head = reader.Read<STC_GAMECMD_BROWSE_WORLD_T>().value_or(kUnreadable);
     TiledCacheUnit* unit = TakeRequest(head);
     if (!unit) return;
+    // A block that is asked for again keeps what it showed until a good reply comes: a failure leaves it to the next
+    // round, old, and nothing on it blinks.
+    if (unit->st == UnitStatus::Ready) {
+        const auto shown = unit->entries;
+        if (head.nRst1 == 0 && Fill(*unit, head, reader) && unit->entries != shown) RedrawMap();
+        return;
+    }
     if (head.nRst1 != 0 || !Fill(*unit, head, reader)) return RetryLater(*unit);
     RedrawCard();
 }

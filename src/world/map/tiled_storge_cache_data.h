@@ -16,6 +16,8 @@ namespace ostrevan {
 class TiledStorgeCacheData : public Singleton<TiledStorgeCacheData> {
 public:
     static constexpr size_t CACHE_CAPACITY = 16;
+    // Other lords found, move and lose cities meanwhile: a block in view is asked for again once it is this old.
+    static constexpr int64_t kBlockLifetime = 120;  // seconds
 
     // Where blocks come from; its replies go to ProcessMapCacheCity. The server, unless another is put in its place.
     struct Source {
@@ -39,6 +41,12 @@ public:
     // Forgets every block, so that those in view are asked for again; an open city's card is drawn again at once, and
     // again when its block comes.
     void GPSRefreshAllUnit();
+    // Asks again for the cached blocks from (first_tx, first_ty) to (last_tx, last_ty) that are older than
+    // kBlockLifetime. They are shown as they were until the reply comes, and the map is drawn again only if it differs.
+    void RenewOldUnits(int32_t first_tx, int32_t first_ty, int32_t last_tx, int32_t last_ty);
+    // Asks again, whatever its age, for the cached block of the tile: the server has just said that it holds
+    // something other than what the map shows.
+    void RenewUnitOf(int32_t x, int32_t y);
     // After a reconnect: what was asked over the old link will never be answered.
     void ForgetRequests() { mLoadingUnits.clear(); }
 
@@ -59,6 +67,8 @@ private:
 
     static Source Server();
     TiledCacheUnit* FindUnit(int32_t tx, int32_t ty);
+    void Ask(int32_t tx, int32_t ty);
+    void Renew(const TiledCacheUnit& unit);
     TiledCacheUnit& MakeRoomNear(int32_t tx, int32_t ty);
     TiledCacheUnit* TakeRequest(const STC_GAMECMD_BROWSE_WORLD_T& reply);
     void RetryLater(TiledCacheUnit& unit);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <map>
 #include <utility>
 
 #include "engine/camera.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/view.h"
 #include "foundation/common_data.h"
+#include "foundation/names_under_controls.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "items/items_manager.h"
@@ -244,6 +246,31 @@ TEST_F(WorldMap, ACityFoundedSinceTheMapCameShowsOnIt) {
     EXPECT_EQ(PictureOn(aged), "");
     PassTime(lifetime);
     EXPECT_THAT(PictureOn(aged), testing::StartsWith("cityCard"));
+}
+
+// A map left at rest asks for each block in view again once it is old, and no sooner; what it does at rest, it does
+// now and then, never in every frame.
+TEST_F(WorldMap, AMapAtRestAsksForItsBlocksOnlyAsTheyAge) {
+    constexpr int kHalfMinutes = 10;
+    // The clock's minute turning and each reply may each have the names walked for a frame or two.
+    constexpr uint64_t kMostWalks = kHalfMinutes * 6;
+    OpenMap();
+    PassTime(10s);
+    const size_t before = Browses();
+    const uint64_t walks = NamesUnderControls::Walks();
+    for (int half_minute = 0; half_minute < kHalfMinutes; ++half_minute) PassTime(30s);
+
+    std::map<std::pair<uint32_t, uint32_t>, int> asked;
+    const auto browses = server().Requests<CTS_GAMECMD_BROWSE_WORLD_T>();
+    for (auto each = browses.begin() + static_cast<ptrdiff_t>(before); each != browses.end(); ++each) {
+        ++asked[{each->nPosXBegin3, each->nPosYBegin4}];
+    }
+    EXPECT_FALSE(asked.empty());
+    // Five minutes hold two ages and a half.
+    const auto ages = kHalfMinutes * 30 / TiledStorgeCacheData::kBlockLifetime;
+    EXPECT_THAT(asked,
+                testing::Each(testing::Pair(testing::_, testing::AllOf(testing::Ge(ages), testing::Le(ages + 1)))));
+    EXPECT_LE(NamesUnderControls::Walks() - walks, kMostWalks);
 }
 
 TEST_F(WorldMap, EachTileHasItsWindow) {

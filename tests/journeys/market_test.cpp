@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -349,6 +350,55 @@ TEST_F(Market, TheWantedAmountSlidesFromTheLeastThatMayBeAskedToTheMost) {
     }
     Type(kOffer, "lookingfor/num_input", "6000");
     EXPECT_NEAR(Get<Slider>(kOffer, "lookingfor/num_slider").value(), 3.f / 7, 0.001f);
+}
+
+// A wanted figure below the least that may be asked stays while he types it, as "4" is on the way to "40000". Once
+// the typing ends, the field, its slider and the rate show the least; a tap on Post that had to lift the figure shows
+// it and says so, and only the next tap posts it.
+TEST_F(Market, AWantedFigureBelowTheLeastIsShownLiftedBeforeItIsPosted) {
+    struct Ending {
+        const char* how;
+        std::function<void()> end;
+        bool tapped_post = false;
+    };
+    const Ending endings[] = {
+        {"the caret goes to the other field", [this] { Tap(kOffer, "offering/num_input"); }},
+        {"Enter", [this] { Press(Key::kEnter); }},
+        {"a tap on Post", [this] { Tap(kOffer, "offer_btn"); }, true},
+    };
+    LogInAsVeteran();
+    Tap("CityMap", "market");
+    Tap(kMarket, "trade_tab");
+    KeepNotices();
+    const auto posted = [this] { return server().Requests<CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>(); };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.how);
+        Tap(kMarket, "offer_btn");
+        Type(kOffer, "offering/num_input", "100000");
+        Type(kOffer, "lookingfor/num_input", "40000");
+        EXPECT_EQ(Text(kOffer, "lookingfor/num_input"), "40000") << "while he types";
+        const size_t offers = posted().size();
+        notices.clear();
+        ending.end();
+        EXPECT_EQ(Text(kOffer, "lookingfor/num_input"), "50000");
+        EXPECT_FLOAT_EQ(Get<Slider>(kOffer, "lookingfor/num_slider").value(), 0);
+        EXPECT_EQ(Text(kOffer, "benefit_label"), "2.0");
+        EXPECT_EQ(posted().size(), offers) << "nothing goes before he has seen it";
+        if (!ending.tapped_post) {
+            EXPECT_THAT(notices, testing::IsEmpty());
+            Tap(kOffer, "close_button");
+            continue;
+        }
+        EXPECT_THAT(notices, testing::ElementsAre(
+                                 ostrevan::Text(MB_TEXT::OFFER_FIGURES_SETTLED, "100K", "Food", "50K", "Wood", "50K")));
+        Picture("Market/OfferLifted");
+        PassTime(6s);
+        Tap(kOffer, "offer_btn");
+        EXPECT_FALSE(IsOpen(kOffer)) << "posted";
+        ASSERT_EQ(posted().size(), offers + 1);
+        EXPECT_EQ(posted().back().nResNum4, 100'000u);
+        EXPECT_EQ(posted().back().nRequireResNum6, 50'000u);
+    }
 }
 
 TEST_F(Market, TheOffersAndTheAlliancesRequestsAreFilteredEachByTheirOwn) {

@@ -113,6 +113,10 @@ protected:
         return SoldierManager::instance().GetMySoldierInfo(type, level).nNum3;
     }
     static MarketManager& market() { return MarketManager::instance(); }
+    // More than `kept` caravans carry (83,300 each at this market's level), in whole thousands as offers are typed.
+    static uint32_t OverTheCaravans(uint32_t kept) {
+        return (kept * market().now_market_info.Capacity + 20'000) / 1000 * 1000;
+    }
 
     void Agree() { TapText(kConfirm, "OK"); }
 
@@ -386,8 +390,8 @@ void Refusals::PostWithCaravansSentElsewhere(uint32_t kept) {
     Tap(kMarket, "offer_btn");
     ASSERT_GT(market().left_caravan_num, kept);
     SendTheCaravansElsewhere(kept);
-    // More than the caravans kept carry (83,300 each at this market's level), at a rate of 20 to 30 for none kept.
-    const uint32_t offered = kept * market().now_market_info.Capacity + 20'000;
+    // At a rate of 20 to 30 for none kept.
+    const uint32_t offered = OverTheCaravans(kept);
     Type(kOffer, "offering/num_input", std::to_string(offered));
     Type(kOffer, "lookingfor/num_input", std::to_string(offered + 10'000));
     Tap(kOffer, "offer_btn");
@@ -420,7 +424,7 @@ void Refusals::PostOverOneCaravanWithTheCountHeld() {
     OpenMarket("trade_tab");
     Tap(kMarket, "offer_btn");
     SendTheCaravansElsewhere(1);
-    const uint32_t offered = market().now_market_info.Capacity + 20'000;
+    const uint32_t offered = OverTheCaravans(1);
     Type(kOffer, "offering/num_input", std::to_string(offered));
     Type(kOffer, "lookingfor/num_input", std::to_string(offered + 10'000));
     server().IgnoreNext(GAMECMD_MARKET_RESOURCE_BROWSE);

@@ -28,6 +28,8 @@ void AmountPicker::SetValue(uint32_t value) {
 
 void AmountPicker::ShowValue() { num_input->SetText(std::to_string(value_)); }
 
+bool AmountPicker::ShowsValue() const { return num_input->text() == std::to_string(value_); }
+
 void AmountPicker::Choose(uint32_t value) {
     const uint32_t kept = std::min(value, maximum_);
     value_ = kept - kept % step_;

@@ -24,6 +24,10 @@ public:
 
     uint32_t value() const { return value_; }
     uint32_t maximum() const { return maximum_; }
+    // Whether the field shows the value: a figure still being typed may stand below the least or between two steps.
+    bool ShowsValue() const;
+    // Puts the value in the field, as leaving it does.
+    void ShowValue();
 
     // An operation may take the value or leave it.
     std::function<void(uint32_t)> on_change;
@@ -36,7 +40,6 @@ private:
     void OnSliderChange(float share);
     void InPutChange(const std::string& text);
     void Choose(uint32_t value);
-    void ShowValue();
 
     uint32_t value_ = 0;
     uint32_t maximum_ = 0;

@@ -108,9 +108,20 @@ void MarketOfferWin::RefreshBenefit() {
     capacity_label->SetText(HeldOfNeeded(offering->maximum(), offered));
 }
 
+// A figure that he is still typing may lie below the least that may be asked, or between two thousands, while the
+// offer holds the figure that it comes to. That figure is shown before it goes, so that he posts only what he saw.
 void MarketOfferWin::ReqMakeOffer() {
+    const bool as_shown = offering->ShowsValue() && lookingfor->ShowsValue();
+    offering->ShowValue();
+    lookingfor->ShowValue();
     if (offering->value() == 0 || lookingfor->value() == 0) return Warn(MB_TEXT::TRADE_RES_CANNOT_NULL);
     if (offering_res->type() == lookingfor_res->type()) return Warn(MB_TEXT::TRADE_RES_CANNOT_SAME);
+    if (!as_shown) {
+        const std::string given = ZelCmn::GetResName(offering_res->type());
+        const std::string wanted = ZelCmn::GetResName(lookingfor_res->type());
+        return Prompt(MB_TEXT::OFFER_FIGURES_SETTLED, ZelCmn::GetNumStr(offering->value()), given,
+                      ZelCmn::GetNumStr(lookingfor_least_), wanted, ZelCmn::GetNumStr(lookingfor->value()));
+    }
     MarketManager::instance().AddResourceDeal(offering_res->type(), offering->value(), lookingfor_res->type(),
                                               lookingfor->value());
 }

@@ -69,6 +69,7 @@ public:
             JOURNEY_ROW(Refusals, PostAnOfferAsTheLinkFallsWithTheOfferOpen),
             JOURNEY_ROW(Refusals, PostAnOfferAsTheCaravansComeHome),
             JOURNEY_ROW(Refusals, PostAnOfferWithTheStockSpentElsewhere),
+            JOURNEY_ROW(Refusals, TheStockFallsUnderAnOfferBeingWritten),
             JOURNEY_ROW(Refusals, AMarchTurnedBackLeavesItsTargetOpen),
             JOURNEY_ROW(Refusals, AResetRefusedLeavesItsOfferOpen),
             JOURNEY_ROW(Refusals, ARefusedUpgradeLeavesTheBuildingOpen),
@@ -103,6 +104,7 @@ protected:
     void PostAnOfferAsTheLinkFallsWithTheOfferOpen() { PostAsTheLinkFalls(true); }
     void PostAnOfferAsTheCaravansComeHome();
     void PostAnOfferWithTheStockSpentElsewhere();
+    void TheStockFallsUnderAnOfferBeingWritten();
     void PostOverOneCaravanWithTheCountHeld();
     void SendTheCaravansElsewhere(uint32_t kept = 0);
     void AMarchTurnedBackLeavesItsTargetOpen();
@@ -499,6 +501,46 @@ void Refusals::PostAnOfferWithTheStockSpentElsewhere() {
     server().HoldRecords(false);
     Settle();
     EXPECT_EQ(Text(kOffer, "offering/num_input"), "10000");
+}
+
+// His food is spent or gained elsewhere while he writes an offer. The figures that he typed stand without a word as
+// long as he holds them; when he holds less, the offer comes down to it at the rate that he asked, and says so.
+void Refusals::TheStockFallsUnderAnOfferBeingWritten() {
+    constexpr auto kOffer = PrefabName::MarketOfferWin;
+    struct Step {
+        uint32_t food;
+        const char* offered;
+        const char* wanted;
+        bool told;
+    };
+    LogInAsVeteran();
+    OpenMarket("trade_tab");
+    Tap(kMarket, "offer_btn");
+    Type(kOffer, "offering/num_input", "40000");
+    Type(kOffer, "lookingfor/num_input", "50000");
+    KeepNotices();
+    for (const auto& [food, offered, wanted, told] :
+         {Step{60'000, "40000", "50000", false}, {10'000, "10000", "12000", true}, {30'000, "10000", "12000", false}}) {
+        SCOPED_TRACE(fmt::format("{} food held", food));
+        notices.clear();
+        server().Player().wallet.food = food;
+        Settle();
+        EXPECT_EQ(Text(kOffer, "offering/num_input"), offered);
+        EXPECT_EQ(Text(kOffer, "lookingfor/num_input"), wanted);
+        if (told) {
+            EXPECT_THAT(notices, testing::ElementsAre(
+                                     ostrevan::Text(MB_TEXT::OFFER_CUT_TO_STOCK, "10K", "Food", "12K", "Wood")));
+            Picture("Market/OfferCutToStock");
+        } else {
+            EXPECT_THAT(notices, testing::IsEmpty());
+        }
+        PassTime(6s);
+    }
+    Tap(kOffer, "offer_btn");
+    EXPECT_FALSE(IsOpen(kOffer)) << "posted";
+    const auto posted = server().Requests<CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>().back();
+    EXPECT_EQ(posted.nResNum4, 10'000u);
+    EXPECT_EQ(posted.nRequireResNum6, 12'000u);
 }
 
 // Offers posted from another device take all his free caravans but `kept`.

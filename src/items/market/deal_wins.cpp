@@ -60,9 +60,15 @@ uint32_t MarketOfferWin::KeepWithinReach() {
     return kept;
 }
 
-// The stock went up or down since the window counted it, here or elsewhere.
+// The stock went up or down since the window counted it, here or elsewhere. Figures that he chose and still holds
+// stand without a word; an offer that gave more than he now holds comes down to it, and says so.
 void MarketOfferWin::FollowStock() {
-    if (MostOffered() != offering->maximum()) KeepWithinReach();
+    if (MostOffered() == offering->maximum()) return;
+    const bool held = ZelCmn::GetOwnResNumByType(offering_res->type()) >= offering->value();
+    KeepWithinReach();
+    if (held) return;
+    Prompt(MB_TEXT::OFFER_CUT_TO_STOCK, ZelCmn::GetNumStr(offering->value()), ZelCmn::GetResName(offering_res->type()),
+           ZelCmn::GetNumStr(lookingfor->value()), ZelCmn::GetResName(lookingfor_res->type()));
 }
 
 void MarketOfferWin::FitFreeCaravans() {

@@ -146,16 +146,19 @@ bool Same(const Behind& one, const Behind& other) {
 
 // What a box hides at a place, kind by kind, each kind weighing more than any number of those after it. Another
 // notice would be two in one place, worse than anything hidden; then a control that takes taps, the player's next
-// step; then a text or an icon to read; then a window's title, which he has mostly read as he opened it, yet which
-// may name what the window is about, such as the task that the guide sets next; and last a name on the map below,
-// which passes under the box as the map moves; a window opened under the box weighs between those two. A box that
-// lies across the edge of a window's panel weighs less than a text hidden, since a text covered is lost to the player
-// while a box across a frame is only unclear about what it speaks of, and more than a title. Of two places
-// that hide as much, the one with room around it is the better: a box set against a row's edge looks stuck to it.
-// Bare ground with room around it costs nothing.
+// step, a field or a button before a row of a list; then a text or an icon to read; then a window's title, which he has
+// mostly read as he opened it, yet which may name what the window is about, such as the task that the guide sets next;
+// and last a name on the map below, which passes under the box as the map moves; a window opened under the box weighs
+// between those two. A box that lies across the edge of a window's panel weighs less than a text hidden, since a text
+// covered is lost to the player while a box across a frame is only unclear about what it speaks of, and more than a
+// title. Of two places that hide as much, the one with room around it is the better: a box set against a row's edge
+// looks stuck to it. Bare ground with room around it costs nothing.
 struct Cost {
     int notices = 0;
     int controls = 0;
+    // The controls that hold others, such as a list's rows, each taken whole: the player finds one by what it shows,
+    // so that a box over its bare stretch leaves it to be tapped, where one over a button or a field hides it.
+    int rows = 0;
     int texts = 0;
     int edges = 0;
     int titles = 0;
@@ -175,7 +178,7 @@ struct Cost {
     // Whether it stands on anything but bare ground or a name on the map.
     bool StandsOnAnything() const { return HidesAnything() || windows > 0; }
     // Whether it hides anything that is to be read or tapped but a title.
-    bool HidesMore() const { return notices + controls + texts > 0; }
+    bool HidesMore() const { return notices + controls + rows + texts > 0; }
 };
 constexpr Cost kWorst{.notices = 1 << 30};
 
@@ -434,7 +437,7 @@ Cost CostAt(const Behind& behind, const Rect& area, bool holders = true, const C
     };
     const Rect roomy{area.min - Vec2{kClearOfText, kClearOfText}, area.max + Vec2{kClearOfText, kClearOfText}};
     if (count(behind.notices, area, cost.notices) && count(behind.controls, kept, cost.controls) &&
-        (!holders || count(behind.holders, area, cost.controls)) && count(behind.texts, kept, cost.texts) &&
+        (!holders || count(behind.holders, area, cost.rows)) && count(behind.texts, kept, cost.texts) &&
         count_edges() && count(behind.titles, kept, cost.titles) && count(behind.opened, area, cost.windows) &&
         count(behind.names, kept, cost.names)) {
         for (const std::vector<Rect>* rects : {&behind.notices, &behind.controls, &behind.texts, &behind.titles}) {

@@ -358,9 +358,10 @@ TEST_P(NoticesAtSize, AMarchNoticeOnTheWorldMapHidesNoNameThere) {
 }
 
 // A notice over a window that is not a list: it hides no text on the screen (a window's title, which names the task or
-// the place, included), no icon that the player reads, such as a reward's, and no control, not even one of the main
-// screen's that a window's shade holds back for now, which he taps once the window is closed. Nor does it lie across
-// a window's frame, half in it and half beside it: it stands in the window it speaks of, or beside every window.
+// the place, included), no icon that the player reads, such as a reward's, and no control, not even one that a window's
+// shade holds back for now, such as the main screen's or the chat's field beside a lord's card, which he taps once the
+// window is closed. Nor does it lie across a window's frame, half in it and half beside it: it stands in the window it
+// speaks of, or beside every window.
 TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
     constexpr auto kTask = "NewbieQuestWin";
     screen_size = GetParam();
@@ -472,7 +473,13 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
              Tap(PrefabName::SNSWin, "friend_btn");
              return ostrevan::Text(MB_TEXT::APPLY_OK);
          },
-         "PopWindow/PromptWin-over-the-card-from-the-chat", PrefabName::PromptWin, "box", "pop_text"},
+         "PopWindow/PromptWin-over-the-card-from-the-chat",
+         PrefabName::PromptWin,
+         "box",
+         "pop_text",
+         {},
+         {},
+         {"ChatWin", "chat_panel"}},
         {"the lead of his alliance handed to him as he reads the chat",
          [&] {
              realm::Alliance& wardens = *server().World().FindAlliance(std::string_view("DawnWardens"));
@@ -546,9 +553,7 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
         EXPECT_THAT(BarsHiddenBy(notice), testing::IsEmpty());
         const auto [list_window, list] = scene.list;
         const std::string row = list ? PathOf(Find(list_window, list)) + " > item" : "";
-        for (const std::string& control : ControlsUnder(notice, notice)) {
-            // The shade of a window that a tap beside it closes, as the chat's: it lies wherever the window does not.
-            if (control.ends_with(" > backdrop")) continue;
+        for (const std::string& control : ControlsUnder(notice, notice, true)) {
             EXPECT_TRUE(!row.empty() && control.starts_with(row) &&
                         control.find(" > ", row.size()) == std::string::npos)
                 << control;

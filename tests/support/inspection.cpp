@@ -267,10 +267,18 @@ std::vector<std::string> FramesCrossedBy(Object& cover) {
     return crossed;
 }
 
-std::vector<std::string> ControlsUnder(Object& cover, const Object& target) {
+std::vector<std::string> ControlsUnder(Object& cover, const Object& target, bool through_shades) {
     constexpr float kStep = 2;                    // design units
     constexpr float kMargin = 4.5f + kTolerance;  // of glow beside the shape
     const Rect area = cover.WorldRect();
+    // A shade holds back the taps of what lies beneath it only until its window closes: a tap passes through it, as
+    // through anything scaled to nothing, while the points are tried.
+    std::vector<std::pair<Object*, float>> shades;
+    for (Object* root : through_shades ? Stage::Current().roots() : std::vector<Object*>{}) {
+        for (Object* object : VisibleIn(*root)) {
+            if (object->name() == "backdrop") shades.emplace_back(object, std::exchange(object->scale.x, 0.f));
+        }
+    }
     // The points of the cover that a tap would take to each other control.
     std::vector<std::pair<Object*, std::vector<Vec2>>> reached;
     for (const Vec2 shift : TweenShifts(cover)) {
@@ -287,6 +295,7 @@ std::vector<std::string> ControlsUnder(Object& cover, const Object& target) {
             }
         }
     }
+    for (auto& [shade, scale] : shades) shade->scale.x = scale;
     // Only where the control draws itself: the bare edge of its tap area is not taken for it.
     std::vector<std::string> under;
     for (const auto& [other, points] : reached) {

@@ -31,8 +31,10 @@ std::vector<std::string> FramesCrossedBy(Object& cover);
 
 // The controls other than `target` that a tap on what an object draws would reach, wherever a tween that moves it takes
 // it: those it lies on. Controls that hold the target, such as the list that it is in, and those of a world that the
-// object is not part of, which pass under it as the world moves, do not count.
-std::vector<std::string> ControlsUnder(Object& cover, const Object& target);
+// object is not part of, which pass under it as the world moves, do not count. With `through_shades`, also those that
+// the shade of a window in front holds back for now, such as the chat's field under a card opened from the chat: the
+// player taps them once that window is closed.
+std::vector<std::string> ControlsUnder(Object& cover, const Object& target, bool through_shades = false);
 
 // The names and badges on a map, such as the city's, that lie under or touch a control of the main screen that takes
 // taps (a button down the sides or along the top and foot, the chat strip or the task strip) or the lord's bars along

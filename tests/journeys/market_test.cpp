@@ -224,7 +224,7 @@ TEST_F(Market, AStockThatLooksShortLeavesTheOneWordToTheRealm) {
         return Case{"alliance_tab", static_cast<int32_t>(code), says};
     };
     const Case cases[] = {
-        offer(Trade::DEAL_NOT_EXISTS, MB_TEXT::MARKET_OFFER_TAKEN),
+        offer(Trade::DEAL_NOT_EXISTS, MB_TEXT::OFFER_NO_LONGER_OPEN),
         offer(Trade::TOOL_NOT_ENOUGH, MB_TEXT::CARAVANS_CANNOT_CARRY),
         ally(AllyTrade::DEAL_NOT_EXISTS, MB_TEXT::REQUEST_NO_LONGER_OPEN),
         ally(AllyTrade::NOT_ONE_GUILD, MB_TEXT::ASKER_NO_LONGER_ALLY),

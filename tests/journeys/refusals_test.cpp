@@ -59,6 +59,7 @@ public:
             JOURNEY_ROW(Refusals, AttackAWildDragonAfterItsEvent),
             JOURNEY_ROW(Refusals, AttackADarkKnightCityAfterItsEvent),
             JOURNEY_ROW(Refusals, AcceptAnOfferAnotherLordTook),
+            JOURNEY_ROW(Refusals, AcceptAnOfferItsOwnerWithdrew),
             JOURNEY_ROW(Refusals, WithdrawAnOfferALordTook),
             JOURNEY_ROW(Refusals, WithdrawARequestAnAllyAnswered),
             JOURNEY_ROW(Refusals, AcceptAnOfferWithCaravansSentElsewhere),
@@ -90,7 +91,9 @@ protected:
     void AttackAPegasusCityAfterItsEvent();
     void AttackAWildDragonAfterItsEvent();
     void AttackADarkKnightCityAfterItsEvent();
-    void AcceptAnOfferAnotherLordTook();
+    void AcceptAnOfferNoLongerOpen(bool withdrawn);
+    void AcceptAnOfferAnotherLordTook() { AcceptAnOfferNoLongerOpen(false); }
+    void AcceptAnOfferItsOwnerWithdrew() { AcceptAnOfferNoLongerOpen(true); }
     void WithdrawAnOfferALordTook();
     void WithdrawARequestAnAllyAnswered();
     void AcceptWithCaravansSentElsewhere(const char* tab);
@@ -323,14 +326,20 @@ void Refusals::AttackADarkKnightCityAfterItsEvent() {
     AttackAfterTheEnd(TileKind::kDarkKnightCity, 1, PrefabName::DarkKnightCityWin, EventId::DarkKnight);
 }
 
-void Refusals::AcceptAnOfferAnotherLordTook() {
+// The realm tells neither apart from the other: what is said is true of both.
+void Refusals::AcceptAnOfferNoLongerOpen(bool withdrawn) {
     LogInAsVeteran();
     OpenMarket("trade_tab");
     const MarketResourceDeal_Browse offer = market().resource_deal_list.at(0);
-    server().Act(Other(offer.nAccountID2), CTS_GAMECMD_MARKET_RESOURCE_TRADE_T{.nEventID3 = offer.nEventID1});
+    if (withdrawn) {
+        server().Act(*server().World().FindLord(offer.nAccountID2),
+                     CTS_GAMECMD_MARKET_RESOURCE_CANCEL_DEAL_T{.nEventID3 = offer.nEventID1});
+    } else {
+        server().Act(Other(offer.nAccountID2), CTS_GAMECMD_MARKET_RESOURCE_TRADE_T{.nEventID3 = offer.nEventID1});
+    }
     const size_t pages = server().Requests<CTS_GAMECMD_MARKET_RESOURCE_BROWSE_T>().size();
     Tap(kMarket, "item00/accept_btn");
-    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::MARKET_OFFER_TAKEN)));
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::OFFER_NO_LONGER_OPEN)));
     EXPECT_EQ(server().Requests<CTS_GAMECMD_MARKET_RESOURCE_BROWSE_T>().size(), pages + 1);
     for (const auto& each : market().resource_deal_list) EXPECT_NE(each.nEventID1, offer.nEventID1);
 }

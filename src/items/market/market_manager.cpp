@@ -164,7 +164,8 @@ void MarketManager::TradeResourceRst(const STC_GAMECMD_MARKET_RESOURCE_TRADE_T& 
     using enum STC_GAMECMD_MARKET_RESOURCE_TRADE_T::enum_rst;
     if (ShortOfPrice(reply.nRst1)) return;
     if (Refused(reply.nRst1,
-                {{DEAL_NOT_EXISTS, MB_TEXT::MARKET_OFFER_TAKEN, Refusal::Gone},
+                {// Taken by another lord, or withdrawn by its owner: the realm answers both alike.
+                 {DEAL_NOT_EXISTS, MB_TEXT::OFFER_NO_LONGER_OPEN, Refusal::Gone},
                  // The caravans that the market counted as free have set out since: it is asked again.
                  {TOOL_NOT_ENOUGH, MB_TEXT::CARAVANS_CANNOT_CARRY, Refusal::Gone},
                  {RST_HELD_TOO_MANY, MB_TEXT::TRADE_HELD_TOO_MANY},

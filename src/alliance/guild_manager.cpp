@@ -893,7 +893,8 @@ void GuildManager::ReqGuildTechInfoRst(ByteView buff) {
         guild_donation_map.clear();
         for (const GuildResDonationUnit& unit : *donations) guild_donation_map[unit.nResType1] = unit;
     }
-    if (!opening) return;
+    // Asked again by an open donations' window at the realm's midnight: it shows the new day's counts.
+    if (!opening) return Redraw(PrefabName::GuildDonateWin);
     if (auto* window = GuildDonateWin::OpenWindow()) window->InitialData(true);
 }
 

@@ -148,6 +148,12 @@ void BuildingManager::ShowBuildingQueue() {
     BuildQueue_label->SetText(fmt::format("{}/{}", BuildingTeMap.size(), CommonData::player_online_info.TotalBuildNum));
 }
 
+int64_t BuildingManager::NextServerDay() {
+    constexpr int64_t kDay = 24 * 60 * 60;
+    const int64_t server_now = DataConvert::DateTimeToInt() - WorldTimeModify;
+    return (server_now / kDay + 1) * kDay + WorldTimeModify;
+}
+
 void BuildingManager::BeginWorldTimeCutDown(const STC_GAMECMD_GET_SERVER_TIME_T& reply) {
     WorldTimeModify = DataConvert::DateTimeToInt() - reply.nTime1;
     DataConvert::TimeOffset = reply.nTimeIntervalLocalToGMT2;

@@ -36,6 +36,8 @@ public:
     static inline std::map<uint64_t, BuildingTEUnit> BuildingTeMap;
     // The client's clock less the server's, in seconds.
     static inline int64_t WorldTimeModify = 0;
+    // When the server's next day begins, on the client's clock: what it counts by the day starts again from none.
+    static int64_t NextServerDay();
     // Told the id of each building that has gained a level.
     static inline Signal<uint32_t> BuildFinishCallBack;
     // Told when the list of buildings or of running builds has come: a window opened before then shows too little.

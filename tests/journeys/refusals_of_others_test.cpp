@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
 #include "alliance/guild_manager.h"
+#include "alliance/guild_texts.h"
 #include "alliance_events/crystal/alliance_crystal_manager.h"
 #include "connection/loading_manager.h"
 #include "connection/requests.h"
 #include "connection/tcp_msger.h"
 #include "foundation/common_data.h"
+#include "foundation/formats.h"
 #include "foundation/prefab_name.h"
 #include "foundation/texts.h"
 #include "quests/platform/recharge_win_apple.h"
@@ -15,7 +17,9 @@
 #include "records/friend_records.h"
 #include "records/login_records.h"
 #include "records/player_records.h"
+#include "records/reward_records.h"
 #include "social/chat_manager.h"
+#include "tables/alliance_tables.h"
 #include "tests/support/alliance_journey.h"
 #include "tests/support/refusal_rows.h"
 #include "tests/support/test_services.h"
@@ -162,6 +166,45 @@ public:
         EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::FREE_FIGHTS_RENEWED)));
         EXPECT_EQ(Text(ArenaWin, "cd_label"), "Challenges left: 5");
     }
+
+    // His donations of the day before count no more at midnight, while the donations' window stays open: it shows the
+    // new day's first donation, with its price and medals, and that is what the realm takes and gives. One who had
+    // used every donation of the day may donate again.
+    void DonatingAcrossMidnight(bool every) {
+        LogInAsVeteran();
+        JoinAlliance();
+        realm::Lord& me = server().Player();
+        me.wallet.food = 2'000'000;
+        me.PushRecord();
+        Settle();
+        Tap("CityMenu", "alliance_btn");
+        Tap(GuildInfoWin, "donate_btn");
+        Tap(GuildDonateWin, "guild_tech_grid/item00/donate_btn");
+        for (size_t i = 0; i < (every ? CommonMB::GuildDonationInfo_Map.size() : 4); ++i) {
+            Tap(GuildDonateWin, "select_res_grid/item00/donate_btn");
+            TapAt({0, 0});
+        }
+        if (every) {
+            EXPECT_EQ(Text(GuildDonateWin, "select_res_grid/item00/need_label"),
+                      ostrevan::Text(MB_TEXT::GUILD_DONATE_FULL));
+        }
+        constexpr int64_t kDay = 86400;
+        PassTime(std::chrono::seconds(kDay - Now() % kDay + 30));
+        const GuildDonationInfo& first = ZelCmn::GetGuildDonationInfo(1);
+        EXPECT_EQ(Text(GuildDonateWin, "select_res_grid/item00/need_label"),
+                  HeldOfNeeded(me.wallet.food, first.ResCost));
+        EXPECT_EQ(Text(GuildDonateWin, "select_res_grid/item00/medal_label"), fmt::format("+{}", MedalsOf(first)));
+        const uint32_t food = me.wallet.food;
+        const uint32_t medals = me.items.Count(ItemExcelID::MEDAL);
+        Tap(GuildDonateWin, "select_res_grid/item00/donate_btn");
+        EXPECT_EQ(food - me.wallet.food, first.ResCost);
+        EXPECT_EQ(me.items.Count(ItemExcelID::MEDAL) - medals, MedalsOf(first));
+        TapAt({0, 0});
+        EXPECT_EQ(Text(GuildDonateWin, "select_res_grid/item00/need_label"),
+                  HeldOfNeeded(me.wallet.food, ZelCmn::GetGuildDonationInfo(2).ResCost));
+    }
+    void DonatingAfterMidnight() { DonatingAcrossMidnight(false); }
+    void DonatingAfterMidnightWithEveryDonationUsed() { DonatingAcrossMidnight(true); }
 
     // Other lords' water made his own tree ripen before his cup reached it.
     void WateringATreeThatOthersMadeRipen() {
@@ -889,8 +932,9 @@ OTHERS_MOVED_ON_TABLE(
     JOURNEY_ROW(OthersMovedOn, AcceptedAfterStartingAgainAndTheRecordRefused),
     JOURNEY_ROW(OthersMovedOn, AcceptedAfterStartingAgainAndTheRecordLate),
     JOURNEY_ROW(OthersMovedOn, AcceptedAndDisbandedBeforeTheRecord),
-    JOURNEY_ROW(OthersMovedOn, BuyingAFightAfterMidnight), JOURNEY_ROW(OthersMovedOn, WateringATreeThatOthersMadeRipen),
-    JOURNEY_ROW(OthersMovedOn, RefusingADeviceAccount),
+    JOURNEY_ROW(OthersMovedOn, BuyingAFightAfterMidnight), JOURNEY_ROW(OthersMovedOn, DonatingAfterMidnight),
+    JOURNEY_ROW(OthersMovedOn, DonatingAfterMidnightWithEveryDonationUsed),
+    JOURNEY_ROW(OthersMovedOn, WateringATreeThatOthersMadeRipen), JOURNEY_ROW(OthersMovedOn, RefusingADeviceAccount),
     JOURNEY_ROW(OthersMovedOn, ReconnectingAfterACutTheRealmDidNotSee),
     JOURNEY_ROW(OthersMovedOn, PausingOverTheStoresSheet), JOURNEY_ROW(OthersMovedOn, HandedTheLeadAfterStartingAgain),
     JOURNEY_ROW(OthersMovedOn, HandedTheLeadElsewhereWhileAway), JOURNEY_ROW(OthersMovedOn, HandedTheLeadWhileAway),

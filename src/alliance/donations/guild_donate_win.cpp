@@ -7,6 +7,7 @@
 #include "alliance/donations/donation_intro_win.h"
 #include "alliance/guild_manager.h"
 #include "alliance/guild_texts.h"
+#include "city/building_manager.h"
 #include "engine/text_format.h"
 #include "engine/ui/text_layout.h"
 #include "foundation/common_data.h"
@@ -14,6 +15,7 @@
 #include "foundation/icon_names.h"
 #include "foundation/reward_names.h"
 #include "foundation/texts.h"
+#include "foundation/widgets/countdown_label.h"
 #include "foundation/widgets/row_list.h"
 #include "records/guild_records.h"
 #include "tables/alliance_tables.h"
@@ -117,6 +119,9 @@ COMPONENT(GuildTechItem);
 COMPONENT(GuildDonateWin);
 
 void GuildDonateWin::InitialData(bool /*reset*/) {
+    // The realm counts each lord's donations by its own day: at its midnight they are asked again, and this is drawn
+    // again with them.
+    StartRoutine("NewDay", CountDown(BuildingManager::NextServerDay(), {}, [] { Guild().ReqGuildTechInfo(false); }));
     guild_tech_panel->Show(!ShowResPanel);
     select_res_obj->Show(ShowResPanel);
     donate_desc_label->SetText(Text(MB_TEXT::GUILD_DONATE_DESC));

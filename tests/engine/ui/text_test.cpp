@@ -119,19 +119,22 @@ TEST(TextEditor, EditsWholeCharactersWithinItsRules) {
     editor.Type("-3é4");
     EXPECT_EQ(editor.text(), "1,234");
     // A lone 0, a field's starting figure, gives way to what is typed, wherever the caret stands in it, and the caret
-    // stands after what was typed.
+    // stands after what was typed. In a field of text a 0 is the player's own and stays.
     const struct {
         const char* held;
         size_t caret;
         const char* typed;
         const char* expected;
         size_t caret_after;
+        bool figures_only = true;
     } figures[] = {
         {"0", 0, "50000", "50000", 5}, {"0", 1, "50000", "50000", 5}, {"0", 0, "0", "0", 1},
         {"0", 0, "x", "0", 0},         {"10", 0, "5", "510", 1},      {"20", 2, "0", "200", 3},
+        {"0", 1, "a", "0a", 2, false}, {"0", 0, "7", "70", 1, false},
     };
-    for (const auto& [held, caret, typed, expected, caret_after] : figures) {
+    for (const auto& [held, caret, typed, expected, caret_after, figures_only] : figures) {
         SCOPED_TRACE(fmt::format("{} with {} typed at {}", held, typed, caret));
+        editor.rules = {.digits_only = figures_only};
         editor.SetText(held);
         editor.MoveCaret(caret);
         editor.Type(typed);

@@ -13,6 +13,7 @@
 #include "foundation/formats.h"
 #include "foundation/popups.h"
 #include "foundation/selected_server.h"
+#include "foundation/windows/prompt_win.h"
 #include "foundation/windows/setting_win.h"
 #include "items/items_win.h"
 #include "items/limit_shop_manager.h"
@@ -69,16 +70,12 @@ bool HasReached(CMN_DEF level_define, MB_TEXT refusal) {
 }  // namespace
 
 void CityMenu::OnStart() {
-    // A building picked from the Halls folds the menu away as its window opens, so that the city shows again once the
-    // player closes that window.
-    for (Object* pick : halls->children()) {
-        Widget* button = pick->Get<Widget>();
-        if (!button || !button->on_tap) continue;
-        button->on_tap = [this, tap = button->on_tap] {
-            halls_btn->SetChecked(false);
-            tap();
-        };
-    }
+    // Any window that opens, picked from the Halls, from the other buttons or from a building of the city beneath,
+    // folds the Halls away, so that the city shows again once the player closes it. A short notice leaves them as they
+    // stand: it comes by itself, and he may be reaching for a pick.
+    WindowOpened().Subscribe(this, [this](Object& opened) {
+        if (halls_btn && halls_btn->checked() && !opened.Get<PromptWin>()) halls_btn->SetChecked(false);
+    });
 }
 
 void CityMenu::ShowBadge(MenuBadge badge, bool show) {

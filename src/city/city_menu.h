@@ -86,7 +86,6 @@ private:
     WIDGET(Object, AllianceWarBtn);
     WIDGET(Label, max_force_label);
     WIDGET(Toggle, halls_btn);
-    WIDGET(Object, halls);
 };
 
 }  // namespace ostrevan

@@ -18,6 +18,7 @@
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/names_under_controls.h"
+#include "foundation/popups.h"
 #include "foundation/prefab_name.h"
 #include "foundation/scene_manager.h"
 #include "foundation/selected_server.h"
@@ -476,23 +477,40 @@ TEST_F(CityJourney, TheMenuSaysWhatIsStillClosed) {
     EXPECT_TRUE(server().Requests<CTS_GAMECMD_BUY_BUILD_QUEUE_T>().empty());
 }
 
-// The Halls menu folds away once a building is picked from it: coming back, the player sees his city, not the menu.
+// The Halls menu folds away once a window opens, picked from it, from the other buttons or from the city beneath it:
+// coming back, the player sees his city, not the menu.
 TEST_F(CityJourney, APickFromTheHallsFoldsTheMenuAway) {
     LogInAsVeteran();
     using namespace PrefabName;
-    for (const auto& [button, window] : {std::pair{"barrack_btn", BarrackWin},
-                                         {"university_btn", UniversityWin},
-                                         {"workshop_btn", WorkShopWin},
-                                         {"market_btn", MarketWin}}) {
-        SCOPED_TRACE(button);
-        Tap(kMenu, "halls_btn");
+    const struct {
+        const char* from;
+        const char* control;
+        const char* window;
+    } picks[] = {
+        {kMenu, "barrack_btn", BarrackWin},   {kMenu, "university_btn", UniversityWin},
+        {kMenu, "workshop_btn", WorkShopWin}, {kMenu, "market_btn", MarketWin},
+        {kMenu, "mail_btn", MessageWin},      {kMenu, "army_btn", ArmyInfoWin},
+        {kCity, "barrack", BarrackWin},
+    };
+    for (const auto& [from, control, window] : picks) {
+        SCOPED_TRACE(control);
+        if (!IsShown(kMenu, "halls")) Tap(kMenu, "halls_btn");
         ASSERT_TRUE(IsShown(kMenu, "halls"));
-        Tap(kMenu, button);
+        Tap(from, control);
         EXPECT_TRUE(IsOpen(window));
         CloseWindows();
         EXPECT_FALSE(IsShown(kMenu, "halls"));
         EXPECT_FALSE(Get<Toggle>(kMenu, "halls_btn").checked());
+        Picture(fmt::format("City/HallsAfter-{}-{}", from, control));
     }
+    // A short notice comes by itself, and leaves the Halls open under the player's hand.
+    Tap(kMenu, "halls_btn");
+    Prompt(MB_TEXT::FIELD_FULL);
+    Settle();
+    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::FIELD_FULL)));
+    EXPECT_TRUE(IsShown(kMenu, "halls"));
+    Picture("City/HallsUnderANotice");
+    Tap(kMenu, "halls_btn");
     // And so again in the city laid out anew after a visit to the world map.
     for (int taps = 0; taps < 6 && SceneManager::now_scene != SCENE_TYPE::WORLD_MAP; ++taps)
         Tap("MainHud", "switch_scene_btn");

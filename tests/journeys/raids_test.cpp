@@ -211,6 +211,9 @@ TEST_F(RaidJourney, DonationsFillTheEggAndWakeTheDragon) {
     EXPECT_EQ(Text(kDonate, "medal_label"), "25");
     const auto gold = CommonData::player_online_info.Gold;
     Tap(kDonate, "donate_btn");
+    EXPECT_EQ(Text(kDonate, "num_input"), "25000") << "what goes is shown first";
+    PassTime(6s);
+    Tap(kDonate, "donate_btn");
     EXPECT_NEAR(CommonData::player_online_info.Gold, gold - 25'000, 500);
     EXPECT_EQ(Text(kEvent, "status/score_label"), "25");
     Picture("DragonSummon/DragonSummonWin-egg");

@@ -807,7 +807,7 @@ public:
         AtTheDragonAsHeIsExpelled(GAMECMD_CALL_BOSS_DONATE, [this] {
             Tap(DragonSummonWin, "donate_btn");
             Tap(DragonSummonDonateWin, "gold_check");
-            Type(DragonSummonDonateWin, "num_input", "25500");
+            Type(DragonSummonDonateWin, "num_input", "25000");
             Tap(DragonSummonDonateWin, "donate_btn");
         });
         EXPECT_FALSE(IsOpen(DragonSummonDonateWin));

@@ -91,8 +91,12 @@ void DragonSummonDonateWin::ShowMedals() {
     medal_label->SetNumber(amount->value() / std::max(CommonMB::DragonMedalResRate, 1u));
 }
 
+// Only whole medals' worth is given, and the window closes once the realm has it: a figure typed between two of them
+// is shown as it would go, and goes at the next tap.
 void DragonSummonDonateWin::DonateResource() {
+    const bool changed = amount->Settle();
     if (amount->value() == 0) return Warn(MB_TEXT::RES_DONATE_IS_NULL);
+    if (changed) return amount->SaySettled(ZelCmn::GetResName(donate_res_type));
     DragonSummonManager::instance().DonateResource(donate_res_type, amount->value());
 }
 

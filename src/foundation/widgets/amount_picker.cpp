@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/layout/element.h"
+#include "foundation/formats.h"
 #include "foundation/input_checks.h"
+#include "foundation/popups.h"
 #include "tables/reward_text.h"
 
 namespace ostrevan {
@@ -29,6 +31,16 @@ void AmountPicker::SetValue(uint32_t value) {
 void AmountPicker::ShowValue() { num_input->SetText(std::to_string(value_)); }
 
 bool AmountPicker::ShowsValue() const { return num_input->text() == std::to_string(value_); }
+
+bool AmountPicker::Settle() {
+    const bool changed = !ShowsValue();
+    ShowValue();
+    return changed;
+}
+
+void AmountPicker::SaySettled(const std::string& what) const {
+    Prompt(MB_TEXT::AMOUNT_SETTLED_IN_LOTS, what, ZelCmn::GetNumStr(step_), ZelCmn::GetNumStr(value_));
+}
 
 void AmountPicker::Choose(uint32_t value) {
     const uint32_t kept = std::min(value, maximum_);

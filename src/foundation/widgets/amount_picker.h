@@ -28,6 +28,11 @@ public:
     bool ShowsValue() const;
     // Puts the value in the field, as leaving it does.
     void ShowValue();
+    // Puts the value in the field, and answers whether the field showed another figure until now. A button that sends
+    // the value stops when it did, and says so: he sends only a figure that he has seen.
+    bool Settle();
+    // Says that `what` goes only in whole steps, and what the field now shows, after Settle() changed it.
+    void SaySettled(const std::string& what) const;
 
     // An operation may take the value or leave it.
     std::function<void(uint32_t)> on_change;

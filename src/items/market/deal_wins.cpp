@@ -117,12 +117,11 @@ void MarketOfferWin::RefreshBenefit() {
 // A figure that he is still typing may lie below the least that may be asked, or between two thousands, while the
 // offer holds the figure that it comes to. That figure is shown before it goes, so that he posts only what he saw.
 void MarketOfferWin::ReqMakeOffer() {
-    const bool as_shown = offering->ShowsValue() && lookingfor->ShowsValue();
-    offering->ShowValue();
-    lookingfor->ShowValue();
+    const bool offered_changed = offering->Settle();
+    const bool wanted_changed = lookingfor->Settle();
     if (offering->value() == 0 || lookingfor->value() == 0) return Warn(MB_TEXT::TRADE_RES_CANNOT_NULL);
     if (offering_res->type() == lookingfor_res->type()) return Warn(MB_TEXT::TRADE_RES_CANNOT_SAME);
-    if (!as_shown) {
+    if (offered_changed || wanted_changed) {
         const std::string given = ZelCmn::GetResName(offering_res->type());
         const std::string wanted = ZelCmn::GetResName(lookingfor_res->type());
         return Prompt(MB_TEXT::OFFER_FIGURES_SETTLED, ZelCmn::GetNumStr(offering->value()), given,
@@ -150,8 +149,12 @@ void MarketAllianceRequestWin::OnCreated() {
 
 void MarketAllianceRequestWin::RrefreshLookingfor() { lookingfor->SetValue(0); }
 
+// The window closes once the realm has the request, so a figure typed between two thousands is shown as it would go,
+// and goes at the next tap.
 void MarketAllianceRequestWin::RequestAllianceTrade() {
+    const bool changed = lookingfor->Settle();
     if (lookingfor->value() == 0) return Warn(MB_TEXT::RES_REQUEST_NULL);
+    if (changed) return lookingfor->SaySettled(ZelCmn::GetResName(lookingfor_res->type()));
     MarketManager::instance().RequestAllianceTrade(lookingfor_res->type(), lookingfor->value());
 }
 

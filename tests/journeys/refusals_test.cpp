@@ -71,6 +71,7 @@ public:
             JOURNEY_ROW(Refusals, PostAnOfferAsTheCaravansComeHome),
             JOURNEY_ROW(Refusals, PostAnOfferWithTheStockSpentElsewhere),
             JOURNEY_ROW(Refusals, TheStockFallsUnderAnOfferBeingWritten),
+            JOURNEY_ROW(Refusals, TheFreeCaravansFallUnderAnOfferBeingWritten),
             JOURNEY_ROW(Refusals, AMarchTurnedBackLeavesItsTargetOpen),
             JOURNEY_ROW(Refusals, AResetRefusedLeavesItsOfferOpen),
             JOURNEY_ROW(Refusals, ARefusedUpgradeLeavesTheBuildingOpen),
@@ -108,6 +109,7 @@ protected:
     void PostAnOfferAsTheCaravansComeHome();
     void PostAnOfferWithTheStockSpentElsewhere();
     void TheStockFallsUnderAnOfferBeingWritten();
+    void TheFreeCaravansFallUnderAnOfferBeingWritten();
     void PostOverOneCaravanWithTheCountHeld();
     void SendTheCaravansElsewhere(uint32_t kept = 0);
     void AMarchTurnedBackLeavesItsTargetOpen();
@@ -550,6 +552,30 @@ void Refusals::TheStockFallsUnderAnOfferBeingWritten() {
     const auto posted = server().Requests<CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>().back();
     EXPECT_EQ(posted.nResNum4, 10'000u);
     EXPECT_EQ(posted.nRequireResNum6, 12'000u);
+}
+
+// His caravans set out from another device while he writes an offer, and a market page counts those left. Once his
+// stock moves, the offer comes down to what those left carry, at the rate that he asked, and says why.
+void Refusals::TheFreeCaravansFallUnderAnOfferBeingWritten() {
+    constexpr auto kOffer = PrefabName::MarketOfferWin;
+    LogInAsVeteran();
+    OpenMarket("trade_tab");
+    Tap(kMarket, "offer_btn");
+    const uint32_t offered = OverTheCaravans(1);
+    Type(kOffer, "offering/num_input", std::to_string(offered));
+    Type(kOffer, "lookingfor/num_input", std::to_string(offered + 10'000));
+    KeepNotices();
+    SendTheCaravansElsewhere(1);
+    server().Push(GAMECMD_MARKET_RESOURCE_BROWSE, server().AnswerNewest(GAMECMD_MARKET_RESOURCE_BROWSE));
+    Settle();
+    EXPECT_THAT(Text(kOffer, "caravan_label"), testing::StartsWith("1/"));
+    server().Player().wallet.food += 1000;
+    Settle();
+    EXPECT_EQ(Text(kOffer, "offering/num_input"), "83000");
+    EXPECT_EQ(Text(kOffer, "lookingfor/num_input"), "91000");
+    EXPECT_THAT(notices, testing::ElementsAre(
+                             ostrevan::Text(MB_TEXT::OFFER_CUT_TO_FEWER_CARAVANS, "83K", "Food", "91K", "Wood")));
+    Picture("Market/OfferCutToFreeCaravans");
 }
 
 // Offers posted from another device take all his free caravans but `kept`.

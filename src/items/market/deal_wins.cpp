@@ -61,13 +61,15 @@ uint32_t MarketOfferWin::KeepWithinReach() {
 }
 
 // The stock went up or down since the window counted it, here or elsewhere. Figures that he chose and still holds
-// stand without a word; an offer that gave more than he now holds comes down to it, and says so.
+// stand without a word; an offer that gave more than he now holds comes down to it, and says so. So does one that
+// still lies within the stock but no longer within the free caravans, which a market page may have counted meanwhile.
 void MarketOfferWin::FollowStock() {
     if (MostOffered() == offering->maximum()) return;
-    const bool held = ZelCmn::GetOwnResNumByType(offering_res->type()) >= offering->value();
-    KeepWithinReach();
-    if (held) return;
-    Prompt(MB_TEXT::OFFER_CUT_TO_STOCK, ZelCmn::GetNumStr(offering->value()), ZelCmn::GetResName(offering_res->type()),
+    const uint32_t offered = offering->value();
+    const bool held = ZelCmn::GetOwnResNumByType(offering_res->type()) >= offered;
+    if (KeepWithinReach() == offered) return;
+    Prompt(held ? MB_TEXT::OFFER_CUT_TO_FEWER_CARAVANS : MB_TEXT::OFFER_CUT_TO_STOCK,
+           ZelCmn::GetNumStr(offering->value()), ZelCmn::GetResName(offering_res->type()),
            ZelCmn::GetNumStr(lookingfor->value()), ZelCmn::GetResName(lookingfor_res->type()));
 }
 

@@ -67,7 +67,10 @@ void Desktop::Run(Stage& stage, platform::WindowScreen& window) {
         if (stage.picture_changed() || window.PictureLost()) window.Present(stage.Repaint());
 
         const bool smooth = stage.every_frame_wanted() || now < lively_until || http_.Busy();
-        std::this_thread::sleep_until(now + (smooth ? kFramePeriod : kRestingFramePeriod));
+        // A touch is answered at once, but frames come no closer together than a smooth pace.
+        const auto next = now + (smooth ? kFramePeriod : kRestingFramePeriod);
+        window.AwaitInput(next);
+        std::this_thread::sleep_until(std::min(next, now + kFramePeriod));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     // Saves drawing that sprite again at the next start.
     virtual void KeepOnDisk(std::string_view sprite, const std::string& directory) = 0;
     virtual std::vector<InputEvent> TakeInput() = 0;
+    // Waits until then, or less where the player does something, which the next TakeInput gives.
+    virtual void AwaitInput(std::chrono::steady_clock::time_point until) = 0;
     // Since the last picture, the window was uncovered, resized or lost what it showed, and needs another.
     virtual bool PictureLost() const = 0;
 };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/display_wait.h"
 #include "platform/drawing/painted_screen.h"
 #include "platform/screens.h"
 
@@ -82,7 +83,7 @@ Vec2 ToVec(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}
 class SdlWindowScreen final : public PaintedScreen<WindowScreen, Window> {
 public:
     SdlWindowScreen(const Assets& assets, Window window, Vec2 shape)
-        : PaintedScreen(assets, std::move(window), CreateRenderer), shape_(shape) {
+        : PaintedScreen(assets, std::move(window), CreateRenderer), shape_(shape), display_(target_.get()) {
         SetIcon();
         Measure();
     }
@@ -106,16 +107,29 @@ public:
     }
 
     std::vector<InputEvent> TakeInput() override {
-        std::vector<InputEvent> input;
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (auto translated = Translate(event)) input.push_back(std::move(*translated));
-        }
-        return input;
+        if (display_.MayHaveCome()) Read();
+        return std::exchange(input_, {});
+    }
+
+    // What the game is not told of, such as the pointer moving with no button held, does not end the wait.
+    void AwaitInput(std::chrono::steady_clock::time_point until) override {
+        while (input_.empty() && display_.Await(until)) Read();
     }
 
     bool PictureLost() const override { return picture_lost_; }
 
 private:
+    void Read() {
+        bool typed = false;
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            auto translated = Translate(event);
+            if (!translated) continue;
+            typed = typed || translated->kind == Kind::kKey || translated->kind == Kind::kText;
+            input_.push_back(std::move(*translated));
+        }
+        display_.Read(typed);
+    }
+
     void SetIcon() {
         constexpr int kIconPixels = 128;
         if (const SpriteInfo* sprite = FindSprite("app_icon")) {
@@ -216,6 +230,8 @@ private:
     float pixels_per_point_ = 1;
     bool minimised_ = false;
     bool picture_lost_ = true;
+    DisplayWait display_;
+    std::vector<InputEvent> input_;
 };
 
 }  // namespace

@@ -602,6 +602,7 @@ Found Fit(Widget& widget, const Behind& behind) {
         widths.push_back(widest * share);
     }
     narrow_to(most);
+    const float tallest = CurrentView().size.y - 2 * kEdge;
     Found best = Search(box, behind);
     float chosen = most;
     for (const bool holders : {true, false}) {
@@ -609,6 +610,9 @@ Found Fit(Widget& widget, const Behind& behind) {
             // Not narrower for the room around it alone.
             if (best.cost.Hidden() == Cost{} || (!holders && !best.cost.HidesAnything())) break;
             narrow_to(width);
+            // Not so narrow that it grows taller than the screen and runs off it: read whole over a window is better
+            // than cut off beside it.
+            if (box.size.y > tallest) continue;
             const Found found = Search(box, behind, holders, kNarrowerStep);
             if (found.cost.Hidden() < best.cost.Hidden() && (holders || found.cost.Hidden() == Cost{})) {
                 best = found;

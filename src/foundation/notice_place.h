@@ -22,7 +22,8 @@ bool HasRoom(Object& box);
 // shown: what lies behind it may change after it appears (a list laid out anew once the answer it speaks of is handled,
 // a window that opens under it or closes), and it then moves to a place that hides less. Where every place hides
 // something, its words are wrapped narrower to fit beside what is to be read, though never so narrow that a word is
-// broken, and at last it may cover the bare stretch of a list's row, never the row's texts or buttons.
+// broken or that it grows taller than the screen, and at last it may cover the bare stretch of a list's row, never the
+// row's texts or buttons.
 void Place(Widget& box);
 // The guide's arrow, which the player follows: while it shows, it and what it points at count as controls that take
 // taps, so that no notice covers the step he is told to take.

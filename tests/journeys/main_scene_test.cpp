@@ -361,7 +361,7 @@ TEST_P(NoticesAtSize, AMarchNoticeOnTheWorldMapHidesNoNameThere) {
 // the place, included), no icon that the player reads, such as a reward's, and no control, not even one that a window's
 // shade holds back for now, such as the main screen's or the chat's field beside a lord's card, which he taps once the
 // window is closed. Nor does it lie across a window's frame, half in it and half beside it: it stands in the window it
-// speaks of, or beside every window.
+// speaks of, or beside every window. A notice too long for any bare place is at least read whole.
 TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
     constexpr auto kTask = "NewbieQuestWin";
     screen_size = GetParam();
@@ -385,6 +385,9 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
         // A list (its window and id) whose rows take taps along their whole length: the bare stretch of one may be
         // covered where nothing else is bare, not its texts or buttons.
         std::pair<const char*, const char*> list = {};
+        // Words too many for any bare place on the screen: the notice covers what it must of the window under it,
+        // but is read whole, inside the window's frame.
+        bool no_room = false;
     };
     const Scene scenes[] = {
         {"a building finished under the guide's task that it ends",
@@ -499,6 +502,24 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
          {},
          {},
          {"ChatWin", "chat_panel"}},
+        {"a long notice over the Barracks, taller than the room beside it",
+         [&] {
+             Tap("CityMap", "barrack");
+             std::string words;
+             for (int line = 0; line < 7; ++line)
+                 words += "Your scouts report that the caravan road to the northern hills is clear again. ";
+             ZelCmn::ShowPromptWindow(true, words);
+             Settle();
+             return words;
+         },
+         "PopWindow/PromptWin-long-over-BarrackWin",
+         PrefabName::PromptWin,
+         "box",
+         "pop_text",
+         {},
+         {},
+         {},
+         true},
         {"the gifts of a first purchase listed as the store thanks him for it",
          [&] {
              Tap("CityMenu", "offer_btn");
@@ -549,6 +570,9 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
         const Rect screen = Rect::Around({}, CurrentView().size);
         EXPECT_TRUE(screen.Contains(notice.WorldRect().min) && screen.Contains(notice.WorldRect().max))
             << notice.WorldRect().min.y << " below " << screen.min.y;
+        EXPECT_THAT(main_screen_under(notice), testing::IsEmpty());
+        EXPECT_THAT(FramesCrossedBy(notice), testing::IsEmpty());
+        if (scene.no_room) return;
         EXPECT_THAT(TextsHiddenBy(notice), testing::IsEmpty());
         EXPECT_THAT(BarsHiddenBy(notice), testing::IsEmpty());
         const auto [list_window, list] = scene.list;
@@ -558,8 +582,6 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
                         control.find(" > ", row.size()) == std::string::npos)
                 << control;
         }
-        EXPECT_THAT(main_screen_under(notice), testing::IsEmpty());
-        EXPECT_THAT(FramesCrossedBy(notice), testing::IsEmpty());
         for (const auto& [window, id] : scene.read) {
             if (!IsOpen(window)) continue;
             for (Object* icon : VisibleIn(Find(window, id))) {

@@ -8,6 +8,7 @@
 #include "engine/layout.h"
 #include "engine/layout/layout_files.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/window.h"
 #include "foundation/notice_place.h"
 #include "tests/engine/ui/kit_test.h"
@@ -90,6 +91,38 @@ TEST_F(NoticePlaces, ANoticeOnAListsRowLeavesTheRowsButton) {
         EXPECT_EQ(over_name, each.over_name);
         notice.Destroy();
         window.Destroy();
+        Run(1);
+    }
+}
+
+// Two cities on a map under no window, each marked as what it weighs, and a notice too wide to pass between them: it
+// covers the one that weighs less. A slot of the map is drawn again as the map moves, and what it shows may change
+// (the lord's city moved away, or the tile left bare): the mark it is given last is the only one it keeps.
+TEST_F(NoticePlaces, ANoticeWeighsAPictureOnTheMapByItsLastMark) {
+    using enum NoticePlace::Mark;
+    const struct {
+        const char* what;
+        std::vector<NoticePlace::Mark> redrawn;
+    } cases[] = {{"the lord's own city, drawn again as a neighbour's", {kAsText, kAsName}},
+                 {"his city drawn again as the map moves, then the tile left bare", {kAsText, kAsText, kNone}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Object& map = Load(R"(
+            <stack w="fill" h="fill">
+              <sprite id="redrawn" name="foodicon" x="-200"/>
+              <sprite id="other" name="foodicon" x="200"/>
+            </stack>)");
+        Object& redrawn = *map.FindInside("redrawn");
+        for (const NoticePlace::Mark mark : each.redrawn) NoticePlace::Marks(redrawn, mark);
+        NoticePlace::Marks(*map.FindInside("other"), kAsText);
+        const Rect art = redrawn.WorldTransform().ToWorld(redrawn.Get<Sprite>()->ArtRect());
+        Object& notice = Load(R"(<stack w="400" h="312"/>)");
+        NoticePlace::Place(*notice.Get<Widget>());
+        Run(1);
+        EXPECT_TRUE(notice.WorldRect().Overlaps(art));
+        EXPECT_FALSE(notice.WorldRect().Overlaps(map.FindInside("other")->WorldRect()));
+        notice.Destroy();
+        map.Destroy();
         Run(1);
     }
 }

@@ -41,6 +41,7 @@
 #include "tests/support/sight.h"
 #include "tests/support/test_services.h"
 #include "world/map/tiled_storge.h"
+#include "world/map/tiled_storge_cache_data.h"
 #include "world/march_manager.h"
 
 namespace ostrevan::test {
@@ -325,36 +326,71 @@ TEST_P(NoticesAtSize, AToastStandsClearOfTheRowItSpeaksOf) {
     }
 }
 
-// On the world map the names of the cities and camps around are what the player reads: a notice stands clear of them.
+// On the world map the names of the cities and camps around are what the player reads: a notice stands clear of them,
+// and of the lord's own city, where the march it speaks of sets out, even where every tile around it is held by a lord
+// and the notice must lie over some of their cities.
 TEST_P(NoticesAtSize, AMarchNoticeOnTheWorldMapHidesNoNameThere) {
     screen_size = GetParam();
     LogInAsVeteran();
+    const realm::Tile home = server().Player().position;
+    const struct {
+        const char* name;
+        // Who holds the tiles around home before the map is shown.
+        std::function<void()> settle;
+        const char* picture;
+    } scenes[] = {
+        {"a map with bare ground around", [] {}, "PopWindow/PromptWin-over-world"},
+        {"a map whose every tile around home a lord holds",
+         [&] {
+             int lords = 0;
+             for (int dy = -9; dy <= 9; ++dy) {
+                 for (int dx = -12; dx <= 12; ++dx) {
+                     const realm::Tile tile{home.x + dx, home.y + dy};
+                     if ((dx == 0 && dy == 0) || tile.x >= 400 || tile.y >= 400) continue;
+                     realm::RemoveSite(server().World(), tile);
+                     server().AddLord(fmt::format("Crowd{}", lords++)).position = tile;
+                 }
+             }
+             TiledStorgeCacheData::instance().GPSRefreshAllUnit();
+             ShowTile(home);
+         },
+         "PopWindow/PromptWin-over-a-crowded-world"},
+    };
     for (int taps = 0; taps < 3 && SceneManager::now_scene != SCENE_TYPE::WORLD_MAP; ++taps) {
         Tap("MainHud", "switch_scene_btn");
     }
     ASSERT_EQ(SceneManager::now_scene, SCENE_TYPE::WORLD_MAP);
-    PassTime(2s);
-    const realm::Tile field = TilesOf(server().World(), TileKind::kResource).at(0);
-    realm::Stacks few{BestStacks(server().Player()).front()};
-    few[0].nNum5 = 200;
-    MarchManager::instance().StartResMarch(field.x, field.y, few);
-    Settle();
-    Picture("PopWindow/PromptWin-over-world");
-    Object& toast = Find(PrefabName::PromptWin, "box");
-    ASSERT_TRUE(IsVisible(toast));
-    EXPECT_EQ(Text(PrefabName::PromptWin, "pop_text"), ostrevan::Text(MB_TEXT::MARCH_OK, field.x, field.y));
-    const Rect screen = Rect::Around({}, CurrentView().size);
-    for (const auto& name : NamesUnderControls::On(Find("TiledPanel", "camera"))) {
-        if (name.plate->alpha == 0 || !screen.Overlaps(name.area)) continue;
-        EXPECT_FALSE(toast.WorldRect().Overlaps(name.area)) << PathOf(*name.plate);
+    // Each march to a field that no march of his holds yet.
+    std::vector<realm::Tile> fields_taken;
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        scene.settle();
+        PassTime(2s);
+        const std::vector<realm::Tile> fields = TilesOf(server().World(), TileKind::kResource);
+        const realm::Tile field = *std::ranges::find_if(fields, [&](const realm::Tile& tile) {
+            return std::ranges::find(fields_taken, tile) == fields_taken.end();
+        });
+        fields_taken.push_back(field);
+        realm::Stacks few{BestStacks(server().Player()).front()};
+        few[0].nNum5 = 200;
+        MarchManager::instance().StartResMarch(field.x, field.y, few);
+        Settle();
+        Picture(scene.picture);
+        Object& toast = Find(PrefabName::PromptWin, "box");
+        ASSERT_TRUE(IsVisible(toast));
+        EXPECT_EQ(Text(PrefabName::PromptWin, "pop_text"), ostrevan::Text(MB_TEXT::MARCH_OK, field.x, field.y));
+        const Rect screen = Rect::Around({}, CurrentView().size);
+        for (const auto& name : NamesUnderControls::On(Find("TiledPanel", "camera"))) {
+            if (name.plate->alpha == 0 || !screen.Overlaps(name.area)) continue;
+            EXPECT_FALSE(toast.WorldRect().Overlaps(name.area)) << PathOf(*name.plate);
+        }
+        const Vec2 place = TiledStorge::PlaceOf(static_cast<int32_t>(home.x), static_cast<int32_t>(home.y));
+        const Object* city =
+            Get<TiledStorge>("TiledPanel", "draggableStorge").SlotAt(place).object().FindInside("city_img");
+        ASSERT_TRUE(city && IsVisible(*city));
+        EXPECT_FALSE(toast.WorldRect().Overlaps(city->WorldTransform().ToWorld(city->Get<Sprite>()->ArtRect())));
+        PassTime(6s);
     }
-    // Nor does it hide the lord's own city, where the march it speaks of sets out.
-    const realm::Tile home = server().Player().position;
-    const Vec2 place = TiledStorge::PlaceOf(static_cast<int32_t>(home.x), static_cast<int32_t>(home.y));
-    const Object* city =
-        Get<TiledStorge>("TiledPanel", "draggableStorge").SlotAt(place).object().FindInside("city_img");
-    ASSERT_TRUE(city && IsVisible(*city));
-    EXPECT_FALSE(toast.WorldRect().Overlaps(city->WorldTransform().ToWorld(city->Get<Sprite>()->ArtRect())));
 }
 
 // A notice over a window that is not a list: it hides no text on the screen (a window's title, which names the task or

@@ -32,9 +32,12 @@ TEST_F(Formats, EveryMessageHasATextAndTheNetworkErrorNeedsNoTable) {
     }
     EXPECT_EQ(Text(MB_TEXT::TECH_RESEARCH_OK, 3, "Masonry"), "Research finished: Masonry Lv3.");
 
-    CommonMB::Warn_Err_Tips_Map.clear();
+    // The table is read once and not again while its text is the same, so the rows are put back for the tests after.
+    std::map<int32_t, std::string> rows;
+    rows.swap(CommonMB::Warn_Err_Tips_Map);
     EXPECT_EQ(Text(MB_TEXT::NET_ERR), "Net error,please check internet");
     EXPECT_EQ(Text(MB_TEXT::FOOD), "unknown err");
+    rows.swap(CommonMB::Warn_Err_Tips_Map);
 }
 
 TEST_F(Formats, CountsShrinkToThreeDigits) {

@@ -126,8 +126,9 @@ void GuildManager::OnStart() {
 
 void GuildManager::Start() {
     OnStart();
-    if (CommonData::player_online_info.AllianceID == 0) return;
-    asked_after_reconnect_ = true;
+    const CMN_PLAYER_CARD_INFO& player = CommonData::player_online_info;
+    if (player.AllianceID == 0) return;
+    asked_after_reconnect_ = player.AllianceName;
     AskForMyPostAgain();
 }
 
@@ -406,11 +407,22 @@ void GuildManager::AskForTheListAgain() {
     ReqGuildList(0, item_num_max, false);
 }
 
-void GuildManager::BeFiredFromGuild() {
-    const std::string alliance = CommonData::player_online_info.AllianceName;
+void GuildManager::BeFiredFromGuild() { LeftByAnother(CommonData::player_online_info.AllianceName); }
+
+// An alliance that took him in and let him go before any list or record named it is known only as one that did.
+void GuildManager::LeftByAnother(std::string alliance) {
+    const bool untold_welcome = welcome_.has_value();
     Leave();
-    if (alliance.empty()) return Warn(MB_TEXT::YOU_NOT_IN_GUILD);
-    Warn(MB_TEXT::LEFT_ALLIANCE, alliance);
+    if (!alliance.empty()) return Warn(MB_TEXT::LEFT_ALLIANCE, alliance);
+    Warn(untold_welcome ? MB_TEXT::ACCEPTED_AND_NO_LONGER_IN_ALLIANCE : MB_TEXT::YOU_NOT_IN_GUILD);
+}
+
+void GuildManager::RefusedAsInNone(MB_TEXT text) {
+    if (asked_after_reconnect_ && !asked_after_reconnect_->empty()) {
+        return LeftByAnother(*std::exchange(asked_after_reconnect_, std::nullopt));
+    }
+    Leave();
+    Warn(text);
 }
 
 void GuildManager::Leave() {
@@ -427,6 +439,7 @@ void GuildManager::Leave() {
     war_situation = gift_claim = have_gift = false;
     post_refused_.clear();
     name_asked_again_ = 0;
+    asked_after_reconnect_.reset();
     // An acceptance still waiting to be told ends with the alliance that took him.
     welcome_.reset();
     // The alliance's chat lines stay: what was said there can still be read.
@@ -446,6 +459,10 @@ void GuildManager::ReqMyGuildDataRst(ByteView reply) {
     const bool open = std::exchange(OpenGuildInfoWin, false);
     WireReader reader(reply);
     const auto result = reader.Read<int32_t>();
+    // He was expelled, or the alliance was disbanded, while the link was down and no notice of it could come.
+    if (result == kNotInGuild && asked_after_reconnect_) {
+        return LeftByAnother(*std::exchange(asked_after_reconnect_, std::nullopt));
+    }
     // Asked as the alliance opens, and after a change of post or on joining, when its window may be closed.
     if (!result || Refused(*result, {{kNotInGuild, Refusal::NotInAlliance}},
                            open ? Afterwards{} : Afterwards{.shown_in = {PrefabName::GuildInfoWin}})) {
@@ -456,7 +473,7 @@ void GuildManager::ReqMyGuildDataRst(ByteView reply) {
     if (!guild) return TellWelcome();
     const GuildPost known = my_guild_info.nGuildID1 == guild->nGuildID1 ? my_guild_info.nSelfPosition13 : GuildPost{};
     my_guild_info = *guild;
-    if (std::exchange(asked_after_reconnect_, false)) SayIfTheLeadPassed(known, *guild);
+    if (std::exchange(asked_after_reconnect_, std::nullopt)) SayIfTheLeadPassed(known, *guild);
     NoteMyAlliance(guild->nGuildID1, guild->szGuildName3);
     TellWelcome(guild->szGuildName3);
     if (!open) return;

@@ -6,6 +6,7 @@
 
 #include "connection/wire/codec.h"
 #include "engine/singleton.h"
+#include "foundation/mb_text.h"
 #include "records/guild_records.h"
 
 namespace ostrevan {
@@ -140,6 +141,9 @@ public:
 
     // The lord is no longer in an alliance, by his own will or not: forgets it and closes its windows.
     void Leave();
+    // The realm refused him as one in no alliance: he leaves the one that the client knew, and is told with `text`, or
+    // by the alliance's name where he left it while the link was down.
+    void RefusedAsInNone(MB_TEXT text);
 
 private:
     OPERATIONS(Start);
@@ -171,8 +175,12 @@ private:
     // Asks again after a reconnect, when his post and the alliance's members may have been changed from another device
     // meanwhile.
     void Start();
-    // The next record of the own alliance is the one asked after a reconnect.
-    bool asked_after_reconnect_ = false;
+    // The next record of the own alliance is the one asked after a reconnect: the name of the alliance that the client
+    // knew as the link came back (empty where only its number was known).
+    std::optional<std::string> asked_after_reconnect_;
+    // He is no longer in the alliance that the client knew, by another's doing, and learns it now: told by its name,
+    // as the realm's notice would tell it, and by what is known where the client never learnt it.
+    void LeftByAnother(std::string alliance);
     void SayIfTheLeadPassed(GuildPost known, const GuildUnit& guild);
     void ShowGuildList();
     // True after showing the refusal of a page of alliances.

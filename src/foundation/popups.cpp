@@ -39,7 +39,7 @@ void Show(const Refusal& refusal) {
         case Refusal::Kind::LackVip: return ZelCmn::ShowLackVipWin(Text(refusal.text));
         case Refusal::Kind::Recharge: return ZelCmn::ShowRechargePromptWindow();
         case Refusal::Kind::Gone: return Prompt(refusal.text);
-        case Refusal::Kind::NotInAlliance: GuildManager::instance().Leave(); return Warn(refusal.text);
+        case Refusal::Kind::NotInAlliance: return GuildManager::instance().RefusedAsInNone(refusal.text);
         case Refusal::Kind::Quiet: return;
     }
 }

@@ -86,7 +86,8 @@ bool RequireDiamonds(uint64_t price);
 //   LackVip: the VIP offer, with the text. Recharge: the store, for a lack of diamonds.
 //   Gone: what was asked for has ended or gone ("That has already ended.", or the row's text), and the window then
 //         asks again for what it shows (`Afterwards::ask_again`).
-//   NotInAlliance: the lord is no longer in an alliance: message 273, and every alliance window closes.
+//   NotInAlliance: the lord is no longer in an alliance: message 273 (or, after the link came back, the alliance's name
+//                  as the client knew it), and every alliance window closes.
 //   Quiet: nothing at all, for a code that the player cannot have caused and that changes nothing he sees.
 struct Refusal {
     enum class Kind { Warning, Prompt, PromptUntilTapped, LackVip, Recharge, Gone, NotInAlliance, Quiet };

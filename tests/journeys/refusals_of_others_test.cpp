@@ -23,6 +23,7 @@
 #include "tests/support/alliance_journey.h"
 #include "tests/support/refusal_rows.h"
 #include "tests/support/test_services.h"
+#include "world/deploy/soldier_deploy_win.h"
 #include "world/march_manager.h"
 
 namespace ostrevan::test {
@@ -149,6 +150,21 @@ public:
         EXPECT_THAT(notices,
                     testing::Not(testing::Contains(ostrevan::Text(MB_TEXT::ACCEPTED_INTO_ALLIANCE, "DawnWardens"))));
         EXPECT_EQ(server().Player().alliance, nullptr);
+    }
+
+    // He applied from another device, and no list here names the alliance: it takes him in and is disbanded at once,
+    // before its record can name it. He is told what is known, once: that an alliance took him and he is out of it.
+    void AcceptedAndDisbandedAtOnce() {
+        LogInAsVeteran();
+        realm::Alliance& wardens = *server().World().FindAlliance(std::string_view("DawnWardens"));
+        server().Act(server().Player(), CTS_GAMECMD_JOIN_GUILD_T{.nGuildID3 = wardens.id});
+        realm::Lord& chief = *wardens.Chief();
+        KeepNotices();
+        server().Act(chief, CTS_GAMECMD_ACCEPT_GUILD_MEMBER_T{.nMemberID3 = server().Player().id});
+        server().Act(chief, CTS_GAMECMD_DISMISS_GUILD_T{});
+        Settle();
+        PassTime(12s);
+        EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::ACCEPTED_AND_NO_LONGER_IN_ALLIANCE)));
     }
 
     // His free fights came back at midnight, while the arena still showed none.
@@ -350,6 +366,43 @@ public:
         EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::YOU_NOW_LEAD, "DawnWardens")))
             << "told once, and not again as the alliance opens";
     }
+
+    // The chief of DawnWardens is taken into IronRavens while his link is down: the lead of the one he left is not
+    // told to him as the lead of the one he is in.
+    void MovedToAnotherAllianceWhileAway() {
+        LogInAsVeteran();
+        JoinAlliance("DawnWardens", realm::Post::kChief);
+        Tap("CityMenu", "alliance_btn");
+        KeepNotices();
+        CutLink();
+        server().World().FindAlliance(std::string_view("IronRavens"))->Admit(server().Player());
+        WaitUntil([] { return TcpMsger::instance().tcpstate() == TcpSate::INCLS; }, 30s);
+        PassTime(8s);
+        EXPECT_EQ(CommonData::player_online_info.AllianceName, "IronRavens");
+        const std::string& chief = server().World().FindAlliance(std::string_view("IronRavens"))->Chief()->name;
+        EXPECT_THAT(notices, testing::Not(testing::Contains(ostrevan::Text(MB_TEXT::ALLIANCE_NOW_LED_BY, chief))));
+    }
+
+    // His chief expels him while his link is down, with the donation window open or from his city: once it is back he
+    // is told as on a live link, by the alliance's name, once, and the windows of the alliance close.
+    void ExpelledWhileAway(bool windows_open) {
+        LogInAsVeteran();
+        realm::Alliance& wardens = JoinAlliance("DawnWardens");
+        PassTime(25h);
+        if (windows_open) {
+            Tap("CityMenu", "alliance_btn");
+            Tap(GuildInfoWin, "donate_btn");
+        }
+        KeepNotices();
+        CutLink();
+        server().Act(*wardens.Chief(), CTS_GAMECMD_EXPEL_GUILD_MEMBER_T{.nMemberID3 = server().Player().id});
+        WaitUntil([] { return TcpMsger::instance().tcpstate() == TcpSate::INCLS; }, 30s);
+        PassTime(8s);
+        EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::LEFT_ALLIANCE, "DawnWardens")));
+        for (const char* window : {GuildInfoWin, GuildDonateWin}) EXPECT_FALSE(IsOpen(window)) << window;
+    }
+    void ExpelledWhileAwayWithItsWindowsOpen() { ExpelledWhileAway(true); }
+    void ExpelledWhileAwayInHisCity() { ExpelledWhileAway(false); }
 
     // Expelled, and then in another alliance that is disbanded, with its windows open each time.
     void LeavingByExpulsionOrDisbanding() {
@@ -766,7 +819,7 @@ public:
             Tap(GuildInstanceStageWin, "attack_btn");
             DeployMaxForceAndStart();
         });
-        EXPECT_FALSE(IsOpen(SoldierDeployWin));
+        EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
         EXPECT_FALSE(LoadingManager::instance().IsShown());
     }
     void BuyingATryAsHeIsExpelled() {
@@ -801,6 +854,17 @@ public:
     }
     void AskingForTheDonorsAsHeIsExpelled() {
         AtTheDragonAsHeIsExpelled(GAMECMD_CALL_BOSS_GET_DONATION_RANK, [this] { Tap(DragonSummonWin, "record_btn"); });
+    }
+    // The donors' window, open as he is expelled, goes with the alliance.
+    void LookingAtTheDonorsAsHeIsExpelled() {
+        AtTheDragonAsHeIsExpelled(GAMECMD_CALL_BOSS_GET_DONATION_RANK, [this] {
+            Tap(DragonSummonWin, "record_btn");
+            server().Push(GAMECMD_CALL_BOSS_GET_DONATION_RANK,
+                          server().AnswerNewest(GAMECMD_CALL_BOSS_GET_DONATION_RANK));
+            Settle();
+            ASSERT_TRUE(IsOpen(DragonDonationRecordWin));
+        });
+        EXPECT_FALSE(IsOpen(DragonDonationRecordWin));
     }
     // The donation's window goes with the alliance.
     void DonatingToTheEggAsHeIsExpelled() {
@@ -842,7 +906,8 @@ public:
             Tap(window, send);
             DeployMaxForceAndStart();
         });
-        for (const char* left : {SoldierDeployWin, window, AllianceCrystalScene}) EXPECT_FALSE(IsOpen(left)) << left;
+        for (const char* left : {PrefabName::SoldierDeployWin, window, AllianceCrystalScene})
+            EXPECT_FALSE(IsOpen(left)) << left;
         EXPECT_FALSE(LoadingManager::instance().IsShown());
     }
     void AttackingACaveAsHeIsExpelled() {
@@ -855,6 +920,19 @@ public:
         SendingTroopsAsHeIsExpelled(GAMECMD_START_COMBAT_CALL_BOSS, [](const std::vector<ArmyDeploy>& army) {
             MarchManager::instance().StartDragonSummonMarch(1, 1, army);
         });
+    }
+    // Sent from the deployment window, which waits for the realm's answer: the refusal that follows the expulsion
+    // closes it.
+    void AttackingTheDragonFromItsDeploymentAsHeIsExpelled() {
+        ActingAsHeIsExpelled(GAMECMD_START_COMBAT_CALL_BOSS, [this] {
+            Tap(GuildInfoWin, "close_button");
+            ostrevan::SoldierDeployWin::OpenWindow()->InitialDragonData(1, 1, COMBAT_TYPE::combat_type_call_boss);
+            Settle();
+            DeployMaxForceAndStart();
+            ASSERT_TRUE(IsOpen(PrefabName::SoldierDeployWin));
+        });
+        EXPECT_FALSE(IsOpen(PrefabName::SoldierDeployWin));
+        EXPECT_FALSE(LoadingManager::instance().IsShown());
     }
     void ExpellingAsHeIsExpelled() {
         ActingAsHeIsExpelled(GAMECMD_EXPEL_GUILD_MEMBER, [this] {
@@ -932,12 +1010,16 @@ OTHERS_MOVED_ON_TABLE(
     JOURNEY_ROW(OthersMovedOn, AcceptedAfterStartingAgainAndTheRecordRefused),
     JOURNEY_ROW(OthersMovedOn, AcceptedAfterStartingAgainAndTheRecordLate),
     JOURNEY_ROW(OthersMovedOn, AcceptedAndDisbandedBeforeTheRecord),
-    JOURNEY_ROW(OthersMovedOn, BuyingAFightAfterMidnight), JOURNEY_ROW(OthersMovedOn, DonatingAfterMidnight),
+    JOURNEY_ROW(OthersMovedOn, AcceptedAndDisbandedAtOnce), JOURNEY_ROW(OthersMovedOn, BuyingAFightAfterMidnight),
+    JOURNEY_ROW(OthersMovedOn, DonatingAfterMidnight),
     JOURNEY_ROW(OthersMovedOn, DonatingAfterMidnightWithEveryDonationUsed),
     JOURNEY_ROW(OthersMovedOn, WateringATreeThatOthersMadeRipen), JOURNEY_ROW(OthersMovedOn, RefusingADeviceAccount),
     JOURNEY_ROW(OthersMovedOn, ReconnectingAfterACutTheRealmDidNotSee),
     JOURNEY_ROW(OthersMovedOn, PausingOverTheStoresSheet), JOURNEY_ROW(OthersMovedOn, HandedTheLeadAfterStartingAgain),
     JOURNEY_ROW(OthersMovedOn, HandedTheLeadElsewhereWhileAway), JOURNEY_ROW(OthersMovedOn, HandedTheLeadWhileAway),
+    JOURNEY_ROW(OthersMovedOn, MovedToAnotherAllianceWhileAway),
+    JOURNEY_ROW(OthersMovedOn, ExpelledWhileAwayWithItsWindowsOpen),
+    JOURNEY_ROW(OthersMovedOn, ExpelledWhileAwayInHisCity),
     JOURNEY_ROW(OthersMovedOn, MembersWindowOfOneWhoLeftWhileAway),
     JOURNEY_ROW(OthersMovedOn, MembersWindowOfOneWhoLeftAsTheLeadCame),
     JOURNEY_ROW(OthersMovedOn, LeavingByExpulsionOrDisbanding));
@@ -975,8 +1057,10 @@ OTHERS_MOVED_ON_TABLE(OthersMovedOnAsHeIsExpelled, JOURNEY_ROW(OthersMovedOn, Na
                       JOURNEY_ROW(OthersMovedOn, OpeningAStagesChestAsHeIsExpelled),
                       JOURNEY_ROW(OthersMovedOn, AskingForTheEggAsHeIsExpelled),
                       JOURNEY_ROW(OthersMovedOn, AskingForTheDonorsAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, LookingAtTheDonorsAsHeIsExpelled),
                       JOURNEY_ROW(OthersMovedOn, DonatingToTheEggAsHeIsExpelled),
                       JOURNEY_ROW(OthersMovedOn, AttackingTheDragonAsHeIsExpelled),
+                      JOURNEY_ROW(OthersMovedOn, AttackingTheDragonFromItsDeploymentAsHeIsExpelled),
                       JOURNEY_ROW(OthersMovedOn, AttackingACaveAsHeIsExpelled),
                       JOURNEY_ROW(OthersMovedOn, DefendingACaveAsHeIsExpelled));
 

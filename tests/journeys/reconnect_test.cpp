@@ -94,6 +94,13 @@ TEST_F(Connection, ALordTakenOverOnAnotherDeviceIsNotTakenBackUnasked) {
     Settle();
     EXPECT_EQ(State(), TcpSate::INCLS);
     EXPECT_TRUE(other_device.IsClosed());
+
+    // A link that falls after that is an ordinary fall, repaired unasked.
+    PassTime(4s);
+    server().DropLinks();
+    Settle();
+    EXPECT_EQ(State(), TcpSate::INCLS);
+    EXPECT_FALSE(IsOpen("NetErrWin"));
 }
 
 TEST_F(Connection, AfterATakeoverARealmThatIsDownIsSaidToBe) {

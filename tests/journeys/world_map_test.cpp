@@ -507,6 +507,13 @@ TEST_F(WorldMap, ACitysCardNamesTheAllianceItIsInNow) {
     };
     EXPECT_EQ(card(home), "- backcity");
     EXPECT_EQ(card(pip.position), "- attack");
+    // His card is left open as he moves away: once his block comes again without him, it closes and says so.
+    TapTile(pip.position);
+    pip.position = Tile{pip.position.x + 40, pip.position.y + 40};
+    KeepNotices();
+    PassTime(std::chrono::seconds(TiledStorgeCacheData::kBlockLifetime + 35));
+    EXPECT_FALSE(IsOpen(city));
+    EXPECT_THAT(notices, testing::Contains(ostrevan::Text(MB_TEXT::TARGET_NOT_EXIST)));
 
     // The chief of an alliance that he applied to before takes him in, and then disbands it, while his card is open;
     // the map is asked for once each time.

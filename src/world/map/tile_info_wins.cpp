@@ -81,10 +81,14 @@ void WorldPlayerInfoWin::InitialData(const TiledCityEntry& entry) {
 }
 
 void WorldPlayerInfoWin::FollowMap() {
-    const auto* city = std::get_if<TiledCityEntry>(&TiledStorgeCacheData::instance().EntryAt(tile_x, tile_y));
-    // A block still on its way counts as empty, and another lord may have settled there since: the card keeps its city.
-    const TiledCityEntry entry = city && city->nAccountID == now_entry.nAccountID ? *city : now_entry;
-    InitialData(entry);
+    TiledStorgeCacheData& map = TiledStorgeCacheData::instance();
+    const auto* city = std::get_if<TiledCityEntry>(&map.EntryAt(tile_x, tile_y));
+    if (city && city->nAccountID == now_entry.nAccountID) return InitialData(*city);
+    // A block still on its way counts as empty: until it comes, the card keeps its city.
+    if (!map.KnowsTile(tile_x, tile_y)) return InitialData(now_entry);
+    // The block came without him: his city has moved or gone, and nothing is offered on it any more.
+    DismissPanel();
+    Prompt(MB_TEXT::TARGET_NOT_EXIST);
 }
 
 void WorldPlayerInfoWin::OfferActions(bool own, bool ally) {

@@ -150,6 +150,11 @@ const TileEntry& TiledStorgeCacheData::EntryAt(int32_t x, int32_t y) {
     return entry ? *entry : nothing;
 }
 
+bool TiledStorgeCacheData::KnowsTile(int32_t x, int32_t y) {
+    const TiledCacheUnit* unit = FindUnit(x / kBlockTiles, y / kBlockTiles);
+    return unit && unit->st == UnitStatus::Ready;
+}
+
 void TiledStorgeCacheData::ProcessMapCacheCity(ByteView data) {
     WireReader reader(data);
     constexpr STC_GAMECMD_BROWSE_WORLD_T kUnreadable{.nRst1 = -1};

@@ -31,6 +31,8 @@ public:
     UnitStatus LoadUnit(int32_t tile_x, int32_t tile_y);
     // Loads nothing: a tile of a block that is not ready counts as empty.
     const TileEntry& EntryAt(int32_t x, int32_t y);
+    // The tile's block has come, and EntryAt tells what it holds.
+    bool KnowsTile(int32_t x, int32_t y);
     void ProcessMapCacheCity(ByteView data);
     size_t UnitCount() const { return mCacheUnits.size(); }
 

@@ -3,6 +3,7 @@
 #include "world/march_manager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "city/building_manager.h"
 #include "connection/requests.h"
@@ -86,7 +87,8 @@ bool IsMarch(COMBAT_TYPE type) {
 COMPONENT(MarchManager);
 
 void MarchManager::Start() {
-    // What was asked over a lost link will never be answered.
+    // What was asked over a lost link will never be answered: the march list tells what the realm made of it.
+    std::ranges::move(pending_starts_, std::back_inserter(unsettled_starts_));
     pending_starts_.clear();
     AskForEveryList();
     show_defense_ainim = show_siege_ainim = show_alliancewar_ainim = true;
@@ -102,6 +104,7 @@ void MarchManager::GetAtkWarSituationRst(const OwnMarchList& reply) {
             MarchMap[march.nEventID1] = march;
         }
         RefreshMarchWin();
+        SettleStartsOverTheNewLink();
     }
     if (std::exchange(refresh_march_ui, false)) {
         ZelCmn::SendMessage(PrefabName::SoldierDeployWin, "DismissPanel");

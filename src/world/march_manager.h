@@ -218,9 +218,10 @@ private:
         bool storms = false;  // an alliance war march that attacks its castle
         // The wait's give-ups when it was sent: once they have grown, the player has been told that no answer came.
         uint32_t give_ups = 0;
-        double sent_at = 0;         // frame time
-        Handle<WindowBase> sender;  // the deployment open when it was sent, a SoldierDeployWin
-        bool allied = false;        // the player was in an alliance when it was sent
+        double sent_at = 0;                   // frame time
+        Handle<WindowBase> sender;            // the deployment open when it was sent, a SoldierDeployWin
+        bool allied = false;                  // the player was in an alliance when it was sent
+        std::vector<uint64_t> known_marches;  // his marches when it was sent
     };
 
     void OnStart() override { Start(); }
@@ -255,6 +256,10 @@ private:
     static bool Overdue(const PendingStart& start);
 
     std::deque<PendingStart> pending_starts_;  // oldest first
+    // Starts whose answer the fallen link never brought: the realm may have taken them. The first march list over the
+    // new link tells which went.
+    std::deque<PendingStart> unsettled_starts_;
+    void SettleStartsOverTheNewLink();
     // The alliance war castle that the player's troops were last called back from.
     struct {
         uint32_t x = 0;

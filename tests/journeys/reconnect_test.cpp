@@ -4,13 +4,18 @@
 #include "connection/requests.h"
 #include "connection/server_link.h"
 #include "foundation/common_data.h"
+#include "foundation/formats.h"
 #include "foundation/prefab_name.h"
+#include "foundation/reward_names.h"
 #include "foundation/texts.h"
 #include "realm/core/lord.h"
+#include "records/march_records.h"
+#include "records/market_records.h"
 #include "tests/realm/raw_client.h"
 #include "tests/support/hex.h"
 #include "tests/support/journey.h"
 #include "tests/support/test_services.h"
+#include "world/march_manager.h"
 
 namespace ostrevan::test {
 namespace {
@@ -141,6 +146,91 @@ TEST_F(Connection, TheOverlayWaitsForTheLastRequestAloneAndThenGivesUp) {
     EXPECT_FALSE(Overlay().IsShown());
     EXPECT_THAT(Overlay().Awaited(), testing::IsEmpty());
 }
+
+// A march or an offer is sent, and another device takes the lord over before its answer is read. Back on a new link,
+// the realm's record tells what came of it: what went closes its window and says so, and what did not stays, and says
+// that. Nothing is sent again by itself.
+struct UnansweredRow {
+    const char* what;
+    bool march;  // or an offer
+    enum class Answer { kNeverTaken, kTakenUnread, kSentUnread } answer;
+};
+
+void PrintTo(const UnansweredRow& row, std::ostream* out) { *out << row.what; }
+
+class WhatTheLinkFellUnder : public Connection, public testing::WithParamInterface<UnansweredRow> {
+protected:
+    static constexpr uint32_t kGives = 40000;
+    GAME_MSG Command() const { return GetParam().march ? GAMECMD_START_COMBAT_PVP : GAMECMD_MARKET_RESOURCE_ADD_DEAL; }
+    size_t Sent() { return server().RawRequests(Command()).size(); }
+    std::string_view Window() const {
+        return GetParam().march ? PrefabName::SoldierDeployWin : PrefabName::MarketOfferWin;
+    }
+    void Send() {
+        if (GetParam().march) {
+            TapTile(server().LordNamed("Pip").position);
+            Tap(PrefabName::WorldPlayerInfoWin, "attack_btn");
+            server().IgnoreNext(Command());
+            return DeployMaxForceAndStart();
+        }
+        Tap("CityMap", "market");
+        Tap(PrefabName::MarketWin, "trade_tab");
+        Tap(PrefabName::MarketWin, "offer_btn");
+        Type(PrefabName::MarketOfferWin, "offering/num_input", std::to_string(kGives));
+        Type(PrefabName::MarketOfferWin, "lookingfor/num_input", "50000");
+        server().IgnoreNext(Command());
+        Tap(PrefabName::MarketOfferWin, "offer_btn");
+    }
+    std::string Told() {
+        if (GetParam().march) {
+            const realm::Tile pip = server().LordNamed("Pip").position;
+            return ostrevan::Text(MB_TEXT::MARCH_OK_AFTER_ALL, pip.x, pip.y);
+        }
+        return ostrevan::Text(MB_TEXT::OFFER_POSTED_AS_LINK_FELL, ZelCmn::GetNumStr(kGives),
+                              ZelCmn::GetResName(RESOURCE_TYPE::FOOD), ZelCmn::GetNumStr(uint32_t{50000}),
+                              ZelCmn::GetResName(RESOURCE_TYPE::WOOD));
+    }
+};
+
+TEST_P(WhatTheLinkFellUnder, IsToldOnceBack) {
+    using enum UnansweredRow::Answer;
+    const UnansweredRow& row = GetParam();
+    const size_t marches = MarchManager::instance().MarchMap.size();
+    const uint64_t food = server().Player().wallet.food;
+    Send();
+    ASSERT_TRUE(IsOpen(Window())) << "the window waits for the realm";
+    if (row.answer == kTakenUnread) server().AnswerNewest(Command());
+    if (row.answer == kSentUnread) server().Push(Command(), server().AnswerNewest(Command()));
+    RawClient other_device(server());
+    TakeOver(other_device);
+    KeepNotices();
+    Tap("NetErrWin", "reconnect_btn");
+    Settle();
+    PassTime(3s);
+
+    const bool went = row.answer != kNeverTaken;
+    EXPECT_EQ(IsOpen(Window()), !went);
+    if (went) {
+        EXPECT_THAT(notices, testing::Contains(Told()));
+        EXPECT_FALSE(IsOpen(PrefabName::PopWarnWin));
+    } else {
+        Acknowledge(MB_TEXT::LINK_FELL_NOT_DONE);
+    }
+    EXPECT_EQ(Sent(), 1U) << "nothing is sent twice for one tap";
+    if (row.march) {
+        EXPECT_EQ(MarchManager::instance().MarchMap.size(), marches + (went ? 1 : 0));
+    } else {
+        EXPECT_EQ(server().Player().wallet.food, food - (went ? kGives : 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Connection, WhatTheLinkFellUnder,
+                         testing::Values(UnansweredRow{"MarchTaken", true, UnansweredRow::Answer::kTakenUnread},
+                                         UnansweredRow{"MarchAnswered", true, UnansweredRow::Answer::kSentUnread},
+                                         UnansweredRow{"MarchNeverTaken", true, UnansweredRow::Answer::kNeverTaken},
+                                         UnansweredRow{"OfferTaken", false, UnansweredRow::Answer::kTakenUnread},
+                                         UnansweredRow{"OfferNeverTaken", false, UnansweredRow::Answer::kNeverTaken}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace ostrevan::test

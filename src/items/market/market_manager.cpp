@@ -77,7 +77,31 @@ void MarketManager::GetTradeResourceData(RESOURCE_TYPE from_type, RESOURCE_TYPE 
                                                       .bSelf7 = my_offer});
 }
 
+// He is told whether the offer that the link fell under was posted, and the window asks again for what it shows: the
+// offer that went is among his, and its window closes; one that did not stays to be posted again.
+bool MarketManager::SettledOffer(const OfferPage& reply) {
+    if (!offer_settles_ || std::exchange(offer_settles_, std::nullopt) != LoadingManager::instance().GiveUps()) {
+        return false;
+    }
+    const AwaitedOffer offer = *std::exchange(awaited_offer_, std::nullopt);
+    if (Refused(reply.head.nRst1)) return true;
+    SetFreeCaravans(reply.head.nLeftToolNum2);
+    const auto* newest = reply.units.empty() ? nullptr : &reply.units.front();
+    if (newest && newest->nEventID1 > offer.newest_seen && newest->nResType4 == offer.gives &&
+        newest->nResNum5 == offer.gives_num && newest->nRequireResType6 == offer.wants &&
+        newest->nRequireResNum7 == offer.wants_num) {
+        ZelCmn::SendMessage(PrefabName::MarketOfferWin, "DismissPanel");
+        Prompt(MB_TEXT::OFFER_POSTED_AS_LINK_FELL, ZelCmn::GetNumStr(offer.gives_num), ZelCmn::GetResName(offer.gives),
+               ZelCmn::GetNumStr(offer.wants_num), ZelCmn::GetResName(offer.wants));
+    } else {
+        Warn(MB_TEXT::LINK_FELL_NOT_DONE);
+    }
+    TellWindow("GetResourceDealData");
+    return true;
+}
+
 void MarketManager::GetTradeResourceDataRst(const OfferPage& reply) {
+    if (SettledOffer(reply)) return;
     const bool offer_refused =
         std::exchange(offer_awaits_caravans_, std::nullopt) == LoadingManager::instance().GiveUps();
     if (Refused(reply.head.nRst1, {}, offer_refused ? MB_TEXT::OFFER_CARAVANS_CANNOT_CARRY : MB_TEXT::REFUSED_NOW)) {
@@ -98,13 +122,18 @@ void MarketManager::GetTradeResourceDataRst(const OfferPage& reply) {
 void MarketManager::AddResourceDeal(RESOURCE_TYPE from_res_type, uint32_t from_res_num, RESOURCE_TYPE to_res_type,
                                     uint32_t to_res_num) {
     offered_type_ = from_res_type;
-    SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T{.nResType3 = from_res_type,
-                                                        .nResNum4 = from_res_num,
-                                                        .nRequireResType5 = to_res_type,
-                                                        .nRequireResNum6 = to_res_num});
+    uint64_t newest_seen = 0;
+    for (const auto& deal : resource_deal_list) newest_seen = std::max(newest_seen, deal.nEventID1);
+    if (SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T{.nResType3 = from_res_type,
+                                                            .nResNum4 = from_res_num,
+                                                            .nRequireResType5 = to_res_type,
+                                                            .nRequireResNum6 = to_res_num})) {
+        awaited_offer_ = AwaitedOffer{from_res_type, from_res_num, to_res_type, to_res_num, newest_seen};
+    }
 }
 
 void MarketManager::AddResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T& reply) {
+    awaited_offer_.reset();
     // A refused offer keeps what was typed, to be tried again. The caravans that the offer counted as free may have set
     // out since: the market is asked again, and brings how many are left, which the offer then says it fits.
     using enum STC_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T::enum_rst;
@@ -125,6 +154,17 @@ void MarketManager::AddResourceDealRst(const STC_GAMECMD_MARKET_RESOURCE_ADD_DEA
 }
 
 void MarketManager::AskAgainOverTheNewLink() {
+    if (awaited_offer_) {
+        offer_awaits_caravans_.reset();
+        offer_settles_ = LoadingManager::instance().GiveUps();
+        constexpr uint32_t kNewestOnly = 1;
+        SendAndAwait(CTS_GAMECMD_MARKET_RESOURCE_BROWSE_T{.nOfferResType3 = awaited_offer_->gives,
+                                                          .nRequireResType4 = awaited_offer_->wants,
+                                                          .nPage5 = 0,
+                                                          .nPageSize6 = kNewestOnly,
+                                                          .bSelf7 = true});
+        return;
+    }
     if (!std::exchange(offer_awaits_caravans_, std::nullopt)) return;
     if (!MarketOfferWin::Find() || !Object::Find(PrefabName::MarketWin)) return;
     offer_awaits_caravans_ = LoadingManager::instance().GiveUps();

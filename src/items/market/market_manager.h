@@ -87,6 +87,19 @@ private:
     std::optional<uint32_t> offer_awaits_caravans_;
     // What the offer last posted gives.
     RESOURCE_TYPE offered_type_{};
+    // An offer posted whose answer has not come. Should the link fall first, the realm may have posted it: his newest
+    // offer of its kind, over the new link, tells, if it was not among those he had seen.
+    struct AwaitedOffer {
+        RESOURCE_TYPE gives{};
+        uint32_t gives_num = 0;
+        RESOURCE_TYPE wants{};
+        uint32_t wants_num = 0;
+        uint64_t newest_seen = 0;  // the newest offer that the market had shown him
+    };
+    std::optional<AwaitedOffer> awaited_offer_;
+    // The link's count of falls when his offers were asked to settle it.
+    std::optional<uint32_t> offer_settles_;
+    bool SettledOffer(const OfferPage& reply);
 
     // What his caravans carry off for the offer or the request that he last agreed to, told when the realm agrees.
     struct Load {

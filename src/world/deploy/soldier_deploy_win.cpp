@@ -343,8 +343,12 @@ bool SoldierDeployWin::AwaitsMarch() const {
     return IsMarch(now_combat_type) && MarchManager::instance().AwaitsStartTo(now_posx, now_posy);
 }
 
+bool SoldierDeployWin::MarchesOn(uint32_t x, uint32_t y) const {
+    return IsMarch(now_combat_type) && now_posx == x && now_posy == y;
+}
+
 bool SoldierDeployWin::MarchStartedLate(uint32_t x, uint32_t y) {
-    if (!IsMarch(now_combat_type) || now_posx != x || now_posy != y) return false;
+    if (!MarchesOn(x, y)) return false;
     Started();
     return true;
 }

@@ -70,6 +70,8 @@ public:
     // The realm has taken a march that this window sent, after its answer was given up on: if the window still shows
     // that target, it closes, and its opener does what it asked, as at an answer in time. True if it closed.
     bool MarchStartedLate(uint32_t x, uint32_t y);
+    // Whether it still offers to march on that target.
+    bool MarchesOn(uint32_t x, uint32_t y) const;
 
 private:
     friend class SoldierDeployPanel;

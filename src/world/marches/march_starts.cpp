@@ -1,6 +1,7 @@
 // How MarchManager sends armies off, and what it tells the player of a refusal.
 
 #include <algorithm>
+#include <utility>
 
 #include "alliance_events/war/alliance_war_manager.h"
 #include "connection/requests.h"
@@ -162,7 +163,9 @@ void MarchManager::SendStart(const Request& request, uint32_t x, uint32_t y, Arm
                                .give_ups = LoadingManager::instance().GiveUps(),
                                .sent_at = Clock::FrameTime(),
                                .sender = SoldierDeployWin::Find(),
-                               .allied = CommonData::player_online_info.AllianceID != 0});
+                               .allied = CommonData::player_online_info.AllianceID != 0,
+                               .known_marches = {}});
+    for (const auto& [id, march] : MarchMap) pending_starts_.back().known_marches.push_back(id);
     if constexpr (requires { request.nPosition5; }) pending_starts_.back().storms = request.nPosition5 == 0;
 }
 
@@ -244,7 +247,7 @@ bool MarchManager::AwaitsStartTo(uint32_t x, uint32_t y) const {
 
 // The server answers in order, so a reply belongs to the oldest start of its kind, however late it comes: one lost on
 // a live link can't be told from one that is slow. A start whose wait ran out stays until its late reply comes, so
-// that the reply is not taken for a later start's; the fall of the link drops them all.
+// that the reply is not taken for a later start's. A fall of the link leaves them to the march list of the next.
 void MarchManager::StartMarchRst(GAME_MSG command, START_MARCH_RST result) {
     const auto pending = std::ranges::find(pending_starts_, command, &PendingStart::command);
     if (pending == pending_starts_.end()) return;
@@ -277,6 +280,29 @@ void MarchManager::StartMarchRst(GAME_MSG command, START_MARCH_RST result) {
     Prompt(given_up ? MB_TEXT::MARCH_OK_AFTER_ALL : MB_TEXT::MARCH_OK, start.now_posx, start.now_posy);
     if (sender_closed && command == GAMECMD_START_COMBAT_GUILD_WAR)
         ZelCmn::SendMessage(PrefabName::AllianceWarDefendWin, "DismissPanel");
+}
+
+// A march to its place that he did not have when he sent it is the one that went; each march answers one start. One
+// that did not go is told of where its deployment still offers it.
+void MarchManager::SettleStartsOverTheNewLink() {
+    const auto holds = [](const std::vector<uint64_t>& ids, uint64_t id) { return std::ranges::count(ids, id) > 0; };
+    std::vector<uint64_t> claimed;
+    for (const PendingStart& start : std::exchange(unsettled_starts_, {})) {
+        const auto went = std::ranges::find_if(MarchMap, [&](const auto& entry) {
+            const auto& [id, march] = entry;
+            return march.nPosX6 == start.now_posx && march.nPosY7 == start.now_posy &&
+                   !holds(start.known_marches, id) && !holds(claimed, id);
+        });
+        auto* sender = static_cast<SoldierDeployWin*>(start.sender.get());
+        if (went == MarchMap.end()) {
+            // A deployment closed since, at the end of its target or by his hand, offers nothing to try again.
+            if (sender && sender->MarchesOn(start.now_posx, start.now_posy)) Warn(MB_TEXT::LINK_FELL_NOT_DONE);
+            continue;
+        }
+        claimed.push_back(went->first);
+        if (sender) sender->MarchStartedLate(start.now_posx, start.now_posy);
+        Prompt(MB_TEXT::MARCH_OK_AFTER_ALL, start.now_posx, start.now_posy);
+    }
 }
 
 }  // namespace ostrevan

@@ -71,6 +71,8 @@ public:
             JOURNEY_ROW(Refusals, PostAnOfferAsTheCaravansComeHome),
             JOURNEY_ROW(Refusals, PostAnOfferWithTheStockSpentElsewhere),
             JOURNEY_ROW(Refusals, TheStockFallsUnderAnOfferBeingWritten),
+            JOURNEY_ROW(Refusals, TheStockFallsUnderALotUnderAnOfferBeingWritten),
+            JOURNEY_ROW(Refusals, TheStockRisesUnderAFigureBeingTyped),
             JOURNEY_ROW(Refusals, TheFreeCaravansFallUnderAnOfferBeingWritten),
             JOURNEY_ROW(Refusals, AMarchTurnedBackLeavesItsTargetOpen),
             JOURNEY_ROW(Refusals, AResetRefusedLeavesItsOfferOpen),
@@ -109,6 +111,8 @@ protected:
     void PostAnOfferAsTheCaravansComeHome();
     void PostAnOfferWithTheStockSpentElsewhere();
     void TheStockFallsUnderAnOfferBeingWritten();
+    void TheStockFallsUnderALotUnderAnOfferBeingWritten();
+    void TheStockRisesUnderAFigureBeingTyped();
     void TheFreeCaravansFallUnderAnOfferBeingWritten();
     void PostOverOneCaravanWithTheCountHeld();
     void SendTheCaravansElsewhere(uint32_t kept = 0);
@@ -552,6 +556,47 @@ void Refusals::TheStockFallsUnderAnOfferBeingWritten() {
     const auto posted = server().Requests<CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>().back();
     EXPECT_EQ(posted.nResNum4, 10'000u);
     EXPECT_EQ(posted.nRequireResNum6, 12'000u);
+}
+
+// Left with less than the thousand that offers go in, he is told that none of it can be offered, not that the offer
+// now gives nothing for nothing.
+void Refusals::TheStockFallsUnderALotUnderAnOfferBeingWritten() {
+    constexpr auto kOffer = PrefabName::MarketOfferWin;
+    LogInAsVeteran();
+    OpenMarket("trade_tab");
+    Tap(kMarket, "offer_btn");
+    Type(kOffer, "offering/num_input", "40000");
+    Type(kOffer, "lookingfor/num_input", "50000");
+    KeepNotices();
+    server().Player().wallet.food = 500;
+    Settle();
+    EXPECT_EQ(Text(kOffer, "offering/num_input"), "0");
+    EXPECT_EQ(Text(kOffer, "lookingfor/num_input"), "0");
+    EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::OFFER_STOCK_UNDER_A_LOT, "1K", "Food")));
+}
+
+// His food grows elsewhere while he is still typing what he wants for it. The fields stay as he typed them, and the
+// figure that he goes on typing is shown lifted before it is posted, as if nothing had moved.
+void Refusals::TheStockRisesUnderAFigureBeingTyped() {
+    constexpr auto kOffer = PrefabName::MarketOfferWin;
+    LogInAsVeteran();
+    server().Player().wallet.food = 100'000;
+    OpenMarket("trade_tab");
+    Tap(kMarket, "offer_btn");
+    Type(kOffer, "offering/num_input", "100000");
+    Type(kOffer, "lookingfor/num_input", "4");
+    KeepNotices();
+    server().Player().wallet.food += 5'000;
+    Settle();
+    EXPECT_EQ(Text(kOffer, "offering/num_input"), "100000");
+    EXPECT_EQ(Text(kOffer, "lookingfor/num_input"), "4");
+    EXPECT_THAT(notices, testing::IsEmpty());
+    const size_t posted = server().Requests<CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>().size();
+    Type(kOffer, "lookingfor/num_input", Text(kOffer, "lookingfor/num_input") + "0000");
+    Tap(kOffer, "offer_btn");
+    EXPECT_THAT(notices, testing::ElementsAre(
+                             ostrevan::Text(MB_TEXT::OFFER_FIGURES_SETTLED, "100K", "Food", "50K", "Wood", "50K")));
+    EXPECT_EQ(server().Requests<CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>().size(), posted) << "before he saw 50K";
 }
 
 // His caravans set out from another device while he writes an offer, and a market page counts those left. Once his

@@ -28,6 +28,12 @@ void AmountPicker::SetValue(uint32_t value) {
     ShowValue();
 }
 
+void AmountPicker::SetMaximum(uint32_t maximum) {
+    if (value_ > maximum) return SetRange(maximum, value_);
+    maximum_ = maximum;
+    PlaceSlider();
+}
+
 void AmountPicker::ShowValue() { num_input->SetText(std::to_string(value_)); }
 
 bool AmountPicker::ShowsValue() const { return num_input->text() == std::to_string(value_); }
@@ -45,8 +51,12 @@ void AmountPicker::SaySettled(const std::string& what) const {
 void AmountPicker::Choose(uint32_t value) {
     const uint32_t kept = std::min(value, maximum_);
     value_ = kept - kept % step_;
-    num_slider->SetValueQuietly(maximum_ > 0 ? static_cast<float>(value_) / static_cast<float>(maximum_) : 0);
+    PlaceSlider();
     Fire(on_change, value_);
+}
+
+void AmountPicker::PlaceSlider() {
+    num_slider->SetValueQuietly(maximum_ > 0 ? static_cast<float>(value_) / static_cast<float>(maximum_) : 0);
 }
 
 // The slider's share of the most, cut to a whole number: a thumb short of the end gives less than the most. In

@@ -18,6 +18,9 @@ public:
     // Both call the handler, even when the value stays, so that whatever depends on it is drawn.
     void SetRange(uint32_t maximum, uint32_t value = 0);
     void SetValue(uint32_t value);
+    // Moves the most alone: a value within it stays, and so does the field, as far as he has typed it. A value beyond
+    // it comes down to it, as SetRange does.
+    void SetMaximum(uint32_t maximum);
     // The least that the player can choose; 0 remains as "nothing chosen yet".
     void SetLeast(uint32_t least) { slider_from_ = typed_from_ = least; }
     void SetStep(uint32_t step) { step_ = step > 0 ? step : 1; }
@@ -45,6 +48,7 @@ private:
     void OnSliderChange(float share);
     void InPutChange(const std::string& text);
     void Choose(uint32_t value);
+    void PlaceSlider();
 
     uint32_t value_ = 0;
     uint32_t maximum_ = 0;

@@ -60,17 +60,26 @@ uint32_t MarketOfferWin::KeepWithinReach() {
     return kept;
 }
 
-// The stock went up or down since the window counted it, here or elsewhere. Figures that he chose and still holds
-// stand without a word; an offer that gave more than he now holds comes down to it, and says so. So does one that
-// still lies within the stock but no longer within the free caravans, which a market page may have counted meanwhile.
+// The stock went up or down since the window counted it, here or elsewhere. While what he offers still lies within
+// it, only the most that he may offer follows: both fields stay as he typed them, even a figure that he is still
+// typing. An offer that gave more than he now holds comes down to it, and says so; so does one that still lies within
+// the stock but no longer within the free caravans, which a market page may have counted meanwhile.
 void MarketOfferWin::FollowStock() {
-    if (MostOffered() == offering->maximum()) return;
+    const uint32_t most = MostOffered();
+    if (most == offering->maximum()) return;
     const uint32_t offered = offering->value();
-    const bool held = ZelCmn::GetOwnResNumByType(offering_res->type()) >= offered;
-    if (KeepWithinReach() == offered) return;
-    Prompt(held ? MB_TEXT::OFFER_CUT_TO_FEWER_CARAVANS : MB_TEXT::OFFER_CUT_TO_STOCK,
-           ZelCmn::GetNumStr(offering->value()), ZelCmn::GetResName(offering_res->type()),
-           ZelCmn::GetNumStr(lookingfor->value()), ZelCmn::GetResName(lookingfor_res->type()));
+    if (offered <= most) {
+        offering->SetMaximum(most);
+        return RefreshBenefit();
+    }
+    const uint64_t stock = ZelCmn::GetOwnResNumByType(offering_res->type());
+    KeepWithinReach();
+    const std::string given = ZelCmn::GetResName(offering_res->type());
+    if (stock < kLot)
+        return Prompt(MB_TEXT::OFFER_STOCK_UNDER_A_LOT, ZelCmn::GetNumStr(static_cast<uint32_t>(kLot)), given);
+    Prompt(stock >= offered ? MB_TEXT::OFFER_CUT_TO_FEWER_CARAVANS : MB_TEXT::OFFER_CUT_TO_STOCK,
+           ZelCmn::GetNumStr(offering->value()), given, ZelCmn::GetNumStr(lookingfor->value()),
+           ZelCmn::GetResName(lookingfor_res->type()));
 }
 
 void MarketOfferWin::FitFreeCaravans() {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "realm/features/marches/places.h"
 #include "realm/features/world_map.h"
 #include "records/friend_records.h"
+#include "records/guild_records.h"
 #include "tests/support/journey.h"
 #include "troops/soldier_manager.h"
 #include "world/map/tiled_storge_cache_data.h"
@@ -387,6 +389,70 @@ TEST_F(MarchJourney, AFriendsReinforcementGoesHomeWhenTheFriendshipEnds) {
     }
 }
 
+// Troops are readied on a lord's card to help him, and the friendship begins or ends from his side, which the map
+// drawn before does not know. The window keeps or drops the help as the realm holds the friendship now: when he
+// leaves the alliance, and when the troops set out.
+struct HelpRow {
+    const char* name;
+    bool fellow;            // in the player's alliance, which expels the player once the troops are chosen
+    bool friends_as_drawn;  // the friendship then changes
+    bool stays;
+    std::optional<MB_TEXT> refused;
+};
+void PrintTo(const HelpRow& row, std::ostream* out) { *out << row.name; }
+
+class HelpForALord : public MarchJourney, public testing::WithParamInterface<HelpRow> {};
+
+TEST_P(HelpForALord, FollowsTheFriendshipAsTheRealmHoldsIt) {
+    const HelpRow& row = GetParam();
+    LogInAsVeteran();
+    realm::Lord& player = server().Player();
+    realm::Lord& pal = server().AddLord("Pal");
+    realm::Alliance& pact = server().World().FoundAlliance("Pact", server().AddLord("Chief"));
+    if (row.fellow) {
+        pact.Admit(player, realm::Post::kMember);
+        pact.Admit(pal, realm::Post::kMember);
+        player.Push(GAMECMD_IN_GUILD, STC_GAMECMD_IN_GUILD_T{pact.id});
+        Settle();
+        PassTime(9s);
+    }
+    const auto befriend = [&] {
+        server().Act(player, CTS_GAMECMD_APPLY_FRIEND_T{.nObjID3 = pal.id});
+        server().Act(pal, CTS_GAMECMD_APPROVE_FRIEND_T{.nObjID3 = player.id});
+    };
+    if (row.friends_as_drawn) befriend();
+    TiledStorgeCacheData::instance().GPSRefreshAllUnit();
+    TapTile(pal.position);
+    Tap(PrefabName::WorldPlayerInfoWin, "assist_btn");
+    ASSERT_TRUE(IsOpen(kDeploy));
+    if (row.friends_as_drawn) {
+        server().Act(pal, CTS_GAMECMD_DELETE_FRIEND_T{.nFriendID3 = player.id});
+    } else {
+        befriend();
+    }
+    Settle();
+    if (row.fellow) {
+        pact.Release(player);
+        player.Push(GAMECMD_EXPELED_FROM_GUILD);
+        Settle();
+        Tap(PrefabName::PopWarnWin, "Button");
+    }
+    ASSERT_EQ(IsOpen(kDeploy), row.stays);
+    if (!row.stays) return;
+    DeployMaxForceAndStart();
+    Settle();
+    if (row.refused) return Acknowledge(*row.refused);
+    EXPECT_EQ(marches().MarchMap.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HelpForALord,
+    testing::Values(HelpRow{"AFellowBefriendedUnseenAsHeIsExpelled", true, false, true, std::nullopt},
+                    HelpRow{"AFellowNoLongerAFriendUnseenAsHeIsExpelled", true, true, false, std::nullopt},
+                    HelpRow{"AFriendWhoEndedTheFriendship", false, true, true,
+                            MB_TEXT::HELP_NO_LONGER_FELLOW_OR_FRIEND}),
+    [](const testing::TestParamInfo<HelpRow>& info) { return std::string(info.param.name); });
+
 TEST_F(MarchJourney, GatherersAreWarnedAndDrivenOff) {
     LogInAsVeteran();
     const realm::Tile field = Nearest(TileKind::kResource);
@@ -612,8 +678,9 @@ TEST_F(MarchJourney, EachKindOfStartReadsItsRefusalsItsOwnWay) {
          MB_TEXT::NOT_MARCH_UNDER_SIEGE},
         {GAMECMD_START_COMBAT_ASSIST_DEFENDER, [&] { marches().StartAssistMarch(1, 1, 7, army); }, -21,
          MB_TEXT::ASSISTED_LIMIT_WITHIN_TIME},
+        // The lord is sought by his account, not on his tile: he may no longer be helped.
         {GAMECMD_START_COMBAT_ASSIST_DEFENDER, [&] { marches().StartAssistMarch(1, 1, 7, army); }, -2,
-         MB_TEXT::TARGET_NOT_EXIST},
+         MB_TEXT::HELP_NO_LONGER_FELLOW_OR_FRIEND},
         {GAMECMD_START_COMBAT_RESCUE, [&] { marches().StartRescueMarch(1, 1, 7, army); }, -2,
          MB_TEXT::TARGET_NOT_EXIST},
         {GAMECMD_START_COMBAT_GUILD_WAR, [&] { marches().StartAllianceWarCastleMarch(1, 1, 1, army); }, -21,

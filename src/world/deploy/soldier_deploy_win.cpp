@@ -156,8 +156,6 @@ void SoldierDeployWin::InitialSiegeData(uint32_t PosX, uint32_t PosY, COMBAT_TYP
 void SoldierDeployWin::InitialRescueData(uint32_t PosX, uint32_t PosY, uint64_t AccountID, COMBAT_TYPE CombatType) {
     InitialMarchData(PosX, PosY, CombatType);
     now_account_id = AccountID;
-    const auto* city = std::get_if<TiledCityEntry>(&TiledStorgeCacheData::instance().EntryAt(PosX, PosY));
-    helps_a_friend = city && city->nAccountID == AccountID && city->Friend;
     SetCaption(MB_TEXT::RESCUE_TITLE);
 }
 
@@ -359,10 +357,20 @@ void SoldierDeployWin::CloseIn(COMBAT_TYPE mode) {
 
 void SoldierDeployWin::CloseHelpForFormerFellows() {
     SoldierDeployWin* window = Find();
-    if (!window || window->helps_a_friend) return;
+    if (!window) return;
     if (window->now_combat_type == combat_type_assist_defender || window->now_combat_type == combat_type_rescue) {
-        window->DismissPanel();
+        window->friendship_in_doubt_ = true;
+        window->FollowMap();
     }
+}
+
+// A block that does not hold his city tells nothing: should none come, the realm decides as the troops set out.
+void SoldierDeployWin::FollowMap() {
+    if (!friendship_in_doubt_) return;
+    const auto* city = std::get_if<TiledCityEntry>(&TiledStorgeCacheData::instance().EntryAt(now_posx, now_posy));
+    if (!city || city->nAccountID != now_account_id) return;
+    friendship_in_doubt_ = false;
+    if (!city->Friend) DismissPanel();
 }
 
 bool SoldierDeployWin::SendStart(const std::vector<ArmyDeploy>& army) const {

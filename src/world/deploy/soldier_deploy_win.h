@@ -41,8 +41,11 @@ public:
     // What the window in this mode was for has gone: it closes, and its opener hears nothing.
     static void CloseIn(COMBAT_TYPE mode);
     // He has left his alliance: troops readied to reinforce or rescue a former fellow close as in CloseIn, while those
-    // for a friend, whom no alliance is needed to help, stay.
+    // for a friend, whom no alliance is needed to help, stay. The friendship may have begun or ended since the map
+    // was drawn, so the window waits for the map that leaving asks for, and reads it in FollowMap.
     static void CloseHelpForFormerFellows();
+    // A block of the map has come.
+    void FollowMap();
     void DismissPanel() override;
 
     void InitialMarchData(uint32_t PosX, uint32_t PosY, COMBAT_TYPE CombatType);
@@ -76,8 +79,8 @@ public:
 private:
     friend class SoldierDeployPanel;
 
-    OPERATIONS(InitialData, ChangePage, LoadFormation, StartBattle, MaxForce, OpenFormationWin, OpenEnhanceAtkPanel,
-               OpenEnhanceDefPanel, AddCom, OpenVPTroopsDetailWin);
+    OPERATIONS(FollowMap, InitialData, ChangePage, LoadFormation, StartBattle, MaxForce, OpenFormationWin,
+               OpenEnhanceAtkPanel, OpenEnhanceDefPanel, AddCom, OpenVPTroopsDetailWin);
     WIDGET(Toggle, deploy_tab);
     WIDGET(Toggle, situation_tab);
     WIDGET(Object, march_icon);
@@ -121,8 +124,9 @@ private:
     uint32_t now_posy = 0;
     uint32_t now_pos = 0;  // of a station in the alliance war
     uint64_t now_account_id = 0;
-    // Whether the lord reinforced or rescued was a friend as the window opened.
-    bool helps_a_friend = false;
+    // He has left his alliance since the window opened: the lord reinforced or rescued is to be helped only while
+    // the map, asked for anew, names him a friend.
+    bool friendship_in_doubt_ = false;
     uint32_t vp_stage = 0;
     uint32_t vp_level = 0;
     uint32_t wc_stage = 0;

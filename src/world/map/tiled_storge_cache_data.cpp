@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "foundation/common_data.h"
 #include "foundation/popups.h"
+#include "foundation/prefab_name.h"
 #include "world/map/tile_info_wins.h"
 #include "world/map/tiled_draggable_panel.h"
 #include "world/map/world_map_locate.h"
@@ -69,9 +70,11 @@ bool Fill(TiledCacheUnit& unit, const STC_GAMECMD_BROWSE_WORLD_T& head, WireRead
     return true;
 }
 
-// A city's card left open names what the cache knows of the city now, and the player's alliance as it is now.
+// A city's card left open names what the cache knows of the city now, and the player's alliance as it is now; troops
+// readied to help a lord learn whether he is still a friend.
 void RedrawCard() {
     if (auto* card = WorldPlayerInfoWin::Find()) card->FollowMap();
+    ZelCmn::SendMessage(PrefabName::SoldierDeployWin, "FollowMap");
 }
 
 void RedrawMap() {

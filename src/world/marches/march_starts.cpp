@@ -71,8 +71,10 @@ const StartKind& KindOf(GAME_MSG command, bool storms) {
     const StartRefusal full{RST_MARCH_QUEUE_FULL, MB_TEXT::MARCH_QUEUE_FULL, ZelCmn::ShowLackVipWin};
     const StartRefusal besieged{RST_CITY_OCCUPIED, MB_TEXT::NOT_MARCH_UNDER_SIEGE, PopSiegeWarnWin::OpenWindow};
     const StartRefusal alone{RST_NO_GUILD, MB_TEXT::JOIN_EVENT_NEED_ALLIANCE};
-    // A lord may be helped only while he is an ally or a friend.
+    // A lord may be helped only while he is an ally or a friend, and a rescue only while the siege lasts.
     const StartRefusal gone{RST_OBJ_NOT_EXIST, MB_TEXT::TARGET_NOT_EXIST};
+    // A reinforcement is sent to the lord himself, wherever his city stands: refused, he is no longer one to help.
+    const StartRefusal no_longer_helped{RST_OBJ_NOT_EXIST, MB_TEXT::HELP_NO_LONGER_FELLOW_OR_FRIEND};
     // An event's target is there only while the event runs.
     const StartRefusal ended{RST_OBJ_NOT_EXIST, MB_TEXT::ALREADY_ENDED};
     const std::vector<StartRefusal> war{full,
@@ -102,7 +104,7 @@ const StartKind& KindOf(GAME_MSG command, bool storms) {
           besieged,
           {RST_SELF_CANNOT_ASSIST, MB_TEXT::ASSIST_LIMIT_WITHIN_TIME},
           {RST_OBJ_CANNOT_ASSIST, MB_TEXT::ASSISTED_LIMIT_WITHIN_TIME},
-          gone}},
+          no_longer_helped}},
         {GAMECMD_START_COMBAT_RESCUE, {{RST_RESCUE_QUEUE_FULL, full.text, full.show}, besieged, gone}},
         {GAMECMD_START_COMBAT_WORLD_BOSS, {full, besieged, ended}, {PrefabName::DragonInfoWin}},
         {GAMECMD_START_COMBAT_CALL_BOSS, {full, besieged, alone, ended}, {PrefabName::DragonInfoSummonWin}},

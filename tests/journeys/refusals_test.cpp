@@ -73,6 +73,7 @@ public:
             JOURNEY_ROW(Refusals, TheStockFallsUnderAnOfferBeingWritten),
             JOURNEY_ROW(Refusals, TheStockFallsUnderALotUnderAnOfferBeingWritten),
             JOURNEY_ROW(Refusals, TheStockRisesUnderAFigureBeingTyped),
+            JOURNEY_ROW(Refusals, TheStockRisesBeyondWhatTheCaravansCarry),
             JOURNEY_ROW(Refusals, TheFreeCaravansFallUnderAnOfferBeingWritten),
             JOURNEY_ROW(Refusals, AMarchTurnedBackLeavesItsTargetOpen),
             JOURNEY_ROW(Refusals, AResetRefusedLeavesItsOfferOpen),
@@ -113,6 +114,7 @@ protected:
     void TheStockFallsUnderAnOfferBeingWritten();
     void TheStockFallsUnderALotUnderAnOfferBeingWritten();
     void TheStockRisesUnderAFigureBeingTyped();
+    void TheStockRisesBeyondWhatTheCaravansCarry();
     void TheFreeCaravansFallUnderAnOfferBeingWritten();
     void PostOverOneCaravanWithTheCountHeld();
     void SendTheCaravansElsewhere(uint32_t kept = 0);
@@ -597,6 +599,25 @@ void Refusals::TheStockRisesUnderAFigureBeingTyped() {
     EXPECT_THAT(notices, testing::ElementsAre(
                              ostrevan::Text(MB_TEXT::OFFER_FIGURES_SETTLED, "100K", "Food", "50K", "Wood", "50K")));
     EXPECT_EQ(server().Requests<CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>().size(), posted) << "before he saw 50K";
+}
+
+// His stock rises by more than the caravans carry while he writes an offer: the most that he may offer stays, and what
+// is left in store after the offer follows the stock.
+void Refusals::TheStockRisesBeyondWhatTheCaravansCarry() {
+    constexpr auto kOffer = PrefabName::MarketOfferWin;
+    LogInAsVeteran();
+    const uint64_t food = server().Player().wallet.food;
+    ASSERT_GT(food, uint64_t{2} * market().FreeCapacity());
+    OpenMarket("trade_tab");
+    Tap(kMarket, "offer_btn");
+    Type(kOffer, "offering/num_input", "100000");
+    EXPECT_EQ(Text(kOffer, "stock_label"), ZelCmn::GetNumStr(food - 100'000));
+    KeepNotices();
+    server().Player().wallet.food += 10'000;
+    Settle();
+    EXPECT_EQ(Text(kOffer, "stock_label"), ZelCmn::GetNumStr(food + 10'000 - 100'000));
+    EXPECT_EQ(Text(kOffer, "offering/num_input"), "100000");
+    EXPECT_THAT(notices, testing::IsEmpty());
 }
 
 // His caravans set out from another device while he writes an offer, and a market page counts those left. Once his

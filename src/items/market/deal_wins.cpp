@@ -60,13 +60,14 @@ uint32_t MarketOfferWin::KeepWithinReach() {
     return kept;
 }
 
-// The stock went up or down since the window counted it, here or elsewhere. While what he offers still lies within
-// it, only the most that he may offer follows: both fields stay as he typed them, even a figure that he is still
-// typing. An offer that gave more than he now holds comes down to it, and says so; so does one that still lies within
-// the stock but no longer within the free caravans, which a market page may have counted meanwhile.
+// The stock went up or down since the window counted it, here or elsewhere: what is left in store after the offer
+// follows it. While what he offers still lies within it, only the most that he may offer follows: both fields stay as
+// he typed them, even a figure that he is still typing. An offer that gave more than he now holds comes down to it, and
+// says so; so does one that still lies within the stock but no longer within the free caravans, which a market page may
+// have counted meanwhile.
 void MarketOfferWin::FollowStock() {
     const uint32_t most = MostOffered();
-    if (most == offering->maximum()) return;
+    if (most == offering->maximum()) return RefreshBenefit();
     const uint32_t offered = offering->value();
     if (offered <= most) {
         offering->SetMaximum(most);

@@ -75,6 +75,7 @@ public:
             JOURNEY_ROW(Refusals, TheStockRisesUnderAFigureBeingTyped),
             JOURNEY_ROW(Refusals, TheStockRisesBeyondWhatTheCaravansCarry),
             JOURNEY_ROW(Refusals, TheFreeCaravansFallUnderAnOfferBeingWritten),
+            JOURNEY_ROW(Refusals, NoCaravanIsLeftFreeUnderAnOfferBeingWritten),
             JOURNEY_ROW(Refusals, AMarchTurnedBackLeavesItsTargetOpen),
             JOURNEY_ROW(Refusals, AResetRefusedLeavesItsOfferOpen),
             JOURNEY_ROW(Refusals, ARefusedUpgradeLeavesTheBuildingOpen),
@@ -115,7 +116,9 @@ protected:
     void TheStockFallsUnderALotUnderAnOfferBeingWritten();
     void TheStockRisesUnderAFigureBeingTyped();
     void TheStockRisesBeyondWhatTheCaravansCarry();
-    void TheFreeCaravansFallUnderAnOfferBeingWritten();
+    void FreeCaravansFallUnderAnOfferBeingWritten(uint32_t kept);
+    void TheFreeCaravansFallUnderAnOfferBeingWritten() { FreeCaravansFallUnderAnOfferBeingWritten(1); }
+    void NoCaravanIsLeftFreeUnderAnOfferBeingWritten() { FreeCaravansFallUnderAnOfferBeingWritten(0); }
     void PostOverOneCaravanWithTheCountHeld();
     void SendTheCaravansElsewhere(uint32_t kept = 0);
     void AMarchTurnedBackLeavesItsTargetOpen();
@@ -621,27 +624,31 @@ void Refusals::TheStockRisesBeyondWhatTheCaravansCarry() {
 }
 
 // His caravans set out from another device while he writes an offer, and a market page counts those left. Once his
-// stock moves, the offer comes down to what those left carry, at the rate that he asked, and says why.
-void Refusals::TheFreeCaravansFallUnderAnOfferBeingWritten() {
+// stock moves, the offer comes down to what those left carry, at the rate that he asked, and says why; with none
+// left, he is told that none is free, not that the offer now gives nothing for nothing.
+void Refusals::FreeCaravansFallUnderAnOfferBeingWritten(uint32_t kept) {
     constexpr auto kOffer = PrefabName::MarketOfferWin;
     LogInAsVeteran();
     OpenMarket("trade_tab");
     Tap(kMarket, "offer_btn");
-    const uint32_t offered = OverTheCaravans(1);
+    const uint32_t offered = OverTheCaravans(kept);
     Type(kOffer, "offering/num_input", std::to_string(offered));
     Type(kOffer, "lookingfor/num_input", std::to_string(offered + 10'000));
     KeepNotices();
-    SendTheCaravansElsewhere(1);
+    SendTheCaravansElsewhere(kept);
     server().Push(GAMECMD_MARKET_RESOURCE_BROWSE, server().AnswerNewest(GAMECMD_MARKET_RESOURCE_BROWSE));
     Settle();
-    EXPECT_THAT(Text(kOffer, "caravan_label"), testing::StartsWith("1/"));
+    EXPECT_THAT(Text(kOffer, "caravan_label"), testing::StartsWith(fmt::format("{}/", kept)));
     server().Player().wallet.food += 1000;
     Settle();
-    EXPECT_EQ(Text(kOffer, "offering/num_input"), "83000");
-    EXPECT_EQ(Text(kOffer, "lookingfor/num_input"), "91000");
-    EXPECT_THAT(notices, testing::ElementsAre(
-                             ostrevan::Text(MB_TEXT::OFFER_CUT_TO_FEWER_CARAVANS, "83K", "Food", "91K", "Wood")));
-    Picture("Market/OfferCutToFreeCaravans");
+    const auto [shown, asked, says] =
+        kept == 0 ? std::tuple{"0", "0", ostrevan::Text(MB_TEXT::OFFER_NO_CARAVAN_FREE, "Food")}
+                  : std::tuple{"83000", "91000",
+                               ostrevan::Text(MB_TEXT::OFFER_CUT_TO_FEWER_CARAVANS, "83K", "Food", "91K", "Wood")};
+    EXPECT_EQ(Text(kOffer, "offering/num_input"), shown);
+    EXPECT_EQ(Text(kOffer, "lookingfor/num_input"), asked);
+    EXPECT_THAT(notices, testing::ElementsAre(says));
+    if (kept > 0) Picture("Market/OfferCutToFreeCaravans");
 }
 
 // Offers posted from another device take all his free caravans but `kept`.

@@ -64,7 +64,7 @@ uint32_t MarketOfferWin::KeepWithinReach() {
 // follows it. While what he offers still lies within it, only the most that he may offer follows: both fields stay as
 // he typed them, even a figure that he is still typing. An offer that gave more than he now holds comes down to it, and
 // says so; so does one that still lies within the stock but no longer within the free caravans, which a market page may
-// have counted meanwhile.
+// have counted meanwhile, or that no caravan is free to carry at all.
 void MarketOfferWin::FollowStock() {
     const uint32_t most = MostOffered();
     if (most == offering->maximum()) return RefreshBenefit();
@@ -74,10 +74,12 @@ void MarketOfferWin::FollowStock() {
         return RefreshBenefit();
     }
     const uint64_t stock = ZelCmn::GetOwnResNumByType(offering_res->type());
-    KeepWithinReach();
+    const uint32_t kept = KeepWithinReach();
     const std::string given = ZelCmn::GetResName(offering_res->type());
     if (stock < kLot)
         return Prompt(MB_TEXT::OFFER_STOCK_UNDER_A_LOT, ZelCmn::GetNumStr(static_cast<uint32_t>(kLot)), given);
+    // The stock covers a lot, so it is the caravans that carry none: no caravan is free.
+    if (kept == 0) return Prompt(MB_TEXT::OFFER_NO_CARAVAN_FREE, given);
     Prompt(stock >= offered ? MB_TEXT::OFFER_CUT_TO_FEWER_CARAVANS : MB_TEXT::OFFER_CUT_TO_STOCK,
            ZelCmn::GetNumStr(offering->value()), given, ZelCmn::GetNumStr(lookingfor->value()),
            ZelCmn::GetResName(lookingfor_res->type()));

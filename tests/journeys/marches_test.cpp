@@ -441,7 +441,12 @@ TEST_P(HelpForALord, FollowsTheFriendshipAsTheRealmHoldsIt) {
     if (!row.stays) return;
     DeployMaxForceAndStart();
     Settle();
-    if (row.refused) return Acknowledge(*row.refused);
+    if (row.refused) {
+        Acknowledge(*row.refused);
+        TapTile(pal.position);
+        EXPECT_FALSE(IsShown(PrefabName::WorldPlayerInfoWin, "assist_btn")) << "his card follows the refusal";
+        return;
+    }
     EXPECT_EQ(marches().MarchMap.size(), 1u);
 }
 

@@ -147,6 +147,9 @@ void ShowStartRefusal(const StartKind& kind, START_MARCH_RST result, uint32_t x,
     const bool map_is_stale = known ? refusal->text == MB_TEXT::CAN_NOT_ATTACK_PROTECT || ended
                                     : kind.command != GAMECMD_START_COMBAT_WORLDRES;
     if (map_is_stale) TiledStorgeCacheData::instance().GPSRefreshAllUnit();
+    // The map may still draw him as a fellow or a friend: his tile is asked again, so that his card follows.
+    if (known && refusal->text == MB_TEXT::HELP_NO_LONGER_FELLOW_OR_FRIEND)
+        TiledStorgeCacheData::instance().RenewUnitOf(static_cast<int32_t>(x), static_cast<int32_t>(y));
     if (!known) return Warn(MB_TEXT::REFUSED_NOW);
     refusal->show(Text(refusal->text));
     if (refusal->asks_again && kind.ask_again) kind.ask_again(x, y);

@@ -401,6 +401,30 @@ TEST_F(Market, AWantedFigureBelowTheLeastIsShownLiftedBeforeItIsPosted) {
     }
 }
 
+// A wanted figure above the least but between two thousands is cut down to whole thousands when Post is tapped: the
+// notice speaks of the lots, not of the least, and the next tap posts what the field shows.
+TEST_F(Market, AWantedFigureBetweenTwoThousandsIsShownCutBeforeItIsPosted) {
+    LogInAsVeteran();
+    Tap("CityMap", "market");
+    Tap(kMarket, "trade_tab");
+    KeepNotices();
+    const auto posted = [this] { return server().Requests<CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>(); };
+    Tap(kMarket, "offer_btn");
+    Type(kOffer, "offering/num_input", "100000");
+    Type(kOffer, "lookingfor/num_input", "54321");
+    notices.clear();
+    Tap(kOffer, "offer_btn");
+    EXPECT_EQ(Text(kOffer, "lookingfor/num_input"), "54000");
+    EXPECT_THAT(posted(), testing::IsEmpty()) << "nothing goes before he has seen it";
+    EXPECT_THAT(notices, testing::ElementsAre(ostrevan::Text(MB_TEXT::AMOUNT_SETTLED_IN_LOTS, "Wood", "1K", "54K")));
+    PassTime(6s);
+    Tap(kOffer, "offer_btn");
+    EXPECT_FALSE(IsOpen(kOffer)) << "posted";
+    ASSERT_EQ(posted().size(), 1u);
+    EXPECT_EQ(posted().back().nResNum4, 100'000u);
+    EXPECT_EQ(posted().back().nRequireResNum6, 54'000u);
+}
+
 TEST_F(Market, TheOffersAndTheAlliancesRequestsAreFilteredEachByTheirOwn) {
     LogInAsVeteran();
     server().LordNamed("AldricStone").alliance->Admit(server().Player(), {});

@@ -38,6 +38,11 @@ void AmountPicker::ShowValue() { num_input->SetText(std::to_string(value_)); }
 
 bool AmountPicker::ShowsValue() const { return num_input->text() == std::to_string(value_); }
 
+bool AmountPicker::ShowsLessThanTheLeast() const {
+    const std::string& text = num_input->text();
+    return ZelCmn::IsNumeric(text) && ParseCount(text).value_or(maximum_) < typed_from_;
+}
+
 bool AmountPicker::Settle() {
     const bool changed = !ShowsValue();
     ShowValue();

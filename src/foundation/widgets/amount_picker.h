@@ -29,6 +29,8 @@ public:
     uint32_t maximum() const { return maximum_; }
     // Whether the field shows the value: a figure still being typed may stand below the least or between two steps.
     bool ShowsValue() const;
+    // Whether the field shows a figure below the least, which leaving it lifts; a figure above it is only cut down.
+    bool ShowsLessThanTheLeast() const;
     // Puts the value in the field, as leaving it does.
     void ShowValue();
     // Puts the value in the field, and answers whether the field showed another figure until now. A button that sends

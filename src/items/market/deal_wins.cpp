@@ -129,18 +129,22 @@ void MarketOfferWin::RefreshBenefit() {
 }
 
 // A figure that he is still typing may lie below the least that may be asked, or between two thousands, while the
-// offer holds the figure that it comes to. That figure is shown before it goes, so that he posts only what he saw.
+// offer holds the figure that it comes to. That figure is shown before it goes, so that he posts only what he saw. A
+// wanted figure lifted to the least is told with that least; one only cut to whole thousands, with the lots.
 void MarketOfferWin::ReqMakeOffer() {
     const bool offered_changed = offering->Settle();
+    const bool wanted_lifted = lookingfor->ShowsLessThanTheLeast();
     const bool wanted_changed = lookingfor->Settle();
     if (offering->value() == 0 || lookingfor->value() == 0) return Warn(MB_TEXT::TRADE_RES_CANNOT_NULL);
     if (offering_res->type() == lookingfor_res->type()) return Warn(MB_TEXT::TRADE_RES_CANNOT_SAME);
-    if (offered_changed || wanted_changed) {
-        const std::string given = ZelCmn::GetResName(offering_res->type());
-        const std::string wanted = ZelCmn::GetResName(lookingfor_res->type());
+    const std::string given = ZelCmn::GetResName(offering_res->type());
+    const std::string wanted = ZelCmn::GetResName(lookingfor_res->type());
+    if (wanted_lifted) {
         return Prompt(MB_TEXT::OFFER_FIGURES_SETTLED, ZelCmn::GetNumStr(offering->value()), given,
                       ZelCmn::GetNumStr(lookingfor_least_), wanted, ZelCmn::GetNumStr(lookingfor->value()));
     }
+    if (wanted_changed) return lookingfor->SaySettled(wanted);
+    if (offered_changed) return offering->SaySettled(given);
     MarketManager::instance().AddResourceDeal(offering_res->type(), offering->value(), lookingfor_res->type(),
                                               lookingfor->value());
 }

@@ -71,10 +71,11 @@ bool HasReached(CMN_DEF level_define, MB_TEXT refusal) {
 
 void CityMenu::OnStart() {
     // Any window that opens, picked from the Halls, from the other buttons or from a building of the city beneath,
-    // folds the Halls away, so that the city shows again once the player closes it. A short notice leaves them as they
-    // stand: it comes by itself, and he may be reaching for a pick.
+    // folds the Halls away, so that the city shows again once the player closes it. A short notice, such as one that
+    // closes by itself, leaves them as they stand: it comes unasked, and he may be reaching for a pick.
     WindowOpened().Subscribe(this, [this](Object& opened) {
-        if (halls_btn && halls_btn->checked() && !opened.Get<PromptWin>()) halls_btn->SetChecked(false);
+        const WindowBase* window = opened.Get<WindowBase>();
+        if (halls_btn && halls_btn->checked() && !(window && window->IsNotice())) halls_btn->SetChecked(false);
     });
 }
 

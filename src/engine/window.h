@@ -35,6 +35,8 @@ public:
     // Takes the next depth, in place of any that it held.
     void BringToFront();
     bool IsFrontMost() const;
+    // A short notice that comes unasked, in front of the others: it leaves whatever the player was doing as it stood.
+    virtual bool IsNotice() const { return false; }
 
 private:
     OPERATIONS(DismissPanel);

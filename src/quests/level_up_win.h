@@ -14,6 +14,7 @@ public:
     static constexpr auto kPath = PrefabName::LevelUpWin;
 
     void RevealPanel(uint32_t level);
+    bool IsNotice() const override { return true; }
 
 private:
     OPERATIONS(RevealPanel, PlayFontAnim);

@@ -503,14 +503,32 @@ TEST_F(CityJourney, APickFromTheHallsFoldsTheMenuAway) {
         EXPECT_FALSE(Get<Toggle>(kMenu, "halls_btn").checked());
         Picture(fmt::format("City/HallsAfter-{}-{}", from, control));
     }
-    // A short notice comes by itself, and leaves the Halls open under the player's hand.
-    Tap(kMenu, "halls_btn");
-    Prompt(MB_TEXT::FIELD_FULL);
-    Settle();
-    EXPECT_TRUE(Sees(ostrevan::Text(MB_TEXT::FIELD_FULL)));
-    EXPECT_TRUE(IsShown(kMenu, "halls"));
-    Picture("City/HallsUnderANotice");
-    Tap(kMenu, "halls_btn");
+    // A notice that comes and goes by itself leaves the Halls open under the player's hand.
+    const struct {
+        const char* notice;
+        std::function<void()> raise;
+        const char* window;
+        const char* picture;
+        std::string words = {};
+    } notices[] = {
+        {"a prompt", [] { Prompt(MB_TEXT::FIELD_FULL); }, PromptWin, "City/HallsUnderANotice",
+         ostrevan::Text(MB_TEXT::FIELD_FULL)},
+        {"the new level", [] { ZelCmn::ShowLevelUpWindow(21); }, LevelUpWin, "City/HallsUnderTheNewLevel"},
+    };
+    for (const auto& [notice, raise, window, picture, words] : notices) {
+        SCOPED_TRACE(notice);
+        Tap(kMenu, "halls_btn");
+        raise();
+        Settle();
+        EXPECT_TRUE(IsOpen(window));
+        if (!words.empty()) {
+            EXPECT_TRUE(Sees(words));
+        }
+        EXPECT_TRUE(IsShown(kMenu, "halls"));
+        Picture(picture);
+        Tap(kMenu, "halls_btn");
+        PassTime(std::chrono::seconds(6));
+    }
     // And so again in the city laid out anew after a visit to the world map.
     for (int taps = 0; taps < 6 && SceneManager::now_scene != SCENE_TYPE::WORLD_MAP; ++taps)
         Tap("MainHud", "switch_scene_btn");

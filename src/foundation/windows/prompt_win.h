@@ -15,6 +15,7 @@ public:
 
     void RevealPanel(bool auto_close, const std::string& content);
     void UnRevealPanel();
+    bool IsNotice() const override { return true; }
 
 private:
     OPERATIONS(UnRevealPanel, ScaleFinish);

@@ -6,6 +6,7 @@
 #include "connection/loading_manager.h"
 #include "connection/requests.h"
 #include "connection/tcp_msger.h"
+#include "engine/clock.h"
 #include "foundation/common_data.h"
 #include "foundation/formats.h"
 #include "foundation/prefab_name.h"
@@ -185,8 +186,10 @@ public:
 
     // His donations of the day before count no more at midnight, while the donations' window stays open: it shows the
     // new day's first donation, with its price and medals, and that is what the realm takes and gives. One who had
-    // used every donation of the day may donate again.
-    void DonatingAcrossMidnight(bool every) {
+    // used every donation of the day may donate again. Midnight is the realm's, however far his own clock stands from
+    // it.
+    void DonatingAcrossMidnight(bool every, std::chrono::seconds clock_apart = {}) {
+        Clock::SetCalendar([this, clock_apart] { return Now() + clock_apart.count(); });
         LogInAsVeteran();
         JoinAlliance();
         realm::Lord& me = server().Player();
@@ -221,6 +224,8 @@ public:
     }
     void DonatingAfterMidnight() { DonatingAcrossMidnight(false); }
     void DonatingAfterMidnightWithEveryDonationUsed() { DonatingAcrossMidnight(true); }
+    void DonatingAfterMidnightOnAClockAhead() { DonatingAcrossMidnight(false, 13h); }
+    void DonatingAfterMidnightOnAClockBehind() { DonatingAcrossMidnight(false, -7h); }
 
     // Other lords' water made his own tree ripen before his cup reached it.
     void WateringATreeThatOthersMadeRipen() {
@@ -1013,6 +1018,8 @@ OTHERS_MOVED_ON_TABLE(
     JOURNEY_ROW(OthersMovedOn, AcceptedAndDisbandedAtOnce), JOURNEY_ROW(OthersMovedOn, BuyingAFightAfterMidnight),
     JOURNEY_ROW(OthersMovedOn, DonatingAfterMidnight),
     JOURNEY_ROW(OthersMovedOn, DonatingAfterMidnightWithEveryDonationUsed),
+    JOURNEY_ROW(OthersMovedOn, DonatingAfterMidnightOnAClockAhead),
+    JOURNEY_ROW(OthersMovedOn, DonatingAfterMidnightOnAClockBehind),
     JOURNEY_ROW(OthersMovedOn, WateringATreeThatOthersMadeRipen), JOURNEY_ROW(OthersMovedOn, RefusingADeviceAccount),
     JOURNEY_ROW(OthersMovedOn, ReconnectingAfterACutTheRealmDidNotSee),
     JOURNEY_ROW(OthersMovedOn, PausingOverTheStoresSheet), JOURNEY_ROW(OthersMovedOn, HandedTheLeadAfterStartingAgain),

@@ -223,7 +223,7 @@ TEST_F(ItemsJourney, MaterialsAndMedalsAreBoughtByTheNumber) {
     Slide(kMaterials, "num_slider", 0);
     expect_order("1", "12");
     Type(kMaterials, "num_input", "0");
-    Tap(kMaterials, "buy_btn");
+    EXPECT_FALSE(IsEnabled(kMaterials, "buy_btn"));
     Type(kMaterials, "num_input", "25");
     Tap(kMaterials, "buy_btn");
     EXPECT_FALSE(IsOpen(kMaterials));
@@ -238,6 +238,24 @@ TEST_F(ItemsJourney, MaterialsAndMedalsAreBoughtByTheNumber) {
     EXPECT_EQ(Held(ItemExcelID::MEDAL), medals + 100);
     EXPECT_EQ(player.Diamond, 200u);
     ExpectBagsAgree();
+}
+
+// With none chosen, a window that buys or hatches by the number offers no button that would do nothing.
+TEST_F(ItemsJourney, NoneChosenOffersNothingToTap) {
+    LogInAsVeteran();
+    for (const auto& [tab, item, opener, window, button] :
+         {std::tuple{"shop_tab", "Medal", "buy_btn", PrefabName::BuyMedalWin, "buy_btn"},
+          {"props_tab", "Dragon Egg", "use_btn", PrefabName::UseDragonEggWin, "hatch_btn"}}) {
+        SCOPED_TRACE(window);
+        OpenItems(tab, "other_tab");
+        TapBeside(kItems, item, opener);
+        ASSERT_TRUE(IsEnabled(window, button));
+        Type(window, "num_input", "0");
+        EXPECT_FALSE(IsEnabled(window, button));
+        Type(window, "num_input", "1");
+        EXPECT_TRUE(IsEnabled(window, button));
+        Tap(window, "close_button");
+    }
 }
 
 TEST_F(ItemsJourney, ABagNearlyFullOfOneItemShowsWhatTheRealmCounts) {

@@ -28,7 +28,6 @@ void HatchWindow::InitialData(const ItemInfo& item) {
     item_desc_label->SetText(item.ItemDesc);
     amount->SetRange(max_num, 1);
     medal_label->SetText(OpeningCost(medals, price));
-    hatch_btn->SetEnabled(max_num > 0);
 }
 
 std::string HatchWindow::OpeningCost(uint32_t medals, uint32_t each) const {
@@ -44,6 +43,8 @@ void HatchWindow::ShowCost() {
     const uint32_t cost = std::max(amount->value(), amount->maximum() == 0 ? 1u : 0u) * price;
     const std::string held = std::to_string(medals);
     medal_label->SetText(fmt::format("{}/{}", medals < cost ? InRed(held) : held, cost));
+    // Hatch is offered only for a number that hatches something.
+    hatch_btn->SetEnabled(amount->value() > 0);
 }
 
 void HatchWindow::Hatch() {

@@ -27,7 +27,11 @@ void BuyAmountWin::ShowOffer(const ItemInfo& item, Shop shop, uint32_t unit_pric
     amount->SetRange(std::min(affordable, most), 1);
 }
 
-void BuyAmountWin::RefreshCost() { diamond_label->SetText(std::to_string(uint64_t{price} * amount->value())); }
+// Buy is offered only for a number that buys something: with none chosen, it is not there to be tapped in vain.
+void BuyAmountWin::RefreshCost() {
+    diamond_label->SetText(std::to_string(uint64_t{price} * amount->value()));
+    buy_btn->SetEnabled(amount->value() > 0);
+}
 
 void BuyAmountWin::Buy() {
     if (amount->value() == 0) return;

@@ -30,6 +30,7 @@ private:
     WIDGET(Label, item_desc_label);
     WIDGET(Label, diamond_label);
     WIDGET(AmountPicker, amount);
+    WIDGET(Button, buy_btn);
 
     void RefreshCost();
     void Buy();

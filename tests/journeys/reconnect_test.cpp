@@ -149,11 +149,12 @@ TEST_F(Connection, TheOverlayWaitsForTheLastRequestAloneAndThenGivesUp) {
 
 // A march or an offer is sent, and another device takes the lord over before its answer is read. Back on a new link,
 // the realm's record tells what came of it: what went closes its window and says so, and what did not stays, and says
-// that. Nothing is sent again by itself.
+// that. A march that is not among his marches may still have gone, and fought and come home meanwhile: that is said
+// too. Nothing is sent again by itself.
 struct UnansweredRow {
     const char* what;
     bool march;  // or an offer
-    enum class Answer { kNeverTaken, kTakenUnread, kSentUnread } answer;
+    enum class Answer { kNeverTaken, kTakenUnread, kSentUnread, kTakenAndHomeAgain } answer;
 };
 
 void PrintTo(const UnansweredRow& row, std::ostream* out) { *out << row.what; }
@@ -203,18 +204,20 @@ TEST_P(WhatTheLinkFellUnder, IsToldOnceBack) {
     if (row.answer == kSentUnread) server().Push(Command(), server().AnswerNewest(Command()));
     RawClient other_device(server());
     TakeOver(other_device);
+    if (row.answer == kTakenAndHomeAgain) server().AnswerNewest(Command());
     KeepNotices();
+    if (row.answer == kTakenAndHomeAgain) PassTime(3h);
     Tap("NetErrWin", "reconnect_btn");
     Settle();
     PassTime(3s);
 
-    const bool went = row.answer != kNeverTaken;
+    const bool went = row.answer == kTakenUnread || row.answer == kSentUnread;
     EXPECT_EQ(IsOpen(Window()), !went);
     if (went) {
         EXPECT_THAT(notices, testing::Contains(Told()));
         EXPECT_FALSE(IsOpen(PrefabName::PopWarnWin));
     } else {
-        Acknowledge(MB_TEXT::LINK_FELL_NOT_DONE);
+        Acknowledge(row.march ? MB_TEXT::MARCH_MAY_HAVE_GONE : MB_TEXT::LINK_FELL_NOT_DONE);
     }
     EXPECT_EQ(Sent(), 1U) << "nothing is sent twice for one tap";
     if (row.march) {
@@ -228,6 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Connection, WhatTheLinkFellUnder,
                          testing::Values(UnansweredRow{"MarchTaken", true, UnansweredRow::Answer::kTakenUnread},
                                          UnansweredRow{"MarchAnswered", true, UnansweredRow::Answer::kSentUnread},
                                          UnansweredRow{"MarchNeverTaken", true, UnansweredRow::Answer::kNeverTaken},
+                                         UnansweredRow{"MarchTakenAndHomeAgain", true,
+                                                       UnansweredRow::Answer::kTakenAndHomeAgain},
                                          UnansweredRow{"OfferTaken", false, UnansweredRow::Answer::kTakenUnread},
                                          UnansweredRow{"OfferNeverTaken", false, UnansweredRow::Answer::kNeverTaken}),
                          [](const auto& info) { return std::string(info.param.what); });

@@ -288,7 +288,7 @@ void MarchManager::StartMarchRst(GAME_MSG command, START_MARCH_RST result) {
 }
 
 // A march to its place that he did not have when he sent it is the one that went; each march answers one start. One
-// that did not go is told of where its deployment still offers it.
+// not found may still have gone, and he is told so where its deployment still offers it.
 void MarchManager::SettleStartsOverTheNewLink() {
     const auto holds = [](const std::vector<uint64_t>& ids, uint64_t id) { return std::ranges::count(ids, id) > 0; };
     std::vector<uint64_t> claimed;
@@ -300,8 +300,10 @@ void MarchManager::SettleStartsOverTheNewLink() {
         });
         auto* sender = static_cast<SoldierDeployWin*>(start.sender.get());
         if (went == MarchMap.end()) {
-            // A deployment closed since, at the end of its target or by his hand, offers nothing to try again.
-            if (sender && sender->MarchesOn(start.now_posx, start.now_posy)) Warn(MB_TEXT::LINK_FELL_NOT_DONE);
+            // It may not have gone, or it may have fought, or reached a friend and stayed, before the link came back:
+            // marches that ended or stay are not in the list. A deployment closed since, at the end of its target or
+            // by his hand, offers nothing to try again.
+            if (sender && sender->MarchesOn(start.now_posx, start.now_posy)) Warn(MB_TEXT::MARCH_MAY_HAVE_GONE);
             continue;
         }
         claimed.push_back(went->first);

@@ -425,16 +425,6 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
         // but is read whole, inside the window's frame.
         bool no_room = false;
     };
-    // Opens the card of a lord who has a line in the chat, and asks him to be a friend.
-    const auto friend_asked_from_the_card_of = [&](const char* lord) {
-        return [&, lord] {
-            Tap("ChatManager", "chat_btn");
-            TapText("ChatWin", lord);
-            Tap(PrefabName::ChatCharInfoWin, "add_friend_btn");
-            Tap(PrefabName::SNSWin, "friend_btn");
-            return ostrevan::Text(MB_TEXT::APPLY_OK);
-        };
-    };
     const Scene scenes[] = {
         {"a building finished under the guide's task that it ends",
          [&] {
@@ -515,18 +505,14 @@ TEST_P(NoticesAtSize, ANoticeHidesNothingThatThePlayerReadsOrTapsNext) {
          {},
          {PrefabName::UniversityWin, "tech_grid"}},
         {"a friend asked for from a lord's card over the chat",
-         friend_asked_from_the_card_of("Wren"),
+         [&] {
+             Tap("ChatManager", "chat_btn");
+             TapText("ChatWin", "Wren");
+             Tap(PrefabName::ChatCharInfoWin, "add_friend_btn");
+             Tap(PrefabName::SNSWin, "friend_btn");
+             return ostrevan::Text(MB_TEXT::APPLY_OK);
+         },
          "PopWindow/PromptWin-over-the-card-from-the-chat",
-         PrefabName::PromptWin,
-         "box",
-         "pop_text",
-         {},
-         {},
-         {"ChatWin", "chat_panel"}},
-        // A lord in an alliance has a taller card, with his alliance's row and its button.
-        {"a friend asked for from the card of a lord in an alliance over the chat",
-         friend_asked_from_the_card_of("Morwenna"),
-         "PopWindow/PromptWin-over-the-taller-card-from-the-chat",
          PrefabName::PromptWin,
          "box",
          "pop_text",

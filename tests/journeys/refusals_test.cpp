@@ -180,6 +180,17 @@ protected:
         Tap(kMarket, tab);
     }
 
+    // The window of a new offer, opened from the market's list of offers.
+    void OpenANewOffer() {
+        OpenMarket("trade_tab");
+        Tap(kMarket, "offer_btn");
+    }
+    // What he gives in the offer, and what he wants for it, typed as a player types them.
+    void WriteAnOffer(const std::string& gives, const std::string& wants) {
+        Type(PrefabName::MarketOfferWin, "offering/num_input", gives);
+        Type(PrefabName::MarketOfferWin, "lookingfor/num_input", wants);
+    }
+
     void ExpectCaravansShown() {
         EXPECT_TRUE(Get<Toggle>(kMarket, "caravan_tab").checked());
         EXPECT_GT(Count(kMarket, "to_lane"), 0);
@@ -361,8 +372,7 @@ void Refusals::WithdrawAnOfferALordTook() {
     OpenMarket("trade_tab");
     Tap(kMarket, "check_my_offer");
     Tap(kMarket, "offer_btn");
-    Type(kOffer, "offering/num_input", "20000");
-    Type(kOffer, "lookingfor/num_input", "30000");
+    WriteAnOffer("20000", "30000");
     Tap(kOffer, "offer_btn");
     const uint64_t mine = market().resource_deal_list.at(0).nEventID1;
     server().Act(server().LordNamed("Morwenna"), CTS_GAMECMD_MARKET_RESOURCE_TRADE_T{.nEventID3 = mine});
@@ -408,14 +418,12 @@ void Refusals::AcceptWithCaravansSentElsewhere(const char* tab) {
 void Refusals::PostWithCaravansSentElsewhere(uint32_t kept) {
     constexpr auto kOffer = PrefabName::MarketOfferWin;
     LogInAsVeteran();
-    OpenMarket("trade_tab");
-    Tap(kMarket, "offer_btn");
+    OpenANewOffer();
     ASSERT_GT(market().left_caravan_num, kept);
     SendTheCaravansElsewhere(kept);
     // At a rate of 20 to 30 for none kept.
     const uint32_t offered = OverTheCaravans(kept);
-    Type(kOffer, "offering/num_input", std::to_string(offered));
-    Type(kOffer, "lookingfor/num_input", std::to_string(offered + 10'000));
+    WriteAnOffer(std::to_string(offered), std::to_string(offered + 10'000));
     Tap(kOffer, "offer_btn");
     EXPECT_TRUE(IsOpen(kOffer)) << "what he typed stays, to be tried again";
     EXPECT_THAT(Text(kOffer, "caravan_label"), testing::StartsWith(fmt::format("{}/", kept)))
@@ -443,12 +451,10 @@ void Refusals::PostWithCaravansSentElsewhere(uint32_t kept) {
 void Refusals::PostOverOneCaravanWithTheCountHeld() {
     constexpr auto kOffer = PrefabName::MarketOfferWin;
     LogInAsVeteran();
-    OpenMarket("trade_tab");
-    Tap(kMarket, "offer_btn");
+    OpenANewOffer();
     SendTheCaravansElsewhere(1);
     const uint32_t offered = OverTheCaravans(1);
-    Type(kOffer, "offering/num_input", std::to_string(offered));
-    Type(kOffer, "lookingfor/num_input", std::to_string(offered + 10'000));
+    WriteAnOffer(std::to_string(offered), std::to_string(offered + 10'000));
     server().IgnoreNext(GAMECMD_MARKET_RESOURCE_BROWSE);
     KeepNotices();
     Tap(kOffer, "offer_btn");
@@ -509,10 +515,8 @@ void Refusals::PostAnOfferAsTheCaravansComeHome() {
 void Refusals::PostAnOfferWithTheStockSpentElsewhere() {
     constexpr auto kOffer = PrefabName::MarketOfferWin;
     LogInAsVeteran();
-    OpenMarket("trade_tab");
-    Tap(kMarket, "offer_btn");
-    Type(kOffer, "offering/num_input", "40000");
-    Type(kOffer, "lookingfor/num_input", "50000");
+    OpenANewOffer();
+    WriteAnOffer("40000", "50000");
     server().HoldRecords(true);
     server().Player().wallet.food = 10'000;
     Tap(kOffer, "offer_btn");
@@ -534,10 +538,8 @@ void Refusals::TheStockFallsUnderAnOfferBeingWritten() {
         bool told;
     };
     LogInAsVeteran();
-    OpenMarket("trade_tab");
-    Tap(kMarket, "offer_btn");
-    Type(kOffer, "offering/num_input", "40000");
-    Type(kOffer, "lookingfor/num_input", "50000");
+    OpenANewOffer();
+    WriteAnOffer("40000", "50000");
     KeepNotices();
     for (const auto& [food, offered, wanted, told] :
          {Step{60'000, "40000", "50000", false}, {10'000, "10000", "12000", true}, {30'000, "10000", "12000", false}}) {
@@ -568,10 +570,8 @@ void Refusals::TheStockFallsUnderAnOfferBeingWritten() {
 void Refusals::TheStockFallsUnderALotUnderAnOfferBeingWritten() {
     constexpr auto kOffer = PrefabName::MarketOfferWin;
     LogInAsVeteran();
-    OpenMarket("trade_tab");
-    Tap(kMarket, "offer_btn");
-    Type(kOffer, "offering/num_input", "40000");
-    Type(kOffer, "lookingfor/num_input", "50000");
+    OpenANewOffer();
+    WriteAnOffer("40000", "50000");
     KeepNotices();
     server().Player().wallet.food = 500;
     Settle();
@@ -586,10 +586,8 @@ void Refusals::TheStockRisesUnderAFigureBeingTyped() {
     constexpr auto kOffer = PrefabName::MarketOfferWin;
     LogInAsVeteran();
     server().Player().wallet.food = 100'000;
-    OpenMarket("trade_tab");
-    Tap(kMarket, "offer_btn");
-    Type(kOffer, "offering/num_input", "100000");
-    Type(kOffer, "lookingfor/num_input", "4");
+    OpenANewOffer();
+    WriteAnOffer("100000", "4");
     KeepNotices();
     server().Player().wallet.food += 5'000;
     Settle();
@@ -611,8 +609,7 @@ void Refusals::TheStockRisesBeyondWhatTheCaravansCarry() {
     LogInAsVeteran();
     const uint64_t food = server().Player().wallet.food;
     ASSERT_GT(food, uint64_t{2} * market().FreeCapacity());
-    OpenMarket("trade_tab");
-    Tap(kMarket, "offer_btn");
+    OpenANewOffer();
     Type(kOffer, "offering/num_input", "100000");
     EXPECT_EQ(Text(kOffer, "stock_label"), ZelCmn::GetNumStr(food - 100'000));
     KeepNotices();
@@ -629,11 +626,9 @@ void Refusals::TheStockRisesBeyondWhatTheCaravansCarry() {
 void Refusals::FreeCaravansFallUnderAnOfferBeingWritten(uint32_t kept) {
     constexpr auto kOffer = PrefabName::MarketOfferWin;
     LogInAsVeteran();
-    OpenMarket("trade_tab");
-    Tap(kMarket, "offer_btn");
+    OpenANewOffer();
     const uint32_t offered = OverTheCaravans(kept);
-    Type(kOffer, "offering/num_input", std::to_string(offered));
-    Type(kOffer, "lookingfor/num_input", std::to_string(offered + 10'000));
+    WriteAnOffer(std::to_string(offered), std::to_string(offered + 10'000));
     KeepNotices();
     SendTheCaravansElsewhere(kept);
     server().Push(GAMECMD_MARKET_RESOURCE_BROWSE, server().AnswerNewest(GAMECMD_MARKET_RESOURCE_BROWSE));

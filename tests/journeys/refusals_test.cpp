@@ -185,6 +185,15 @@ protected:
         OpenMarket("trade_tab");
         Tap(kMarket, "offer_btn");
     }
+    // He taps Post, and the offer goes with these figures.
+    void PostAndSee(uint32_t gives, uint32_t wants) {
+        Tap(PrefabName::MarketOfferWin, "offer_btn");
+        EXPECT_FALSE(IsOpen(PrefabName::MarketOfferWin)) << "posted";
+        const auto posts = server().Requests<CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>();
+        ASSERT_FALSE(posts.empty());
+        EXPECT_EQ(posts.back().nResNum4, gives);
+        EXPECT_EQ(posts.back().nRequireResNum6, wants);
+    }
     // What he gives in the offer, and what he wants for it, typed as a player types them.
     void WriteAnOffer(const std::string& gives, const std::string& wants) {
         Type(PrefabName::MarketOfferWin, "offering/num_input", gives);
@@ -439,11 +448,7 @@ void Refusals::PostWithCaravansSentElsewhere(uint32_t kept) {
     if (kept == 0) return;
     Picture("Market/OfferFitted");
     PassTime(6s);
-    Tap(kOffer, "offer_btn");
-    EXPECT_FALSE(IsOpen(kOffer)) << "posted";
-    const auto posted = server().Requests<CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>().back();
-    EXPECT_EQ(posted.nResNum4, 83'000u);
-    EXPECT_EQ(posted.nRequireResNum6, 91'000u);
+    PostAndSee(83'000, 91'000);
 }
 
 // He keeps one caravan free and offers more than it carries: the realm refuses the offer for its caravans, and its
@@ -558,11 +563,7 @@ void Refusals::TheStockFallsUnderAnOfferBeingWritten() {
         }
         PassTime(6s);
     }
-    Tap(kOffer, "offer_btn");
-    EXPECT_FALSE(IsOpen(kOffer)) << "posted";
-    const auto posted = server().Requests<CTS_GAMECMD_MARKET_RESOURCE_ADD_DEAL_T>().back();
-    EXPECT_EQ(posted.nResNum4, 10'000u);
-    EXPECT_EQ(posted.nRequireResNum6, 12'000u);
+    PostAndSee(10'000, 12'000);
 }
 
 // Left with less than the thousand that offers go in, he is told that none of it can be offered, not that the offer

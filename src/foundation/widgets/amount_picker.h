@@ -27,12 +27,8 @@ public:
 
     uint32_t value() const { return value_; }
     uint32_t maximum() const { return maximum_; }
-    // Whether the field shows the value: a figure still being typed may stand below the least or between two steps.
-    bool ShowsValue() const;
     // Whether the field shows a figure below the least, which leaving it lifts; a figure above it is only cut down.
     bool ShowsLessThanTheLeast() const;
-    // Puts the value in the field, as leaving it does.
-    void ShowValue();
     // Puts the value in the field, and answers whether the field showed another figure until now. A button that sends
     // the value stops when it did, and says so: he sends only a figure that he has seen.
     bool Settle();
@@ -51,6 +47,10 @@ private:
     void InPutChange(const std::string& text);
     void Choose(uint32_t value);
     void PlaceSlider();
+    // Whether the field shows the value: a figure still being typed may stand below the least or between two steps.
+    bool ShowsValue() const;
+    // Puts the value in the field, as leaving it does.
+    void ShowValue();
 
     uint32_t value_ = 0;
     uint32_t maximum_ = 0;
